@@ -1,0 +1,74 @@
+// Console interface: framed boxes, the standard dialog, timed pages, key
+// input and the line editor; the critical-error handler; network alerts and
+// short paths.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/platform.h"
+
+// ---- Text windows and prompts ----
+
+// Shared dialog lines: up to 24 texts, ended by a null pointer.
+inline constexpr size_t MessageLinesSize = 25;
+extern const char* MessageLines[MessageLinesSize];
+
+// 1Eh yellow on blue, or 0Fh when monochrome is on.
+[[nodiscard]] uint8_t BoxAttribute();
+
+// Draws a frame with the program title; returns the number of texts in lines.
+// lines and moreLines are null-ended tables (moreLines may be null).
+uint16_t DrawBox(int16_t top, int16_t bottom, int16_t left, int16_t right, const char* const* lines,
+                 const char* const* moreLines, uint16_t blink);
+
+namespace PromptMode {
+inline constexpr int AnyKey = 0;
+inline constexpr int OneOf = 1;
+}  // namespace PromptMode
+// Shows MessageLines in the standard dialog and waits; returns the key, or
+// 'x' when the screen could not be saved.
+[[nodiscard]] uint8_t PromptBox(int mode, const char* keys);
+
+// Full-screen page; in batch mode it closes by itself after ten seconds.
+// Returns the number of texts of lines, 0 when the screen could not be saved.
+uint16_t ShowTimedScreen(const char* const* lines, const char* const* moreLines);
+
+// Reads a key without echo, discards type-ahead; FFh for an extended key.
+[[nodiscard]] uint8_t WaitKey();
+
+// One-line editor: fills buffer with an upper-case, null-ended text.
+void ReadLine(std::span<char> buffer);
+
+void MoveCursor(int column, int row);
+void ClearToEndOfLine();
+void ClearScreen();
+
+// Turns the first period directly followed by CR into two blanks.
+void BlankSentenceBreak(char* text);
+
+// The paging rule for long scrolling lists: call after each output line.
+void ScreenPaging();
+
+// ---- Critical-error handler ----
+
+// Set by the driver around probes: the handler then fails the call silently.
+extern uint16_t criticalProbeMode;
+// Set by the handler every time it runs.
+extern uint16_t criticalErrorFlag;
+
+CriticalDecision CriticalErrorHandler(uint8_t code);
+void InstallCriticalErrorHandler();
+
+// ---- Network alerts and short paths ----
+
+// Sends text to the file server's console and log; returns the connection
+// number, 0 when nothing was sent. "NO" switches alerts off for the run.
+uint8_t NetworkAlert(const char* text);
+// The path when it fits in width characters, else a shortened copy held in
+// a shared buffer until the next call.
+[[nodiscard]] const char* ShortenPath(const char* path, uint16_t width);
+
+// Back to the state at program start (tests).
+void ResetConsoleState();

@@ -1,0 +1,88 @@
+// The machine behind platform.h. Seen only by the two backends, main.cpp
+// and test set-up. The forwarding layer (platform.cpp) adds what is the same
+// on every machine: text-mode translation, the critical-error retry loop and
+// the pending control-break; a backend answers raw operations.
+#pragma once
+
+#include "platform/platform.h"
+
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+
+    // Files. Errors come back as DOS errors; a critical one (13h..22h) is
+    // passed through the critical-error hook by the forwarding layer, which
+    // may call the operation again.
+    virtual HandleResult Open(const char* path, OpenMode mode) = 0;
+    virtual HandleResult Create(const char* path, uint8_t attributes, bool exclusive) = 0;
+    virtual CountResult Read(FileHandle handle, std::span<uint8_t> buffer) = 0;
+    virtual CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) = 0;
+    virtual PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) = 0;
+    virtual DosError Close(FileHandle handle) = 0;
+    virtual HandleResult Duplicate(FileHandle handle) = 0;
+    virtual DosError Delete(const char* path) = 0;
+    virtual DosError Rename(const char* oldPath, const char* newPath) = 0;
+    virtual AttributeResult GetAttributes(const char* path) = 0;
+    virtual DosError SetAttributes(const char* path, uint8_t attributes) = 0;
+    virtual FileTimeResult GetFileTime(FileHandle handle) = 0;
+    virtual DosError SetFileTime(FileHandle handle, uint16_t time, uint16_t date) = 0;
+    virtual DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state) = 0;
+    virtual DosError FindNext(FindState& state) = 0;
+    virtual void FindClose(FindState& state) = 0;
+    virtual uint8_t GetCurrentDrive() = 0;
+    virtual DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) = 0;
+    virtual DosError Truename(const char* path, std::span<char, 128> out) = 0;
+    virtual void DiskReset() = 0;
+    virtual WordResult IoctlIsRemovable(uint8_t drive) = 0;
+    virtual WordResult IoctlIsRemote(uint8_t drive) = 0;
+    virtual DosVersionInfo Version() = 0;
+    virtual FarPointer ListOfLists() = 0;
+    [[noreturn]] virtual void Exit(uint8_t code) = 0;
+
+    // Disks.
+    virtual AbsoluteResult AbsoluteRead(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
+                                        std::span<uint8_t> buffer) = 0;
+    virtual AbsoluteResult AbsoluteWrite(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
+                                         std::span<const uint8_t> buffer) = 0;
+    virtual uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
+                             uint8_t count, std::span<uint8_t> buffer) = 0;
+    virtual DriveParameters BiosDiskParameters(uint8_t biosDrive) = 0;
+
+    // Memory, ports, time.
+    virtual uint16_t MemorySizeKb() = 0;
+    virtual uint32_t ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> out) = 0;
+    virtual uint8_t PortIn(uint16_t port) = 0;
+    virtual void PortOut(uint16_t port, uint8_t value) = 0;
+    virtual uint32_t Ticks() = 0;
+    virtual void Idle() = 0;
+    virtual LocalDateTime LocalTime() = 0;
+
+    // Console. A Ctrl-C typed or signalled is reported by TakeBreak (true
+    // once per break).
+    virtual void Write(std::string_view text) = 0;
+    virtual void SetCursor(int column, int row) = 0;
+    virtual CursorPosition GetCursor() = 0;
+    virtual void ClearScreen() = 0;
+    virtual void ClearToEndOfLine() = 0;
+    virtual int ScreenRows() = 0;
+    virtual uint8_t GetAttribute() = 0;
+    virtual void SetAttribute(uint8_t attribute) = 0;
+    virtual void PutCells(int column, int row, std::span<const Cell> cells) = 0;
+    virtual void SaveRect(int left, int top, int right, int bottom, std::span<uint8_t> out) = 0;
+    virtual void RestoreRect(int left, int top, int right, int bottom, std::span<const uint8_t> saved) = 0;
+    virtual KeyRead ReadKey(bool echo) = 0;
+    virtual bool KeyAvailable() = 0;
+    virtual bool TakeBreak() = 0;
+
+    // NetWare shell.
+    virtual bool NetwareShellPresent() = 0;
+    virtual NetwareResult NetwareRequest(uint8_t function, std::span<const uint8_t> request,
+                                         std::span<uint8_t> reply) = 0;
+    virtual bool NetwareDriveConnectionTable(std::span<uint8_t, 32> out) = 0;
+    virtual bool NetwareServerNameTable(std::span<uint8_t, 8 * 48> out) = 0;
+};
+
+// Installs the machine every platform call goes to (not owned). Also clears
+// the forwarding layer's per-run state (text handles, pending break, hooks).
+void InstallBackend(PlatformBackend* backend);
+[[nodiscard]] PlatformBackend* InstalledBackend();

@@ -1,0 +1,545 @@
+// Forwarding layer: every platform call goes to the installed backend. What
+// is the same on every machine lives here: the C run-time's text mode, the
+// critical-error hook with its retry loop, and the pending control-break
+// that runs the program's break dialog at a safe point.
+#include "platform/backend.h"
+
+#include <cstdlib>
+#include <type_traits>
+
+namespace {
+
+PlatformBackend* backend = nullptr;
+BreakHook breakHook = nullptr;
+CriticalErrorHook criticalHook = nullptr;
+bool inBreakHook = false;
+int madeUpEscapes = 0;   // Esc keys answered in a row after input ended
+
+// Text-mode handles: a small fixed table; a handle not listed is binary.
+struct TextHandle {
+    int32_t value = -1;
+    bool endOfText = false;   // a Ctrl-Z was read: further reads give 0
+};
+constexpr size_t MaxTextHandles = 32;
+TextHandle textHandles[MaxTextHandles];
+
+TextHandle* FindText(FileHandle handle)
+{
+    if (!handle.IsOpen())
+        return nullptr;
+    for (TextHandle& entry : textHandles)
+        if (entry.value == handle.value)
+            return &entry;
+    return nullptr;
+}
+
+void MarkText(FileHandle handle)
+{
+    for (TextHandle& entry : textHandles) {
+        if (entry.value < 0) {
+            entry = {handle.value, false};
+            return;
+        }
+    }
+    // Table full: the handle stays binary; the program never holds this many.
+}
+
+void ForgetText(FileHandle handle)
+{
+    if (TextHandle* entry = FindText(handle))
+        *entry = {};
+}
+
+void RunBreakHook(bool inputEnded = false)
+{
+    if (inBreakHook || breakHook == nullptr)
+        return;
+    inBreakHook = true;
+    const BreakAnswer answer = breakHook(inputEnded);
+    inBreakHook = false;
+    if (answer == BreakAnswer::Abort)
+        DosExit(1);
+}
+
+void CheckBreak()
+{
+    if (backend->TakeBreak())
+        RunBreakHook();
+}
+
+// Asks the hook about a critical error. True: call the operation again.
+// On fail, error is replaced by the error the hook returns.
+bool ShouldRetry(DosError& error)
+{
+    if (!IsCriticalError(error))
+        return false;
+    if (criticalHook == nullptr)
+        return false;
+    const CriticalDecision decision = criticalHook(uint8_t(uint16_t(error) - 0x13));
+    switch (decision.action) {
+    case CriticalAction::Retry:
+        return true;
+    case CriticalAction::Abort:
+        DosExit(1);
+    case CriticalAction::Fail:
+        break;
+    }
+    if (decision.failError != DosError::None)
+        error = decision.failError;
+    return false;
+}
+
+template <typename Operation>
+auto WithCriticalRetry(Operation operation)
+{
+    for (;;) {
+        auto result = operation();
+        if constexpr (std::is_same_v<decltype(result), DosError>) {
+            if (!ShouldRetry(result))
+                return result;
+        } else {
+            if (!ShouldRetry(result.error))
+                return result;
+        }
+    }
+}
+
+CountResult ReadText(FileHandle handle, TextHandle& text, std::span<uint8_t> buffer)
+{
+    if (text.endOfText || buffer.empty())
+        return {};
+    const CountResult raw = WithCriticalRetry([&] { return backend->Read(handle, buffer); });
+    if (raw.error != DosError::None)
+        return {raw.error, 0};
+    const uint32_t n = raw.count;
+    uint32_t out = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint8_t byte = buffer[i];
+        if (byte == 0x1A) {
+            text.endOfText = true;
+            break;
+        }
+        if (byte == '\r') {
+            if (i + 1 < n) {
+                if (buffer[i + 1] == '\n')
+                    continue;
+            } else {
+                // A CR at the end of what was read: look one byte ahead.
+                uint8_t next = 0;
+                const CountResult ahead = backend->Read(handle, {&next, 1});
+                if (ahead.error == DosError::None && ahead.count == 1) {
+                    if (next == '\n') {
+                        buffer[out++] = '\n';
+                        break;
+                    }
+                    (void)backend->Seek(handle, -1, SeekOrigin::Current);
+                }
+            }
+        }
+        buffer[out++] = byte;
+    }
+    return {DosError::None, out};
+}
+
+CountResult WriteText(FileHandle handle, std::span<const uint8_t> bytes)
+{
+    uint8_t chunk[1024];
+    size_t used = 0;
+    uint32_t consumed = 0;
+    auto flush = [&]() -> bool {
+        if (used == 0)
+            return true;
+        const CountResult wrote =
+            WithCriticalRetry([&] { return backend->Write(handle, {chunk, used}); });
+        const bool ok = wrote.error == DosError::None && wrote.count == used;
+        used = 0;
+        return ok;
+    };
+    for (const uint8_t byte : bytes) {
+        if (used + 2 > sizeof chunk && !flush())
+            return {DosError::WriteFault, consumed};
+        if (byte == '\n')
+            chunk[used++] = '\r';
+        chunk[used++] = byte;
+        ++consumed;
+    }
+    if (!flush())
+        return {DosError::WriteFault, 0};
+    return {DosError::None, consumed};
+}
+
+}  // namespace
+
+void InstallBackend(PlatformBackend* installed)
+{
+    backend = installed;
+    breakHook = nullptr;
+    criticalHook = nullptr;
+    inBreakHook = false;
+    madeUpEscapes = 0;
+    for (TextHandle& entry : textHandles)
+        entry = {};
+}
+
+PlatformBackend* InstalledBackend()
+{
+    return backend;
+}
+
+// ---- Files ----
+
+HandleResult DosOpen(const char* path, OpenMode mode, FileMode fileMode)
+{
+    const HandleResult opened = WithCriticalRetry([&] { return backend->Open(path, mode); });
+    if (opened.error == DosError::None && fileMode == FileMode::Text)
+        MarkText(opened.handle);
+    return opened;
+}
+
+namespace {
+HandleResult CreateFile(const char* path, uint8_t attributes, bool exclusive, FileMode fileMode)
+{
+    const HandleResult created =
+        WithCriticalRetry([&] { return backend->Create(path, attributes, exclusive); });
+    if (created.error == DosError::None && fileMode == FileMode::Text)
+        MarkText(created.handle);
+    return created;
+}
+}  // namespace
+
+HandleResult DosCreate(const char* path, uint8_t attributes, FileMode fileMode)
+{
+    return CreateFile(path, attributes, false, fileMode);
+}
+
+HandleResult DosCreateNew(const char* path, uint8_t attributes, FileMode fileMode)
+{
+    return CreateFile(path, attributes, true, fileMode);
+}
+
+CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
+{
+    if (TextHandle* text = FindText(handle))
+        return ReadText(handle, *text, buffer);
+    const CountResult got = WithCriticalRetry([&] { return backend->Read(handle, buffer); });
+    if (got.error != DosError::None)
+        return {got.error, 0};
+    return got;
+}
+
+CountResult DosWrite(FileHandle handle, std::span<const uint8_t> bytes)
+{
+    if (FindText(handle) != nullptr && !bytes.empty())
+        return WriteText(handle, bytes);
+    const CountResult wrote = WithCriticalRetry([&] { return backend->Write(handle, bytes); });
+    if (wrote.error != DosError::None)
+        return {wrote.error, 0};
+    return wrote;
+}
+
+PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
+{
+    if (TextHandle* text = FindText(handle))
+        text->endOfText = false;
+    return WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
+}
+
+DosError DosClose(FileHandle handle)
+{
+    ForgetText(handle);
+    return backend->Close(handle);
+}
+
+HandleResult DosDuplicateHandle(FileHandle handle)
+{
+    const HandleResult duplicate = backend->Duplicate(handle);
+    if (duplicate.error == DosError::None && FindText(handle) != nullptr)
+        MarkText(duplicate.handle);
+    return duplicate;
+}
+
+DosError DosDelete(const char* path)
+{
+    return WithCriticalRetry([&] { return backend->Delete(path); });
+}
+
+DosError DosRename(const char* oldPath, const char* newPath)
+{
+    return WithCriticalRetry([&] { return backend->Rename(oldPath, newPath); });
+}
+
+AttributeResult DosGetAttributes(const char* path)
+{
+    return WithCriticalRetry([&] { return backend->GetAttributes(path); });
+}
+
+DosError DosSetAttributes(const char* path, uint8_t attributes)
+{
+    return WithCriticalRetry([&] { return backend->SetAttributes(path, attributes); });
+}
+
+FileTimeResult DosGetFileTime(FileHandle handle)
+{
+    return backend->GetFileTime(handle);
+}
+
+DosError DosSetFileTime(FileHandle handle, uint16_t time, uint16_t date)
+{
+    return WithCriticalRetry([&] { return backend->SetFileTime(handle, time, date); });
+}
+
+DosError DosFindFirst(const char* pattern, uint8_t attributeMask, FindState& state)
+{
+    return WithCriticalRetry([&] { return backend->FindFirst(pattern, attributeMask, state); });
+}
+
+DosError DosFindNext(FindState& state)
+{
+    return backend->FindNext(state);
+}
+
+void DosFindClose(FindState& state)
+{
+    backend->FindClose(state);
+}
+
+uint8_t DosGetCurrentDrive()
+{
+    return backend->GetCurrentDrive();
+}
+
+DosError DosGetCurrentDirectory(uint8_t drive, std::span<char, 64> out)
+{
+    return backend->GetCurrentDirectory(drive, out);
+}
+
+DosError DosTruename(const char* path, std::span<char, 128> out)
+{
+    return backend->Truename(path, out);
+}
+
+void DosDiskReset()
+{
+    backend->DiskReset();
+}
+
+WordResult DosIoctlIsRemovable(uint8_t drive)
+{
+    return backend->IoctlIsRemovable(drive);
+}
+
+WordResult DosIoctlIsRemote(uint8_t drive)
+{
+    return backend->IoctlIsRemote(drive);
+}
+
+DosVersionInfo DosVersion()
+{
+    return backend->Version();
+}
+
+FarPointer DosListOfLists()
+{
+    return backend->ListOfLists();
+}
+
+void DosWriteText(std::string_view text)
+{
+    backend->Write(text);
+}
+
+void DosExit(uint8_t code)
+{
+    backend->Exit(code);
+    std::abort();   // a backend's Exit does not return
+}
+
+// ---- Disks ----
+
+AbsoluteResult AbsoluteRead(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
+                            std::span<uint8_t> buffer)
+{
+    return backend->AbsoluteRead(drive, count, sector, extended, buffer);
+}
+
+AbsoluteResult AbsoluteWrite(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
+                             std::span<const uint8_t> buffer)
+{
+    return backend->AbsoluteWrite(drive, count, sector, extended, buffer);
+}
+
+uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
+                 uint8_t count, std::span<uint8_t> buffer)
+{
+    return backend->BiosDisk(command, biosDrive, head, cylinder, sector, count, buffer);
+}
+
+DriveParameters BiosDiskParameters(uint8_t biosDrive)
+{
+    return backend->BiosDiskParameters(biosDrive);
+}
+
+// ---- Memory, ports, time ----
+
+uint16_t BiosMemorySizeKb()
+{
+    return backend->MemorySizeKb();
+}
+
+uint32_t ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> out)
+{
+    return backend->ReadLowMemory(linearAddress, out);
+}
+
+uint8_t PortIn(uint16_t port)
+{
+    return backend->PortIn(port);
+}
+
+void PortOut(uint16_t port, uint8_t value)
+{
+    backend->PortOut(port, value);
+}
+
+uint32_t BiosTicks()
+{
+    return backend->Ticks();
+}
+
+void PlatformIdle()
+{
+    CheckBreak();
+    backend->Idle();
+}
+
+LocalDateTime LocalTime()
+{
+    return backend->LocalTime();
+}
+
+// ---- Console ----
+
+void ConsoleWrite(std::string_view text)
+{
+    CheckBreak();
+    backend->Write(text);
+}
+
+void ConsoleSetCursor(int column, int row)
+{
+    backend->SetCursor(column, row);
+}
+
+CursorPosition ConsoleGetCursor()
+{
+    return backend->GetCursor();
+}
+
+void ConsoleClearScreen()
+{
+    backend->ClearScreen();
+}
+
+void ConsoleClearToEndOfLine()
+{
+    backend->ClearToEndOfLine();
+}
+
+int ConsoleScreenRows()
+{
+    return backend->ScreenRows();
+}
+
+uint8_t ConsoleGetAttribute()
+{
+    return backend->GetAttribute();
+}
+
+void ConsoleSetAttribute(uint8_t attribute)
+{
+    backend->SetAttribute(attribute);
+}
+
+void ConsolePutCells(int column, int row, std::span<const Cell> cells)
+{
+    backend->PutCells(column, row, cells);
+}
+
+void ConsoleSaveRect(int left, int top, int right, int bottom, std::span<uint8_t> out)
+{
+    backend->SaveRect(left, top, right, bottom, out);
+}
+
+void ConsoleRestoreRect(int left, int top, int right, int bottom, std::span<const uint8_t> saved)
+{
+    backend->RestoreRect(left, top, right, bottom, saved);
+}
+
+KeyRead ConsoleReadKey(bool echo)
+{
+    for (;;) {
+        CheckBreak();
+        const KeyRead key = backend->ReadKey(echo);
+        if (backend->TakeBreak()) {
+            // The Ctrl-C is the break itself, not a key for the caller.
+            RunBreakHook();
+            if (!key.endOfInput)
+                continue;
+        }
+        if (!key.endOfInput) {
+            madeUpEscapes = 0;
+            return key;
+        }
+        // Input has ended: a run that keeps asking is ended, never left
+        // spinning. Without a hook (or inside it) the exit answer is taken.
+        if (++madeUpEscapes > EndOfInputReadLimit) {
+            if (!inBreakHook && breakHook != nullptr)
+                RunBreakHook(true);
+            DosExit(1);
+        }
+        return key;
+    }
+}
+
+bool ConsoleKeyAvailable()
+{
+    CheckBreak();
+    return backend->KeyAvailable();
+}
+
+void SetBreakHook(BreakHook hook)
+{
+    breakHook = hook;
+}
+
+void PollBreak()
+{
+    CheckBreak();
+}
+
+void SetCriticalErrorHook(CriticalErrorHook hook)
+{
+    criticalHook = hook;
+}
+
+// ---- NetWare ----
+
+bool NetwareShellPresent()
+{
+    return backend->NetwareShellPresent();
+}
+
+NetwareResult NetwareRequest(uint8_t function, std::span<const uint8_t> request, std::span<uint8_t> reply)
+{
+    return backend->NetwareRequest(function, request, reply);
+}
+
+bool NetwareDriveConnectionTable(std::span<uint8_t, 32> out)
+{
+    return backend->NetwareDriveConnectionTable(out);
+}
+
+bool NetwareServerNameTable(std::span<uint8_t, 8 * 48> out)
+{
+    return backend->NetwareServerNameTable(out);
+}
