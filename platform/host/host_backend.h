@@ -4,8 +4,38 @@
 // hands every other argument, in order, to the program.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/host/host_console.h"
+
 using ProgramEntry = void (*)(int argc, char** argv);
 
 // Returns the process status only when the options are wrong or --help /
 // --version was asked for; otherwise the program ends through DosExit.
 int HostMain(int argc, char** argv, ProgramEntry run);
+
+// What the host options describe. Tests build one directly.
+struct HostDriveMapping {
+    char letter = 'C';
+    std::string directory;   // host directory of the drive's root, or empty
+    std::string diskImage;   // raw disk image, or empty
+    bool readOnly = false;
+};
+struct HostMachineOptions {
+    std::vector<HostDriveMapping> drives;   // empty: C: = current directory
+    char currentDrive = 'C';
+    std::string memoryFile;   // --memory
+    std::string cmosFile;     // --cmos
+    std::string printerFile;  // --printer
+    bool hasDate = false;     // --date
+    LocalDateTime date = {};
+    HostConsoleOptions console;
+};
+
+// A host backend over options; its console functions go to HostConsole*.
+// Exit ends the process (restoring the terminal first).
+std::unique_ptr<PlatformBackend> MakeHostBackend(const HostMachineOptions& options, std::string& error);
