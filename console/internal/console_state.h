@@ -1,0 +1,5 @@
+// Per-file run state of the console, reset together by ResetConsoleState.
+#pragma once
+
+void ResetCriticalErrorState();
+void ResetNetworkAlertState();

@@ -1,0 +1,18 @@
+// DOS name rules shared by both machines: wildcard matching of a directory
+// listing's last path component.
+//
+// Name and pattern are split at their last '.' into a name part and an
+// extension and compared part by part as DOS compares its blank-padded
+// name fields: '*' stands for the rest of its part, '?' for any character
+// or none, other characters match without regard to case. So "*.*" also
+// matches "README", "*." matches only names without an extension, and
+// "*.OV?" matches "X.OV". Longer host names match the same way ("*.COM"
+// matches "LONGNAME.COM"). "." and ".." are a name part without extension.
+#pragma once
+
+#include <string_view>
+
+[[nodiscard]] bool DosNameMatches(std::string_view pattern, std::string_view name);
+
+// True when the text holds '*' or '?'.
+[[nodiscard]] bool HasWildcards(std::string_view text);

@@ -1,0 +1,45 @@
+// Fixture builders (see builders.h).
+#include "tests/support/builders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Hex(std::string_view text)
+{
+    std::vector<uint8_t> bytes;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ' || text[i] == '\n' || text[i] == '\t') {
+            ++i;
+            continue;
+        }
+        const int high = HexDigit(text[i]);
+        const int low = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
+        if (high < 0 || low < 0) {
+            ADD_FAILURE() << "bad hex text at offset " << i << ": " << text;
+            return bytes;
+        }
+        bytes.push_back(uint8_t(high << 4 | low));
+        i += 2;
+    }
+    return bytes;
+}
+
+std::vector<uint8_t> TextBytes(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}

@@ -1,0 +1,12 @@
+// One call that resets what each subsystem keeps for the run; add a
+// subsystem's Reset...() here when it gains run-wide state.
+#include "tests/support/run_state.h"
+
+#include "console/console.h"
+#include "driver/settings.h"
+
+void ResetRunState()
+{
+    ResetScanSettings();
+    ResetConsoleState();
+}
