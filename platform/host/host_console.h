@@ -3,6 +3,16 @@
 // standard output is not a terminal, written as plain text a finished line at
 // a time. Keys come from the terminal in raw mode, from standard input, or
 // from a --keys script.
+//
+// The --screen file, written at exit, is the final screen in two blocks:
+// 25 lines of text (code page 437 shown as UTF-8, 00h as a blank, trailing
+// blanks trimmed), a line "--", then 25 lines of 160 upper-case hex digits:
+// the attribute bytes of the 80 cells of that row. Every line ends in LF.
+//
+//   ╔═════...
+//   ...
+//   --
+//   1E1E1E...
 #pragma once
 
 #include <cstdint>
@@ -37,8 +47,15 @@ const char* KeyScriptHelp();
 // raw mode when it is one (restored by HostConsoleEnd, at exit and on
 // fatal signals). Returns false with a message when the options are wrong.
 bool HostConsoleStart(const HostConsoleOptions& options, std::string& error);
+// The same on other descriptors than standard input and output (tests run
+// the console on pipes and pseudo-terminals). The descriptors stay open.
+bool HostConsoleStartOn(const HostConsoleOptions& options, int inputFd, int outputFd, std::string& error);
 // Restores the terminal, flushes plain output, writes the --screen file.
 void HostConsoleEnd();
+// Shows what is pending now (for waits that do not read keys, e.g. a pause
+// of a second); otherwise output is shown at key reads and every few
+// milliseconds while the program writes.
+void HostConsoleFlush();
 
 void HostConsoleWrite(std::string_view text);
 void HostConsoleSetCursor(int column, int row);
