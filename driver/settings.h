@@ -54,5 +54,55 @@ struct ScanSettings {
 
 extern ScanSettings scanSettings;
 
-// Sets scanSettings back to its defaults (tests call it through ResetRunState).
+// The option messages the report lists: at most MaxOptionLines, each cut to
+// OptionLineSize - 1 characters; later ones are dropped.
+inline constexpr uint16_t MaxOptionLines = 10;
+inline constexpr uint16_t OptionLineSize = 80;
+struct OptionLines {
+    char lines[MaxOptionLines][OptionLineSize] = {};
+    uint16_t count = 0;
+};
+extern OptionLines optionLines;
+void RecordOptionLine(const char* text);
+
+// Sets scanSettings and optionLines back to their defaults (tests call it
+// through ResetRunState).
 void ResetScanSettings();
+
+// The patch area: a block in the program's data that an installer finds by
+// its markers and rewrites to change the two default database paths.
+//   offset   0: "SOP=>" 0
+//   offset   6: protection-file path, zero-terminated, blank-padded, 0 (76 bytes)
+//   offset  82: "<==>" 0
+//   offset  87: inoculation-file path, the same way (81 bytes)
+//   offset 168: "<=EOP" 0
+namespace PatchArea {
+inline constexpr uint16_t Size = 174;
+inline constexpr uint16_t StartMarker = 0;
+inline constexpr uint16_t ProtectionField = 6;
+inline constexpr uint16_t ProtectionFieldSize = 76;
+inline constexpr uint16_t MiddleMarker = 82;
+inline constexpr uint16_t InoculationField = 87;
+inline constexpr uint16_t InoculationFieldSize = 81;
+inline constexpr uint16_t EndMarker = 168;
+}  // namespace PatchArea
+static_assert(PatchArea::ProtectionField + PatchArea::ProtectionFieldSize == PatchArea::MiddleMarker);
+static_assert(PatchArea::InoculationField + PatchArea::InoculationFieldSize == PatchArea::EndMarker);
+static_assert(PatchArea::ProtectionFieldSize == ProtectionFileMax + 1);
+static_assert(PatchArea::InoculationFieldSize == InoculationFileMax + 1);
+
+extern "C" const volatile char tlvscanPatchArea[PatchArea::Size];
+
+// Takes the default database paths from the patch area: an empty field
+// falls back to C:\TOLVA.DAT, or to C:\INOC.TLO with generic repair off;
+// generic repair is on when the patch-area inoculation file can be opened.
+void SettleDatabaseDefaults();
+
+// Reads every argument after the program name that begins with "-" into
+// scanSettings, printing the switch messages. -# lists the signatures and
+// ends the run; a switch path longer than its field ends the run with 1.
+void ParseCommandLine(int argc, const char* const* argv);
+
+// The usage screen's lines, ended by a null pointer.
+inline constexpr int UsageLineCount = 23;
+extern const char* const UsageLines[UsageLineCount + 1];

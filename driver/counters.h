@@ -1,0 +1,39 @@
+// ScanCounters: what the run has found so far, for the summary and the exit
+// code. Counters are 16-bit and wrap as the original's did.
+#pragma once
+
+#include <cstdint>
+
+// Bits of ScanCounters::ExitFlags, ORed into the exit code.
+namespace ExitFlag {
+inline constexpr uint8_t Incomplete = 0x01;        // scan aborted, or files uncertain
+inline constexpr uint8_t IntegrityMismatch = 0x02;  // or files uncertain at exit
+inline constexpr uint8_t InfectedFile = 0x04;       // cleared at exit when all were handled
+inline constexpr uint8_t MemoryVirus = 0x08;
+inline constexpr uint8_t BootRecord = 0x10;         // cleared at exit when all were repaired
+}  // namespace ExitFlag
+
+struct ScanCounters {
+    int16_t directoriesExamined = 0;
+    int16_t filesExamined = 0;
+    int16_t filesInfected = 0;
+    int16_t virusesRemoved = 0;   // one per successful disinfection pass
+    int16_t filesCleaned = 0;     // files whose last pass found nothing after a repair
+    int16_t filesDeleted = 0;
+    int16_t filesUncertain = 0;
+    int16_t bootRecordsInfected = 0;
+    int16_t bootRecordsRepaired = 0;
+    int16_t memoryVirusesFound = 0;
+    uint16_t bootRecordChecked = 0;
+    uint16_t bootVirusInMemory = 0;
+    uint16_t scanAborted = 0;   // ESC during a scan; cleared for each new disk
+    uint16_t summaryFlag = 0;   // the next report also prints the summary
+    uint8_t ExitFlags = 0;      // ExitFlag bits
+    // "File left" and "boot record left" bits of earlier diskettes: their
+    // counters were zeroed for the next disk, so the exit test cannot see them.
+    uint8_t stickyExitFlags = 0;
+};
+
+extern ScanCounters scanCounters;
+
+void ResetScanCounters();

@@ -1,0 +1,71 @@
+// The single exit of a run, and the control-break dialog.
+#include <cstring>
+
+#include "driver/counters.h"
+#include "driver/driver.h"
+#include "driver/internal/phases.h"
+#include "driver/settings.h"
+#include "platform/platform.h"
+
+uint8_t ExitStatusFor(uint8_t code)
+{
+    ScanCounters& counters = scanCounters;
+    if (counters.filesUncertain != 0)
+        counters.ExitFlags |= ExitFlag::IntegrityMismatch;
+    // Files count as handled once each: a file cleaned of two layers is one
+    // file, and a file left infected after a first repair is still left.
+    if (int32_t(counters.filesCleaned) + counters.filesDeleted == counters.filesInfected)
+        counters.ExitFlags &= uint8_t(~ExitFlag::InfectedFile);
+    if (counters.bootRecordsInfected == counters.bootRecordsRepaired)
+        counters.ExitFlags &= uint8_t(~ExitFlag::BootRecord);
+    counters.ExitFlags |= counters.stickyExitFlags;
+    if (scanSettings.exitStatusAsErrorlevel == 0)
+        return 0;
+    return uint8_t(code | counters.ExitFlags);
+}
+
+void ExitProgram(uint8_t code)
+{
+    WipeSignaturesPhase();
+    ClearLogBookPhase();
+    DosExit(ExitStatusFor(code));
+}
+
+namespace {
+
+// The answer of the break dialog's exit: the run ends at once, without the
+// report, the summary or the exit routine.
+BreakAnswer ExitAfterBreak()
+{
+    ConsoleWrite("\r\n\r\n\r\nExiting from program.  Scan incomplete.\r\n");
+    scanCounters.ExitFlags |= ExitFlag::Incomplete;
+    WipeSignaturesPhase();
+    return BreakAnswer::Abort;
+}
+
+}  // namespace
+
+// Runs outside any signal handler: the platform calls it at the next console
+// read or write, or between files, after a Ctrl-C.
+BreakAnswer BreakHandler(bool inputEnded)
+{
+    if (inputEnded)
+        return ExitAfterBreak();
+    ConsoleWrite("\r\nControl-C Detected.  Type 'C' to continue, 'E' to exit:");
+    for (;;) {
+        const KeyRead key = ConsoleReadKey(false);
+        // With no keyboard input left nobody can answer: take the exit.
+        if (key.endOfInput)
+            return ExitAfterBreak();
+        const char answer = key.code >= 'a' && key.code <= 'z' ? char(key.code - 'a' + 'A') : char(key.code);
+        if (answer == 'C') {
+            ConsoleWrite("\r\n");
+            return BreakAnswer::Continue;
+        }
+        if (answer == 'E')
+            return ExitAfterBreak();
+        if (key.code == 0)
+            (void)ConsoleReadKey(false);   // the scan code of an extended key
+        ConsoleWrite("\a\r\n? Type 'C' or 'E'!\r\n");
+    }
+}

@@ -1,0 +1,36 @@
+// The steps of the run that other subsystems carry out. The flow calls these
+// at their places; each forwards to its subsystem, or does nothing visible
+// while that subsystem is not built.
+#pragma once
+
+#include <cstdint>
+
+// Signatures: restore the built-in patterns, load the external signature
+// file, prepare the search tables. Returns the number of signatures in use.
+uint16_t LoadSignaturesPhase();
+// Signatures in the table, for "Checking files and boot against %d signatures".
+uint16_t SignatureCountPhase();
+// The -# list of the built-in signatures.
+void ListSignaturesPhase();
+// Overwrites the plain signature patterns with zeros.
+void WipeSignaturesPhase();
+
+// Scans memory; the low byte is 0 when the scan did not end the run itself.
+uint16_t MemoryScanPhase();
+// Checks the program's own file (path as started).
+void SelfCheckPhase(const char* programPath);
+// Checks the partition and boot records of a DOS drive (0 = A:).
+void BootRecordPhase(uint8_t dosDrive);
+// An integrity-only run over the targets (request bits as integrityRequest).
+void IntegrityPhase(uint16_t request, const char* targets);
+// Opens, and creates when missing, the inoculation file named by -I.
+void InoculationFilePhase();
+
+// Scans one file as a single-file target; 1 when it was disinfected.
+uint16_t ScanSingleFile(const char* path);
+// Writes the log book as the report, with the summary when the summary flag
+// is set. 0 done, 1 not written.
+uint16_t WriteReport();
+
+// The log book: empties it (a new diskette) and frees it (exit).
+void ClearLogBookPhase();

@@ -1,0 +1,52 @@
+// Small text helpers of the driver: ASCII case folding (bytes above 7Fh stay
+// as they are, as DOS's own folding for paths does here) and bounded copies.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+inline char FoldUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+inline char FoldLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+inline bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+inline void UpperInPlace(char* text)
+{
+    for (; *text != '\0'; ++text)
+        *text = FoldUpper(*text);
+}
+
+// Copies text into out (size bytes with the terminator). False, and out
+// left empty, when it does not fit.
+inline bool CopyText(char* out, size_t size, std::string_view text)
+{
+    if (size == 0)
+        return false;
+    if (text.size() >= size) {
+        out[0] = '\0';
+        return false;
+    }
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
+    return true;
+}
+
+// snprintf into a fixed buffer; false when the result was cut.
+template <size_t N, typename... Args>
+bool FormatText(char (&out)[N], const char* format, Args... args)
+{
+    const int n = std::snprintf(out, N, format, args...);
+    return n >= 0 && size_t(n) < N;
+}

@@ -1,0 +1,203 @@
+// The target loop and the disk loop of a normal run.
+//
+//   TLVSCAN C:\ D:\        two fixed targets: "C:\ is clean", "D:\ is dirty"
+//   TLVSCAN A:             a diskette: after the summary, "Insert new disk"
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "driver/counters.h"
+#include "driver/driver.h"
+#include "driver/internal/flow.h"
+#include "driver/internal/phases.h"
+#include "driver/internal/text.h"
+#include "driver/settings.h"
+#include "platform/platform.h"
+
+namespace {
+
+void Print(std::string_view text)
+{
+    ConsoleWrite(text);
+}
+
+template <typename... Args>
+void PrintFormatted(const char* format, Args... args)
+{
+    char line[320];
+    FormatText(line, format, args...);
+    ConsoleWrite(line);
+}
+
+void ResetDisk(uint8_t biosDrive)
+{
+    (void)BiosDisk(BiosCommand::Reset, biosDrive, 0, 0, 0, 0, {});
+}
+
+// The report's list of targets; one that no longer fits is left out of it.
+void AppendToTargetList(const std::string& target)
+{
+    const size_t used = std::strlen(targetList);
+    if (used + target.size() + 1 > TargetPathMax)
+        return;
+    std::memcpy(targetList + used, target.data(), target.size());
+    targetList[used + target.size()] = ' ';
+    targetList[used + target.size() + 1] = '\0';
+}
+
+// The summary line of a fixed or network target, kept when it is short
+// enough and there is room.
+void AddTargetLine(const std::string& typed)
+{
+    char line[TargetPathMax + 64];
+    if (scanCounters.scanAborted != 0) {
+        scanCounters.ExitFlags |= ExitFlag::Incomplete;
+        FormatText(line, "%s is uncertain (Scan was aborted!)", typed.c_str());
+    } else {
+        const char* verdict = "clean";
+        if (scanCounters.filesInfected > previousInfected)
+            verdict = "dirty";
+        else if (scanCounters.filesUncertain > previousUncertain)
+            verdict = "uncertain";
+        FormatText(line, "%s is %s", typed.c_str(), verdict);
+    }
+    previousInfected = scanCounters.filesInfected;
+    previousUncertain = scanCounters.filesUncertain;
+    if (std::strlen(line) < TargetLineSize && targetLines.count < MaxTargetLines)
+        std::strcpy(targetLines.lines[targetLines.count++], line);
+}
+
+[[noreturn]] void FinishRun()
+{
+    scanCounters.summaryFlag = 1;
+    (void)WriteReport();
+    ExitProgram(0);
+}
+
+// Before the next diskette: what this disk left infected stays in the exit
+// code, then the per-disk counters start again.
+void StartNextDiskette()
+{
+    ScanCounters& counters = scanCounters;
+    if (int32_t(counters.filesCleaned) + counters.filesDeleted != counters.filesInfected)
+        counters.stickyExitFlags |= counters.ExitFlags & ExitFlag::InfectedFile;
+    if (counters.bootRecordsInfected != counters.bootRecordsRepaired)
+        counters.stickyExitFlags |= counters.ExitFlags & ExitFlag::BootRecord;
+    counters.virusesRemoved = 0;
+    counters.filesInfected = 0;
+    counters.filesCleaned = 0;
+    counters.filesExamined = 0;
+    counters.directoriesExamined = 0;
+    ClearLogBookPhase();
+    counters.bootRecordsInfected = 0;
+    counters.bootRecordsRepaired = 0;
+    counters.filesDeleted = 0;
+    Print("\r\n\r\nInsert new disk to be examined in drive, then press a key to continue.\r\n");
+    Print(" Press <ESC> to exit\r\n");
+    counters.scanAborted = 0;
+    if (WaitKey() == 0x1B)
+        ExitProgram(1);
+}
+
+// One target that is a directory or a wildcard pattern: a pass per disk.
+// Returns when the next target is due.
+void RunDiskLoop(const std::string& typed, bool fixed, bool more)
+{
+    const char letter = FoldUpper(currentTarget[0]);
+    const uint8_t dosDrive = uint8_t(letter - 'A');
+    for (;;) {
+        scanCounters.summaryFlag = 0;
+        const uint8_t biosDrive = letter == 'A' ? 0x00 : letter == 'B' ? 0x01 : 0x80;
+        ResetDisk(biosDrive);
+        (void)ProbeWrites(currentTarget);
+        ResetDisk(biosDrive);
+        BootRecordPhase(dosDrive);
+        ResetDisk(biosDrive);
+        ScanTree(currentTarget);
+        if (scanSettings.callerQuiet == 0) {
+            ClearScreen();
+            PrintBanner();
+        }
+        if (fixed)
+            AddTargetLine(typed);
+        if (more && scanCounters.scanAborted == 0)
+            return;
+        scanCounters.summaryFlag = 1;
+        (void)WriteReport();
+        if (fixed || scanSettings.singleFloppy != 0)
+            ExitProgram(0);
+        StartNextDiskette();
+        ResetDisk(biosDrive);
+    }
+}
+
+// One target of the loop. Returns when the next target is due.
+void RunTarget(const std::string& typed, bool more)
+{
+    AppendToTargetList(typed);
+    if (typed.size() > TargetPathMax) {
+        ReportUnopenedTarget(typed.c_str());
+        if (more)
+            return;
+        FinishRun();
+    }
+    const CanonicalPath canonical = CanonicalTarget(typed.c_str());
+    if (canonical.failed)
+        PrintFormatted("? Unable to read that disk. %s may not be a valid path or disk.\r\n", typed.c_str());
+    if (!FullPath(canonical.path, currentTarget)) {
+        ReportUnopenedTarget(typed.c_str());
+        if (more)
+            return;
+        FinishRun();
+    }
+    UpperInPlace(currentTarget);
+
+    const bool wildcard = SplitWildcard(currentTarget);
+    const TargetKind kind = wildcard ? TargetKind::Directory : ClassifyTarget(currentTarget);
+    if (kind == TargetKind::Missing) {
+        PrintFormatted("?No such file or directory: %s\r\n", currentTarget);
+        ExitProgram(1);
+    }
+    if (kind == TargetKind::Locked) {
+        PrintFormatted("?Not able to open file: %s. It may be locked,\r\n", currentTarget);
+        ExitProgram(1);
+    }
+    if (kind == TargetKind::File) {
+        (void)ProbeWrites(currentTarget);
+        (void)ScanSingleFile(currentTarget);
+        scanCounters.filesExamined = 1;
+        if (more && scanCounters.scanAborted == 0)
+            return;
+        FinishRun();
+    }
+
+    const bool fixed = IsFixedOrRemote(uint8_t(FoldUpper(currentTarget[0]) - 'A'));
+    PrintFormatted("Checking files and boot against %d signatures\r\n", int(SignatureCountPhase()));
+    RunDiskLoop(typed, fixed, more);
+}
+
+}  // namespace
+
+// FIXME: add its "could not be checked for infection" line to the log book
+// once the log book exists.
+void ReportUnopenedTarget(const char* target)
+{
+    Print("  Can't open ");
+    Print(target);
+    Print("\r\n");
+    ++scanCounters.filesUncertain;
+}
+
+void RunTargets(const std::string& joined)
+{
+    std::string_view remaining = joined;
+    for (;;) {
+        const size_t blank = remaining.find(' ');
+        const std::string typed(remaining.substr(0, blank));
+        remaining = blank == std::string_view::npos ? std::string_view() : remaining.substr(blank + 1);
+        RunTarget(typed, !remaining.empty());
+        screenLine = 5;
+        ClearScreen();
+    }
+}
