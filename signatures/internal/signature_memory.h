@@ -1,0 +1,13 @@
+// Memory for the lookup structures and the long wildcard scan's block. All
+// of it goes through one allocator so that tests can run out of memory at a
+// chosen request.
+#pragma once
+
+#include <cstddef>
+
+using SignatureAllocator = void* (*)(size_t sizeBytes);
+// nullptr: the C library's allocator.
+void SetSignatureAllocator(SignatureAllocator allocator);
+// nullptr when the memory is not available.
+[[nodiscard]] void* AllocateSignatureMemory(size_t sizeBytes);
+void ReleaseSignatureMemory(void* block);

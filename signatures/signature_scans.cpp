@@ -1,0 +1,334 @@
+// The file scans of the detector chain that work on fixed places of a file:
+// the locator scan (exact patterns anchored at an offset from the start, the
+// end or the program entry), the wildcard scan with its position table, and
+// the file positioning they share with the special detectors.
+#include <cstdio>
+#include <cstring>
+
+#include "console/console.h"
+#include "driver/settings.h"
+#include "platform/platform.h"
+#include "signatures/internal/signature_memory.h"
+#include "signatures/signatures.h"
+
+namespace {
+
+constexpr size_t HeaderBytes = 27;
+constexpr size_t WindowBytes = 256;
+constexpr size_t EndWindowBytes = 510;
+constexpr size_t TailBytes = 512;
+constexpr size_t LongBlockBytes = 10240;
+constexpr uint16_t LongBlockOverlap = 30;
+
+bool IsJump(uint8_t value)
+{
+    return value == 0xE9 || value == 0xE8;
+}
+
+// Reads up to size bytes; the count actually read (0 on failure).
+uint16_t ReadInto(FileHandle file, uint8_t* buffer, size_t size)
+{
+    return uint16_t(DosRead(file, {buffer, size}).count);
+}
+
+uint32_t FileLength(FileHandle file)
+{
+    const PositionResult here = DosSeek(file, 0, SeekOrigin::Current);
+    const PositionResult end = DosSeek(file, 0, SeekOrigin::End);
+    (void)DosSeek(file, int32_t(here.position), SeekOrigin::Start);
+    return end.error == DosError::None ? end.position : 0;
+}
+
+// Debug output of the locator scan: each item, then one key.
+bool Debugging()
+{
+    return scanSettings.debugLevel > 8;
+}
+
+void DebugLine(const char* text)
+{
+    ConsoleWrite(text);
+    ConsoleWrite("\r\n");
+    (void)ConsoleReadKey(false);
+}
+
+void DebugOffset(const char* label, int32_t offset)
+{
+    char line[48];
+    std::snprintf(line, sizeof line, "Looking at %s: %lx", label, static_cast<unsigned long>(uint32_t(offset)));
+    DebugLine(line);
+}
+
+void DebugDump(const uint8_t* bytes, size_t count)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "\r\n%d is len\r\n", int(count));
+    ConsoleWrite(text);
+    for (size_t i = 0; i < count; ++i) {
+        std::snprintf(text, sizeof text, "%02x ", bytes[i]);
+        ConsoleWrite(text);
+    }
+    ConsoleWrite("\r\n");
+}
+
+bool PatternAtStart(const SignatureRecord& record, const uint8_t* bytes, uint16_t count)
+{
+    return count >= record.length && std::memcmp(record.pattern, bytes, record.length) == 0;
+}
+
+// The first occurrence of the record's first element, then the forward
+// match from there over the rest of the bytes read.
+bool WildcardInWindow(const SignatureRecord& record, const uint8_t* bytes, uint16_t count)
+{
+    const void* first = std::memchr(bytes, record.pattern[0], count);
+    if (first == nullptr)
+        return false;
+    const auto k = uint16_t(static_cast<const uint8_t*>(first) - bytes);
+    return WildcardMatch(record.pattern, record.length, bytes + k, uint16_t(count - k));
+}
+
+enum class EntryResult : uint8_t { Positioned, NoHeader, NoEntry };
+
+// Positions the file at the program's first instruction after a leading
+// jump chain, the way both entry windows do.
+EntryResult SeekProgramEntry(FileHandle file, bool debug)
+{
+    uint8_t bytes[3] = {};
+    (void)DosSeek(file, 0, SeekOrigin::Start);
+    (void)ReadInto(file, bytes, 3);
+    if (bytes[0] == 'M' && bytes[1] == 'Z') {
+        if (debug)
+            DebugLine("Is an exe");
+        uint8_t header[HeaderBytes] = {};
+        (void)DosSeek(file, 0, SeekOrigin::Start);
+        if (ReadInto(file, header, HeaderBytes) < HeaderBytes)
+            return EntryResult::NoHeader;
+        (void)DosSeek(file, int32_t(EntryOffset(header)), SeekOrigin::Start);
+        std::memset(bytes, 0, sizeof bytes);
+        if (ReadInto(file, bytes, 3) == 0)
+            return EntryResult::NoEntry;
+    }
+    if (IsJump(bytes[0])) {
+        if (debug)
+            DebugLine("tracing");
+        FollowJumpChain(file, bytes);
+    } else {
+        (void)SeekOrRewind(file, -3, SeekOrigin::Current);
+    }
+    return EntryResult::Positioned;
+}
+
+// One locator window: read 256 bytes at the position and compare.
+bool LocatorWindowMatches(FileHandle file, const SignatureRecord& record)
+{
+    uint8_t bytes[WindowBytes] = {};
+    const uint16_t count = ReadInto(file, bytes, sizeof bytes);
+    return PatternAtStart(record, bytes, count);
+}
+
+const SignatureRecord* ScanOneLocator(FileHandle file, const LocatorEntry& entry, const SignatureRecord& record)
+{
+    const bool debug = Debugging();
+    if (entry.startOffset != WindowSkipped) {
+        if (debug)
+            DebugOffset("start", entry.startOffset);
+        (void)SeekOrRewind(file, entry.startOffset, SeekOrigin::Start);
+        if (LocatorWindowMatches(file, record))
+            return &record;
+    }
+    if (entry.endOffset != WindowSkipped) {
+        if (debug)
+            DebugOffset("end", entry.endOffset);
+        (void)SeekOrRewind(file, -entry.endOffset, SeekOrigin::End);
+        if (LocatorWindowMatches(file, record))
+            return &record;
+    }
+    if (entry.entryOffset == WindowSkipped)
+        return nullptr;
+    if (debug)
+        DebugOffset("entry", entry.entryOffset);
+    if (SeekProgramEntry(file, debug) != EntryResult::Positioned)
+        return nullptr;
+    (void)SeekOrRewind(file, entry.entryOffset, SeekOrigin::Current);
+    uint8_t bytes[WindowBytes] = {};
+    const uint16_t count = ReadInto(file, bytes, sizeof bytes);
+    if (debug) {
+        DebugDump(bytes, count < 32 ? count : 32);
+        DebugDump(record.pattern, record.length);
+        (void)ConsoleReadKey(false);
+    }
+    return PatternAtStart(record, bytes, count) ? &record : nullptr;
+}
+
+// The wildcard search over the start window (after the entry jumps) and
+// the last 512 bytes.
+const SignatureRecord* ScanWildcardWindows(FileHandle file)
+{
+    uint8_t bytes[TailBytes] = {};
+    (void)DosSeek(file, 0, SeekOrigin::Start);
+    if (ReadInto(file, bytes, 3) < 3)
+        return nullptr;
+    if (bytes[0] == 'M' && bytes[1] == 'Z') {
+        uint8_t header[HeaderBytes] = {};
+        (void)DosSeek(file, 0, SeekOrigin::Start);
+        if (ReadInto(file, header, HeaderBytes) < HeaderBytes)
+            return nullptr;
+        (void)DosSeek(file, int32_t(EntryOffset(header)), SeekOrigin::Start);
+        if (ReadInto(file, bytes, 3) < 3)
+            return nullptr;
+    }
+    if (IsJump(bytes[0]))
+        FollowJumpChain(file, bytes);
+    else
+        (void)SeekOrRewind(file, -3, SeekOrigin::Current);
+    uint16_t count = ReadInto(file, bytes, WindowBytes);
+    if (const SignatureRecord* found = FindWildcardSignature(bytes, count))
+        return found;
+    const uint32_t length = FileLength(file);
+    if (length > TailBytes)
+        (void)DosSeek(file, -int32_t(TailBytes), SeekOrigin::End);
+    else
+        (void)DosSeek(file, 0, SeekOrigin::Start);
+    count = ReadInto(file, bytes, TailBytes);
+    return FindWildcardSignature(bytes, count);
+}
+
+// -L2: the whole file in overlapping blocks.
+const SignatureRecord* ScanWildcardWholeFile(FileHandle file)
+{
+    uint8_t small[TailBytes] = {};
+    auto* block = static_cast<uint8_t*>(AllocateSignatureMemory(LongBlockBytes));
+    size_t size = TailBytes;
+    uint8_t* buffer = small;
+    if (block != nullptr) {
+        std::memset(block, 0, LongBlockBytes);
+        buffer = block;
+        size = LongBlockBytes;
+    }
+    const SignatureRecord* found = nullptr;
+    (void)DosSeek(file, 0, SeekOrigin::Start);
+    for (;;) {
+        const uint16_t count = ReadInto(file, buffer, size);
+        if (count == 0)
+            break;
+        found = FindWildcardSignature(buffer, count);
+        if (found != nullptr)
+            break;
+        if (count == size)
+            (void)DosSeek(file, -int32_t(LongBlockOverlap), SeekOrigin::Current);
+    }
+    ReleaseSignatureMemory(block);
+    return found;
+}
+
+}  // namespace
+
+uint32_t SeekOrRewind(FileHandle file, int32_t offset, SeekOrigin origin)
+{
+    const PositionResult moved = DosSeek(file, offset, origin);
+    if (moved.error != DosError::None) {
+        (void)DosSeek(file, 0, SeekOrigin::Start);
+        return 0;
+    }
+    return moved.position;
+}
+
+uint32_t EntryOffset(std::span<const uint8_t> header)
+{
+    auto word = [&](size_t at) -> uint32_t {
+        return at + 1 < header.size() ? uint32_t(header[at] | header[at + 1] << 8) : 0;
+    };
+    return 16 * word(0x08) + 16 * word(0x16) + word(0x14);
+}
+
+void FollowJumpChain(FileHandle file, uint8_t bytes[3])
+{
+    const uint32_t length = FileLength(file);
+    for (;;) {
+        const uint32_t here = DosSeek(file, 0, SeekOrigin::Current).position;
+        const uint32_t target = here + uint32_t(bytes[1] | bytes[2] << 8);
+        if (length != 0 && target > length)
+            break;
+        (void)SeekOrRewind(file, int32_t(target), SeekOrigin::Start);
+        bytes[0] = 0;
+        if (ReadInto(file, bytes, 3) < 3 || !IsJump(bytes[0]))
+            break;
+    }
+    (void)SeekOrRewind(file, -3, SeekOrigin::Current);
+}
+
+uint32_t SeekToEntryPoint(FileHandle file)
+{
+    uint8_t bytes[3] = {};
+    (void)DosSeek(file, 0, SeekOrigin::Start);
+    (void)ReadInto(file, bytes, 3);
+    if ((bytes[0] == 'M' && bytes[1] == 'Z') || (bytes[0] == 'Z' && bytes[1] == 'M')) {
+        uint8_t header[HeaderBytes] = {};
+        (void)DosSeek(file, 0, SeekOrigin::Start);
+        if (ReadInto(file, header, HeaderBytes) < HeaderBytes)
+            return 0;
+        const uint32_t entry = EntryOffset(header);
+        return SeekOrRewind(file, int32_t(entry), SeekOrigin::Start) == 0 ? 0 : entry;
+    }
+    if (IsJump(bytes[0])) {
+        const auto entry = uint16_t(bytes[1] + 256 * bytes[2] + 3);
+        return SeekOrRewind(file, entry, SeekOrigin::Start) == 0 ? 0 : entry;
+    }
+    return 0;
+}
+
+const SignatureRecord* ScanLocators(FileHandle file)
+{
+    for (size_t i = 0; i < LocatorTableSize && LocatorTable[i].recordIndex != 0; ++i) {
+        const LocatorEntry& entry = LocatorTable[i];
+        if (entry.recordIndex >= SignatureTableSize)
+            continue;
+        const SignatureRecord& record = SignatureTable[entry.recordIndex];
+        if (Debugging()) {
+            char line[96];
+            std::snprintf(line, sizeof line, "Name: %s", record.name != nullptr ? record.name : "");
+            DebugLine(line);
+        }
+        if (const SignatureRecord* found = ScanOneLocator(file, entry, record))
+            return found;
+    }
+    return nullptr;
+}
+
+const SignatureRecord* CheckWildcardPositions(FileHandle file)
+{
+    uint8_t bytes[EndWindowBytes] = {};
+    for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i) {
+        const WildcardPositionEntry& entry = WildcardPositionTable[i];
+        SignatureRecord& record = *entry.record;
+        if (entry.startOffset != WindowSkipped) {
+            record.key |= WildcardState::PositionOnly;
+            (void)SeekOrRewind(file, entry.startOffset, SeekOrigin::Start);
+            if (WildcardInWindow(record, bytes, ReadInto(file, bytes, WindowBytes)))
+                return &record;
+        }
+        if (entry.endOffset != WindowSkipped) {
+            record.key |= WildcardState::PositionOnly;
+            (void)SeekOrRewind(file, -entry.endOffset, SeekOrigin::End);
+            if (WildcardInWindow(record, bytes, ReadInto(file, bytes, EndWindowBytes)))
+                return &record;
+        }
+        if (entry.entryOffset != WindowSkipped) {
+            record.key |= WildcardState::PositionOnly;
+            if (SeekProgramEntry(file, false) != EntryResult::Positioned)
+                return nullptr;
+            (void)SeekOrRewind(file, entry.entryOffset, SeekOrigin::Current);
+            if (WildcardInWindow(record, bytes, ReadInto(file, bytes, WindowBytes)))
+                return &record;
+        }
+    }
+    return nullptr;
+}
+
+const SignatureRecord* ScanWildcardSignatures(FileHandle file)
+{
+    if (const SignatureRecord* found = CheckWildcardPositions(file))
+        return found;
+    (void)DosSeek(file, 0, SeekOrigin::Start);
+    return scanSettings.longScanLevel2 != 0 ? ScanWildcardWholeFile(file) : ScanWildcardWindows(file);
+}

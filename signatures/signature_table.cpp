@@ -1,0 +1,327 @@
+// The signature tables and their start-up preparation: turning the stored
+// patterns into plain form, the wildcard table's first-element counts, the
+// lookup structures of the exact search, the signature list and the wipe at
+// exit.
+//
+// Stored form, e.g. with offset 5Ah: the plain bytes B4 2A CD 21 are kept
+// as 0E 84 27 7B; a wildcard pattern "B4 ?? CD" is kept as 0E 7C 3F 27 FF 00.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/console.h"
+#include "platform/platform.h"
+#include "signatures/internal/builtin_data.h"
+#include "signatures/internal/search_index.h"
+#include "signatures/internal/signature_memory.h"
+#include "signatures/signatures.h"
+
+SignatureRecord* const SignatureTable = signatureTableImage.records;
+SignatureRecord* const DetectorRecords[DetectorRecordCount + 1] = {
+    &detectorRecordStore[0], &detectorRecordStore[1], &detectorRecordStore[2], &detectorRecordStore[3],
+    &detectorRecordStore[4], &detectorRecordStore[5], &detectorRecordStore[6], &detectorRecordStore[7],
+    &detectorRecordStore[8], &detectorRecordStore[9], &detectorRecordStore[10], nullptr,
+};
+
+uint8_t firstByteCounts[256] = {};
+uint16_t minWildcardLength = 256;
+uint16_t otherSignatureCount = 0;
+uint8_t* SparseArray1 = nullptr;
+uint8_t* SparseArray2 = nullptr;
+uint16_t fastLookupOff = 1;
+Table2Node TABLE2[256] = {};
+const uint64_t* pairFilter = nullptr;
+uint8_t wildcardByFirst[WildcardTableSize] = {};
+uint16_t wildcardFirstStart[257] = {};
+
+namespace {
+
+constexpr size_t ReserveBlockBytes = 8192;
+constexpr size_t SparseArrayBytes = 65536;
+
+SignatureAllocator allocator = nullptr;
+// Each preparation step runs once per run; a second call must not decode
+// plain bytes a second time.
+bool patternsRestored = false;
+bool wildcardsPrepared = false;
+
+bool HasName(const SignatureRecord& record)
+{
+    return record.name != nullptr;
+}
+
+void ReleaseSparseArrays()
+{
+    ReleaseSignatureMemory(SparseArray1);
+    ReleaseSignatureMemory(SparseArray2);
+    SparseArray1 = nullptr;
+    SparseArray2 = nullptr;
+    pairFilter = nullptr;
+}
+
+// Appends a record to the list of its fourth pattern byte. False when no
+// node could be had.
+bool AppendToTable2(const SignatureRecord& record)
+{
+    Table2Node& head = TABLE2[record.pattern[3]];
+    if (head.record == nullptr) {
+        head.record = &record;
+        return true;
+    }
+    auto* node = static_cast<Table2Node*>(AllocateSignatureMemory(sizeof(Table2Node)));
+    if (node == nullptr)
+        return false;
+    *node = {&record, nullptr};
+    Table2Node* last = &head;
+    while (last->next != nullptr)
+        last = last->next;
+    last->next = node;
+    return true;
+}
+
+void BuildTable2()
+{
+    fastLookupOff = 0;
+    for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
+        if (!AppendToTable2(SignatureTable[i])) {
+            ConsoleWrite("\r\n Not enough memory for the TABLE2 to be completely built.");
+            (void)WaitKey();
+            ReleaseTable2();
+            fastLookupOff = 1;
+            return;
+        }
+    }
+}
+
+// SparseArray2 gets its pair bits in the same block, behind the bytes.
+void AllocateSparseArrays()
+{
+    SparseArray1 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes));
+    if (SparseArray1 == nullptr)
+        ConsoleWrite("\r\nNot enough memory for sparse array 1.\r\n");
+    else
+        std::memset(SparseArray1, 0, SparseArrayBytes);
+    SparseArray2 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes + PairFilterBytes));
+    if (SparseArray2 == nullptr) {
+        ConsoleWrite("\r\nNot enough memory for sparse array 2.\r\n");
+    } else {
+        std::memset(SparseArray2, 0, SparseArrayBytes + PairFilterBytes);
+        pairFilter = reinterpret_cast<const uint64_t*>(SparseArray2 + SparseArrayBytes);
+    }
+}
+
+void MarkPair(uint16_t pair)
+{
+    SparseArray2[pair] = 1;
+    auto* bits = reinterpret_cast<uint64_t*>(SparseArray2 + SparseArrayBytes);
+    bits[pair >> 6] |= uint64_t(1) << (pair & 63);
+}
+
+// One record of the list: "NAME !(Disinfector)".
+void ListRecord(const SignatureRecord& record)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %s%s\r\n", record.name != nullptr ? record.name : "",
+                  IsVirulent(record) ? "!" : "", record.disinfector.Present() ? "(Disinfector)" : "");
+    ConsoleWrite(line);
+}
+
+void ListSeparator()
+{
+    ConsoleWrite("================\r\n");
+}
+
+// Decodes one escaped wildcard pattern in place, exactly length elements,
+// never past the store. The freed tail is cleared.
+void RestoreEscapedPattern(SignatureRecord& record)
+{
+    uint8_t* const storeEnd = wildcardPatternStore + wildcardPatternStoreSize;
+    uint8_t* read = record.pattern;
+    uint8_t* write = record.pattern;
+    for (uint8_t element = 0; element < record.length && read < storeEnd; ++element) {
+        if (read[0] == 0x7C && read + 1 < storeEnd && (read[1] == WildcardAnyByte || read[1] == WildcardGap)) {
+            *write++ = read[1];
+            read += 2;
+        } else {
+            *write++ = uint8_t(*read++ - StoredPatternOffset);
+        }
+    }
+    // What is left of the stored form: escape remnants and the end mark.
+    for (uint8_t* tail = write; tail < read + 2 && tail < storeEnd; ++tail)
+        *tail = 0;
+}
+
+void GroupWildcardsByFirstElement()
+{
+    uint16_t counts[256] = {};
+    size_t total = 0;
+    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i, ++total)
+        ++counts[WildcardTable[i].pattern[0]];
+    uint16_t start = 0;
+    for (size_t v = 0; v < 256; ++v) {
+        wildcardFirstStart[v] = start;
+        start = uint16_t(start + counts[v]);
+    }
+    wildcardFirstStart[256] = start;
+    uint16_t fill[256];
+    std::memcpy(fill, wildcardFirstStart, sizeof fill);
+    for (size_t i = 0; i < total; ++i)
+        wildcardByFirst[fill[WildcardTable[i].pattern[0]]++] = uint8_t(i);
+}
+
+}  // namespace
+
+void SetSignatureAllocator(SignatureAllocator replacement)
+{
+    allocator = replacement;
+}
+
+void* AllocateSignatureMemory(size_t sizeBytes)
+{
+    return allocator != nullptr ? allocator(sizeBytes) : std::malloc(sizeBytes);
+}
+
+void ReleaseSignatureMemory(void* block)
+{
+    std::free(block);
+}
+
+uint16_t LookupKey(const uint8_t* tenBytes)
+{
+    uint8_t sum = 0;
+    uint8_t parity = 0;
+    for (int i = 0; i < 10; ++i) {
+        sum = uint8_t(sum + tenBytes[i]);
+        parity ^= tenBytes[i];
+    }
+    return uint16_t(sum << 8 | parity);
+}
+
+uint16_t RestorePatterns()
+{
+    uint16_t count = 0;
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i, ++count) {
+        if (patternsRestored)
+            continue;
+        SignatureRecord& record = SignatureTable[i];
+        for (uint8_t k = 0; k < record.length; ++k)
+            record.pattern[k] = uint8_t(record.pattern[k] - StoredPatternOffset);
+    }
+    patternsRestored = true;
+    return count;
+}
+
+uint16_t LoadExternalSignatures()
+{
+    const uint16_t restored = RestorePatterns();
+    uint16_t wildcards = 0;
+    while (wildcards < WildcardTableSize && WildcardTable[wildcards].length != 0)
+        ++wildcards;
+    otherSignatureCount = uint16_t(DetectorRecordCount + wildcards);
+    return uint16_t(restored + otherSignatureCount);
+}
+
+void PrepareWildcardTable()
+{
+    std::memset(firstByteCounts, 0, sizeof firstByteCounts);
+    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i) {
+        SignatureRecord& record = WildcardTable[i];
+        const bool escaped =
+            (record.key & (WildcardState::StoredEscaped | WildcardState::StoredEscapedAlt)) != 0;
+        if (escaped && !wildcardsPrepared)
+            RestoreEscapedPattern(record);
+        ++firstByteCounts[record.pattern[0]];
+        if (record.length < minWildcardLength)
+            minWildcardLength = record.length;
+    }
+    wildcardsPrepared = true;
+    GroupWildcardsByFirstElement();
+}
+
+void BuildLookupTables()
+{
+    fastLookupOff = 1;
+    void* reserve = AllocateSignatureMemory(ReserveBlockBytes);
+    if (reserve != nullptr) {
+        BuildTable2();
+        AllocateSparseArrays();
+        ReleaseSignatureMemory(reserve);
+    }
+    for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
+        SignatureRecord& record = SignatureTable[i];
+        if (SparseArray2 != nullptr)
+            MarkPair(uint16_t(record.pattern[0] | record.pattern[1] << 8));
+        record.key = LookupKey(record.pattern);
+        if (SparseArray1 != nullptr)
+            SparseArray1[record.key] = 1;
+    }
+}
+
+void ReleaseTable2()
+{
+    for (Table2Node& head : TABLE2) {
+        Table2Node* node = head.next;
+        while (node != nullptr) {
+            Table2Node* next = node->next;
+            ReleaseSignatureMemory(node);
+            node = next;
+        }
+        head = {};
+    }
+}
+
+uint16_t CountSignatures()
+{
+    uint16_t named = 0;
+    while (named < SignatureTableSize && HasName(SignatureTable[named]))
+        ++named;
+    return uint16_t(named + otherSignatureCount);
+}
+
+void ListSignatures()
+{
+    SignatureKind kind = SignatureKind::Free;
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i) {
+        if (i == 0 || SignatureTable[i].kind != kind) {
+            ListSeparator();
+            kind = SignatureTable[i].kind;
+        }
+        ListRecord(SignatureTable[i]);
+    }
+    ListSeparator();
+    for (size_t i = 0; DetectorRecords[i] != nullptr; ++i)
+        ListRecord(*DetectorRecords[i]);
+    ListSeparator();
+    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
+        ListRecord(WildcardTable[i]);
+}
+
+void WipeSignaturePatterns()
+{
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
+        std::memset(SignatureTable[i].pattern, 0, SignatureTable[i].length);
+    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
+        std::memset(WildcardTable[i].pattern, 0, WildcardTable[i].length);
+}
+
+void ResetSignatureState()
+{
+    ReleaseTable2();
+    ReleaseSparseArrays();
+    fastLookupOff = 1;
+    std::memcpy(exactPatternStore, builtinExactPatternStore, exactPatternStoreSize);
+    std::memcpy(wildcardPatternStore, builtinWildcardPatternStore, wildcardPatternStoreSize);
+    for (size_t i = 0; i < SignatureTableSize; ++i)
+        SignatureTable[i] = i < BuiltinSignatureCount ? builtinSignatureRecords[i] : SignatureRecord{};
+    for (size_t i = 0; i < WildcardTableSize; ++i)
+        WildcardTable[i] = i < BuiltinWildcardSignatures ? builtinWildcardRecords[i] : SignatureRecord{};
+    for (size_t i = 0; i < LocatorTableSize; ++i)
+        LocatorTable[i] = i < BuiltinLocatorCount ? builtinLocators[i] : LocatorEntry{};
+    std::memset(firstByteCounts, 0, sizeof firstByteCounts);
+    minWildcardLength = 256;
+    otherSignatureCount = 0;
+    patternsRestored = false;
+    wildcardsPrepared = false;
+    std::memset(wildcardByFirst, 0, sizeof wildcardByFirst);
+    std::memset(wildcardFirstStart, 0, sizeof wildcardFirstStart);
+}

@@ -1,0 +1,176 @@
+// Signatures and the searches: the exact-match table, the wildcard table, the
+// detector records, the locator and position tables, their start-up
+// preparation, the buffer searches and the file scans built on them.
+//
+// Start-up order: LoadExternalSignatures (restores the built-in patterns
+// first), PrepareWildcardTable, BuildLookupTables. After that the tables are
+// read-only except the wildcard state bits.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/platform.h"
+
+enum class SignatureKind : uint8_t { Free = 0, File = 1, Boot = 2 };
+
+struct SignatureRecord;
+// One of the two pointers is set, by the record's kind; both null means no
+// repair. Each returns true when the repair was carried out.
+struct DisinfectorRoutine {
+    bool (*file)(const char* path, FileHandle handle, const SignatureRecord& record) = nullptr;
+    bool (*boot)(uint8_t dosDrive) = nullptr;   // dosDrive 0 is A:
+    [[nodiscard]] bool Present() const { return file != nullptr || boot != nullptr; }
+};
+
+struct SignatureRecord {
+    SignatureKind kind = SignatureKind::Free;
+    uint8_t* pattern = nullptr;   // plain form once start-up is done
+    uint8_t length = 0;           // pattern elements; 0 in a free or end record
+    const char* name = nullptr;   // nullptr in a free or end record
+    DisinfectorRoutine disinfector = {};
+    uint16_t key = 0;    // exact table: LookupKey of bytes 0-9; wildcard table: state bits
+    uint8_t flags = 0;   // bit 0 particularly virulent, bits 1-7 disinfection number
+};
+
+namespace SignatureFlag {
+inline constexpr uint8_t Virulent = 0x01;
+}
+[[nodiscard]] inline bool IsVirulent(const SignatureRecord& record)
+{
+    return (record.flags & SignatureFlag::Virulent) != 0;
+}
+// Index of the record's first disinfection string plus 1; 0 for none.
+[[nodiscard]] inline uint8_t DisinfectionNumber(const SignatureRecord& record)
+{
+    return uint8_t(record.flags >> 1);
+}
+
+// Wildcard record state bits (in key).
+namespace WildcardState {
+inline constexpr uint16_t StoredEscaped = 0x04;    // either bit: escaped stored form
+inline constexpr uint16_t StoredEscapedAlt = 0x08;
+inline constexpr uint16_t Untried = 0x10;
+inline constexpr uint16_t PositionOnly = 0x20;
+}  // namespace WildcardState
+
+// Wildcard pattern elements.
+inline constexpr uint8_t WildcardAnyByte = 0x3F;   // '?': any one byte
+inline constexpr uint8_t WildcardGap = 0x2A;       // '*': skip up to 31 bytes
+
+inline constexpr size_t SignatureTableSize = 1830;
+inline constexpr size_t BuiltinBootSignatures = 125;
+inline constexpr size_t BuiltinFileSignatures = 1640;
+inline constexpr size_t BuiltinSignatureCount = BuiltinBootSignatures + BuiltinFileSignatures;   // end record
+inline constexpr size_t WildcardTableSize = 201;
+inline constexpr size_t BuiltinWildcardSignatures = 190;
+inline constexpr size_t DetectorRecordCount = 11;
+inline constexpr size_t LocatorTableSize = 14;   // 13 entries and the end mark
+inline constexpr size_t WildcardPositionTableSize = 25;   // 24 entries and the end mark
+inline constexpr int32_t WindowSkipped = 0x0000FFFF;
+
+// The exact-match table (records up to the end record, then free ones).
+extern SignatureRecord* const SignatureTable;   // SignatureTableSize records
+extern SignatureRecord WildcardTable[WildcardTableSize];
+// The eleven detector records, in the order of DetectorIndex, then nullptr.
+extern SignatureRecord* const DetectorRecords[DetectorRecordCount + 1];
+namespace DetectorIndex {
+inline constexpr size_t Chameleon1260 = 0;
+inline constexpr size_t Casper = 1;
+inline constexpr size_t V2P6 = 2;
+inline constexpr size_t Tequila = 3;
+inline constexpr size_t MalteseAmoeba = 4;
+inline constexpr size_t MutationEngine = 5;
+inline constexpr size_t Necros = 6;
+inline constexpr size_t TpeEncryptor = 7;
+inline constexpr size_t NukeEncryptor = 8;
+inline constexpr size_t SBugDecryptor = 9;
+inline constexpr size_t Tremor = 10;
+}  // namespace DetectorIndex
+
+struct LocatorEntry {
+    uint16_t recordIndex = 0;   // SignatureTable index; 0 ends the table
+    int32_t entryOffset = WindowSkipped;
+    int32_t endOffset = WindowSkipped;
+    int32_t startOffset = WindowSkipped;
+};
+extern LocatorEntry LocatorTable[LocatorTableSize];
+
+struct WildcardPositionEntry {
+    SignatureRecord* record = nullptr;   // nullptr ends the table
+    int32_t entryOffset = WindowSkipped;
+    int32_t startOffset = WindowSkipped;
+    int32_t endOffset = WindowSkipped;
+};
+extern WildcardPositionEntry WildcardPositionTable[WildcardPositionTableSize];
+
+// Counts of the wildcard table's first elements, and its shortest pattern
+// (256 before the preparation).
+extern uint8_t firstByteCounts[256];
+extern uint16_t minWildcardLength;
+// Detector records plus wildcard records, counted before the external file.
+extern uint16_t otherSignatureCount;
+
+// Lookup structures of the exact search. Each array is 65536 bytes or absent
+// (nullptr); fastLookupOff is 1 when TABLE2 is not available.
+extern uint8_t* SparseArray1;
+extern uint8_t* SparseArray2;
+extern uint16_t fastLookupOff;
+struct Table2Node {
+    const SignatureRecord* record = nullptr;
+    Table2Node* next = nullptr;
+};
+extern Table2Node TABLE2[256];   // head slots; further nodes are allocated
+
+// ---- Preparation ----
+
+// High byte: sum of the ten bytes, low byte: their exclusive or.
+[[nodiscard]] uint16_t LookupKey(const uint8_t* tenBytes);
+// Turns the built-in patterns into plain form; returns the records processed.
+uint16_t RestorePatterns();
+// Restores the built-in patterns and counts otherSignatureCount; returns the
+// number of signatures in use. FIXME: the external signature file is read in
+// a later step of the program's growth; until then nothing is added.
+uint16_t LoadExternalSignatures();
+void PrepareWildcardTable();
+void BuildLookupTables();
+void ReleaseTable2();
+// The number the start-up line shows: named exact records plus
+// otherSignatureCount.
+[[nodiscard]] uint16_t CountSignatures();
+// Prints the three groups of the signature list.
+void ListSignatures();
+// Overwrites the plain pattern bytes of both tables with zeros (at exit).
+void WipeSignaturePatterns();
+// Back to the built-in tables in stored form, lookup structures released.
+void ResetSignatureState();
+
+// ---- Searches ----
+
+struct SignatureMatch {
+    const SignatureRecord* record = nullptr;
+    uint16_t position = 0;    // where the pattern begins
+    uint16_t remaining = 0;   // window positions after the match position
+};
+// The earliest position where an exact pattern matches; at one position the
+// earlier record wins. The last ten-byte window is never examined.
+[[nodiscard]] SignatureMatch FindSignature(const uint8_t* buffer, uint16_t length);
+[[nodiscard]] const SignatureRecord* FindWildcardSignature(const uint8_t* buffer, uint16_t length);
+[[nodiscard]] bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer,
+                                 uint16_t length);
+
+// ---- File scans (the file position is left anywhere) ----
+
+[[nodiscard]] const SignatureRecord* ScanLocators(FileHandle file);
+[[nodiscard]] const SignatureRecord* ScanWildcardSignatures(FileHandle file);
+[[nodiscard]] const SignatureRecord* CheckWildcardPositions(FileHandle file);
+// Seeks; on failure seeks to the file start and returns 0.
+uint32_t SeekOrRewind(FileHandle file, int32_t offset, SeekOrigin origin);
+// Entry offset of an "MZ" program from its header (at least 24 bytes).
+[[nodiscard]] uint32_t EntryOffset(std::span<const uint8_t> header);
+// Follows a chain of leading near jumps and calls; bytes are the three just
+// read. Leaves the file at the first byte that is not a jump.
+void FollowJumpChain(FileHandle file, uint8_t bytes[3]);
+// The entry offset of the program, 0 when none; the file is left there.
+[[nodiscard]] uint32_t SeekToEntryPoint(FileHandle file);
