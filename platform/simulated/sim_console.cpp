@@ -148,6 +148,7 @@ void SimMachine::RestoreRect(int left, int top, int right, int bottom, std::span
 
 KeyRead SimMachine::ReadKey(bool echo)
 {
+    std::copy(&screen[0][0], &screen[0][0] + ScreenRowsMax * ScreenColumns, &keyScreen[0][0]);
     if (pendingScanCode) {
         pendingScanCode = false;
         return {scanCode, false};

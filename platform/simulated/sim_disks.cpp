@@ -111,6 +111,8 @@ uint8_t SimMachine::BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, u
 {
     SimBiosDisk* disk = BiosDiskFor(biosDrive);
     if (command == BiosCommand::Reset)
+        biosResets.push_back(biosDrive);
+    if (command == BiosCommand::Reset)
         return disk != nullptr && disk->present ? BiosStatus::Ok : (biosDrive == 0 ? BiosStatus::Ok : BiosStatus::Timeout);
     if (command != BiosCommand::Read && command != BiosCommand::Write)
         return BiosStatus::BadCommand;

@@ -154,6 +154,8 @@ uint32_t SimMachine::Ticks()
 void SimMachine::Idle()
 {
     ticks += idleStep;
+    if (onIdle != nullptr)
+        onIdle(*this);
 }
 
 LocalDateTime SimMachine::LocalTime()

@@ -28,7 +28,7 @@ inline constexpr size_t SimSectorSize = 512;
 inline constexpr uint32_t SimMemoryBytes = 0x100000;
 
 struct SimFile {
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> bytes = {};
     uint8_t attributes = 0;   // Attr bits; Directory for a directory
     uint16_t time = 0;        // DOS packed time and date
     uint16_t date = 0;
@@ -40,15 +40,15 @@ struct SimDrive {
     bool remote = false;
     bool readOnly = false;   // write-protected: writes fail with WriteProtected
     bool notReady = false;   // every access fails with DriveNotReady
-    std::map<std::string, SimFile> files;   // "\DIR\NAME.EXT" -> entry
-    std::string currentDirectory;           // "" at the root, else "DIR\SUB"
-    std::string volumeLabel;                // listed for attribute mask 08h
+    std::map<std::string, SimFile> files = {};   // "\DIR\NAME.EXT" -> entry
+    std::string currentDirectory = {};      // "" at the root, else "DIR\SUB"
+    std::string volumeLabel = {};           // listed for attribute mask 08h
     // Logical sectors for AbsoluteRead/Write: taken from the BIOS disk
     // biosDrive (00h, 01h, 80h, 81h) at partitionOffset when biosDrive is
     // set, else from sectors at partitionOffset.
     int16_t biosDrive = -1;
     uint32_t partitionOffset = 0;
-    std::vector<uint8_t> sectors;
+    std::vector<uint8_t> sectors = {};
 };
 
 struct SimBiosDisk {
@@ -57,7 +57,7 @@ struct SimBiosDisk {
     uint8_t heads = 2;
     uint16_t cylinders = 80;
     uint8_t sectorsPerTrack = 18;
-    std::vector<uint8_t> image;   // heads * cylinders * sectorsPerTrack sectors
+    std::vector<uint8_t> image = {};   // heads * cylinders * sectorsPerTrack sectors
     uint8_t failStatus = 0;       // non-zero: reads and writes fail with it
     int failCount = -1;           // how many transfers fail; -1 every one
 };
@@ -68,7 +68,7 @@ enum class SimOperation : uint8_t { Open, Create, Read, Write, Delete, Rename, G
 // An injected failure: operation on path (full upper-case DOS path such as
 // "C:\A.COM", or "" for any path) fails with error, count times (-1: always).
 struct SimFault {
-    std::string path;
+    std::string path = {};
     SimOperation operation = SimOperation::Any;
     DosError error = DosError::ReadFault;
     int count = -1;
@@ -96,7 +96,7 @@ struct SimTone {
 
 struct SimNetRequest {
     uint8_t function = 0;
-    std::vector<uint8_t> request;
+    std::vector<uint8_t> request = {};
 };
 
 struct SimNetware {
@@ -107,20 +107,20 @@ struct SimNetware {
     bool connectionInfoFails = false;
     bool logRequestFails = false;
     uint8_t driveConnections[32] = {};   // drive 0 = A:, server number or 0
-    std::string serverNames[8];
-    std::vector<SimNetRequest> requests;   // every request, in order
+    std::string serverNames[8] = {};
+    std::vector<SimNetRequest> requests = {};   // every request, in order
 };
 
 struct SimOpenFile {
     uint8_t drive = 0;
-    std::string key;
+    std::string key = {};
     OpenMode mode = OpenMode::Read;
     uint32_t position = 0;
     bool printer = false;
 };
 
 struct SimListing {
-    std::vector<FindState> entries;
+    std::vector<FindState> entries = {};
     size_t next = 0;
 };
 
@@ -133,6 +133,7 @@ struct SimMachine : PlatformBackend {
     std::vector<SimFault> faults;
 
     SimBiosDisk biosDisks[4];   // 00h, 01h, 80h, 81h
+    std::vector<uint8_t> biosResets;   // the drive of every BIOS reset, in order
 
     std::vector<uint8_t> memory = std::vector<uint8_t>(SimMemoryBytes);
     uint16_t memorySizeKb = 640;
@@ -151,6 +152,9 @@ struct SimMachine : PlatformBackend {
     uint8_t attribute = 0x07;
     int screenRows = 25;      // 0: the query fails
     std::string transcript;   // every byte written by teletype, BEL included
+    // The screen as it stood when the program last read a key (what a
+    // dialog showed while it waited).
+    Cell keyScreen[ScreenRowsMax][ScreenColumns] = {};
 
     std::vector<SimKey> keys;   // the script; a key is typed when it is read
     size_t nextKey = 0;
@@ -162,6 +166,9 @@ struct SimMachine : PlatformBackend {
     LocalDateTime localTime = {1994, 6, 15, 12, 0, 0, 3, 165};
     uint32_t ticks = 0;
     uint32_t idleStep = 1;
+    // Called on every PlatformIdle, after the ticks advanced: lets a test
+    // look at the screen or type a key while the program waits.
+    void (*onIdle)(SimMachine& machine) = nullptr;
 
     bool printerPresent = false;
     std::string printer;

@@ -3,10 +3,12 @@
 #include "tests/support/run_state.h"
 
 #include "console/console.h"
+#include "driver/driver.h"
 #include "driver/settings.h"
 
 void ResetRunState()
 {
     ResetScanSettings();
     ResetConsoleState();
+    ResetDriverState();
 }

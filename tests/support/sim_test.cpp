@@ -37,15 +37,27 @@ bool FileExists(SimMachine& sim, const std::string& path)
     return sim.FindFile(path) != nullptr;
 }
 
-std::string ScreenRowText(const SimMachine& sim, int row)
+namespace {
+std::string RowText(const Cell (&screen)[ScreenRowsMax][ScreenColumns], int row)
 {
     if (row < 1 || row > ScreenRowsMax)
         return {};
     std::string text;
-    for (const Cell& cell : sim.screen[row - 1])
+    for (const Cell& cell : screen[row - 1])
         text += char(cell.character);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+}  // namespace
+
+std::string ScreenRowText(const SimMachine& sim, int row)
+{
+    return RowText(sim.screen, row);
+}
+
+std::string KeyScreenRowText(const SimMachine& sim, int row)
+{
+    return RowText(sim.keyScreen, row);
 }
 
 std::string ScreenText(const SimMachine& sim)

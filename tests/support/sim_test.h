@@ -37,6 +37,8 @@ std::vector<uint8_t> FileBytes(SimMachine& sim, const std::string& path);
 
 // The characters of a screen row (1-based), trailing blanks removed.
 std::string ScreenRowText(const SimMachine& sim, int row);
+// The same row as the screen stood at the last key read.
+std::string KeyScreenRowText(const SimMachine& sim, int row);
 // The whole screen, one trimmed row a line.
 std::string ScreenText(const SimMachine& sim);
 Cell CellAt(const SimMachine& sim, int column, int row);
