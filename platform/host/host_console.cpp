@@ -464,9 +464,12 @@ KeyRead ReadInputKey()
 {
     for (;;) {
         if (!console.input.empty() && !console.inputIsTerminal) {
+            // A pipe carries both halves of an extended key itself.
             const uint8_t byte = console.input.front();
             console.input.pop_front();
-            return Deliver(byte, 0);
+            if (byte == 0x03)
+                console.breakPending = true;
+            return {byte, false};
         }
         if (!console.input.empty()) {
             std::vector<uint8_t> bytes(console.input.begin(), console.input.end());
@@ -483,9 +486,9 @@ KeyRead ReadInputKey()
         }
         if (console.inputEnded)
             return {0x1B, true};
-        // A SIGINT during the wait is the break; the key it stands for is
-        // dropped by the caller.
-        if (FillInput(-1) == Fill::Interrupted)
+        // A SIGINT before or during the wait is the break; the key it stands
+        // for is dropped by the caller.
+        if (InterruptSignalPending() || FillInput(-1) == Fill::Interrupted)
             return {0x03, false};
     }
 }

@@ -67,6 +67,8 @@ TerminalKey DecodeControlSequence(std::span<const uint8_t> bytes, bool moreMayCo
     bool firstParameter = true;
     for (size_t i = 2; i < bytes.size(); ++i) {
         const uint8_t b = bytes[i];
+        if (i + 1 >= LongestSequence)
+            return {TerminalKeyStatus::Ignored, i + 1, 0, 0};
         if (b >= '0' && b <= '9') {
             if (firstParameter && number < 1000)
                 number = number * 10 + (b - '0');
@@ -80,7 +82,7 @@ TerminalKey DecodeControlSequence(std::span<const uint8_t> bytes, bool moreMayCo
                     return Extended(i + 1, entry.scanCode);
             }
             return {TerminalKeyStatus::Ignored, i + 1, 0, 0};
-        } else if (b < 0x20 || b > 0x3F || i + 1 >= LongestSequence) {
+        } else if (b < 0x20 || b > 0x3F) {
             return {TerminalKeyStatus::Ignored, i + 1, 0, 0};
         }
     }
