@@ -33,9 +33,30 @@ struct HostMachineOptions {
     std::string printerFile;  // --printer
     bool hasDate = false;     // --date
     LocalDateTime date = {};
+    DosVersionInfo dosVersion = {5, 0};   // --dos-version
+    FarPointer listOfLists = {};          // --list-of-lists
     HostConsoleOptions console;
 };
 
 // A host backend over options; its console functions go to HostConsole*.
-// Exit ends the process (restoring the terminal first).
+// Exit ends the process (restoring the terminal first). Returns nullptr
+// with a message in error when a directory, image or file cannot be used.
 std::unique_ptr<PlatformBackend> MakeHostBackend(const HostMachineOptions& options, std::string& error);
+
+// The command line split into host options and the program's arguments.
+enum class HostCommand : uint8_t { Run, Help, Version, Error };
+struct HostCommandLine {
+    HostCommand command = HostCommand::Run;
+    HostMachineOptions options;
+    std::vector<std::string> programArguments;   // without the program name
+    std::vector<std::string> notes;              // lines for stderr ("tlvscan: /srv is drive D:")
+    std::string error;                           // with HostCommand::Error
+};
+// Parses argv[1..]. Host options may stand anywhere before "--"; an
+// argument naming an existing host path ("/srv/collection") is given a drive
+// of its own from D: on. workingDirectory is C:'s root unless --drive C: says
+// otherwise.
+HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const std::string& workingDirectory);
+
+// The --help text (host options, key notation, pointer to the usage screen).
+std::string HostHelpText();

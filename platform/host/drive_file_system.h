@@ -1,0 +1,67 @@
+// The files of one drive, behind the host backend's drive table. The backend
+// parses DOS paths, keeps the handle table and the listings, and routes each
+// operation by drive letter to the drive's file system: today a host
+// directory; a FAT disk image can take the same place without any caller
+// noticing.
+//
+// Paths reach a file system as components below its root, already free of
+// "." and "..": {"GAMES", "PLAY.COM"} for C:\GAMES\PLAY.COM, {} for C:\.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+using PathComponents = std::vector<std::string>;
+
+// One open file (or device). Closing happens in the destructor too.
+class DriveFile {
+public:
+    virtual ~DriveFile() = default;
+    virtual CountResult Read(std::span<uint8_t> buffer) = 0;
+    // Zero bytes cut the file at the current position.
+    virtual CountResult Write(std::span<const uint8_t> bytes) = 0;
+    virtual PositionResult Seek(int32_t offset, SeekOrigin origin) = 0;
+    virtual FileTimeResult GetTime() = 0;
+    virtual DosError SetTime(uint16_t time, uint16_t date) = 0;
+    // A second file sharing this one's position; nullptr with error set on failure.
+    virtual std::unique_ptr<DriveFile> Duplicate(DosError& error) = 0;
+    virtual DosError Close() = 0;
+};
+
+struct OpenFileResult {
+    DosError error = DosError::None;
+    std::unique_ptr<DriveFile> file;
+};
+
+// One entry as a listing shows it.
+struct DriveEntry {
+    std::string name;   // upper case (see the host directory's collision rule)
+    uint8_t attributes = 0;
+    uint16_t time = 0;
+    uint16_t date = 0;
+    uint32_t size = 0;
+};
+
+class DriveFileSystem {
+public:
+    virtual ~DriveFileSystem() = default;
+    virtual OpenFileResult Open(const PathComponents& path, OpenMode mode) = 0;
+    // exclusive: fail with FileExists when the name exists (function 5Bh).
+    virtual OpenFileResult Create(const PathComponents& path, uint8_t attributes, bool exclusive) = 0;
+    virtual DosError Delete(const PathComponents& path) = 0;
+    // Never replaces an existing entry.
+    virtual DosError Rename(const PathComponents& from, const PathComponents& to) = 0;
+    virtual AttributeResult GetAttributes(const PathComponents& path) = 0;
+    virtual DosError SetAttributes(const PathComponents& path, uint8_t attributes) = 0;
+    // Every entry of a directory a listing may show, in listing order;
+    // withDots adds "." and ".." first (a directory other than the root).
+    virtual DosError List(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out) = 0;
+    // The path as listings spell it: existing components by their listed
+    // names, a missing last component in upper case. PathNotFound when a
+    // directory on the way does not exist.
+    virtual DosError ListedPath(const PathComponents& path, PathComponents& out) = 0;
+};

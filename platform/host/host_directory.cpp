@@ -1,0 +1,677 @@
+// Host directories as DOS drives: name mapping, confinement to the drive's
+// root, regular files only, and the attributes DOS keeps that a host does
+// not (see host_directory.h for the rules).
+#include "platform/host/host_directory.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+char UpperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+std::string UpperName(std::string_view name)
+{
+    std::string upper(name);
+    for (char& c : upper)
+        c = UpperAscii(c);
+    return upper;
+}
+
+std::string Join(const std::string& directory, std::string_view name)
+{
+    std::string path = directory;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
+}
+
+// realpath into a string; empty when the path does not resolve.
+std::string RealPath(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return {};
+    std::string result = resolved;
+    free(resolved);
+    return result;
+}
+
+// One open host file. Writes through a write-protected drive fail as on a
+// locked diskette; a time set on the handle stays, as DOS keeps it, even
+// when the file is written afterwards.
+class HostFile final : public DriveFile {
+public:
+    HostFile(int fd, bool canRead, bool canWrite, bool writeProtected)
+        : fd(fd), canRead(canRead), canWrite(canWrite), writeProtected(writeProtected)
+    {
+    }
+    ~HostFile() override { (void)Close(); }
+
+    CountResult Read(std::span<uint8_t> buffer) override
+    {
+        if (!canRead)
+            return {DosError::AccessDenied, 0};
+        size_t done = 0;
+        while (done < buffer.size()) {
+            const ssize_t got = read(fd, buffer.data() + done, buffer.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return {DosErrorFromErrno(errno, HostIo::Read), 0};
+            if (got == 0)
+                break;
+            done += size_t(got);
+        }
+        return {DosError::None, uint32_t(done)};
+    }
+
+    CountResult Write(std::span<const uint8_t> bytes) override
+    {
+        if (!canWrite)
+            return {DosError::AccessDenied, 0};
+        if (writeProtected)
+            return {DosError::WriteProtected, 0};
+        if (bytes.empty())
+            return Truncate();
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0 && (errno == ENOSPC || errno == EDQUOT))
+                break;   // a full disk is a short write, as on DOS
+            if (put < 0)
+                return {DosErrorFromErrno(errno, HostIo::Write), 0};
+            done += size_t(put);
+        }
+        return {DosError::None, uint32_t(done)};
+    }
+
+    PositionResult Seek(int32_t offset, SeekOrigin origin) override
+    {
+        const int whence = origin == SeekOrigin::Start ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
+        const off_t base = whence == SEEK_SET ? 0 : lseek(fd, 0, whence);
+        if (base < 0)
+            return {DosErrorFromErrno(errno, HostIo::Read), 0};
+        const int64_t target = int64_t(base) + offset;
+        if (target < 0 || target > int64_t(UINT32_MAX))
+            return {DosError::InvalidFunction, 0};
+        if (lseek(fd, off_t(target), SEEK_SET) < 0)
+            return {DosErrorFromErrno(errno, HostIo::Read), 0};
+        return {DosError::None, uint32_t(target)};
+    }
+
+    FileTimeResult GetTime() override
+    {
+        struct stat st = {};
+        if (fstat(fd, &st) != 0)
+            return {DosErrorFromErrno(errno, HostIo::Read), 0, 0};
+        const PackedTime packed = PackHostTime(st.st_mtim.tv_sec);
+        return {DosError::None, packed.time, packed.date};
+    }
+
+    DosError SetTime(uint16_t time, uint16_t date) override
+    {
+        if (writeProtected)
+            return DosError::WriteProtected;
+        pendingSeconds = UnpackDosTime(time, date);
+        timePending = true;
+        return ApplyTime();
+    }
+
+    std::unique_ptr<DriveFile> Duplicate(DosError& error) override
+    {
+        const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) {
+            error = DosErrorFromErrno(errno, HostIo::Lookup);
+            return nullptr;
+        }
+        error = DosError::None;
+        return std::make_unique<HostFile>(copy, canRead, canWrite, writeProtected);
+    }
+
+    DosError Close() override
+    {
+        if (fd < 0)
+            return DosError::InvalidHandle;
+        DosError result = timePending ? ApplyTime() : DosError::None;
+        if (close(fd) != 0 && result == DosError::None)
+            result = DosErrorFromErrno(errno, HostIo::Write);
+        fd = -1;
+        return result;
+    }
+
+private:
+    CountResult Truncate()
+    {
+        const off_t here = lseek(fd, 0, SEEK_CUR);
+        if (here < 0 || ftruncate(fd, here) != 0)
+            return {DosErrorFromErrno(errno, HostIo::Write), 0};
+        return {};
+    }
+
+    DosError ApplyTime()
+    {
+        const struct timespec times[2] = {{time_t(pendingSeconds), 0}, {time_t(pendingSeconds), 0}};
+        if (futimens(fd, times) != 0)
+            return DosErrorFromErrno(errno, HostIo::Write);
+        return DosError::None;
+    }
+
+    int fd = -1;
+    bool canRead = false;
+    bool canWrite = false;
+    bool writeProtected = false;
+    bool timePending = false;
+    int64_t pendingSeconds = 0;
+};
+
+// Where a DOS path leads on the host.
+struct Resolved {
+    DosError error = DosError::None;
+    std::string parent;     // real path of the directory holding the entry
+    std::string entry;      // parent + host name (the entry itself, a link not followed)
+    std::string real;       // the entry's real path; empty when it leads nowhere or outside
+    bool exists = false;    // the name is in parent
+    struct stat status = {};   // of real, when real is set
+    PathComponents listed;  // the path as listings spell it
+};
+
+Resolved Failed(DosError error)
+{
+    Resolved result;
+    result.error = error;
+    return result;
+}
+
+class HostDirectoryFileSystem final : public DriveFileSystem {
+public:
+    HostDirectoryFileSystem(std::string root, dev_t device, bool writeProtected)
+        : root(std::move(root)), rootDevice(device), writeProtected(writeProtected)
+    {
+    }
+
+    OpenFileResult Open(const PathComponents& path, OpenMode mode) override;
+    OpenFileResult Create(const PathComponents& path, uint8_t attributes, bool exclusive) override;
+    DosError Delete(const PathComponents& path) override;
+    DosError Rename(const PathComponents& from, const PathComponents& to) override;
+    AttributeResult GetAttributes(const PathComponents& path) override;
+    DosError SetAttributes(const PathComponents& path, uint8_t attributes) override;
+    DosError List(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out) override;
+    DosError ListedPath(const PathComponents& path, PathComponents& out) override;
+
+private:
+    bool Inside(const std::string& real) const
+    {
+        if (real == root)
+            return true;
+        const std::string prefix = root == "/" ? root : root + "/";
+        return real.compare(0, prefix.size(), prefix) == 0;
+    }
+    const std::vector<std::string>& Names(const std::string& directory);
+    const std::string* Lookup(const std::string& directory, const std::string& name);
+    bool Collides(std::string_view name) const;
+    Resolved Resolve(const PathComponents& path, bool missingLastAllowed);
+    uint8_t FileAttributes(const std::string& real, const struct stat& st) const;
+    OpenFileResult OpenReal(const std::string& path, OpenMode mode, int extraFlags, mode_t createMode);
+
+    std::string root;   // real path
+    dev_t rootDevice = 0;
+    bool writeProtected = false;
+    // Hidden, system and archive bits by real host path; absent: archive only
+    // for files, nothing for directories.
+    std::map<std::string, uint8_t> keptAttributes;
+    // The last directory read, valid while its identity and time stay.
+    std::string cachedDirectory;
+    struct stat cachedStatus = {};
+    std::vector<std::string> cachedNames;
+    std::vector<std::pair<std::string, size_t>> cachedUpper;   // upper-case name, index in cachedNames
+};
+
+constexpr uint8_t KeptBits = Attr::Hidden | Attr::System | Attr::Archive;
+
+// The names of a host directory in byte order (empty when unreadable).
+const std::vector<std::string>& HostDirectoryFileSystem::Names(const std::string& directory)
+{
+    struct stat st = {};
+    if (stat(directory.c_str(), &st) != 0) {
+        cachedDirectory.clear();
+        cachedNames.clear();
+        return cachedNames;
+    }
+    if (directory == cachedDirectory && st.st_dev == cachedStatus.st_dev && st.st_ino == cachedStatus.st_ino &&
+        st.st_mtim.tv_sec == cachedStatus.st_mtim.tv_sec && st.st_mtim.tv_nsec == cachedStatus.st_mtim.tv_nsec)
+        return cachedNames;
+    cachedDirectory = directory;
+    cachedStatus = st;
+    cachedNames.clear();
+    if (DIR* listing = opendir(directory.c_str())) {
+        while (const struct dirent* entry = readdir(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..")
+                cachedNames.emplace_back(name);
+        }
+        closedir(listing);
+    }
+    std::sort(cachedNames.begin(), cachedNames.end());
+    cachedUpper.clear();
+    for (size_t i = 0; i < cachedNames.size(); ++i)
+        if (IsListableHostName(cachedNames[i]))
+            cachedUpper.emplace_back(UpperName(cachedNames[i]), i);
+    std::sort(cachedUpper.begin(), cachedUpper.end());
+    return cachedNames;
+}
+
+// The host name a DOS name stands for in directory: the exact spelling
+// first, else the first name in byte order that matches without regard to
+// case. nullptr when none does.
+const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory, const std::string& name)
+{
+    const std::vector<std::string>& names = Names(directory);
+    const auto exact = std::lower_bound(names.begin(), names.end(), name);
+    if (exact != names.end() && *exact == name)
+        return &*exact;
+    const std::pair<std::string, size_t> key{UpperName(name), 0};
+    const auto folded = std::lower_bound(cachedUpper.begin(), cachedUpper.end(), key);
+    if (folded == cachedUpper.end() || folded->first != key.first)
+        return nullptr;
+    return &names[folded->second];
+}
+
+// True when another listable name of the directory last read differs from
+// name only in case.
+bool HostDirectoryFileSystem::Collides(std::string_view name) const
+{
+    const std::string upper = UpperName(name);
+    const auto first = std::lower_bound(cachedUpper.begin(), cachedUpper.end(), std::pair<std::string, size_t>{upper, 0});
+    return first != cachedUpper.end() && first->first == upper && first + 1 != cachedUpper.end() &&
+           (first + 1)->first == upper;
+}
+
+Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missingLastAllowed)
+{
+    Resolved result;
+    std::string directory = root;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const bool last = i + 1 == path.size();
+        const DosError notFound = last ? DosError::FileNotFound : DosError::PathNotFound;
+        if (!IsListableHostName(path[i]) || path[i] == "." || path[i] == "..")
+            return Failed(notFound);
+        const std::string* found = Lookup(directory, path[i]);
+        if (found == nullptr) {
+            if (!last || !missingLastAllowed)
+                return Failed(notFound);
+            result.parent = directory;
+            result.entry = Join(directory, UpperName(path[i]));
+            result.listed.push_back(UpperName(path[i]));
+            return result;
+        }
+        const std::string hostName = *found;
+        result.listed.push_back(Collides(hostName) ? hostName : UpperName(hostName));
+        const std::string entry = Join(directory, hostName);
+        std::string real = RealPath(entry);
+        struct stat st = {};
+        const bool usable = !real.empty() && Inside(real) && stat(real.c_str(), &st) == 0;
+        if (!last) {
+            if (!usable || !S_ISDIR(st.st_mode) || st.st_dev != rootDevice)
+                return Failed(DosError::PathNotFound);
+            directory = real;
+            continue;
+        }
+        result.parent = directory;
+        result.entry = entry;
+        result.exists = true;
+        if (usable) {
+            result.real = real;
+            result.status = st;
+        }
+    }
+    if (path.empty()) {
+        result.parent = root;
+        result.entry = root;
+        result.real = root;
+        result.exists = true;
+        if (stat(root.c_str(), &result.status) != 0)
+            return Failed(DosError::PathNotFound);
+    }
+    return result;
+}
+
+uint8_t HostDirectoryFileSystem::FileAttributes(const std::string& real, const struct stat& st) const
+{
+    const auto kept = keptAttributes.find(real);
+    uint8_t attributes = 0;
+    if (S_ISDIR(st.st_mode))
+        attributes = Attr::Directory | (kept != keptAttributes.end() ? kept->second : 0);
+    else
+        attributes = kept != keptAttributes.end() ? kept->second : Attr::Archive;
+    if ((st.st_mode & S_IWUSR) == 0)
+        attributes |= Attr::ReadOnly;
+    return attributes;
+}
+
+// Opens a host path that must be a regular file. O_NONBLOCK keeps a pipe
+// swapped in meanwhile from blocking the open; fstat then refuses it.
+OpenFileResult HostDirectoryFileSystem::OpenReal(const std::string& path, OpenMode mode, int extraFlags,
+                                                 mode_t createMode)
+{
+    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | extraFlags;
+    const bool wantsWrite = mode != OpenMode::Read;
+    if (wantsWrite && !writeProtected)
+        flags |= mode == OpenMode::Write ? O_WRONLY : O_RDWR;
+    else
+        flags |= O_RDONLY;
+    const int fd = open(path.c_str(), flags, createMode);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return {(extraFlags & O_EXCL) != 0 ? DosError::FileExists : DosError::AccessDenied, nullptr};
+        if (errno == ELOOP)
+            return {DosError::AccessDenied, nullptr};
+        return {DosErrorFromErrno(errno, HostIo::Lookup), nullptr};
+    }
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return {DosError::AccessDenied, nullptr};
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const bool canRead = mode != OpenMode::Write;
+    return {DosError::None, std::make_unique<HostFile>(fd, canRead, wantsWrite, writeProtected)};
+}
+
+OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMode mode)
+{
+    const Resolved found = Resolve(path, false);
+    if (found.error != DosError::None)
+        return {found.error, nullptr};
+    if (found.real.empty())
+        return {DosError::FileNotFound, nullptr};
+    if (!S_ISREG(found.status.st_mode))
+        return {DosError::AccessDenied, nullptr};
+    if (mode != OpenMode::Read && (FileAttributes(found.real, found.status) & Attr::ReadOnly) != 0)
+        return {DosError::AccessDenied, nullptr};
+    return OpenReal(found.real, mode, 0, 0);
+}
+
+OpenFileResult HostDirectoryFileSystem::Create(const PathComponents& path, uint8_t attributes, bool exclusive)
+{
+    if (path.empty())
+        return {DosError::AccessDenied, nullptr};
+    const Resolved found = Resolve(path, true);
+    if (found.error != DosError::None)
+        return {found.error, nullptr};
+    if (writeProtected)
+        return {DosError::WriteProtected, nullptr};
+    if (found.exists) {
+        if (exclusive)
+            return {DosError::FileExists, nullptr};
+        if (found.real.empty() || !S_ISREG(found.status.st_mode) ||
+            (FileAttributes(found.real, found.status) & Attr::ReadOnly) != 0)
+            return {DosError::AccessDenied, nullptr};
+        OpenFileResult opened = OpenReal(found.real, OpenMode::ReadWrite, O_TRUNC, 0);
+        if (opened.error == DosError::None)
+            keptAttributes[found.real] = uint8_t((attributes & KeptBits) | Attr::Archive);
+        return opened;
+    }
+    const mode_t createMode = (attributes & Attr::ReadOnly) != 0 ? 0444 : 0666;
+    OpenFileResult created = OpenReal(found.entry, OpenMode::ReadWrite, O_CREAT | O_EXCL, createMode);
+    if (created.error == DosError::None)
+        keptAttributes[found.entry] = uint8_t((attributes & KeptBits) | Attr::Archive);
+    return created;
+}
+
+DosError HostDirectoryFileSystem::Delete(const PathComponents& path)
+{
+    if (path.empty())
+        return DosError::AccessDenied;
+    const Resolved found = Resolve(path, false);
+    if (found.error != DosError::None)
+        return found.error;
+    if (found.real.empty())
+        return DosError::FileNotFound;
+    if (!S_ISREG(found.status.st_mode) || (FileAttributes(found.real, found.status) & Attr::ReadOnly) != 0)
+        return DosError::AccessDenied;
+    if (writeProtected)
+        return DosError::WriteProtected;
+    if (unlink(found.entry.c_str()) != 0)
+        return DosErrorFromErrno(errno, HostIo::Write);
+    if (found.entry == found.real)
+        keptAttributes.erase(found.real);
+    return DosError::None;
+}
+
+// Moves an entry without ever replacing one: renameat2 with
+// RENAME_NOREPLACE, or link and unlink where the file system lacks it.
+DosError RenameNoReplace(const std::string& from, const std::string& to, bool isDirectory)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return DosError::None;
+    if (errno == EEXIST)
+        return DosError::AccessDenied;
+    if ((errno != EINVAL && errno != ENOSYS) || isDirectory)
+        return DosErrorFromErrno(errno, HostIo::Write);
+    if (link(from.c_str(), to.c_str()) != 0)
+        return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno, HostIo::Write);
+    if (unlink(from.c_str()) != 0) {
+        const int failure = errno;
+        unlink(to.c_str());
+        return DosErrorFromErrno(failure, HostIo::Write);
+    }
+    return DosError::None;
+}
+
+DosError HostDirectoryFileSystem::Rename(const PathComponents& from, const PathComponents& to)
+{
+    if (from.empty() || to.empty())
+        return DosError::AccessDenied;
+    const Resolved source = Resolve(from, false);
+    if (source.error != DosError::None)
+        return source.error;
+    if (source.real.empty())
+        return DosError::FileNotFound;
+    const bool isDirectory = S_ISDIR(source.status.st_mode);
+    if (!isDirectory && !S_ISREG(source.status.st_mode))
+        return DosError::AccessDenied;
+    const Resolved target = Resolve(to, true);
+    if (target.error != DosError::None)
+        return target.error == DosError::FileNotFound ? DosError::PathNotFound : target.error;
+    if (target.exists)
+        return DosError::AccessDenied;
+    if (writeProtected)
+        return DosError::WriteProtected;
+    const DosError moved = RenameNoReplace(source.entry, target.entry, isDirectory);
+    if (moved != DosError::None)
+        return moved;
+    const auto kept = keptAttributes.find(source.entry);
+    if (kept != keptAttributes.end()) {
+        const uint8_t bits = kept->second;
+        keptAttributes.erase(kept);
+        keptAttributes[target.entry] = bits;
+    }
+    return DosError::None;
+}
+
+AttributeResult HostDirectoryFileSystem::GetAttributes(const PathComponents& path)
+{
+    const Resolved found = Resolve(path, false);
+    if (found.error != DosError::None)
+        return {found.error, 0};
+    if (found.real.empty())
+        return {DosError::FileNotFound, 0};
+    const bool listable = S_ISREG(found.status.st_mode) ||
+                          (S_ISDIR(found.status.st_mode) && found.status.st_dev == rootDevice);
+    if (!listable)
+        return {DosError::FileNotFound, 0};
+    return {DosError::None, FileAttributes(found.real, found.status)};
+}
+
+DosError HostDirectoryFileSystem::SetAttributes(const PathComponents& path, uint8_t attributes)
+{
+    if ((attributes & (Attr::Volume | Attr::Directory)) != 0 || path.empty())
+        return DosError::AccessDenied;
+    const AttributeResult now = GetAttributes(path);
+    if (now.error != DosError::None)
+        return now.error;
+    if (writeProtected)
+        return DosError::WriteProtected;
+    const Resolved found = Resolve(path, false);
+    const bool readOnly = (attributes & Attr::ReadOnly) != 0;
+    if (readOnly != ((now.attributes & Attr::ReadOnly) != 0)) {
+        const mode_t mode = found.status.st_mode & 07777;
+        const mode_t changed = readOnly ? mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
+        if (chmod(found.real.c_str(), changed) != 0)
+            return DosErrorFromErrno(errno, HostIo::Write);
+    }
+    keptAttributes[found.real] = uint8_t(attributes & KeptBits);
+    return DosError::None;
+}
+
+DosError HostDirectoryFileSystem::List(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out)
+{
+    out.clear();
+    const Resolved found = Resolve(directory, false);
+    if (found.error != DosError::None || found.real.empty() || !S_ISDIR(found.status.st_mode))
+        return DosError::PathNotFound;
+    if (withDots) {
+        const PackedTime packed = PackHostTime(found.status.st_mtim.tv_sec);
+        out.push_back({".", Attr::Directory, packed.time, packed.date, 0});
+        out.push_back({"..", Attr::Directory, packed.time, packed.date, 0});
+    }
+    const std::vector<std::string> names = Names(found.real);
+    for (const std::string& name : names) {
+        const bool collides = Collides(name);
+        if (!IsListableHostName(name))
+            continue;
+        const std::string entry = Join(found.real, name);
+        struct stat st = {};
+        if (lstat(entry.c_str(), &st) != 0)
+            continue;
+        std::string real = entry;
+        if (S_ISLNK(st.st_mode)) {
+            real = RealPath(entry);
+            if (real.empty() || !Inside(real) || stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+        }
+        if (S_ISDIR(st.st_mode) ? st.st_dev != rootDevice : !S_ISREG(st.st_mode))
+            continue;
+        const PackedTime packed = PackHostTime(st.st_mtim.tv_sec);
+        const uint32_t size = S_ISDIR(st.st_mode) ? 0 : uint32_t(std::min<off_t>(st.st_size, off_t(UINT32_MAX)));
+        out.push_back({collides ? name : UpperName(name), FileAttributes(real, st), packed.time,
+                       packed.date, size});
+    }
+    return DosError::None;
+}
+
+DosError HostDirectoryFileSystem::ListedPath(const PathComponents& path, PathComponents& out)
+{
+    const Resolved found = Resolve(path, true);
+    if (found.error == DosError::FileNotFound)
+        return DosError::PathNotFound;
+    if (found.error != DosError::None)
+        return found.error;
+    out = found.listed;
+    return DosError::None;
+}
+
+}  // namespace
+
+bool IsListableHostName(std::string_view name)
+{
+    if (name.empty() || name.size() >= FindNameSize)
+        return false;
+    for (const char c : name) {
+        const uint8_t byte = uint8_t(c);
+        if (byte < 0x20 || byte == 0x7F || std::strchr("\"*/:<>?\\|", c) != nullptr)
+            return false;
+    }
+    return true;
+}
+
+DosError DosErrorFromErrno(int error, HostIo io)
+{
+    switch (error) {
+    case ENOENT:
+        return DosError::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return DosError::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ELOOP:
+        return DosError::AccessDenied;
+    case EROFS:
+        return DosError::WriteProtected;
+    case ETXTBSY:
+    case EBUSY:
+    case EAGAIN:
+        return DosError::SharingViolation;
+    case EMFILE:
+    case ENFILE:
+        return DosError::TooManyOpenFiles;
+    case ENOMEM:
+        return DosError::InsufficientMemory;
+    case EBADF:
+        return DosError::InvalidHandle;
+    case ENXIO:
+    case ENODEV:
+        return DosError::DriveNotReady;
+    default:
+        return io == HostIo::Write ? DosError::WriteFault : io == HostIo::Read ? DosError::ReadFault
+                                                                               : DosError::GeneralFailure;
+    }
+}
+
+PackedTime PackHostTime(int64_t seconds)
+{
+    const time_t when = time_t(seconds);
+    struct tm local = {};
+    if (localtime_r(&when, &local) == nullptr || local.tm_year < 80)
+        return {0, uint16_t(1 << 5 | 1)};   // 1980-01-01 00:00:00
+    if (local.tm_year > 207)
+        return {uint16_t(23 << 11 | 59 << 5 | 29), uint16_t(127 << 9 | 12 << 5 | 31)};
+    const uint16_t time = uint16_t(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2);
+    const uint16_t date = uint16_t((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
+    return {time, date};
+}
+
+int64_t UnpackDosTime(uint16_t time, uint16_t date)
+{
+    struct tm local = {};
+    local.tm_year = 80 + (date >> 9);
+    local.tm_mon = ((date >> 5) & 0x0F) - 1;
+    local.tm_mday = date & 0x1F;
+    local.tm_hour = time >> 11;
+    local.tm_min = (time >> 5) & 0x3F;
+    local.tm_sec = (time & 0x1F) * 2;
+    local.tm_isdst = -1;
+    return int64_t(mktime(&local));
+}
+
+std::unique_ptr<DriveFileSystem> MakeHostDirectoryFileSystem(const std::string& directory, bool writeProtected,
+                                                             std::string& error)
+{
+    const std::string real = RealPath(directory);
+    struct stat st = {};
+    if (real.empty() || stat(real.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = "not a directory: " + directory;
+        return nullptr;
+    }
+    return std::make_unique<HostDirectoryFileSystem>(real, st.st_dev, writeProtected);
+}

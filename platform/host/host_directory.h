@@ -1,0 +1,45 @@
+// A drive whose files are a host directory.
+//
+// Names: listed in upper case and found without regard to case. When two
+// host names in one directory differ only in case ("a.com", "A.COM"), both
+// are listed, each in its exact host spelling, so that neither hides the
+// other; a DOS name resolves to the exact-case match first, else to the
+// first case-insensitive match in byte order. Host names that cannot be
+// written as DOS names (control bytes, DEL, any of " * / : < > ? \ |) are
+// not listed and cannot be opened; bytes 80h-FFh pass unchanged (the console
+// shows them in code page 437).
+//
+// Safety: every path stays inside the root: ".." is resolved before the
+// host sees the path and never climbs above the root; a symbolic link is
+// followed only when its target lies inside the root; only regular files
+// are files (pipes, devices and sockets are never listed nor opened); a
+// link to a directory, and a directory on another file system than the
+// root's, are not listed, so a walk never loops nor leaves the drive.
+//
+// Attributes: read-only from the host permissions (no owner write bit);
+// hidden, system and archive are kept in memory for the run (files start
+// with archive set).
+#pragma once
+
+#include <string>
+
+#include "platform/host/drive_file_system.h"
+
+// The directory must exist; nullptr with a message in error otherwise.
+std::unique_ptr<DriveFileSystem> MakeHostDirectoryFileSystem(const std::string& directory, bool writeProtected,
+                                                             std::string& error);
+
+// True when a host name can be shown as a DOS name (see above).
+[[nodiscard]] bool IsListableHostName(std::string_view name);
+
+// DOS error for a host errno; reading tells a failed read from a write.
+enum class HostIo : uint8_t { Lookup, Read, Write };
+[[nodiscard]] DosError DosErrorFromErrno(int error, HostIo io);
+
+// DOS packed date and time of a host time, clamped to 1980-2107.
+struct PackedTime {
+    uint16_t time = 0;
+    uint16_t date = 0;
+};
+[[nodiscard]] PackedTime PackHostTime(int64_t seconds);
+[[nodiscard]] int64_t UnpackDosTime(uint16_t time, uint16_t date);

@@ -1,0 +1,261 @@
+// Sector I/O on disk-image files with BIOS geometry (see host_disks.h).
+// Images are written with pwrite, and only when the run writes a sector.
+#include "platform/host/host_disks.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint32_t SectorBytes = 512;
+
+uint16_t Word(std::span<const uint8_t> bytes, size_t offset)
+{
+    return offset + 2 <= bytes.size() ? uint16_t(bytes[offset] | bytes[offset + 1] << 8) : 0;
+}
+
+uint32_t Dword(std::span<const uint8_t> bytes, size_t offset)
+{
+    return offset + 4 <= bytes.size() ? uint32_t(Word(bytes, offset) | uint32_t(Word(bytes, offset + 2)) << 16) : 0;
+}
+
+bool ReadSectorZero(int fd, uint8_t (&sector)[SectorBytes])
+{
+    return pread(fd, sector, SectorBytes, 0) == ssize_t(SectorBytes);
+}
+
+// The first DOS partition of a partition record, if any lies in the image.
+struct PartitionEntry {
+    bool found = false;
+    uint32_t start = 0;
+    uint32_t sectors = 0;
+    uint8_t endHead = 0;
+    uint8_t endSector = 0;
+    uint16_t endCylinder = 0;
+};
+
+PartitionEntry FirstDosPartition(std::span<const uint8_t> record, uint64_t imageSectors)
+{
+    if (record.size() < SectorBytes || record[510] != 0x55 || record[511] != 0xAA)
+        return {};
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t entry = 0x1BE + i * 16;
+        const uint8_t type = record[entry + 4];
+        const bool dos = type == 0x01 || type == 0x04 || type == 0x06 || type == 0x0B || type == 0x0C || type == 0x0E;
+        const uint32_t start = Dword(record, entry + 8);
+        const uint32_t sectors = Dword(record, entry + 12);
+        if (!dos || start == 0 || sectors == 0 || start >= imageSectors)
+            continue;
+        const uint32_t fits = uint32_t(std::min<uint64_t>(sectors, imageSectors - start));
+        const uint8_t cl = record[entry + 6];
+        return {true, start, fits, record[entry + 5], uint8_t(cl & 0x3F),
+                uint16_t((cl & 0xC0) << 2 | record[entry + 7])};
+    }
+    return {};
+}
+
+DiskGeometry HardDiskGeometry(const PartitionEntry& partition, uint64_t imageSectors)
+{
+    uint8_t heads = 16;
+    uint8_t sectors = 63;
+    if (partition.found && partition.endSector >= 1 && partition.endHead < 255) {
+        // The end address is consistent when it names the partition's last
+        // sector, or the 1023 cylinder cap of a larger disk.
+        const uint64_t h = partition.endHead + 1u;
+        const uint64_t s = partition.endSector;
+        const uint64_t last = (partition.endCylinder * h + partition.endHead) * s + s - 1;
+        if (last == uint64_t(partition.start) + partition.sectors - 1 || partition.endCylinder == 1023) {
+            heads = uint8_t(h);
+            sectors = uint8_t(s);
+        }
+    }
+    const uint64_t cylinders = std::clamp<uint64_t>(imageSectors / (uint64_t(heads) * sectors), 1, 1024);
+    return {uint16_t(cylinders), heads, sectors};
+}
+
+// Byte offset of count sectors from lba, when they all lie in the image.
+bool SectorsInImage(const HostDisk& disk, uint64_t lba, uint32_t count)
+{
+    return lba <= disk.sectorCount && count <= disk.sectorCount - lba;
+}
+
+bool TransferBytes(int fd, bool write, uint8_t* data, size_t size, uint64_t offset)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t moved = write ? pwrite(fd, data + done, size - done, off_t(offset + done))
+                                    : pread(fd, data + done, size - done, off_t(offset + done));
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return false;
+        done += size_t(moved);
+    }
+    return true;
+}
+
+}  // namespace
+
+DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootSector)
+{
+    struct Known {
+        uint64_t sizeBytes;
+        DiskGeometry geometry;
+    };
+    static constexpr Known known[] = {
+        {368640, {40, 2, 9}}, {737280, {80, 2, 9}}, {1228800, {80, 2, 15}},
+        {1474560, {80, 2, 18}}, {2949120, {80, 2, 36}},
+    };
+    for (const Known& k : known)
+        if (k.sizeBytes == sizeBytes)
+            return k.geometry;
+    // Parameter block: bytes per sector at 0Bh, sectors per track at 18h,
+    // heads at 1Ah, total sectors at 13h (or 20h when that is 0).
+    const uint16_t bytesPerSector = Word(bootSector, 0x0B);
+    const uint16_t perTrack = Word(bootSector, 0x18);
+    const uint16_t heads = Word(bootSector, 0x1A);
+    uint32_t total = Word(bootSector, 0x13);
+    if (total == 0)
+        total = Dword(bootSector, 0x20);
+    if (bytesPerSector != SectorBytes || perTrack < 1 || perTrack > 63 || heads < 1 || heads > 255 || total == 0)
+        return {};
+    const uint32_t cylinders = total / (uint32_t(heads) * perTrack);
+    if (cylinders < 1 || cylinders > 1024 || uint64_t(total) * SectorBytes > sizeBytes)
+        return {};
+    return {uint16_t(cylinders), uint8_t(heads), uint8_t(perTrack)};
+}
+
+std::unique_ptr<HostDisk> OpenHostDisk(const std::string& image, char letter, bool readOnly, std::string& error)
+{
+    const int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = readOnly ? -1 : open(image.c_str(), flags | O_RDWR);
+    bool writable = fd >= 0;
+    if (fd < 0)
+        fd = open(image.c_str(), flags | O_RDONLY);
+    if (fd < 0) {
+        error = "cannot open disk image " + image;
+        return nullptr;
+    }
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < off_t(SectorBytes)) {
+        close(fd);
+        error = "not a disk image (a regular file of at least one sector): " + image;
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto disk = std::make_unique<HostDisk>();
+    disk->fd = fd;
+    disk->letter = letter;
+    disk->diskette = letter == 'A' || letter == 'B';
+    disk->biosDrive = disk->diskette ? uint8_t(letter - 'A') : uint8_t(0x80 + (letter - 'C'));
+    disk->writeProtected = !writable;
+    disk->sectorCount = uint64_t(st.st_size) / SectorBytes;
+    uint8_t sector[SectorBytes] = {};
+    if (!ReadSectorZero(fd, sector)) {
+        CloseHostDisk(*disk);
+        error = "cannot read disk image " + image;
+        return nullptr;
+    }
+    if (disk->diskette) {
+        disk->geometry = DisketteGeometry(uint64_t(st.st_size), sector);
+        if (disk->geometry.cylinders == 0) {
+            CloseHostDisk(*disk);
+            error = "diskette image of unknown size and without a valid boot sector: " + image;
+            return nullptr;
+        }
+        disk->partitionSectors = uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
+        return disk;
+    }
+    const PartitionEntry partition = FirstDosPartition(sector, disk->sectorCount);
+    disk->geometry = HardDiskGeometry(partition, disk->sectorCount);
+    disk->partitionStart = partition.found ? partition.start : 0;
+    disk->partitionSectors =
+        partition.found ? partition.sectors : uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
+    return disk;
+}
+
+void CloseHostDisk(HostDisk& disk)
+{
+    if (disk.fd >= 0)
+        close(disk.fd);
+    disk.fd = -1;
+}
+
+uint8_t HostDiskTransfer(HostDisk& disk, bool write, uint8_t head, uint16_t cylinder, uint8_t sector, uint8_t count,
+                         std::span<uint8_t> buffer)
+{
+    const DiskGeometry& g = disk.geometry;
+    if (count == 0 || buffer.size() < size_t(count) * SectorBytes)
+        return BiosStatus::BadCommand;
+    if (write && disk.writeProtected)
+        return BiosStatus::WriteProtected;
+    if (sector < 1 || sector > g.sectorsPerTrack || head >= g.heads || cylinder >= g.cylinders)
+        return BiosStatus::SectorNotFound;
+    const uint64_t lba = (uint64_t(cylinder) * g.heads + head) * g.sectorsPerTrack + (sector - 1);
+    if (!SectorsInImage(disk, lba, count))
+        return BiosStatus::SectorNotFound;
+    if (!TransferBytes(disk.fd, write, buffer.data(), size_t(count) * SectorBytes, lba * SectorBytes))
+        return write ? 0xCC : 0x10;
+    return BiosStatus::Ok;
+}
+
+DriveParameters HostDiskParameters(const HostDisk& disk, uint8_t driveCount)
+{
+    const DiskGeometry& g = disk.geometry;
+    DriveParameters parameters;
+    parameters.maxHead = uint8_t(g.heads - 1);
+    parameters.maxCylinder = uint16_t(g.cylinders - 1);
+    parameters.maxSector = g.sectorsPerTrack;
+    parameters.driveCount = driveCount;
+    parameters.cx = uint16_t((parameters.maxCylinder & 0xFF) << 8 | (parameters.maxCylinder >> 2 & 0xC0) |
+                             (g.sectorsPerTrack & 0x3F));
+    return parameters;
+}
+
+namespace {
+
+// Checks an INT 25h/26h request; 0 when it may go ahead.
+uint16_t AbsoluteRequestError(const HostDisk& disk, uint16_t count, uint32_t sector, bool extended, size_t bufferSize)
+{
+    if (!extended && (disk.partitionSectors > 0xFFFF || sector > 0xFFFF))
+        return 0x0207;
+    if (bufferSize < size_t(count) * SectorBytes)
+        return 0x010C;
+    if (uint64_t(sector) + count > disk.partitionSectors ||
+        !SectorsInImage(disk, uint64_t(disk.partitionStart) + sector, count))
+        return 0x0408;
+    return 0;
+}
+
+}  // namespace
+
+AbsoluteResult HostAbsoluteRead(HostDisk& disk, uint16_t count, uint32_t sector, bool extended,
+                                std::span<uint8_t> buffer)
+{
+    const uint16_t refused = AbsoluteRequestError(disk, count, sector, extended, buffer.size());
+    if (refused != 0)
+        return {-1, refused};
+    const uint64_t offset = (uint64_t(disk.partitionStart) + sector) * SectorBytes;
+    if (!TransferBytes(disk.fd, false, buffer.data(), size_t(count) * SectorBytes, offset))
+        return {-1, 0x100B};
+    return {0, 0};
+}
+
+AbsoluteResult HostAbsoluteWrite(HostDisk& disk, uint16_t count, uint32_t sector, bool extended,
+                                 std::span<const uint8_t> buffer)
+{
+    if (disk.writeProtected)
+        return {-1, 0x0300};
+    const uint16_t refused = AbsoluteRequestError(disk, count, sector, extended, buffer.size());
+    if (refused != 0)
+        return {-1, refused};
+    const uint64_t offset = (uint64_t(disk.partitionStart) + sector) * SectorBytes;
+    // pwrite does not change the bytes; TransferBytes shares the read path.
+    if (!TransferBytes(disk.fd, true, const_cast<uint8_t*>(buffer.data()), size_t(count) * SectorBytes, offset))
+        return {-1, 0xCC0A};
+    return {0, 0};
+}

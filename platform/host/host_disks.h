@@ -1,0 +1,62 @@
+// Raw disk images as BIOS disks and DOS drives' logical sectors.
+//
+// A: and B: take diskette images: geometry from the image size (360K
+// 40x2x9, 720K 80x2x9, 1.2M 80x2x15, 1.44M 80x2x18, 2.88M 80x2x36), other
+// sizes from the boot sector's parameter block; the DOS drive's sectors are
+// the whole image. Later letters take hard-disk images: sector 0 is the
+// partition record and the DOS drive is the first DOS partition it lists
+// (types 01h, 04h, 06h, 0Bh, 0Ch, 0Eh); without a valid table the image is
+// one bare partition from sector 0. Hard-disk geometry is 16 heads x 63
+// sectors unless the first partition's end address gives a consistent
+// other one; cylinders are capped at 1024.
+//
+// Status codes: no image 80h (not ready); write to a protected drive 03h;
+// an address outside the geometry or past the end 04h; a count of 0 or a
+// buffer too small 01h; a host read error 10h, a host write error CCh.
+// INT 25h/26h error words (AH, AL): no image 8002h, write protected 0300h,
+// past the end 0408h, classic form on more than 65535 sectors 0207h (as
+// DOS 4 and later refuse it), bad request 010Ch, host read error 100Bh,
+// host write error CC0Ah.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/platform.h"
+
+struct DiskGeometry {
+    uint16_t cylinders = 0;
+    uint8_t heads = 0;
+    uint8_t sectorsPerTrack = 0;
+};
+
+struct HostDisk {
+    int fd = -1;
+    char letter = 'A';
+    uint8_t biosDrive = 0;
+    bool diskette = true;
+    bool writeProtected = false;   // --readonly, or the image cannot be written
+    uint64_t sectorCount = 0;      // whole image, 512-byte sectors
+    DiskGeometry geometry;
+    uint32_t partitionStart = 0;   // DOS logical sector 0
+    uint32_t partitionSectors = 0;
+};
+
+// Opens the image for drive letter; nullptr with a message when it cannot
+// be used (not a regular file, diskette size with no valid parameter block).
+std::unique_ptr<HostDisk> OpenHostDisk(const std::string& image, char letter, bool readOnly, std::string& error);
+void CloseHostDisk(HostDisk& disk);
+
+// Geometry of a diskette image of sizeBytes, or from its boot sector;
+// all zero when neither gives one.
+[[nodiscard]] DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootSector);
+
+[[nodiscard]] uint8_t HostDiskTransfer(HostDisk& disk, bool write, uint8_t head, uint16_t cylinder, uint8_t sector,
+                                       uint8_t count, std::span<uint8_t> buffer);
+[[nodiscard]] DriveParameters HostDiskParameters(const HostDisk& disk, uint8_t driveCount);
+[[nodiscard]] AbsoluteResult HostAbsoluteRead(HostDisk& disk, uint16_t count, uint32_t sector, bool extended,
+                                              std::span<uint8_t> buffer);
+[[nodiscard]] AbsoluteResult HostAbsoluteWrite(HostDisk& disk, uint16_t count, uint32_t sector, bool extended,
+                                               std::span<const uint8_t> buffer);

@@ -1,0 +1,362 @@
+// The host program's start: reads the host options, builds the machine,
+// starts the console and runs the program on the remaining arguments.
+//
+// Host options are the "--" words --help lists, anywhere on the line up to
+// a lone "--"; every other argument goes to the program unchanged and in
+// order. An argument that names an existing host directory or file by an
+// absolute path ("/srv/collection") becomes a drive of its own, the first
+// free letter from D:, and the program sees "D:\" (or "D:\FILE.COM").
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/host/host_backend.h"
+#include "platform/host/host_directory.h"
+
+namespace {
+
+char UpperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// "L:" (or "L") into an upper-case letter; 0 when it is not one.
+char ParseLetter(std::string_view text)
+{
+    if (text.size() == 2 && text[1] != ':')
+        return 0;
+    if (text.empty() || text.size() > 2)
+        return 0;
+    const char letter = UpperAscii(text[0]);
+    return letter >= 'A' && letter <= 'Z' ? letter : 0;
+}
+
+bool ParseNumber(std::string_view text, int base, long minimum, long maximum, long& out)
+{
+    if (text.empty() || text.size() > 8)
+        return false;
+    char buffer[9] = {};
+    std::memcpy(buffer, text.data(), text.size());
+    char* end = nullptr;
+    out = strtol(buffer, &end, base);
+    return *end == '\0' && buffer[0] != '-' && buffer[0] != '+' && out >= minimum && out <= maximum;
+}
+
+bool ParseDate(std::string_view text, LocalDateTime& out)
+{
+    long year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const bool hasTime = text.size() == 19;
+    if (text.size() != 10 && !hasTime)
+        return false;
+    if (text[4] != '-' || text[7] != '-' || (hasTime && (text[10] != 'T' || text[13] != ':' || text[16] != ':')))
+        return false;
+    if (!ParseNumber(text.substr(0, 4), 10, 1980, 2099, year) || !ParseNumber(text.substr(5, 2), 10, 1, 12, month) ||
+        !ParseNumber(text.substr(8, 2), 10, 1, 31, day))
+        return false;
+    if (hasTime && (!ParseNumber(text.substr(11, 2), 10, 0, 23, hour) ||
+                    !ParseNumber(text.substr(14, 2), 10, 0, 59, minute) ||
+                    !ParseNumber(text.substr(17, 2), 10, 0, 59, second)))
+        return false;
+    out = {uint16_t(year), uint8_t(month), uint8_t(day), uint8_t(hour), uint8_t(minute), uint8_t(second), 0, 0};
+    return true;
+}
+
+HostDriveMapping& MappingFor(HostMachineOptions& options, char letter)
+{
+    for (HostDriveMapping& mapping : options.drives)
+        if (mapping.letter == letter)
+            return mapping;
+    options.drives.push_back({letter, "", "", false});
+    return options.drives.back();
+}
+
+// "--drive L:=DIR" and "--disk L:=IMAGE".
+bool ParseLetterAssignment(std::string_view value, char& letter, std::string& target)
+{
+    const size_t equals = value.find('=');
+    if (equals == std::string_view::npos || equals + 1 >= value.size())
+        return false;
+    letter = ParseLetter(value.substr(0, equals));
+    target = std::string(value.substr(equals + 1));
+    return letter != 0;
+}
+
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+};
+constexpr OptionSpec Options[] = {
+    {"--drive", true},    {"--disk", true},         {"--readonly", true}, {"--memory", true},
+    {"--dos-version", true}, {"--list-of-lists", true}, {"--cmos", true},  {"--date", true},
+    {"--keys", true},     {"--screen", true},       {"--printer", true},  {"--help", false},
+    {"--version", false},
+};
+
+// Applies one host option; false with a message in line.error.
+bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine& line)
+{
+    HostMachineOptions& options = line.options;
+    char letter = 0;
+    std::string target;
+    long first = 0, second = 0;
+    if (name == "--help" || name == "--version") {
+        line.command = name == "--help" ? HostCommand::Help : HostCommand::Version;
+    } else if (name == "--drive" || name == "--disk") {
+        if (!ParseLetterAssignment(value, letter, target)) {
+            line.error = std::string(name) + " wants L:=PATH, not \"" + std::string(value) + "\"";
+            return false;
+        }
+        std::string& slot = name == "--drive" ? MappingFor(options, letter).directory
+                                              : MappingFor(options, letter).diskImage;
+        if (!slot.empty()) {
+            line.error = std::string(name) + " given twice for " + letter + ":";
+            return false;
+        }
+        slot = target;
+    } else if (name == "--readonly") {
+        letter = ParseLetter(value);
+        if (letter == 0) {
+            line.error = "--readonly wants a drive letter such as A:, not \"" + std::string(value) + "\"";
+            return false;
+        }
+        MappingFor(options, letter).readOnly = true;
+    } else if (name == "--dos-version") {
+        const size_t dot = value.find('.');
+        if (dot == std::string_view::npos || !ParseNumber(value.substr(0, dot), 10, 2, 99, first) ||
+            !ParseNumber(value.substr(dot + 1), 10, 0, 99, second)) {
+            line.error = "--dos-version wants MAJOR.MINOR, such as 3.30";
+            return false;
+        }
+        options.dosVersion = {uint8_t(first), uint8_t(second)};
+    } else if (name == "--list-of-lists") {
+        const size_t colon = value.find(':');
+        if (colon == std::string_view::npos || !ParseNumber(value.substr(0, colon), 16, 0, 0xFFFF, first) ||
+            !ParseNumber(value.substr(colon + 1), 16, 0, 0xFFFF, second)) {
+            line.error = "--list-of-lists wants SEGMENT:OFFSET in hexadecimal, such as 0070:0026";
+            return false;
+        }
+        options.listOfLists = {true, uint16_t(first), uint16_t(second)};
+    } else if (name == "--date") {
+        if (!ParseDate(value, options.date)) {
+            line.error = "--date wants YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS (1980-2099)";
+            return false;
+        }
+        options.hasDate = true;
+    } else if (name == "--keys") {
+        std::vector<ScriptedKey> keys;
+        if (!ParseKeyScript(value, keys, line.error))
+            return false;
+        options.console.keyScript = std::string(value);
+        options.console.hasKeyScript = true;
+    } else {
+        std::string& file = name == "--memory" ? options.memoryFile
+                            : name == "--cmos" ? options.cmosFile
+                            : name == "--screen" ? options.console.screenFile
+                                                 : options.printerFile;
+        file = std::string(value);
+    }
+    return true;
+}
+
+bool LetterUsed(const HostMachineOptions& options, char letter)
+{
+    for (const HostDriveMapping& mapping : options.drives)
+        if (mapping.letter == letter)
+            return true;
+    return false;
+}
+
+// The DOS name a host file name is listed by (see host_directory.h): upper
+// case, unless another name of its directory differs from it only in case.
+std::string ListedNameIn(const std::string& directory, const std::string& name)
+{
+    std::string upper = name;
+    for (char& c : upper)
+        c = UpperAscii(c);
+    if (upper == name)
+        return upper;
+    struct stat st = {};
+    const std::string sibling = directory + (directory == "/" ? "" : "/") + upper;
+    return lstat(sibling.c_str(), &st) == 0 ? name : upper;
+}
+
+// Gives an existing absolute host path a drive; false leaves it unchanged.
+bool MapHostPath(std::string& argument, HostCommandLine& line, std::vector<std::string>& mappedDirectories)
+{
+    struct stat st = {};
+    if (argument.empty() || argument[0] != '/' || stat(argument.c_str(), &st) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
+        return false;
+    char* resolved = realpath(argument.c_str(), nullptr);
+    if (resolved == nullptr)
+        return false;
+    std::string real = resolved;
+    free(resolved);
+    std::string directory = real;
+    std::string name;
+    if (S_ISREG(st.st_mode)) {
+        const size_t slash = real.rfind('/');
+        directory = slash == 0 ? "/" : real.substr(0, slash);
+        name = real.substr(slash + 1);
+        if (!IsListableHostName(name))
+            return false;
+    }
+    char letter = 0;
+    for (const std::string& mapped : mappedDirectories)
+        if (mapped.compare(2, std::string::npos, directory) == 0)
+            letter = mapped[0];
+    for (char candidate = 'D'; letter == 0 && candidate <= 'Z'; ++candidate)
+        if (!LetterUsed(line.options, candidate))
+            letter = candidate;
+    if (letter == 0)
+        return false;
+    if (!LetterUsed(line.options, letter)) {
+        line.options.drives.push_back({letter, directory, "", false});
+        mappedDirectories.push_back(std::string(1, letter) + ":" + directory);
+    }
+    const std::string dosPath = std::string(1, letter) + ":\\" + (name.empty() ? "" : ListedNameIn(directory, name));
+    line.notes.push_back("tlvscan: " + argument + (name.empty() ? " is drive " + std::string(1, letter) + ":"
+                                                                 : " is " + dosPath));
+    argument = dosPath;
+    return true;
+}
+
+}  // namespace
+
+HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const std::string& workingDirectory)
+{
+    HostCommandLine line;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || argument.rfind("--", 0) != 0) {
+            line.programArguments.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& option : Options)
+            if (name == option.name)
+                spec = &option;
+        if (spec == nullptr) {
+            line.command = HostCommand::Error;
+            line.error = "unknown option " + std::string(name);
+            return line;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (spec->takesValue) {
+            if (i + 1 >= argc) {
+                line.command = HostCommand::Error;
+                line.error = std::string(name) + " needs a value";
+                return line;
+            }
+            value = argv[++i];
+        }
+        if (!ApplyOption(name, value, line)) {
+            line.command = HostCommand::Error;
+            return line;
+        }
+    }
+    if (line.command != HostCommand::Run)
+        return line;
+    HostDriveMapping& c = MappingFor(line.options, 'C');
+    if (c.directory.empty())
+        c.directory = workingDirectory;
+    std::vector<std::string> mappedDirectories;
+    for (std::string& argument : line.programArguments)
+        (void)MapHostPath(argument, line, mappedDirectories);
+    return line;
+}
+
+std::string HostHelpText()
+{
+    std::string text =
+        "tlvscan 2.93 for Linux: the host machine the scanner runs on.\n"
+        "Usage: tlvscan [host options] [--] [program arguments]\n"
+        "\n"
+        "Host options (anywhere before a lone \"--\"; everything else goes to the program):\n"
+        "  --drive L:=DIR        drive L: is the host directory DIR. Without it, C: is the\n"
+        "                        directory tlvscan was started in, and C: is the current drive.\n"
+        "                        Names are listed in upper case and found in any case; two names\n"
+        "                        differing only in case are both listed, in their own spelling.\n"
+        "  --disk L:=IMAGE       drive L: has the raw disk image IMAGE: for A:/B: a diskette\n"
+        "                        (BIOS 00h/01h), for C: on a hard disk with partition record\n"
+        "                        (BIOS 80h + L - C:); the DOS drive is its first DOS partition.\n"
+        "  --readonly L:         drive L: is write-protected (files and sectors).\n"
+        "  --memory FILE         FILE is the low megabyte of memory (shorter files are padded\n"
+        "                        with zeros); INT 12h and the tick count start from its BIOS data.\n"
+        "  --dos-version M.N     the DOS version reported (5.0 by default).\n"
+        "  --list-of-lists S:O   DOS's list of lists lies at hex segment S, offset O of --memory.\n"
+        "  --cmos FILE           FILE holds CMOS registers 00h-3Fh; writes to them go back to it.\n"
+        "  --date YYYY-MM-DD[THH:MM:SS]\n"
+        "                        the machine's clock starts at that moment.\n"
+        "  --keys TEXT           script the keyboard (notation below).\n"
+        "  --screen FILE         write the final 80x25 screen to FILE at exit.\n"
+        "  --printer FILE        what goes to PRN is appended to FILE (without it PRN cannot\n"
+        "                        be opened).\n"
+        "  --help, --version     this text.\n"
+        "\n"
+        "A program argument that names an existing host directory or file by an absolute\n"
+        "path, such as /srv/collection, gets a drive of its own (the first free letter from\n"
+        "D:), and the program sees D:\\ instead; a note on standard error tells which.\n"
+        "Host names that cannot be DOS names (control characters and the like), devices,\n"
+        "pipes, links leading out of a drive and other file systems are not shown to the\n"
+        "program. NO_COLOR turns colours off.\n"
+        "\n"
+        "Keys:\n";
+    text += KeyScriptHelp();
+    text += "\nRun with no arguments for the program's own usage screen.\n";
+    return text;
+}
+
+int HostMain(int argc, char** argv, ProgramEntry run)
+{
+    char* here = getcwd(nullptr, 0);
+    const std::string workingDirectory = here != nullptr ? here : ".";
+    free(here);
+    HostCommandLine line = ParseHostCommandLine(argc, argv, workingDirectory);
+    if (line.command == HostCommand::Error) {
+        fprintf(stderr, "tlvscan: %s\nRun \"tlvscan --help\" for the host options.\n", line.error.c_str());
+        return 2;
+    }
+    if (line.command != HostCommand::Run) {
+        fputs(HostHelpText().c_str(), stdout);
+        return 0;
+    }
+    const char* noColor = getenv("NO_COLOR");
+    line.options.console.noColor = noColor != nullptr && *noColor != '\0';
+    std::string error;
+    std::unique_ptr<PlatformBackend> backend = MakeHostBackend(line.options, error);
+    if (backend == nullptr) {
+        fprintf(stderr, "tlvscan: %s\n", error.c_str());
+        return 2;
+    }
+    for (const std::string& note : line.notes)
+        fprintf(stderr, "%s\n", note.c_str());
+    if (!HostConsoleStart(line.options.console, error)) {
+        fprintf(stderr, "tlvscan: %s\n", error.c_str());
+        return 2;
+    }
+    // The machine and the arguments live until the process ends in DosExit.
+    InstallBackend(backend.release());
+    static std::vector<std::string> arguments;
+    static std::vector<char*> pointers;
+    arguments = std::move(line.programArguments);
+    pointers.push_back(argv[0]);
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    run(int(pointers.size() - 1), pointers.data());
+    DosExit(0);
+}
