@@ -272,8 +272,8 @@ void QueryTerminalSize()
 // Sends the cells that differ from what the terminal shows, then the cursor.
 void RenderChanges()
 {
-    if (TakeContinuedSignal())
-        console.shownValid = false;   // after a stop the terminal shows other things
+    if (TakeRedrawSignal())
+        console.shownValid = false;
     std::string& out = console.out;
     if (!console.shownValid) {
         QueryTerminalSize();
@@ -756,6 +756,14 @@ bool HostConsoleKeyAvailable()
         return console.scriptNext < console.script.size() && console.script[console.scriptNext].typedAhead;
     if (console.input.empty())
         FillInput(0);
+    // A terminal sequence of no PC key is no key waiting.
+    while (console.inputIsTerminal && !console.input.empty()) {
+        const std::vector<uint8_t> bytes(console.input.begin(), console.input.end());
+        const TerminalKey key = DecodeTerminalKey(bytes, true);
+        if (key.status != TerminalKeyStatus::Ignored)
+            break;
+        console.input.erase(console.input.begin(), console.input.begin() + std::ptrdiff_t(key.length));
+    }
     return !console.input.empty();
 }
 

@@ -95,7 +95,7 @@ TerminalKey DecodeControlSequence(std::span<const uint8_t> bytes, bool moreMayCo
 // side does a read-modify-write on the other's value.
 volatile sig_atomic_t interruptsReceived = 0;
 sig_atomic_t interruptsTaken = 0;
-volatile sig_atomic_t continuedFlag = 0;
+volatile sig_atomic_t redrawFlag = 0;   // continued after a stop, or resized
 volatile sig_atomic_t rawActive = 0;   // raw mode entered and not left
 volatile sig_atomic_t stoppedInRaw = 0;
 int rawFd = -1;
@@ -110,6 +110,7 @@ struct sigaction previousFatal[FatalCount] = {};
 struct sigaction previousInterrupt = {};
 struct sigaction previousStop = {};
 struct sigaction previousContinue = {};
+struct sigaction previousResize = {};
 bool fatalInstalled = false;
 
 constexpr char ResetSequence[] = "\x1b[0m\x1b[?25h\r\n";
@@ -148,6 +149,11 @@ void OnStop(int)
     raise(SIGTSTP);
 }
 
+void OnResize(int)
+{
+    redrawFlag = 1;
+}
+
 void InstallStopHandler()
 {
     struct sigaction action = {};
@@ -161,7 +167,7 @@ void OnContinue(int)
     if (stoppedInRaw)
         tcsetattr(rawFd, TCSANOW, &rawMode);
     stoppedInRaw = 0;
-    continuedFlag = 1;
+    redrawFlag = 1;
     InstallStopHandler();
 }
 
@@ -244,7 +250,7 @@ void InstallConsoleSignals(bool restoreOnFatal, int resetDescriptor)
     installed = true;
     resetFd = resetDescriptor;
     interruptsTaken = interruptsReceived;
-    continuedFlag = 0;
+    redrawFlag = 0;
 
     // No SA_RESTART: a key wait returns at once to report the break.
     struct sigaction action = {};
@@ -265,6 +271,8 @@ void InstallConsoleSignals(bool restoreOnFatal, int resetDescriptor)
     action.sa_handler = OnContinue;
     action.sa_flags = SA_RESTART;
     sigaction(SIGCONT, &action, nullptr);
+    action.sa_handler = OnResize;
+    sigaction(SIGWINCH, &action, &previousResize);
 }
 
 void RemoveConsoleSignals()
@@ -278,6 +286,7 @@ void RemoveConsoleSignals()
             sigaction(FatalSignals[i], &previousFatal[i], nullptr);
         sigaction(SIGTSTP, &previousStop, nullptr);
         sigaction(SIGCONT, &previousContinue, nullptr);
+        sigaction(SIGWINCH, &previousResize, nullptr);
     }
     fatalInstalled = false;
     resetFd = -1;
@@ -296,10 +305,10 @@ bool InterruptSignalPending()
     return interruptsTaken != interruptsReceived;
 }
 
-bool TakeContinuedSignal()
+bool TakeRedrawSignal()
 {
-    if (!continuedFlag)
+    if (!redrawFlag)
         return false;
-    continuedFlag = 0;
+    redrawFlag = 0;
     return true;
 }

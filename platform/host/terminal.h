@@ -41,12 +41,12 @@ void TerminalLeaveRaw();
 // Signal handling while the console runs. SIGINT only marks a break. Fatal
 // signals restore the terminal (and, when resetFd >= 0, write a colour and
 // cursor reset to it) before the signal takes its course. SIGTSTP/SIGCONT
-// leave and re-enter raw mode.
+// leave and re-enter raw mode; SIGWINCH asks for a redraw.
 void InstallConsoleSignals(bool restoreOnFatal, int resetFd);
 void RemoveConsoleSignals();
 // True once for each SIGINT received.
 [[nodiscard]] bool TakeInterruptSignal();
 [[nodiscard]] bool InterruptSignalPending();
-// True once after the process was continued from a stop: the terminal
-// shows something else now and must be drawn again.
-[[nodiscard]] bool TakeContinuedSignal();
+// True once after the process was continued from a stop or the terminal
+// was resized: it shows something else now and must be drawn again.
+[[nodiscard]] bool TakeRedrawSignal();

@@ -574,6 +574,51 @@ TEST_F(HostTerminalTest, RawModeWhileRunningRestoredAtEnd)
     EXPECT_EQ(after.c_iflag, original.c_iflag);
 }
 
+// However the program ends, the terminal is left as it was found.
+TEST_F(HostTerminalTest, FatalSignalsAndExitRestoreTheTerminal)
+{
+    // A plain fork: the child must use this very pseudo-terminal.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        const char* name;
+        int signal;   // 0: exit() without ending the console
+    };
+    const Case cases[] = {{"terminate", SIGTERM}, {"hang-up", SIGHUP}, {"crash", SIGSEGV}, {"exit", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = [&] {
+            std::string error;
+            HostConsoleStartOn({}, slave, slave, error);
+            struct termios running = {};
+            tcgetattr(slave, &running);
+            if ((running.c_lflag & ICANON) != 0)
+                _exit(9);   // never went raw: the test would prove nothing
+            if (c.signal != 0)
+                raise(c.signal);
+            exit(3);
+        };
+        if (c.signal != 0)
+            EXPECT_EXIT(run(), testing::KilledBySignal(c.signal), "");
+        else
+            EXPECT_EXIT(run(), testing::ExitedWithCode(3), "");
+        struct termios after = {};
+        ASSERT_EQ(tcgetattr(slave, &after), 0);
+        EXPECT_EQ(after.c_lflag, original.c_lflag);
+        EXPECT_EQ(after.c_iflag, original.c_iflag);
+        Shown();
+    }
+}
+
+TEST_F(HostTerminalTest, UnknownSequencesAreNoKeys)
+{
+    Start();
+    Type("\x1b[99~");
+    usleep(20000);
+    EXPECT_FALSE(HostConsoleKeyAvailable());
+    Type("q");
+    EXPECT_EQ(HostConsoleReadKey(false).code, 'q');
+}
+
 TEST_F(HostTerminalTest, CursorAndFunctionKeysArriveAsExtendedKeys)
 {
     Start();
