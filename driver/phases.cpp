@@ -7,25 +7,30 @@
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
 #include "platform/platform.h"
+#include "signatures/signatures.h"
 
-// FIXME: restore the built-in patterns, load the external signature file,
-// prepare the wildcard table and the lookup tables.
 uint16_t LoadSignaturesPhase()
 {
-    return 0;
+    const uint16_t inUse = LoadExternalSignatures();
+    PrepareWildcardTable();
+    BuildLookupTables();
+    return inUse;
 }
 
-// FIXME: count the signature table's named records and the others.
 uint16_t SignatureCountPhase()
 {
-    return 0;
+    return CountSignatures();
 }
 
-// FIXME: print the built-in signature list.
-void ListSignaturesPhase() {}
+void ListSignaturesPhase()
+{
+    ListSignatures();
+}
 
-// FIXME: overwrite the plain patterns of both signature tables.
-void WipeSignaturesPhase() {}
+void WipeSignaturesPhase()
+{
+    WipeSignaturePatterns();
+}
 
 // FIXME: the memory scan.
 uint16_t MemoryScanPhase()

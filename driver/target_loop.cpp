@@ -46,28 +46,6 @@ void AppendToTargetList(const std::string& target)
     targetList[used + target.size() + 1] = '\0';
 }
 
-// The summary line of a fixed or network target, kept when it is short
-// enough and there is room.
-void AddTargetLine(const std::string& typed)
-{
-    char line[TargetPathMax + 64];
-    if (scanCounters.scanAborted != 0) {
-        scanCounters.ExitFlags |= ExitFlag::Incomplete;
-        FormatText(line, "%s is uncertain (Scan was aborted!)", typed.c_str());
-    } else {
-        const char* verdict = "clean";
-        if (scanCounters.filesInfected > previousInfected)
-            verdict = "dirty";
-        else if (scanCounters.filesUncertain > previousUncertain)
-            verdict = "uncertain";
-        FormatText(line, "%s is %s", typed.c_str(), verdict);
-    }
-    previousInfected = scanCounters.filesInfected;
-    previousUncertain = scanCounters.filesUncertain;
-    if (std::strlen(line) < TargetLineSize && targetLines.count < MaxTargetLines)
-        std::strcpy(targetLines.lines[targetLines.count++], line);
-}
-
 [[noreturn]] void FinishRun()
 {
     scanCounters.summaryFlag = 1;
@@ -75,29 +53,24 @@ void AddTargetLine(const std::string& typed)
     ExitProgram(0);
 }
 
-// Before the next diskette: what this disk left infected stays in the exit
-// code, then the per-disk counters start again.
 void StartNextDiskette()
 {
-    ScanCounters& counters = scanCounters;
-    if (int32_t(counters.filesCleaned) + counters.filesDeleted != counters.filesInfected)
-        counters.stickyExitFlags |= counters.ExitFlags & ExitFlag::InfectedFile;
-    if (counters.bootRecordsInfected != counters.bootRecordsRepaired)
-        counters.stickyExitFlags |= counters.ExitFlags & ExitFlag::BootRecord;
-    counters.virusesRemoved = 0;
-    counters.filesInfected = 0;
-    counters.filesCleaned = 0;
-    counters.filesExamined = 0;
-    counters.directoriesExamined = 0;
-    ClearLogBookPhase();
-    counters.bootRecordsInfected = 0;
-    counters.bootRecordsRepaired = 0;
-    counters.filesDeleted = 0;
+    StartDisketteCounters();
     Print("\r\n\r\nInsert new disk to be examined in drive, then press a key to continue.\r\n");
     Print(" Press <ESC> to exit\r\n");
-    counters.scanAborted = 0;
+    scanCounters.scanAborted = 0;
     if (WaitKey() == 0x1B)
         ExitProgram(1);
+}
+
+// A target longer than a path may be: uncertain, skipped, and not counted
+// against the next target's line.
+void SkipOverlongTarget(const std::string& typed, bool more)
+{
+    ReportUnopenedTarget(typed.c_str());
+    previousUncertain = scanCounters.filesUncertain;
+    if (!more)
+        FinishRun();
 }
 
 // One target that is a directory or a wildcard pattern: a pass per disk.
@@ -136,20 +109,13 @@ void RunDiskLoop(const std::string& typed, bool fixed, bool more)
 void RunTarget(const std::string& typed, bool more)
 {
     AppendToTargetList(typed);
-    if (typed.size() > TargetPathMax) {
-        ReportUnopenedTarget(typed.c_str());
-        if (more)
-            return;
-        FinishRun();
-    }
-    const CanonicalPath canonical = CanonicalTarget(typed.c_str());
-    if (canonical.failed)
+    const bool fits = typed.size() <= TargetPathMax;
+    const CanonicalPath canonical = fits ? CanonicalTarget(typed.c_str()) : CanonicalPath{};
+    if (fits && canonical.failed)
         PrintFormatted("? Unable to read that disk. %s may not be a valid path or disk.\r\n", typed.c_str());
-    if (!FullPath(canonical.path, currentTarget)) {
-        ReportUnopenedTarget(typed.c_str());
-        if (more)
-            return;
-        FinishRun();
+    if (!fits || !FullPath(canonical.path, currentTarget)) {
+        SkipOverlongTarget(typed, more);
+        return;
     }
     UpperInPlace(currentTarget);
 
@@ -178,6 +144,46 @@ void RunTarget(const std::string& typed, bool more)
 }
 
 }  // namespace
+
+// The summary line of a fixed or network target, kept when it is short
+// enough and there is room.
+void AddTargetLine(const std::string& typed)
+{
+    char line[TargetPathMax + 64];
+    if (scanCounters.scanAborted != 0) {
+        scanCounters.ExitFlags |= ExitFlag::Incomplete;
+        FormatText(line, "%s is uncertain (Scan was aborted!)", typed.c_str());
+    } else {
+        const char* verdict = "clean";
+        if (scanCounters.filesInfected > previousInfected)
+            verdict = "dirty";
+        else if (scanCounters.filesUncertain > previousUncertain)
+            verdict = "uncertain";
+        FormatText(line, "%s is %s", typed.c_str(), verdict);
+    }
+    previousInfected = scanCounters.filesInfected;
+    previousUncertain = scanCounters.filesUncertain;
+    if (std::strlen(line) < TargetLineSize && targetLines.count < MaxTargetLines)
+        std::strcpy(targetLines.lines[targetLines.count++], line);
+}
+
+void StartDisketteCounters()
+{
+    ScanCounters& counters = scanCounters;
+    if (int32_t(counters.filesCleaned) + counters.filesDeleted != counters.filesInfected)
+        counters.stickyExitFlags |= counters.ExitFlags & ExitFlag::InfectedFile;
+    if (counters.bootRecordsInfected != counters.bootRecordsRepaired)
+        counters.stickyExitFlags |= counters.ExitFlags & ExitFlag::BootRecord;
+    counters.virusesRemoved = 0;
+    counters.filesInfected = 0;
+    counters.filesCleaned = 0;
+    counters.filesExamined = 0;
+    counters.directoriesExamined = 0;
+    ClearLogBookPhase();
+    counters.bootRecordsInfected = 0;
+    counters.bootRecordsRepaired = 0;
+    counters.filesDeleted = 0;
+}
 
 // FIXME: add its "could not be checked for infection" line to the log book
 // once the log book exists.

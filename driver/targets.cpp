@@ -270,6 +270,9 @@ TargetKind ClassifyTarget(const char* path)
 
 bool IsFixedOrRemote(uint8_t driveIndex)
 {
+    // Past Z: no drive can answer; and 255 must not wrap to "the default drive".
+    if (driveIndex >= 26)
+        return true;
     const uint8_t drive = uint8_t(driveIndex + 1);
     const WordResult removable = DosIoctlIsRemovable(drive);
     if (removable.error != DosError::None || removable.value == 1)
@@ -287,6 +290,8 @@ uint16_t ProbeWrites(const char* path)
     criticalErrorFlag = 0;
     if (path != nullptr)
         (void)CopyText(probeLastPath, sizeof probeLastPath, path);
+    if (probeLastPath[0] == '\0')
+        return scanSettings.writesOff;
 
     // Disk errors while probing only set the flag; no dialog.
     criticalProbeMode = 1;

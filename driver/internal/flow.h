@@ -9,3 +9,11 @@
 // A target the run cannot hold (longer than a path may be) counts as a file
 // that could not be opened: reported, uncertain, and skipped.
 void ReportUnopenedTarget(const char* target);
+
+// Adds the summary line of a fixed or network target as typed ("C:\ is
+// clean"), from what the counters grew by since the previous target.
+void AddTargetLine(const std::string& typed);
+
+// Zeroes the per-disk counters for the next diskette, keeping in the exit
+// flags what this disk left infected.
+void StartDisketteCounters();

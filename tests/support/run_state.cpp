@@ -3,12 +3,16 @@
 #include "tests/support/run_state.h"
 
 #include "console/console.h"
+#include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/settings.h"
+#include "signatures/signatures.h"
 
 void ResetRunState()
 {
     ResetScanSettings();
-    ResetConsoleState();
     ResetDriverState();
+    ResetScanCounters();
+    ResetSignatureState();
+    ResetConsoleState();
 }

@@ -1,0 +1,197 @@
+// Starting the program for end-to-end tests: the real binary as a child
+// process, or RunProgram on a simulated machine in a forked child.
+#include "tests/support/e2e_runner.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "driver/driver.h"
+#include "tests/support/run_state.h"
+
+namespace {
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Waits for pid; kills it after timeoutSeconds. The exit status, or -1.
+int WaitFor(pid_t pid, int timeoutSeconds)
+{
+    int status = 0;
+    for (int waited = 0;; ++waited) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0)
+            return -1;
+        if (waited >= timeoutSeconds * 100) {
+            ADD_FAILURE() << "the run did not end within " << timeoutSeconds << " seconds; killed";
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        usleep(10000);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TempDirectory::TempDirectory()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tlvscan-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        ADD_FAILURE() << "cannot create a temporary directory";
+    path = pattern;
+}
+
+TempDirectory::~TempDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void TempDirectory::AddFile(const std::string& relative, const std::vector<uint8_t>& bytes) const
+{
+    const std::filesystem::path file = std::filesystem::path(path) / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out)
+        ADD_FAILURE() << "cannot write " << file;
+}
+
+void TempDirectory::AddDirectory(const std::string& relative) const
+{
+    std::filesystem::create_directories(std::filesystem::path(path) / relative);
+}
+
+bool TempDirectory::Exists(const std::string& relative) const
+{
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::path(path) / relative, ignored);
+}
+
+std::vector<std::string> TempDirectory::Listing() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+        std::string name = std::filesystem::relative(entry.path(), path).string();
+        if (entry.is_directory())
+            name += '/';
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOptions& options)
+{
+    const TempDirectory capture;
+    const std::string outPath = capture.path + "/stdout";
+    const std::string errPath = capture.path + "/stderr";
+    const std::string inPath = capture.path + "/stdin";
+    const std::string screenPath = capture.path + "/screen.txt";
+    if (options.standardInput) {
+        std::ofstream in(inPath, std::ios::binary);
+        in << options.stdinText;
+    }
+
+    std::vector<std::string> all = {TLVSCAN_BINARY};
+    if (options.screen) {
+        all.push_back("--screen");
+        all.push_back(screenPath);
+    }
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(options.standardInput ? inPath.c_str() : "/dev/null", O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(127);
+        if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    TlvscanRun run;
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot start " << TLVSCAN_BINARY;
+        return run;
+    }
+    run.exitCode = WaitFor(pid, options.timeoutSeconds);
+    run.stdoutText = ReadText(outPath);
+    run.stderrText = ReadText(errPath);
+    if (options.screen)
+        run.screenText = ReadText(screenPath);
+    return run;
+}
+
+namespace {
+const char* simTranscriptPath = nullptr;
+
+// Runs in the child as the machine exits: hands the transcript to the parent.
+void WriteTranscriptAndExit(const SimMachine& machine)
+{
+    const int fd = open(simTranscriptPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0) {
+        const char* data = machine.transcript.data();
+        size_t left = machine.transcript.size();
+        while (left > 0) {
+            const ssize_t wrote = write(fd, data, left);
+            if (wrote <= 0)
+                break;
+            data += wrote;
+            left -= size_t(wrote);
+        }
+        close(fd);
+    }
+    _exit(machine.exitCode);
+}
+}  // namespace
+
+SimRun RunProgramOnSim(SimMachine& sim, std::vector<const char*> arguments)
+{
+    const TempDirectory capture;
+    const std::string transcriptPath = capture.path + "/transcript";
+    arguments.insert(arguments.begin(), "TLVSCAN");
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        simTranscriptPath = transcriptPath.c_str();
+        sim.exitObserver = WriteTranscriptAndExit;
+        InstallBackend(&sim);
+        ResetRunState();
+        RunProgram(int(arguments.size()), const_cast<char**>(arguments.data()));
+    }
+    SimRun run;
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot fork";
+        return run;
+    }
+    run.exitCode = WaitFor(pid, 60);
+    run.transcript = ReadText(transcriptPath);
+    return run;
+}
