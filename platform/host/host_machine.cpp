@@ -927,11 +927,9 @@ uint8_t HostBackend::CmosRead(uint8_t index)
 void HostBackend::CmosWrite(uint8_t index, uint8_t value)
 {
     const bool clock = index == 0x00 || index == 0x02 || index == 0x04 || (index >= 0x06 && index <= 0x09);
-    if (index >= CmosBytes || clock || cmos[index] == value)
-        return;
+    if (cmosPath.empty() || index >= CmosBytes || clock || cmos[index] == value)
+        return;   // without --cmos, writes go nowhere
     cmos[index] = value;
-    if (cmosPath.empty())
-        return;
     std::copy(cmos.begin(), cmos.end(), cmosFileBytes.begin());
     if (!ReplaceFile(cmosPath, cmosFileBytes))
         fprintf(stderr, "tlvscan: cannot write CMOS file %s\n", cmosPath.c_str());
