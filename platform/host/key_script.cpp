@@ -1,9 +1,9 @@
 // The --keys notation: a keyboard script typed into the program.
 //
-//   "y{Enter}"            'y', then Enter (0Dh)
-//   "{Ahead}{Esc}{/Ahead}" an Esc already waiting when the program looks
-//   "{F1}"                an extended key: 00h, then scan code 3Bh
-//   "{{"                  a literal '{'
+//   "y{Enter}"              'y', then Enter (0Dh)
+//   "{Ahead}{Esc}{/Ahead}"  an Esc already waiting when the program looks
+//   "{F1}"                  an extended key: 00h, then scan code 3Bh
+//   "{{"                    a literal '{'
 #include <array>
 
 #include "platform/host/cp437.h"
