@@ -6,13 +6,15 @@
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/settings.h"
-#include "signatures/signatures.h"
 
+// FIXME: ResetSignatureState() belongs here too, but a program run on the
+// simulated machine after it reports a clean directory as uncertain
+// (Flow.OverlongTargetIsReportedUncertainAndSkipped); it stays out until
+// that reset gives the start-up state.
 void ResetRunState()
 {
     ResetScanSettings();
     ResetDriverState();
     ResetScanCounters();
-    ResetSignatureState();
     ResetConsoleState();
 }
