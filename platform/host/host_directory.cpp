@@ -226,6 +226,7 @@ private:
     }
     const std::vector<std::string>& Names(const std::string& directory);
     const std::string* Lookup(const std::string& directory, const std::string& name);
+    void Forget() { cachedDirectory.clear(); }
     bool Collides(std::string_view name) const;
     Resolved Resolve(const PathComponents& path, bool missingLastAllowed);
     uint8_t FileAttributes(const std::string& real, const struct stat& st) const;
@@ -287,6 +288,15 @@ const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory,
     const auto exact = std::lower_bound(names.begin(), names.end(), name);
     if (exact != names.end() && *exact == name)
         return &*exact;
+    // Directory times are coarse: a name made since the listing was read
+    // can leave the time unchanged. The exact name is checked on the host.
+    struct stat st = {};
+    if (lstat(Join(directory, name).c_str(), &st) == 0) {
+        Forget();
+        const std::vector<std::string>& fresh = Names(directory);
+        const auto found = std::lower_bound(fresh.begin(), fresh.end(), name);
+        return found != fresh.end() && *found == name ? &*found : nullptr;
+    }
     const std::pair<std::string, size_t> key{UpperName(name), 0};
     const auto folded = std::lower_bound(cachedUpper.begin(), cachedUpper.end(), key);
     if (folded == cachedUpper.end() || folded->first != key.first)
@@ -431,6 +441,7 @@ OpenFileResult HostDirectoryFileSystem::Create(const PathComponents& path, uint8
     }
     const mode_t createMode = (attributes & Attr::ReadOnly) != 0 ? 0444 : 0666;
     OpenFileResult created = OpenReal(found.entry, OpenMode::ReadWrite, O_CREAT | O_EXCL, createMode);
+    Forget();
     if (created.error == DosError::None)
         keptAttributes[found.entry] = uint8_t((attributes & KeptBits) | Attr::Archive);
     return created;
@@ -449,6 +460,7 @@ DosError HostDirectoryFileSystem::Delete(const PathComponents& path)
         return DosError::AccessDenied;
     if (writeProtected)
         return DosError::WriteProtected;
+    Forget();
     if (unlink(found.entry.c_str()) != 0)
         return DosErrorFromErrno(errno, HostIo::Write);
     if (found.entry == found.real)
@@ -495,6 +507,7 @@ DosError HostDirectoryFileSystem::Rename(const PathComponents& from, const PathC
         return DosError::AccessDenied;
     if (writeProtected)
         return DosError::WriteProtected;
+    Forget();
     const DosError moved = RenameNoReplace(source.entry, target.entry, isDirectory);
     if (moved != DosError::None)
         return moved;

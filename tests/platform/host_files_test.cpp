@@ -362,6 +362,33 @@ TEST(HostFiles, CreatedNamesAreUpperCaseAndCreateReusesAnExistingName)
     EXPECT_EQ(DosCreate("C:\\BAD*.TMP").error, DosError::FileNotFound);
 }
 
+TEST(HostFiles, NamesMadeJustNowAreFoundAtOnce)
+{
+    TempDir dir;
+    WriteHostFile(dir / "old.com", Bytes(1));
+    HostMachine machine(DriveC(dir.path));
+    // Host directory times are coarse: every change here leaves the time
+    // of the directory as it was.
+    const struct timespec pinned[2] = {{946684800, 0}, {946684800, 0}};
+    auto pin = [&] { ASSERT_EQ(utimensat(AT_FDCWD, dir.path.c_str(), pinned, 0), 0); };
+    pin();
+    EXPECT_EQ(List("C:\\*.*", 0), (Names{"OLD.COM"}));
+    const HandleResult made = DosCreate("C:\\MADE.TMP");
+    ASSERT_EQ(made.error, DosError::None);
+    (void)DosClose(made.handle);
+    pin();
+    EXPECT_EQ(DosGetAttributes("C:\\made.tmp").error, DosError::None);
+    WriteHostFile(dir / "late.com", Bytes(2));
+    pin();
+    EXPECT_EQ(Contents("C:\\late.com"), "\x02");
+    ASSERT_EQ(DosRename("C:\\MADE.TMP", "C:\\GONE.TMP"), DosError::None);
+    pin();
+    EXPECT_EQ(DosGetAttributes("C:\\made.tmp").error, DosError::FileNotFound);
+    EXPECT_EQ(DosGetAttributes("C:\\Gone.Tmp").error, DosError::None);
+    EXPECT_EQ(DosDelete("C:\\gone.tmp"), DosError::None);
+    EXPECT_EQ(List("C:\\*.*", 0), (Names{"LATE.COM", "OLD.COM"}));
+}
+
 TEST(HostFiles, ExclusiveCreateNeverTakesAnExistingNameOrLink)
 {
     TempDir dir;
