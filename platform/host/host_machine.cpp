@@ -499,6 +499,8 @@ HandleResult HostBackend::Open(const char* text, OpenMode mode)
     const Device device = DeviceOf(path, error);
     if (error != DosError::None)
         return {error, {}};
+    if (device == Device::Printer && mode == OpenMode::Read)
+        return {DosError::FileNotFound, {}};   // the printer only takes output
     if (device != Device::None)
         return OpenDevice(device);
     DriveFileSystem* files = FilesOf(path, error);
