@@ -82,19 +82,26 @@ void RecordFormatted(const char* format, Args... args)
     RecordOptionLine(line);
 }
 
-// Puts a switch's path into its field. A path that does not fit is refused
-// and ends the run: cut, it would name another file, and the databases and
-// the log are written to.
-void TakePath(char* field, size_t fieldSize, const char* path, char letter)
+// Set when a switch's path did not fit: the run ends once every switch is
+// read (so that a later -E still gives the exit code).
+bool pathRefused = false;
+
+// Puts a switch's path into its field. A path that does not fit is refused:
+// cut, it would name another file, and the databases and the log are
+// written to. False when refused.
+bool TakePath(char* field, size_t fieldSize, const char* path, char letter)
 {
-    if (CopyText(field, fieldSize, path))
-        return;
+    if (std::strlen(path) < fieldSize) {
+        std::strcpy(field, path);
+        return true;
+    }
     char line[96];
     FormatText(line, "Path given with -%c is too long (at most %d characters):", FoldUpper(letter),
                int(fieldSize - 1));
     PrintLine(line);
     PrintLine(path);
-    ExitProgram(1);
+    pathRefused = true;
+    return false;
 }
 
 // The value of -!S and -!E, held inside the work buffer (the start window
@@ -184,8 +191,8 @@ void ParseInoculationSwitch(const char* text)
         PrintLine("Creating/Updating Inoculation File");
     }
     scanSettings.inoculationEnabled = 1;
-    if (text[0] != '\0')
-        TakePath(scanSettings.inoculationFile, sizeof scanSettings.inoculationFile, text, 'i');
+    if (text[0] != '\0' && !TakePath(scanSettings.inoculationFile, sizeof scanSettings.inoculationFile, text, 'i'))
+        return;
     PrintFormatted("Using Inoculation file: %s", scanSettings.inoculationFile);
     InoculationFilePhase();
 }
@@ -204,7 +211,7 @@ void ParseRepairSwitch(const char* text)
         ++text;
     }
     if (text[0] != '\0')
-        TakePath(scanSettings.inoculationFile, sizeof scanSettings.inoculationFile, text, 'p');
+        (void)TakePath(scanSettings.inoculationFile, sizeof scanSettings.inoculationFile, text, 'p');
 }
 
 void ParseProtectionSwitch(const char* text)
@@ -216,8 +223,8 @@ void ParseProtectionSwitch(const char* text)
     } else {
         scanSettings.integrityRequest = 2;
     }
-    if (text[0] != '\0')
-        TakePath(scanSettings.protectionFile, sizeof scanSettings.protectionFile, text, 'v');
+    if (text[0] != '\0' && !TakePath(scanSettings.protectionFile, sizeof scanSettings.protectionFile, text, 'v'))
+        return;
     PrintFormatted(create ? "Creating: %s" : "Verifying: %s", scanSettings.protectionFile);
 }
 
@@ -273,8 +280,7 @@ void ParseSwitch(int argc, const char* const* argv, const char* argument)
         ParseRepairSwitch(text);
         break;
     case 'r':
-        if (text[0] != '\0') {
-            TakePath(scanSettings.logFileName, sizeof scanSettings.logFileName, text, 'r');
+        if (text[0] != '\0' && TakePath(scanSettings.logFileName, sizeof scanSettings.logFileName, text, 'r')) {
             RecordFormatted("Using %s for logging", scanSettings.logFileName);
         }
         break;
@@ -318,7 +324,10 @@ void ParseCommandLine(int argc, const char* const* argv)
 {
     scanSettings.memoryCheck = 1;
     std::strcpy(scanSettings.logFileName, "C:\\TLVSCAN.LOG");
+    pathRefused = false;
     for (int i = 1; i < argc; ++i)
         if (argv[i][0] == '-')
             ParseSwitch(argc, argv, argv[i]);
+    if (pathRefused)
+        ExitProgram(1);
 }

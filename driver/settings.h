@@ -100,7 +100,8 @@ void SettleDatabaseDefaults();
 
 // Reads every argument after the program name that begins with "-" into
 // scanSettings, printing the switch messages. -# lists the signatures and
-// ends the run; a switch path longer than its field ends the run with 1.
+// ends the run; a switch path longer than its field is refused with a
+// message, and the run ends with 1 once all switches are read.
 void ParseCommandLine(int argc, const char* const* argv);
 
 // The usage screen's lines, ended by a null pointer.

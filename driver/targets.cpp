@@ -108,6 +108,28 @@ void NameConnectedServer(char driveLetter, char (&path)[TargetPathMax + 1])
         std::memcpy(path, replaced, sizeof replaced);
 }
 
+// Whether a directory named with its trailing separator is there: a drive's
+// root when the drive answers, any other directory when it is listed as one.
+// (Taken at its word, "Q:\" on a machine without Q: would be scanned and
+// reported clean.)
+bool DirectoryExists(const char* withSeparator)
+{
+    criticalProbeMode = 1;
+    bool exists = false;
+    std::string path(withSeparator);
+    while (path.size() > 1 && IsSeparator(path.back()))
+        path.pop_back();
+    if (path.size() == 2 && path[1] == ':') {
+        char current[64];
+        exists = DosGetCurrentDirectory(uint8_t(FoldUpper(path[0]) - 'A' + 1), current) == DosError::None;
+    } else {
+        const AttributeResult status = DosGetAttributes(path.c_str());
+        exists = status.error == DosError::None && (status.attributes & Attr::Directory) != 0;
+    }
+    criticalProbeMode = 0;
+    return exists;
+}
+
 }  // namespace
 
 std::string JoinTargets(int argc, const char* const* argv, const char* fallback)
@@ -242,7 +264,7 @@ TargetKind ClassifyTarget(const char* path)
     }
     copy[length] = '\0';
     if (length > 0 && IsSeparator(copy[length - 1]))
-        return TargetKind::Directory;
+        return network || DirectoryExists(copy) ? TargetKind::Directory : TargetKind::Missing;
 
     // Disk errors while looking only set the flag; no dialog.
     criticalProbeMode = 1;

@@ -185,8 +185,9 @@ TEST_F(CommandLineDeathTest, RefusesPathsLongerThanTheirField)
     };
     for (const std::string& tooLong : cases) {
         SCOPED_TRACE(tooLong.substr(0, 3));
-        // -E first, so that the refusal's exit code 1 reaches the process.
+        // The run ends once all switches are read, so a later -E counts too.
         EXPECT_EXIT(Parse({"-E", tooLong.c_str()}), testing::ExitedWithCode(1), "");
+        EXPECT_EXIT(Parse({tooLong.c_str(), "-E"}), testing::ExitedWithCode(1), "");
         EXPECT_EXIT(Parse({tooLong.c_str()}), testing::ExitedWithCode(0), "");
     }
 }

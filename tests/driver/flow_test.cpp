@@ -33,7 +33,7 @@ protected:
         SimTest::SetUp();
         sim.AddFile("C:\\A.COM", Bytes(0xC3));
         sim.AddDirectory("C:\\DOS");
-        sim.AddDirectory("D:\\");
+        sim.drives[3].present = true;
         sim.drives[0] = {.present = true, .removable = true};
     }
 };

@@ -143,8 +143,12 @@ TEST_F(Targets, ClassifyTargetTellsWhatATargetIs)
         {"C:\\LOCKED.COM", TargetKind::Locked},
         // Exists but will not open, without a disk error: taken as a directory.
         {"C:\\PRIVATE.COM", TargetKind::Directory},
-        // A trailing separator is taken at its word.
-        {"C:\\NOPE\\", TargetKind::Directory},
+        // A trailing separator names a directory, which must exist.
+        {"C:\\DOS\\", TargetKind::Directory},
+        {"C:\\NOPE\\", TargetKind::Missing},
+        {"C:\\", TargetKind::Directory},
+        {"X:\\", TargetKind::Missing},
+        {"X:", TargetKind::Missing},
         {"\\\\SRV\\VOL", TargetKind::Directory},
         {"\\\\SRV\\VOL\\MISSING", TargetKind::Directory},
         {"B:\\X.COM", TargetKind::Missing},

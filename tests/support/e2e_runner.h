@@ -46,9 +46,9 @@ struct TlvscanRun {
 };
 
 struct TlvscanOptions {
-    std::string workingDirectory;   // empty: the test's own
+    std::string workingDirectory = {};   // empty: the test's own
     bool standardInput = false;     // true: stdinText is piped in, else /dev/null
-    std::string stdinText;
+    std::string stdinText = {};
     bool screen = true;             // pass --screen and read it back
     int timeoutSeconds = 60;        // the run is killed after that
 };
