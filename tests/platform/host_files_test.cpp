@@ -519,6 +519,7 @@ TEST(HostDevices, PrinterAppendsToItsFileAndIsMissingWithoutOne)
         EXPECT_EQ(DosWrite(printer.handle, TextBytes("ab")).count, 2u);
         (void)DosClose(printer.handle);
     }
+    EXPECT_EQ(DosOpen("PRN", OpenMode::Read).error, DosError::FileNotFound);
     EXPECT_EQ(ReadHostFile(dir / "printout.txt"), TextBytes("ababab"));
     EXPECT_FALSE(fs::exists(dir / "PRN"));
 }
