@@ -97,7 +97,7 @@ bool SimMachine::Canonical(const char* path, uint8_t& drive, std::string& key) c
     for (const std::string& part : parts)
         key += "\\" + part;
     if (key.empty())
-        key = "\\";
+        key.push_back('\\');   // assign(const char*) trips a false -Wrestrict at -O2
     return true;
 }
 
