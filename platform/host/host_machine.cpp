@@ -262,7 +262,11 @@ public:
     uint8_t PortIn(uint16_t port) override;
     void PortOut(uint16_t port, uint8_t value) override;
     uint32_t Ticks() override;
-    void Idle() override { usleep(1000); }
+    void Idle() override
+    {
+        HostConsoleFlush();   // text written before a wait shows during it
+        usleep(1000);
+    }
     LocalDateTime LocalTime() override;
 
     void Write(std::string_view text) override { HostConsoleWrite(text); }
