@@ -85,7 +85,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xfb\x6d\x5e\x1b\x3a\x60\xe8\x1a\x78\xb0\x60\xc2\x92\x5a\x8d\x59\xe3\x1b\x4d\xfe\x25\x1e\x60\xa6" /* 74 */ \
     "\x1a\xfc\x65\x5a\xe8\x32\x0a\xac\xfd\xa6\x5a\xe6\x68\xa8\x5a\x44\x5a\x5a\x1a\x61" /* 75 */ \
     "\x2c\x51\x50\xa2\xb4\xe2\x1f\x0b\x5b\x8d\x35\x12\x5d\x5c\x10\x5b\xe4\x70\xea\xd6\x27\x6d\xe6\x1a" /* 76 */ \
-    "\x59\x14\xda\x5a\x15\x5a\x61\xe5\x29\xdd\x1b\x5d\x12\x5b\x5c\x27\x6d\xdb\x45\x5a\x5c\xa1\xdd" /* 77 */ \
+    "\x61\xe5\x29\xdd\x1b\x5d\x12\x5b\x5c\x27\x6d\xdb\x45\x5a\x5c\xa1" /* 77 */ \
     "\x85\x23\x0e\x5e\x27\x74\xdb\x54\x5b\x5b\xcf\x83\x12\x5b\x5c\xe7\xf8\xb7\x5c\x13\x5b\x5a\x14\xda" /* 78 */ \
     "\x74\xdb\x54\x5b\x5b\xcf\x83\x12\x5b\x5c\xe7\xf8\xb7\x5c\x13\x5b\x5a\x14\xda\x5a\x27\x6d\x20\xe0" /* 79 */ \
     "\x32\xfb\x6d\x5e\xa2\xa2\xfd\x6d\x5e\x0b\x60\x2d\x3a\xe8\x1a\x8d\x35\x12\x5e\x5c\x42\xf1\x5a\xcd" /* 80 */ \
@@ -121,7 +121,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x31\xe5\x40\x55\xe8\x39\x27\x6c\xa2\xfd\x6d\x5e\x1b\x3a\x60\xe8\x1a\x56\x13\x5a\x5b\x4d\xff\x60" /* 110 */ \
     "\x62\x5c\xfd\x16\x5b\x56\x8d\x50\x19\x7a\x5c\x0b\x4a\x4d\xff\x21\xa1\x6e\xd0\x5b\xea\xdd\xc1\x70" /* 111 */ \
     "\x0a\x5b\x15\x5a\xd6\x88\xe8\x60\x6f\x5a\x0e\x5c\x27\x6d\x0c\xda\x10\x5a\x13\x5d\x5a\x0a\x66\x15" /* 112 */ \
-    "\x5a\x14\xda\x5a\x27\x6d\x12\x5b\x5c\x68\x61\x15\x5a\x5c\x14\xda\x5a\x13\x60\x5a\x27\x6d\x45\x73" /* 113 */ \
+    "\x61\x5a\x14\xda\x5a\x27\x6d\x12\x5b\x5c\x68\x61\x15\x5a\x5c\x14\xda\x5a\x13\x60\x5a\x27\x6d\x45" /* 113 */ \
     "\x19\xd7\x78\x61\xe3\x3d\x13\x5b\x5a\x14\xda\x5a\x12\x5b\x5c\x27\x6d\xdb\x59\x5b\x5b\xce\x65\x13" /* 114 */ \
     "\x52\xe8\x2a\x16\x5a\xd6\xfb\x6d\x5e\x13\x60\x5b\xa2\xe5\x4e\xfd\x6d\x5e\x2d\x3a\xe8\x1a\xaa\xe1" /* 115 */ \
     "\xb5\x88\xda\x19\x53\x5a\x59\xcf\x5d\x43\x4a\x5b\x8b\x1a\xe8\x2a\x16\x5a\xd6\xe8\x32\x98\xfb\x6d" /* 116 */ \
@@ -154,7 +154,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xcf\x61\x17\x8e\x6c\xea\xf7\x55\x29\x55\xf7\x88\x59\x88\xb6\x5f" /* 143 */ \
     "\x5e\x5a\x14\xd4\x5f\x0e\x99\x27\x7b\xcc\x81\xfb\xd4\x5f" /* 144 */ \
     "\x50\xe1\x85\x5b\x5b\xce\x6e\xe7\x09\xad\x5b\xaf\xb8\x88\xe5\x19\x59\x5c\x13\xa6\x5f\x8b\x96\xa0" /* 145 */ \
-    "\x5a\xb5\xdb\x45\x61\x5b\xdd\x19\x5b\x5b\x5a\xce\x68\xe7\x11\x7b" /* 146 */ \
+    "\xb5\xdb\x45\x61\x5b\xdd\x19\x5b\x5b\x5a\xce\x68\xe7\x11\x7b\x5b" /* 146 */ \
     "\x54\x42\x5a\x5a\xb5\x0b\x45\x61\x5b\xdd\x19\x5b\x5b\x5a\xce\x68\xe7\x11\x7b\x5b\x13\x8e\x60\x8b" /* 147 */ \
     "\x0e\x5c\x27\x7b\x9d\x58\x23\xcf\x4b\x15\x07\x5b\x0f\x5a\x14\xda" /* 148 */ \
     "\x0e\x5c\x27\x7b\x9d\x58\x23\xcf\x4b\x15\x0b\x5b\x0f\x5a\x14\xda" /* 149 */ \
@@ -196,7 +196,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xf6\xaa\x88\xfb\x61\x5b\x9a\x88\xfd\x61\x5b\x97\x5a\x6a\xcc" /* 185 */ \
     "\x27\xcf\x5d\x43\x23\x5a\x18\x5c\x5a\xe5\x5e\x87\x1a\x5a" /* 186 */ \
     "\x79\x45\x5a\xeb\xeb\x56\x52\x19\xa1\x5a\x13\xfd\x5e\xe3\x58\xe4\x3e\xe4\x1a\xe5\x23\x07\x8f\x05" /* 187 */ \
-    "\x59\x88\xf4\x5a\x88\xe4\x5e\x8e\xf6\x96\x5a\xce\x5f\x27\x83\xa0\xcf\x4c\x1d\x54\x42\xd0\x52\x12" /* 188 */ \
+    "\x88\xe4\x5e\x8e\xf6\x96\x5a\xce\x5f\x27\x83\xa0\xcf\x4c\x1d\x54" /* 188 */ \
     "\x3e\xdf\x1b\x18\xfa\x5e\x17\xdc\x51\x90\x8b\x76\xdb\x4d\xc1\x60\xa0\x55\xa0\x9f\xd1\x4d" /* 189 */ \
     "\xe6\x3c\x18\xf6\x5c\xdf\x1c\x17\x4c\x50\x90\x83\x76\xdb\x1d\x43\x94\xd4\x5a\xa0\xa0\x9f\x88\xcf\x4b" /* 190 */ \
     "\x92\x58\xe8\x35\x18\x62\x5a\xde\x25\x15\xc2\x63\xdf\x1a\x93\x1b\x13\xba\x63\x93\x42\xe3\x21\xe4" /* 191 */ \
@@ -206,7 +206,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x58\x13\x76\x5a\x14\xa3\x64\x42\x55\x57\x1d\xaf\x8c\x3e\x27\x74" /* 195 */ \
     "\x88\xe4\x61\x8c\x1c\x2a\x24\x88\xe2\x61\x9d\x3c\x4d" /* 196 */ \
     "\xe6\x44\x60\xe7\xf6\x92\x5b\x85\x25\x54\x88\xe4\x61\x88\x20" /* 197 */ \
-    "\x59\xd1\x58\x80\x1f\x79\xe5\x9a\x6f\x97\xca\x5a\xcf\x6a\xeb\x20\x9a\x72\x59\xe5\xd2\x6d\x21" /* 198 */ \
+    "\xd1\x58\x80\x1f\x79\xe5\x9a\x6f\x97\xca\x5a\xcf\x6a\xeb\x20\x9a" /* 198 */ \
     "\xd7\x5d\x13\x60\x5a\x14\xef\x5d\x27\x7b\x12\x5c\x9c\x88\xe5\x78\xd7\x5d\x8b\x23\x8b\x2c\x27\x7b" /* 199 */ \
     "\x80\x68\x79\xb2\x68\x79\x18\x5a\x5b\xb0\x1d\x68\x68\x79\x61" /* 200 */ \
     "\x42\x5a\x5a\xb8\xdb\x48\x5d\x5b\xe6\x37\x12\x36\x58\x27\x7b\xcc\xb1\xe6\x32\xa2\xe8\x32\xda\x98" /* 201 */ \
@@ -249,35 +249,35 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x3a\x53\xe5\x31\xdd\x1c\x5d\x12\x5a\xa5\x60\x79\x68\x61\x15\xa0\x5a\x78\x60\xaa\xad" /* 238 */ \
     "\x13\xcc\xaa\x14\xce\xc9\x27\x63\xdb\x58\xad\x88\xcf\xa4\xdb\x59\xad\xb3\xcf\x9e\x80" /* 239 */ \
     "\x12\x54\x5b\xaa\x25\x0e\x59\x27\x7b\xda\x56\x59\xce\xb3\xda\x56\x66\xce\x7a\xe6\x1a\x5f\x6a\x5a" /* 240 */ \
-    "\x59\x68\x79\x5a\x45\x6c\x88\x21\x60\x79" /* 241 */ \
-    "\x4b\xce\x6e\xda\x56\xfb\xcf\x69\x18\xf0\x5d\x19\x5a\x5b\x0e\x1b\x88\xe5\x68\xef\x5b\x27\x7b\xe6" /* 242 */ \
-    "\x4b\xce\x6e\xda\x56\xfb\xcf\x69\x19\x5a\x5b\x18\xf0\x5d\x0e\x1b\x88\xe5\x68\xef\x5b\x27\x7b\xe6" /* 243 */ \
-    "\x8d\x1a\x4c\x09\xe5\x31\xdd\x1c\x5c\x12\x5a\xa5\x60\x79\x68" /* 244 */ \
-    "\x9c\x27\x7b\xcc\x63\x8d\x2c\x13\x6a\x61\x0e\x9a\x27\x7b" /* 245 */ \
-    "\x92\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\x12\x5a\xa5\x60\x79\x68\x61\x15" /* 246 */ \
-    "\xcf\x6b\x90\xe5\x68\xac\x5c\x19\x5a\x5b\x0e\x37\x18\x40\x5d\x5d\x51\x27\x7b\xe6\x22\x87\x4a\x59" /* 247 */ \
-    "\xe5\x78\x9c\x5b\x0e\x9a\x27\x7b\x95\x1b\xb4\xb2\xce\x5c\x45\x2e\xaa\xac\x0b\x5e\x2d\x42\x0b\x66" /* 248 */ \
-    "\x4e\x8a\x26\x88\xe2\x7f\xa1\x3c\x4b\x1d\x44\x06\x71\xaa\x23\x42\x74\x5a\x42\x36\x59\x8b\x2c\x13" /* 249 */ \
-    "\x3a\x53\xe5\x31\xdd\x1c\x5d\x12\x5a\xa5\x60\x79\x68\x61\x15\x86\x5a\xad\xab\xac\xb0" /* 250 */ \
-    "\xa7\xb4\x27\x7b\xe6\x22\x5f\x6a\x5a\xaa\x12\xeb\x5a\xaa\x25\x60\xe6\x1a\x88\xfd\x62\x5a\x88\xfd" /* 251 */ \
-    "\x4c\x08\x80\x92\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\x15\xc0\x5c\x60\x79\x68\x61\x12\x5a\xa5\xf6" /* 252 */ \
-    "\x88\xe8\x70\x6c\x5a\x88\xe5\x80\x6a\x5a\x88\x59\x88\x6e\x5a\xb2" /* 253 */ \
-    "\x7b\x0e\xa7\x27\x7b\x0e\x8b\x14\x5a\x60\x0b\x5e\x2d\x44\xdd\x1c\x6a\x27\x7b\x8c\x1a" /* 254 */ \
-    "\x06\x06\x27\x7b\x97\x8a\x06\xcf\x6a\x12\x46\x06\x88\xe5\x68\x64\x5b\x19\x5a\x5b\x18\x5a" /* 255 */ \
-    "\x80\x21\x60\x68\x5a\xea\x25\xb2\x5f\x6a\x5a\xe8\x1a\x68\x79\x13" /* 256 */ \
-    "\xf6\x88\x59\x78\x7a\x5b\x97\x59\x06\xcf\x6e\x12\xbb\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 257 */ \
-    "\x88\x59\x78\x7a\x5b\x97\x59\x06\xcf\x6e\x12\xbc\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 258 */ \
-    "\x88\x59\x78\x7a\x5b\x97\x59\x06\xcf\x6e\x12\xbd\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 259 */ \
-    "\x88\x59\x78\x76\x5b\x97\x59\x06\xcf\x6e\x12\xca\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 260 */ \
-    "\x88\x59\x78\x72\x5b\x97\x59\x06\xcf\x6e\x12\xca\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 261 */ \
-    "\x0f\xa8\x68\x20\x1e\xb5\x7f\x29\x0a\x66\x71\x5c\x4c\xd7\x5a\x42\x5b\x5a\x60\xb3\x79\x9a\x5f\x1f" /* 262 */ \
-    "\x8b\xf4\x13\x04\x6c\x0f\x5d\xce\x18\xce\x70\x6f\x92\x16\x70\x99\x80\x0c\x92\x8e\x26\x6e\x9c\x43" /* 263 */ \
-    "\x51\xdb\x20\x01\x5f\xe5\x68\x66\x5b\x0e\x4b\x27\x7b\x43\xfe\x5e\xe6\x22\xe8\x2a\x16\xff\x60\x88" /* 264 */ \
-    "\x08\x80\x92\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\x60\x79\x68\x61\x12\x5a\xa5\xf6\x88\x59\x78" /* 265 */ \
-    "\x27\x7b\xe6\x22\x5f\x6a\x5a\xe8\x2a\x16\x5a\x61\xaa\x12\x1f" /* 266 */ \
-    "\xcf\x5f\x12\x5a\x5d\xf7\x29\xda\x56\x38\xce\x87\xda\x56\x37" /* 267 */ \
-    "\x18\x5a\x5b\xdd\x20\x6c\x88\x50\x6e\x88\x50\x76\xa0\x3c\x51\xe5\x19\x5e\x69\x59\x87\x5a\x5f\xa1" /* 268 */ \
-    "\x5a\x67\x64\xa7\xbf\xc7\xc9\xcc\xd3\x7a\xbb\xc6\xc6\xc9\xbd\xbb\xce\xbf\xcd\xc3\xc9\xc8\x7a\xbf" /* 269 */ \
+    "\x4b\xce\x6e\xda\x56\xfb\xcf\x69\x18\xf0\x5d\x19\x5a\x5b\x0e\x1b\x88\xe5\x68\xef\x5b\x27\x7b\xe6" /* 241 */ \
+    "\x4b\xce\x6e\xda\x56\xfb\xcf\x69\x19\x5a\x5b\x18\xf0\x5d\x0e\x1b\x88\xe5\x68\xef\x5b\x27\x7b\xe6" /* 242 */ \
+    "\x8d\x1a\x4c\x09\xe5\x31\xdd\x1c\x5c\x12\x5a\xa5\x60\x79\x68" /* 243 */ \
+    "\x9c\x27\x7b\xcc\x63\x8d\x2c\x13\x6a\x61\x0e\x9a\x27\x7b" /* 244 */ \
+    "\x92\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\x12\x5a\xa5\x60\x79\x68\x61\x15" /* 245 */ \
+    "\xcf\x6b\x90\xe5\x68\xac\x5c\x19\x5a\x5b\x0e\x37\x18\x40\x5d\x5d\x51\x27\x7b\xe6\x22\x87\x4a\x59" /* 246 */ \
+    "\xe5\x78\x9c\x5b\x0e\x9a\x27\x7b\x95\x1b\xb4\xb2\xce\x5c\x45\x2e\xaa\xac\x0b\x5e\x2d\x42\x0b\x66" /* 247 */ \
+    "\x4e\x8a\x26\x88\xe2\x7f\xa1\x3c\x4b\x1d\x44\x06\x71\xaa\x23\x42\x74\x5a\x42\x36\x59\x8b\x2c\x13" /* 248 */ \
+    "\x3a\x53\xe5\x31\xdd\x1c\x5d\x12\x5a\xa5\x60\x79\x68\x61\x15\x86\x5a\xad\xab\xac\xb0" /* 249 */ \
+    "\xa7\xb4\x27\x7b\xe6\x22\x5f\x6a\x5a\xaa\x12\xeb\x5a\xaa\x25\x60\xe6\x1a\x88\xfd\x62\x5a\x88\xfd" /* 250 */ \
+    "\x4c\x08\x80\x92\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\x15\xc0\x5c\x60\x79\x68\x61\x12\x5a\xa5\xf6" /* 251 */ \
+    "\x88\xe8\x70\x6c\x5a\x88\xe5\x80\x6a\x5a\x88\x59\x88\x6e\x5a\xb2" /* 252 */ \
+    "\x7b\x0e\xa7\x27\x7b\x0e\x8b\x14\x5a\x60\x0b\x5e\x2d\x44\xdd\x1c\x6a\x27\x7b\x8c\x1a" /* 253 */ \
+    "\x06\x06\x27\x7b\x97\x8a\x06\xcf\x6a\x12\x46\x06\x88\xe5\x68\x64\x5b\x19\x5a\x5b\x18\x5a" /* 254 */ \
+    "\x80\x21\x60\x68\x5a\xea\x25\xb2\x5f\x6a\x5a\xe8\x1a\x68\x79\x13" /* 255 */ \
+    "\xf6\x88\x59\x78\x7a\x5b\x97\x59\x06\xcf\x6e\x12\xbb\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 256 */ \
+    "\x88\x59\x78\x7a\x5b\x97\x59\x06\xcf\x6e\x12\xbc\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 257 */ \
+    "\x88\x59\x78\x7a\x5b\x97\x59\x06\xcf\x6e\x12\xbd\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 258 */ \
+    "\x88\x59\x78\x76\x5b\x97\x59\x06\xcf\x6e\x12\xca\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 259 */ \
+    "\x88\x59\x78\x72\x5b\x97\x59\x06\xcf\x6e\x12\xca\x46\x88\xe5\x68\x61\x5b\x19\x5a" /* 260 */ \
+    "\x0f\xa8\x68\x20\x1e\xb5\x7f\x29\x0a\x66\x71\x5c\x4c\xd7\x5a\x42\x5b\x5a\x60\xb3\x79\x9a\x5f\x1f" /* 261 */ \
+    "\x8b\xf4\x13\x04\x6c\x0f\x5d\xce\x18\xce\x70\x6f\x92\x16\x70\x99\x80\x0c\x92\x8e\x26\x6e\x9c\x43" /* 262 */ \
+    "\x51\xdb\x20\x01\x5f\xe5\x68\x66\x5b\x0e\x4b\x27\x7b\x43\xfe\x5e\xe6\x22\xe8\x2a\x16\xff\x60\x88" /* 263 */ \
+    "\x08\x80\x92\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\x60\x79\x68\x61\x12\x5a\xa5\xf6\x88\x59\x78" /* 264 */ \
+    "\x27\x7b\xe6\x22\x5f\x6a\x5a\xe8\x2a\x16\x5a\x61\xaa\x12\x1f" /* 265 */ \
+    "\xcf\x5f\x12\x5a\x5d\xf7\x29\xda\x56\x38\xce\x87\xda\x56\x37" /* 266 */ \
+    "\x18\x5a\x5b\xdd\x20\x6c\x88\x50\x6e\x88\x50\x76\xa0\x3c\x51\xe5\x19\x5e\x69\x59\x87\x5a\x5f\xa1" /* 267 */ \
+    "\x3a\x53\xe5\x31\xdd\x1c\x5d\x12\x5a\xa5\x60\x79\x68\x61\x15\x7b\x5a\xf6\x88\x59\x78" /* 268 */ \
+    "\x67\x64\xa7\xbf\xc7\xc9\xcc\xd3\x7a\xbb\xc6\xc6\xc9\xbd\xbb\xce\xbf\xcd\xc3\xc9\xc8\x7a\xbf\xcc" /* 269 */ \
     "\xe6\x1a\xa2\xe8\x1a\x80\xfb\x5d\x5a\x87\xda\x5a\x80\xfd\x5d\x5a" /* 270 */ \
     "\x45\x89\xea\x0e\x86\x27\x7b\xda\x54\x5a\xce\x51\xe2\xf0\x92\x5b\x42\x69\x5a\x0e\x9a\x13\x2c\x5b" /* 271 */ \
     "\x78\x12\x5d\x6c\x27\x89\x88\xe6\x78\x5e\x63\x8d\x50\xe8\x38\x19" /* 272 */ \
@@ -314,7 +314,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xac\xad\xb0\xe5\x37\x58\x21\x42\x2e\x51\x0e\x9a\xb4\xb5\x27\x7b\x0e\x9a\x13\x70\x63\xb4\x27\x7b" /* 303 */ \
     "\xe7\x10\x62\x5b\x42\xc5\x5a\xb7\xb5\xe7\xf0\xfb\x60\x0e\x9a\x27\x7b\xe9\xe0\x5e\x5c\x12\x5a\x9c" /* 304 */ \
     "\x13\x5f\x5a\x0e\x9a\x27\x7b\x58\xe0\x60\x5c\xb4\xb3\x12\x5b\xb1\x27\x7b\x0e\x98\x27\x7b\xda\x18" /* 305 */ \
-    "\x5a\x0e\x9a\x27\x7b\xad\xaf\xe5\x6e\xdb\x1c\x5d\x5b\x13\x73\x5f\xea\xe7\x18\xfb\x60\xe7\x10\x62" /* 306 */ \
+    "\x0e\x9a\x27\x7b\xad\xaf\xe5\x6e\xdb\x1c\x5d\x5b\x13\x73\x5f\xea\xe7\x18\xfb\x60\xe7\x10\x62\x5b" /* 306 */ \
     "\x9c\x27\x7b\xb3\x5d\x67\x14\x5a\x5b\x0e\x9a\x27\x7b\x79\x12\x5a\xb1\x27\x7b\xac\xe5\x1b\x8d\x1c" /* 307 */ \
     "\x0e\x9a\x27\x7b\x68\x79\xcc\x6f\x85\x22\xcf\x6b\x8d\x2c\x12\x5a\x9c\x27\x7b\x14\xf5\x5c\x13\x5d" /* 308 */ \
     "\x14\xf5\x5c\x13\x5d\x5a\x0e\x9a\x27\x7b\xb3\xb4\x12\x5b\xb1\x27\x7b\x0e\x98\x27\x7b\x43\x86\x59" /* 309 */ \
@@ -338,7 +338,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x63\xb1\x13\xfc\x63\xe5\x70\xff\x5c\x0a\x60\x42\x52\x5a\xb4\x0e\x9a\x27\x7b\x42\x67\x5a\x13\x72" /* 327 */ \
     "\xf3\x27\x7b\x13\x74\x5a\x0e\x9a\x14\xb1\x5e\x27\x7b\x12\x5b\xb1\xb4\xb3\x27\x7b\x0e\x98\x27\x7b" /* 328 */ \
     "\x9c\x5d\x27\x7b\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b\xda\x98\x9b\x5d\x5b\xce\x5f\x13\x76\x5a\x45" /* 329 */ \
-    "\x5a\x0e\x9a\x14\xa4\x5d\x27\x7b\x12\x5b\xb1\x88\xe5\x68\xa0\x5d\x88\xe5\x70\xa2\x5d\xda\x23\x79" /* 330 */ \
+    "\x9a\x14\xa4\x5d\x27\x7b\x12\x5b\xb1\x88\xe5\x68\xa0\x5d\x88\xe5\x70\xa2\x5d\xda\x23\x79\x27\x7b" /* 330 */ \
     "\x1b\xe8\x1a\x13\x32\x62\x14\x5a\x5a\x42\xc4\x5a\xb5\x0e\x9a\x27\x7b\x68\x79\x8d\x23\x8d\x2c\x12" /* 331 */ \
     "\x94\x5e\x27\x7b\x8c\x1a\x42\x8b\x5a\x14\x75\x5e\x27\x7b\xb4\xb3\xda\x3b\x3a\xda\x23\x5a\x12\x5b" /* 332 */ \
     "\x8c\x1a\x42\x8b\x5a\x14\x75\x5e\x27\x7b\xb4\xb3\xda\x3b\x3a\xda\x23\x5a\x12\x5b\xb1\x27\x7b\x79" /* 333 */ \
@@ -350,7 +350,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xe7\x10\x62\x5b\x42\xc2\x5a\xe7\xf0\x97\x61\x0e\x9a\x27\x7b\xe9\xe0\x59\x5b\x12\x5a\x9c\x42\x85" /* 339 */ \
     "\x13\x5f\x5a\x0e\x9a\x27\x7b\x58\xe0\x5b\x5c\xb4\xb3\x12\x5b\xb1\x27\x7b\x0e\x98\x27\x7b\xda\x18" /* 340 */ \
     "\x0e\x9a\x27\x7b\xe5\x6e\xdb\x1c\x5d\x5b\x13\x0f\x5f\xea\xe7\x18\x97\x61\xe7\x10\x62\x5b\x42\xc2" /* 341 */ \
-    "\x5a\x9c\x8d\x23\xf3\x27\x7b\x14\x6f\x5e\xb3\x0e\x9a\x27\x7b\x12\x5b\xb1\xb4\xb3\x27\x7b\x0e\x98" /* 342 */ \
+    "\x8d\x23\xf3\x27\x7b\x14\x6f\x5e\xb3\x0e\x9a\x27\x7b\x12\x5b\xb1\xb4\xb3\x27\x7b\x0e\x98\x27\x7b" /* 342 */ \
     "\x14\x8a\x5b\x27\x7b\x12\x5b\xb1\xe5\x68\x9b\x5b\xe5\x70\x99\x5b\xe3\x59\xda\x1e\x5a\xe5\x78\x90" /* 343 */ \
     "\x5b\x13\x36\x5a\x27\x7b\x0e\x98\x27\x7b\x0e\xa9\x43\xab\x59\x84\x88\xbf\xd2\xbf\x5a\xb5\xa6\xc3" /* 344 */ \
     "\x9c\x8d\x2c\x27\x7b\x0e\x9a\x13\x5d\x5a\x14\xd1\x5d\x27\x7b\x12\x5b\xb1\xb4\xb3\x27\x7b\x0e\x98" /* 345 */ \
@@ -410,7 +410,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xe5\x2f\x13\xca\x5c\x0e\x9a\x27\x7b\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b\xdb\x21\xca\x5c\x20\x5f" /* 399 */ \
     "\x4b\x6c\x0e\x9a\x27\x7b\x42\x51\x5e\x0e\x9a\x13\x5d\x5a\x14\x83\x65\x27\x7b\x43\x31\x5a\xda\x98" /* 400 */ \
     "\x27\x7b\x42\x51\x5e\x0e\x9a\x13\x5d\x5a\x14\x83\x65\x27\x7b\x43\x31\x5a\xda\x98\xdc\x65\xad\xcf" /* 401 */ \
-    "\x59\xb5\xdb\x1f\x69\x5c\x42\x08\x5e\x13\x5a\x6c\x0e\x9a\x14\x4b\x6c\x27\x7b\x42\x77\x5e\x0e\x9a" /* 402 */ \
+    "\xb5\xdb\x1f\x69\x5c\x42\x08\x5e\x13\x5a\x6c\x0e\x9a\x14\x4b\x6c\x27\x7b\x42\x77\x5e\x0e\x9a\x13" /* 402 */ \
     "\x14\x6a\x6c\x27\x7b\x42\x2d\x5d\x42\x13\x5c\x0e\x98\x27\x7b\x68\x79\x12\x7e\x7f\x88\x1f\x70\x5e" /* 403 */ \
     "\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x5b\x0e\x9a\x14\x41\x5e\x13\x5d\x5a\x26\xb4\xb3\x12\x5b\xb1\x27" /* 404 */ \
     "\x62\xdb\x55\xad\x9c\xcf\x5c\x53\x1d\x52\x1d\xf6\x88\x59\x78\xea\x60\x1d\x0a\x5d\x29\x78\x60\x8d" /* 405 */ \
@@ -420,7 +420,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xe7\xf0\x14\x5a\x27\x7b\xb4\xb3\xdd\x23\x79\x12\x5b\xb1\x27\x7b\x0e\x98\x27\x7b\x45\xe5\x8d\x23" /* 409 */ \
     "\x5d\x5a\x27\x7b\x0a\x5a\x42\x76\x5a\x0e\x9a\x13\x5d\x5a\xe7\xf0\x29\x5a\x27\x7b\xb4\xb3\xdd\x23" /* 410 */ \
     "\xe7\xf0\x29\x5a\x27\x7b\xb4\xb3\xdd\x23\x79\x12\x5b\xb1\x27\x7b\x0e\x98\x27\x7b\x43\xd0\x59\x8d" /* 411 */ \
-    "\x5a\x5b\x27\x7b\x0e\x98\x27\x7b\x0e\xa9\x45\x36\x0e\x63\x14\x8f\x5b\x27\x7b\x27\x7a\x84\x88\xbd" /* 412 */ \
+    "\x14\x5a\x5b\x27\x7b\x0e\x98\x27\x7b\x0e\xa9\x45\x36\x0e\x63\x14\x8f\x5b\x27\x7b\x27\x7a\x84\x88" /* 412 */ \
     "\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\xe7\xf0\xfe\x5d\xb3\x27\x7b\x58\xe8\xfd\x5d\x43\x47\x58\x12\x5b" /* 413 */ \
     "\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\xe7\xf0\xfe\x5d\xb3\x27\x7b\x58\xe8\xfd\x5d\x43\x4a\x58\x12\x5b" /* 414 */ \
     "\x5b\x13\x5c\x5a\xe5\x30\x27\x7b\xe5\x5e\x87\x62\x5b\xdb\x20\x86\x59\xb0\xe3\x5e\x0e\x9a\x13\x5c" /* 415 */ \
@@ -428,7 +428,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x4d\xfe\x12\x5a\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\xe7\xf0\xfb\x5d\xb3\x27\x7b\x58\xe8\xfa\x5d\x43" /* 417 */ \
     "\xed\x5d\x27\x7b\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b\x0e\x9a\xe7\xf0\x29\x5c\x13\x74\x5a\x27\x7b" /* 418 */ \
     "\x9a\xe7\xf0\x29\x5c\x13\x74\x5a\x27\x7b\x0e\x98\x27\x7b\x1d\x0a\x5d\x29\x12\x7e\x8f\x27\x7b\xad" /* 419 */ \
-    "\x5a\x5a\x27\x7b\x0e\x9a\x13\x9e\x5c\xe7\xf0\xed\x5d\x27\x7b\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b" /* 420 */ \
+    "\xe7\xf0\x5a\x5a\x27\x7b\x0e\x9a\x13\x9e\x5c\xe7\xf0\xed\x5d\x27\x7b\x12\x5a\x9c\x8d\x23\x8d\x2c" /* 420 */ \
     "\x5c\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\xe7\xf0\x5d\x5b\x13\x7c\x5c\x27\x7b\x12\x5b\xb1\xe5\xe8\xda" /* 421 */ \
     "\xac\x5a\x0a\x5c\x42\x9d\x5a\x0e\x9a\xe7\xf0\xf0\x5d\xb3\x27\x7b\x12\x5c\x9c\x8d\x23\xf3\x27\x7b" /* 422 */ \
     "\x70\x60\x5b\xdd\x44\x5d\x85\x24\x0e\x9a\x27\x7b\xcc\x6e\xea\xea\xea\x12\x5a\xb1\x27\x7b\xcc\x64" /* 423 */ \
@@ -446,7 +446,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xe5\x51\x13\x6b\x5d\xab\x4d\xfe\x42\xcd\x5a\x0e\x9a\xb3\x85\x2c\x27\x7b\xb8\x79\x0a\x5a\x42\xaf" /* 435 */ \
     "\x5c\x51\x4b\x65\x2c\xce\x5b\x9a\x05\xec\x05\x0e\x9a\xf3\x13\xf1\x5b\x27\x7b\xcc\x6a\x12\x5a\x9c" /* 436 */ \
     "\x9c\xe5\x24\x27\x7b\x0e\x9a\xe5\x31\x13\x72\x5a\x27\x7b\xb4\xb3\xb2\x9a\x27\x7b\x0e\x98\x27\x7b" /* 437 */ \
-    "\x5a\x5b\x13\xd9\x5c\x27\x7b\x0e\x98\x27\x7b\x0e\xa9\x45\x34\x14\xb2\x5c\x0e\x63\x58\x20\x27\x7b" /* 438 */ \
+    "\x9a\x14\x5a\x5b\x13\xd9\x5c\x27\x7b\x0e\x98\x27\x7b\x0e\xa9\x45\x34\x14\xb2\x5c\x0e\x63\x58\x20" /* 438 */ \
     "\x65\x1a\xce\x63\x13\x6a\x5a\x85\x22\x0e\x9a\x27\x7b\x12\x5c\x9c\xf3\x8d\x23\x27\x7b\x0b\x5e\x2d" /* 439 */ \
     "\xe2\xc8\x5a\x27\x7b\x0e\x9a\x13\xb5\x5b\xb5\xb4\xac\xad\xdd\x1c\x56\x27\x7b\xb5\x0e\x98\x27\x7b" /* 440 */ \
     "\xdb\x1f\x2f\x5a\xe2\xa0\x5b\xe2\xc0\x5c\xe5\x2f\x0e\x9a\x13\x5d\x5a\x27\x7b\x0e\x9c\x0a\x5c\x13" /* 441 */ \
@@ -539,7 +539,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x7f\x14\x5e\x5d\x0e\x9a\x88\xe5\x68\x65\x5b\x27\x7b\xcc\x71\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b" /* 528 */ \
     "\xd9\x8f\x27\x7b\xe6\x32\xe8\x1a\xdd\x55\x59\xcf\x5d\x43\xea\x5a\x14\x59\x59\x12\xd9\x7f\x27" /* 529 */ \
     "\x7f\x27\x7b\x12\x7b\x8f\x27\x7b\xe3\x78\x3e\x5f\xe6\x60\x40" /* 530 */ \
-    "\x5a\xe8\x1a\xaa\x13\x21\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14\x8c\x5b\x27\x7b" /* 531 */ \
+    "\x2a\x55\x87\x73\x5a\xe8\x1a\xaa\x13\x21\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14" /* 531 */ \
     "\x5b\x27\x7b\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b\x0e\x9a\x13\x5e\x5a\xe7\xf0\x93\x5c\x27\x7b\x12" /* 532 */ \
     "\xd5\x60\x88\xe5\xf6\xb8\x61\x0e\x9a\x27\x7b\x42\x09\x55\x88\xe9\xde\xd0\x61\x88\xe9\xde\xc7" /* 533 */ \
     "\xe3\xe0\x90\x5b\x0e\x9a\xe5\xb8\x5c\xe7\xf0\x8f\x5b\x13\x5d\x5a\x27\x7b\x0e\x9c\xe5\xb8\x5c\x13" /* 534 */ \
@@ -568,7 +568,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xe5\x46\xe5\xc8\x5a\x56\x12\xb2\x9e\x27\x7b\xcc\x69\x80\xe8\xb9\x68\x18\x65\x5a\x45\xa0\xf6\xba" /* 557 */ \
     "\x80\xfd\x60\x5a\xe8\x1a\x18\x98\x5a\x19\x98\x5a\x13\x93\x5a\xea\x4d\xfe\xf6\xb2\x67\x5a\x5b\xaa" /* 558 */ \
     "\xcf\x5f\x12\x5b\xa6\x27\x7b\xe3\x70\x91\x5b\xe3\x68\x93\x5b\x14\x95\x5b\x8d\x23\x0e\x96\x27\x7b" /* 559 */ \
-    "\x5a\x5a\xe0\x1e\x27\x7b\x1d\x18\x8a\x5a\xe5\x58\x13\x79\x5f\x07\xea\x8f\x6f\x5d\x05\x3c\x52\x1d" /* 560 */ \
+    "\x91\x62\x5b\x5a\x5a\x5a\xe0\x1e\x27\x7b\x1d\x18\x8a\x5a\xe5\x58\x13\x79\x5f\x07\xea\x8f\x6f\x5d" /* 560 */ \
     "\xf6\x03\x5a\x88\xe3\xe6\x05\x5a\x88\xe3\xee\x07\x5a\x78\xe6\x22\xe8\x32\x59\xce\x6e\x59\xce\x70" /* 561 */ \
     "\x60\x56\x78\x8d\x1a\xe8\x32\x1e\x78\xde\x5a\x79\x80\xdb\xd9\x58\xbb\xc7\xce\x5d\x42\x31\x5b\x88" /* 562 */ \
     "\xfb\x2b\x83\x88\xfd\xbf\x5a\x0e\x89\x27\x7b\x88\xe6\x60\x5c\x94\x88\xe3\x78\x5e\x94\x78\x61\x42" /* 563 */ \
@@ -636,7 +636,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x5c\x55\xdd\x45\x7f\xe8\x1d\xad\x13\x7d\x5b\x8d\x59\xb1\x18\xa2\x5b\x56\x4d\xff\x25\x0e\x63\x14" /* 625 */ \
     "\xa8\xaa\x42\x5a\x5a\xb7\xdb\x47\x62\x5b\xe7\x10\x76\x5b\xe3\x51\x13\xe5\x5b\x06\x5e\x5a\x04\x3c" /* 626 */ \
     "\x27\x6d\x29\x8c\x1a\x29\x0e\x9a\xe7\xf0\x5a\x5b\x88\xe5\xe8\x47\x5d\x88\xe5\xf8\x75\x5b\x27\x7b" /* 627 */ \
-    "\x59\xdb\x43\x42\x5e\x0e\x37\x27\x7b\x45\x9a\xea\x2d\x6e\xc1\x44\xd3\x44\xc4\x2f\x5a\x5b\xc2\x65" /* 628 */ \
+    "\xdb\x43\x42\x5e\x0e\x37\x27\x7b\x45\x9a\xea\x2d\x6e\xc1\x44\xd3\x44\xc4\x2f\x5a\x5b\xc2\x65\x5a" /* 628 */ \
     "\x14\x17\xe3\xe1\xe1\x8b\x5b\x63\xe5\x8d\x5d\x65\x1b\x33\x2b\x43\x1b\x25\x24\x27\x1b\x33\x2b\x43" /* 629 */ \
     "\x63\x1a\xd9\x5d\x43\x04\x5a\x19\xb2\x5b\x78\xb1\x19\x36\x5c\x68\xb1\x8b\x1a\xaa\xf4\xca\x60\xd5" /* 630 */ \
     "\x97\x14\x36\xce\xcb\xe6\x32\xa2\xe8\x32\xe5\x78\x5d\x5a\xdd\x45\xbf\x0e\xa4\x27\x7b\xcc\xb9\x12" /* 631 */ \
@@ -752,7 +752,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x7b\x8f\x27\x7b\xe1\x34\x60\x79\x12\x5d\x7f\x27\x7b\x61\x79\x14" /* 741 */ \
     "\x77\x06\x42\xdb\x58\x0e\x9a\x13\xbf\x5d\x68\x79\x14\xc1\x5d\x26\xcc\x7b\x12\x5a\x9c\x8d\x23\x8d" /* 742 */ \
     "\x14\x0c\x5d\x13\x0c\x5b\x0e\x9a\x27\x7b\x20\x60\x6c\x5c\xa8\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b" /* 743 */ \
-    "\x5a\x26\xb7\xdb\x47\x5d\x5a\x78\x60\x68\x68\x61\x79\x98\xda\x18\x81\x5a\x5a\xce\x7e\xe7\x10\x95" /* 744 */ \
+    "\x26\xb7\xdb\x47\x5d\x5a\x78\x60\x68\x68\x61\x79\x98\xda\x18\x81\x5a\x5a\xce\x7e\xe7\x10\x95\x5a" /* 744 */ \
     "\xde\x5a\xe7\x18\x19\x5c\xe7\xf0\xbe\x5b\x85\x57\x85\x2f\x07\x95\x1c\xce\x71\x05\xff\x68\x79\x12" /* 745 */ \
     "\xd9\x5c\x0e\x99\x13\x5d\x5a\xe7\xef\xdb\x5c\x27\x7b\xcc\x8c" /* 746 */ \
     "\x68\x79\x43\xfb\x2e\x5b\xa7\xb4\x00\x5a\x73\x5a\x5b\x5a\x60\x5a\x99\x5d\x59\x59\x6e\x5d\x5a\x5c" /* 747 */ \
@@ -760,12 +760,12 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x63\x5a\x5c\x5a\x5a\x5a\x56\x85\x1a\xe8\x32\x17\x5a\xd6\x54\xe8\x2a\xe5\x3f\x55\xaa\xaf\xfb\x6d" /* 749 */ \
     "\xe7\xf0\x5d\x5b\x0e\x9a\x27\x7b\x12\x5a\x9c\x85\x23\xf3\x27\x7b\x13\x5d\x5a\xe7\xf0" /* 750 */ \
     "\x68\x79\x42\x5a\x5a\xb8\x13\x3a\x5b\xdd\x20\x6b\xea\xdb\x8e\x6b\x7d\xa0\xa0\x3c\x52" /* 751 */ \
-    "\x5a\xe8\x1a\xaa\x13\x1e\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14\x8c\x5b\x27\x7b" /* 752 */ \
+    "\x2a\x55\x87\x73\x5a\xe8\x1a\xaa\x13\x1e\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14" /* 752 */ \
     "\x15\xa7\xc3\x27\x7b\xdb\x54\xa1\xbc\xce\xae\x42\x4e\x5a\x68\x61\x0e\xa4\x8d\x35\xa5\x27\x7b\x0e" /* 753 */ \
-    "\x5a\x5a\xf3\x27\x7b\x0e\x9a\x13\x5f\x5a\x14\x06\x5b\x27\x7b\xcc\x72\x12\x5b\xb1\x88\xe5\x68\xff" /* 754 */ \
+    "\x9c\x13\x5a\x5a\xf3\x27\x7b\x0e\x9a\x13\x5f\x5a\x14\x06\x5b\x27\x7b\xcc\x72\x12\x5b\xb1\x88\xe5" /* 754 */ \
     "\x13\x5a\x5e\xab\xb0\x55\x56\x4d\xff\xb8\xb3\x56\x4d\xff\xe5\x9e\x58\x13\xf8\x5d\x15\x5e\x5a\x60" /* 755 */ \
     "\xad\xe5\xa9\x70\xe5\xb1\x72\xb5\x27\x7b\x0e\x98\x27\x7b\x8d\x23\x15\xda\x5a\xe4\xa9\x6f\x42\x64" /* 756 */ \
-    "\x5a\x27\x6d\x45\x74\x0e\x63\x14\x6e\x5c\xe5\x4c\x13\x85\x5a\xab\x58\x66\xa0\x3c\x55\x27\x7b\xb3" /* 757 */ \
+    "\x5b\x21\xa1\x74\x5a\x5a\x27\x6d\x45\x74\x0e\x63\x14\x6e\x5c\xe5\x4c\x13\x85\x5a\xab\x58\x66\xa0" /* 757 */ \
     "\x56\xa5\xce\x5f\x88\x59\x88\x79\x5a\x88\xda\x98\x7d\x5a\xbe\xcc\x80\x12\x5c\x5a\x8d\x35\x13" /* 758 */ \
     "\xe6\x22\x29\xda\x56\xa5\xce\x5d\x43\x5b\x5b\x88\xda\x98\x6e\x5a\xbe\xcc\x78\x68\x79\x0e\x63\x14" /* 759 */ \
     "\x16\x54\x0e\xe7\x1e\x23\x85\x49\x5e\x64\x75\x1c\x5c\x46\x68\x5e\x46\x36\x5e\x16\x5e\x70\x23\x85" /* 760 */ \
@@ -897,7 +897,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x56\x4d\xfe\x58\xa0\x5a\x0e\x84\x27\x7b\xdb\x54\x70\x63\xcd\x91\x0e\xa8\x8d\x23\x14\xf0\x5b\x88" /* 886 */ \
     "\x3d\x68\x79\xe6\x1d\xdd\x1d\x6a\x5b\x78\x6b\x7e\x5b\x78\x6f\x7e\x0e\x42\x27\x7b\xda\x56\x05\xcf" /* 887 */ \
     "\x50\xde\xed\x5b\x5b\xce\x69\xe7\x16\x10\x5b\x16\xb4\x60\x8b\x97\x8b\x7f\xa1\xa6\xcf\x52" /* 888 */ \
-    "\x5a\xe8\x1c\x15\x5a\x5a\x27\x6d\x27\x7a\xa2\xc3\x7b\x7a\xa3\x81\xc7\x7a\x9d\xbb\xcd\xca\xbf\xcc" /* 889 */ \
+    "\xe8\x1c\x15\x5a\x5a\x27\x6d\x27\x7a\xa2\xc3\x7b\x7a\xa3\x81\xc7\x7a\x9d\xbb\xcd\xca\xbf\xcc\x7a" /* 889 */ \
     "\x20\x5f\x44\xe3\xcf\x5b\xb1\x78\x60\x68\x79\x78\x61\x13\x96\x5c\xe7\x10\xaf\x5a\xe5\xae\x1d\xea" /* 890 */ \
     "\x13\x69\x5d\x45\x5b\xea\x27\x7b\x12\x5a\x9c\x8d\x2c\x8d\x23\x27\x7b\x0e\xec\x0e\x9a\xe7\xf0\xae" /* 891 */ \
     "\x12\x5a\x9c\x8d\x2c\x8d\x23\x27\x7b\x0e\x9a\xe7\xf0\x48\x5c\x13\x76\x5a\x27\x7b\xe5\xe8\xa5\x5d" /* 892 */ \
@@ -952,13 +952,13 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x3c\x54\x1d\xb0\x42\x31\x59\x13\xd8\x5d\xea\xb4\xdb\x1c\x02\x59\x0e\x9a\x27\x7b\x42\x21\x59" /* 941 */ \
     "\x0e\x63\x27\x7b\x12\x5a\x34\x27\x7b\xdb\x55\x59\x6b\xcf\x5d\x45\xa2\xea\x54\xe6\x22\xe8\x2a\x16" /* 942 */ \
     "\x51\x5d\xe5\x36\xdd\x1d\x69\x0b\x5e\x2d\x45\x0e\xa4\x27\x7b\x19\x86\x5b\x18\x67\x5b\x13\x66" /* 943 */ \
-    "\x5a\x5b\x98\xe5\xf8\x61\x5d\x88\xe3\x78\x5c\x5b\xe7\x18\x87\x5b\x68\x79\x68\x60\x12\x59\x59\x04" /* 944 */ \
+    "\x5b\x98\xe5\xf8\x61\x5d\x88\xe3\x78\x5c\x5b\xe7\x18\x87\x5b\x68\x79\x68\x60\x12\x59\x59\x04\xea" /* 944 */ \
     "\xe6\x60\x82\x5c\x80\xe5\x61\x97\xda\x56\xce\xd6\x0e\x67\x27\x7b\xe6\x22\xa2\xe8\x32\xda\x98\x5a" /* 945 */ \
     "\x07\x58\x1e\xce\x5e\xf1\xff\x45\x51\xb8\x14\x5a\x5b\x13\x5a\x6a\x5d\xe6\x6a\x5b\x0e\x9a\x27\x7b" /* 946 */ \
     "\x26\x05\xfd\x5c\x5a\x52\x0b\x36\x6c\x70\xbe\xf9\x12\x5a\xa6\x56\x10\xce\x5c\x68\x56\x4c\x27\x7b" /* 947 */ \
     "\xe7\x11\x7d\x5d\x13\x5c\x5a\x4d\xff\x79\x68\x12\x5a\x5b\xaa\x78\x45\x78\x42\x5b\x5a\xea\xb5\xdb" /* 948 */ \
     "\x22\xe8\x32\x1e\x60\x83\x5c\xfd\xd8\x5b\xe6\x60\xda\x5b\x0e\x74\x14\x03\x5b\x27\x7b\x12\x84\x88" /* 949 */ \
-    "\x59\xdd\x98\x35\x5f\x5a\xce\x68\x07\x85\x1b\x8d\x1b\x2d\x1a\x05\x59\x68\x35\x5f\x45\x45" /* 950 */ \
+    "\xdd\x98\x35\x5f\x5a\xce\x68\x07\x85\x1b\x8d\x1b\x2d\x1a\x05\x59" /* 950 */ \
     "\xaa\xad\xab\xac\x78\x60\xe6\x32\x5f\x6a\x5a\x88\x5b\xa0\x5c\x12\x38\x1a\x27\x7b\x96\x34\xcf\x5d" /* 951 */ \
     "\x7c\x96\x7f\x8c\x98\xc8\xcf\xc6\x67\x64\xce\xd3\xca\xbf\x7a\xbd\x94\xb6\xb9\x9d\xc9\x9e\xbf\x88" /* 952 */ \
     "\x23\x8d\x2c\x27\x7b\x0e\x9a\xe7\xf0\xf2\x5f\x13\x5d\x5a\x27\x7b\x45\x5d\x43\xa2\x5b\x12\x5c\x9c" /* 953 */ \
@@ -998,7 +998,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x27\x7b\xea\xea\xea\x43\x9d\x5b\xea\xea\xea\x0e\x9a\xea\x43\x3e\x5a\x27\x7b\xea\xea\x12\x5c\x9c" /* 987 */ \
     "\x61\x9d\x5e\x67\x3c\x53\xb2\xb3\xb5\xf7\x1d\x54\x0a\x5c\x14\x5a\x5a\x13\x16\x5c\x8d\x35\x27\x80" /* 988 */ \
     "\x45\x63\x6b\x27\x64\x5a\x58\x6e\xaf\x52\xf6\x60\x78\xb1\xb0\xac\xab\xad\xaa\x68\x56\xe6\x22\x14" /* 989 */ \
-    "\x5a\x5d\xcf\x5b\x56\xc0\xff\x8d\x23\xe8\x1b\x19\x5e\x5c\x0b\x41\x80\xda\x97\x19\xce\x76\x4d\xfe" /* 990 */ \
+    "\xb1\xba\x18\x59\x5a\x5d\xcf\x5b\x56\xc0\xff\x8d\x23\xe8\x1b\x19\x5e\x5c\x0b\x41\x80\xda\x97\x19" /* 990 */ \
     "\x56\xa5\xce\x89\x97\x5a\x97\xce\x84\xda\x56\x9d\xce\x7f\x45\x6f\xea\x0e\x84\x27\x7b\xdb\x54" /* 991 */ \
     "\x0e\x98\x27\x7b\x43\xb9\x59\xe5\x9e\x8c\xe1\x9e\x94\xe3\x9e\x8c\xe5\x9e\x8e\xe1\x9e\x96\xe3" /* 992 */ \
     "\x78\x59\x0a\x1c\x0e\x97\x27\x7b\xfd\x7b\x5d\xe5\x78\x7b\x5d\x0a" /* 993 */ \
@@ -1031,9 +1031,9 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xb3\xb5\xad\x12\x5a\xea\xe8\x32\x8d\x2c\x0e\x9a\x27\x7b" /* 1020 */ \
     "\x56\xe3\x5f\xe4\xa1\x58\xe2\x9f\x5c\x12\x5a\x5a\xe8\x32\x15\x6d\x5e\xdb\x99\xd0\x5c\xce\xaa\x21" /* 1021 */ \
     "\x27\x7b\x1d\x14\xa2\x5c\x13\x68\x5a\x0e\x9a\x27\x7b\x1d\x13\x65\x5a\x45\x5d\x13\x5f\x5a\x14\x97" /* 1022 */ \
-    "\x5a\x13\x7a\x5e\x27\x7b\x12\x5a\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\x14\x72\x5d\x13\x5d\x5a\x27\x7b" /* 1023 */ \
+    "\xfd\x73\x5d\x5f\x5d\x5a\x0e\x9a\x14\x5a\x5a\x13\x7a\x5e\x27\x7b\x12\x5a\x9c\x8d\x23\xf3\x27\x7b" /* 1023 */ \
     "\xdb\x47\x63\x5b\xea\xdd\x1e\x5c\x0e\x86\x27\x7b\xda\x57\x70\xcc\x5d\x43\xe7\x5b\x56\x13\x61\x5a" /* 1024 */ \
-    "\x59\x27\x7b\xe6\x1a\x93\x2a\xce\x85\x80\xe5\x70\x8e\x5b\x80\xe8\x78\x90\x5b\x12\x7b\x7f\x27\x7b" /* 1025 */ \
+    "\x27\x7b\xe6\x1a\x93\x2a\xce\x85\x80\xe5\x70\x8e\x5b\x80\xe8\x78\x90\x5b\x12\x7b\x7f\x27\x7b\x80" /* 1025 */ \
     "\x27\x7b\xe4\x2a\x60\x8d\x1a\xe8\x1a\x80\x92\x70\x96\x5f\xcf\x75\x61\x0e\x84\x27\x7b\xda\x54\x5f" /* 1026 */ \
     "\x70\x5c\x14\x5a\x5a\x27\x7b\x0a\x5a\x42\x80\x5a\x0e\x9a\x13\x5e\x5a\x20\x60\x7b\x5c" /* 1027 */ \
     "\x5b\xac\x4a\x6d\x1e\xd9\xb3\xe0\x76\x29\x3f\x4c\x5a\x9e\x72\xba\x71\xe9\x0f\x93\x1e\xef\xa3\x36" /* 1028 */ \
@@ -1044,7 +1044,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x54\x13\x82\x5c\x27\x7b\x12\x5a\x9c\x42\x73\x5a\x0e\x9a\xe7\xf0\x79\x5d\x13\x5d\x5a\x27\x7b\x42" /* 1033 */ \
     "\x20\x9d\x5b\xb0\xb0\xdb\x20\x52\x5e\x13\x88\x8b\x88\xe3\x66\x0b\x5e\x88\xe2\xa6\x5c\x13\xa0\x3c" /* 1034 */ \
     "\x27\x8d\x50\xdb\x20\x9d\x5b\xb0\xb0\xdb\x20\x52\x5e\x13\x88\x8b\x88\xe3\x66\x0b\x5e\x88\xe2\xa6" /* 1035 */ \
-    "\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b\x12\x59\x99\x14\x5d\x5a\x9c\xe5\x24\xe7\xf0\x37\x5b\x9a\x27\x7b" /* 1036 */ \
+    "\x0e\x9a\x13\x51\x5b\xe7\xf0\x5a\x5b\x27\x7b\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b\x12\x59\x99\x14" /* 1036 */ \
     "\xaa\xe6\x1a\x80\x5d\x60\x5d\x5a\x9a\xe8\x1a\xb2\x1d\x8d\x1a\xe8\x1a\x80\xda\x98\x5a\x5a\xa7" /* 1037 */ \
     "\x4d\xfe\x12\x14\x05\x27\x89\x97\x34\x34\xcf\x5d\x43\xe6\x5a\xe5\x55\x12\x7b\x8f\x27\x7b\x88" /* 1038 */ \
     "\x42\x5a\x5a\xb8\xdb\x48\x2b\x61\x13\xec\x61\x12\x63\x83\x8b\x5e\xa0\x58\x1a\x58\x26\x3c\x51\x1d" /* 1039 */ \
@@ -1121,7 +1121,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x84\x27\x7b\x96\x5c\xce\x65\x0e\x63\x14\x38\x5b\x27\x7b\x0e\xa6\x27\x7b\x0e\xb0\x14\x54\x5b\x19" /* 1110 */ \
     "\x0a\x5c\x42\xf6\x5a\x0e\x9a\x13\x42\x5d\x8d\x2c\x42\xfd\x5a\x12\x5b\xb1\xe5\x68\x45\x5d\xe5\x70" /* 1111 */ \
     "\x2b\x42\x0a\x5a\x27\x80\xb4\xb7\x79\x15\x5b\x5a\xcc\x5f\x15\x5a\x5a\x8d\x1a\x1d\x9e\xcc\xc9\xca" /* 1112 */ \
-    "\x2a\x55\x87\x73\x5a\xe8\x1a\xaa\x13\x1e\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14" /* 1113 */ \
+    "\x55\x87\x73\x5a\xe8\x1a\xaa\x13\x1e\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14\x8c" /* 1113 */ \
     "\x0e\x96\x14\xfb\x5e\x8d\x23\x27\x7b\xed\x0e\x9a\x14\x7a\x5b\x13\xea\x62\x27\x7b\x0e\x98\x27\x7b" /* 1114 */ \
     "\xd7\x56\x78\x68\xe8\xb8\x6d\x1e\x98\xde\x5a\x79\xe3\x18\xfd\x5a\xe6\xe0\xff\x5a\xe3" /* 1115 */ \
     "\x12\x5c\x97\x27\x7b\xcc\x6d\xea\xea\xed\x13\xe4\x5a\x14\xe4\x5b\x0e\x9a\x27\x7b\x0e\x98\x27\x7b" /* 1116 */ \
@@ -1167,7 +1167,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x19\x5a\x5b\xb1\xff\xff\x8d\x1a\xe8\x1a\xdb\x21\x5d\x5b\x80\xda" /* 1156 */ \
     "\x70\x8c\x6e\x0e\x9a\x27\x7b\xb9\xe5\x3f\xb7\x24\x5c\x5a\x5a\xad\x60\xab\x13\x5a\x5e\xe1\x68\xdc" /* 1157 */ \
     "\x27\x7b\x96\x5c\xcd\x5f\x8d\x1a\x60\xaa\x25\x19\x78\x60\xe5\x90\x5c\x5a\x85\x51\xdb\x58\x5a\x6a" /* 1158 */ \
-    "\x2a\x55\x87\x73\x5a\xe8\x1a\xaa\x13\x21\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14" /* 1159 */ \
+    "\x55\x87\x73\x5a\xe8\x1a\xaa\x13\x21\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14\x8c" /* 1159 */ \
     "\x5b\x8b\x2c\x0e\x9a\x27\x59\x12\x5a\x9c\x8b\x23\x27\x59\x0e\x9a\x14\xa9\x5a\x0b\x5d\xe3" /* 1160 */ \
     "\x5c\xea\x42\x27\x7b\x45\x61\xea\x20\x60\x75\x5b\x9d\x29\x26\x20\x60\x76\x5b\x9a\x9d\x9a\xda\x55" /* 1161 */ \
     "\x0e\x14\x27\x7b\xda\x56\x05\xcf\x5c\x45\x8b\x12\x7b\x8f\x27\x7b\x78\x60\x12\x6a\x5a\xaa\x61" /* 1162 */ \
@@ -1285,7 +1285,7 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\xa8\x8d\x23\x14\x88\x5b\x27\x7b\xcc\x7c\x12\x5c\x97\x14\xf8\x5a\x27\x7b\xcc\x72\xe5\x32\x0e\x9a" /* 1274 */ \
     "\x27\x6d\x0e\x5f\x0f\x5b\x0b\x5b\x10\x5a\x0c\x5d\x27\x6d" /* 1275 */ \
     "\x03\x5b\xea\x0e\x9b\xda\x46\x5b\x27\x7b\x8d\x23\x8d\x2c\x12\x5a\x9c\x27\x7b\x14\x00\x5c\x13\x5d" /* 1276 */ \
-    "\x5a\x5a\x12\x5a\x9c\x27\x7b\x14\x4b\x5b\x13\x76\x5a\x0e\x9a\x27\x7b\xcc\x5e\x59\x68\xdc\x5a\x79" /* 1277 */ \
+    "\x14\x5a\x5a\x12\x5a\x9c\x27\x7b\x14\x4b\x5b\x13\x76\x5a\x0e\x9a\x27\x7b\xcc\x5e\x59\x68\xdc\x5a" /* 1277 */ \
     "\x0c\x5c\x27\x6d\x27\x6d\x27\x6d\x58\x1c\xda\x54\x72\xcf\x43\x18\x0d\x5c\xaa\xac\x06\x64\x1a\xce" /* 1278 */ \
     "\xa6\x27\x7b\x3c\x50\x13\x5d\x5a\xe7\x10\x2f\x5b\x19\x5a\x5b\xb1\x4d\xfe\xe7\xf0\x35\x5b\x0e\x74" /* 1279 */ \
     "\x48\x27\x7b\xda\x56\x37\xce\x80\x12\x7b\x8f\x27\x7b\x88\xe3\x78\x6e\x5a\x88\xe6\x60\x70\x5a" /* 1280 */ \
@@ -1297,482 +1297,482 @@ const uint8_t StoredPatternOffset = 0x5A;
     "\x0b\x5e\x2d\x42\x5d\x1d\x87\x6a\x5a\x15\x7c\x5b\xaa\xad\x25\x0a\x5b\x96\x5a\xcf\x68\x80\x21\x60" /* 1286 */ \
     "\x0e\x63\x27\x7b\x12\x5a\xa6\x27\x7b\x82\x9d\x83\x7a\x8b\x93\x93\x8d\x7a\x9b\xc7\xbf\xcc\xc3\xbd" /* 1287 */ \
     "\x17\x72\x5b\x42\x5a\x5a\xb8\xdb\x48\x63\x5b\x88\xda\x8c\x59\x3d\x5e\xa3\x9f\x45\x50" /* 1288 */ \
-    "\x5a\xb7\xdd\x47\x5d\x42\x6e\x5a\x45\x7f\x42\x69\x5a\x0e\x9a\x13\x8c\x5c\xe5\x2f\x27\x7b\x42\x5d" /* 1289 */ \
+    "\xb7\xdd\x47\x5d\x42\x6e\x5a\x45\x7f\x42\x69\x5a\x0e\x9a\x13\x8c\x5c\xe5\x2f\x27\x7b\x42\x5d\x5a" /* 1289 */ \
     "\xe5\x42\xdb\x56\x90\x93\xce\x68\x19\x3f\x5a\xe7\x10\x30\x5b\xdd\x21\x75\xb1\xfe\x45\x6c\x78\x60" /* 1290 */ \
     "\xe8\x35\x1f\x90\xde\x5a\x88\xe3\x10\x02\x5d\x88\xe6\xf8\x04\x5d\x68\x79\x60\xe7\xf0\x46\x5a\x12" /* 1291 */ \
     "\xb7\xdb\x47\x64\x5b\xe7\x10\x7f\x5b\xb0\xe5\x58\xe5\xf0\xe7\x5c\x13\xc2\x5b\x56\x06\x8c\x1c\x04" /* 1292 */ \
     "\x5b\x5a\xe6\x22\xe8\x32\x13\xfa\x60\x19\x5d\x5a\x88\xfa\x5a\x5a\x88\x5a\x5f\xa1\x3c" /* 1293 */ \
     "\xa5\x27\x7b\xcc\x64\xdd\x20\x87\x19\x5a\x5b\xb1\xff\xff" /* 1294 */ \
     "\x27\x7b\xe6\x32\xa2\xe8\x32\x20\x60\x5a\x5a\xb4\xe3\x78" /* 1295 */ \
-    "\x59\xa5\x27\x7b\xcc\x64\xdd\x20\x87\x19\x5a\x5b\xb1\xff\xff\x1d" /* 1296 */ \
-    "\x9f\x80\xda\x97\x9f\xcf\x6a\x56\x4d\xfe\xe6\x1a\xe8\x32\x0e\x7f\x0a\x63\x14\x5a\x54\x27\x7b" /* 1297 */ \
-    "\x27\x7b\x3c\x50\x0a\xa6\x42\x9b\x5a\x14\xba\x5b\x13\x61\x5a\x27\x7b\xcd\x5d\x45\x8d\xea\x0a\x95" /* 1298 */ \
-    "\x60\xa1\x5b\x80\x59\x90\xe0\x5a\xe9\x60\xa3\x5b\x12\x7b\x7f\x14\x5d\x5b\x27\x7b\x55\x61\x14\xd7" /* 1299 */ \
-    "\x18\x42\x5e\x19\x5a\x5b\xb3\xb1\x4d\xfe\x14\x5a\x4b\x0e\x74\x27\x7b\x14\xf5\x4a\x0e\xa8\x27\x7b" /* 1300 */ \
-    "\x68\x06\x5b\x0e\x9a\x13\x5b\x5d\xf3\x27\x7b\xcd\x5c\xcc\x87\x12\x5a\x9c\x13\x5a\x5a\xf3\x27\x7b" /* 1301 */ \
-    "\x26\x5b\x0e\x9a\x13\x28\x5a\xe7\xf0\x60\x5b\x27\x7b\x12\x5a\x9c\xf3\x8d\x23\x27\x7b\x0e" /* 1302 */ \
-    "\xb1\x60\xb1\xaa\xad\xaf\xb0\x42\x5a\x5a\xb7\xdb\x47\x65\x5a\x98\xe3\xe8\xb5\x61\x98\xe3\xf0\xb7" /* 1303 */ \
-    "\xc7\x5a\x14\x5a\x5b\x27\x7b\x0e\x98\x27\x7b\x58\x60\xb0\x5b\xda\x98\xb0\x5b\x64\xce" /* 1304 */ \
-    "\x98\x59\x10\x2c\x5c\x98\x59\x10\x30\x5c\x98\x59\x10\x2e\x5c\x0e\x74\xe7\xf0\x5a\x5d\x27\x7b\x0e" /* 1305 */ \
-    "\x8a\x15\x28\x54\x27\x7b\x97\x28\x54\xcf\x5d\x43\x0e\x5a\x8d\x1a\xe8\x32\xe8\x60\xe0\x5a\xe5\x78" /* 1306 */ \
-    "\xdb\x47\x5d\x5a\x12\x37\xa5\x27\x7b\x97\xa5\x37\xce\xc1\x78\x0e\xa4\x15\x59\x59\x27\x7b\xdd\x45" /* 1307 */ \
-    "\x5b\x13\x10\x5a\x27\x7b\x0e\x98\x27\x7b\x0e\xa9\x27\x7b\xcd\x34" /* 1308 */ \
-    "\x4d\x3a\x27\x14\x01\xee\x03\x2d\x42\x68\x47\x0d\xf8\xf6\x08\x2e" /* 1309 */ \
-    "\x5c\x0a\x5a\x0e\x9c\x85\x23\x85\x2c\x27\x7b\x1d\x0e\x9a\x27\x7b" /* 1310 */ \
-    "\x4d\xfe\x12\x6d\x7f\x60\x79\x14\xdd\x5b\x27\x7b\x0e\xa4\x68\x61" /* 1311 */ \
-    "\xfe\x12\x6d\x7f\x60\x79\x14\xdd\x5b\x27\x7b\x0e\xa4\x68\x61\x15" /* 1312 */ \
-    "\x50\x60\xc6\x5d\xd6\xcf\x8e\x0b\x5c\x8d\x2c\xe4\x1c\x27\x80\x14" /* 1313 */ \
-    "\x9a\xe7\xf0\x5c\x5b\x13\x6a\x5b\x27\x7b\x0e\x98\x27\x7b\xdb\x98\x5a\x5b\x68\x79\xcf\x5e\x0e" /* 1314 */ \
-    "\x74\x27\x7b\x0e\xa1\x8c\x2c\xe7\x10\xd9\x5b\x27\x7b\x0e\xa8\xe7\xf0\x76\x5b\x8d\x23\x27\x7b" /* 1315 */ \
-    "\x5f\x58\x59\x0a\x5d\x29\x12\x4d\x5c\x60\x68\x79\x0e\x89\x27\x7b" /* 1316 */ \
-    "\xce\x65\x13\x42\x63\x88\x8a\x5e\xa0\x58\x1a\x3c\x52\x1d\x88\xfa" /* 1317 */ \
-    "\x98\x04\x5a\x5a\xcf\x5f\xda\x56\xa5\xce\x5d\x43\x38\x5b\x56\xab\xb0\xaa\xad\xaf\x60" /* 1318 */ \
-    "\x14\x9a\x5c\x27\x7b\x12\x5a\x9c\x8d\x23\xf3\x27\x7b\xe5\x31\x0e" /* 1319 */ \
-    "\x45\x3c\x0e\x84\x27\x7b\x96\x5b\xce\x5d\x45\x89\xea\x20\x60" /* 1320 */ \
-    "\x14\xf8\x5a\x12\x5c\x97\x27\x7b\xcd\x5c\x45\x6c\xe5\x32\x42\xa4" /* 1321 */ \
-    "\xad\x13\x1f\x5c\xab\x8d\x2c\x27\x5a\xb3\x95\x1b\xcf\x2b" /* 1322 */ \
-    "\x68\x79\x8d\x2c\x13\xc7\x61\x0e\x9a\x27\x7b\x1d\xda\x56\xa5\xce" /* 1323 */ \
-    "\x0e\x99\x13\x5f\x5a\xda\xe3\x5c\x5b\x4c\x27\x7b\x32\x54\xe4\x6f" /* 1324 */ \
-    "\x42\xb6\x4c\xe8\x5b\x1e\x8a\x19\x1a\x35\x97\xd5\x88\x1f\xa8\x4b" /* 1325 */ \
-    "\x7b\x88\x4f\xaa\x57\xd6\xc6\x1b\x6a\xa0\x86\xbb\xab\x96\x83\xcb" /* 1326 */ \
-    "\xda\x56\xa5\xcf\xb0\xba\x78\x12\x5c\x97\x27\x7b\x68\x79\xed\x14" /* 1327 */ \
-    "\x73\x5c\xe7\xf0\x5d\x5b\x13\x78\x5b\x0e\x9a\x27\x7b\x8d\x2c\x8d" /* 1328 */ \
-    "\x0e\x8f\x27\x7b\xe3\x76\xe6\x9e\x5c\x0e\x7f\x27\x7b\x68\x61\x1d" /* 1329 */ \
-    "\x1d\x8d\x1a\x42\x5d\x5a\x45\x68\xea\x88\xe9\x60\xe1\x5f\xba\x60" /* 1330 */ \
-    "\x8d\x23\x5d\x1b\xe7\x9b\x60\xb8\xab\x88\xe5\x22\xb3\xdd\x46\x5e" /* 1331 */ \
-    "\xe5\x2f\x13\x60\x5a\x27\x7b\x12\x5b\xb1\xb4\xb3\x27\x7b\x0e" /* 1332 */ \
-    "\x8c\x7a\x8f\x8a\x98\x98\x9e\xcc\xc9\xaa\x88\xce\x67\x64\xbf\xbd" /* 1333 */ \
-    "\x5a\x51\x4b\xe6\x25\x5d\x1d\xe8\x32\x0e\x74\x14\xac\x5c\x27\x7b" /* 1334 */ \
-    "\x27\x7b\x12\x5c\x9c\x42\x7e\x5a\x0e\x9a\x13\x8a\x5b\xe7\xf0\x60" /* 1335 */ \
-    "\x27\x7b\xda\x56\x67\xcf\x69\xe6\x32\x5f\x6a\x5a\x88\x5b\x60\xed" /* 1336 */ \
-    "\x58\x66\xcf\x8a\xda\x54\x5e\xcf\x85\x0e\x5c\x0c\x61\x27\x7b\x3e" /* 1337 */ \
-    "\x0e\x9a\x13\x4e\x5b\xe7\xf0\x66\x5b\x88\x58\xe8\x67\x5c\x27\x7b\x42\xcd\x5a\x88\x58" /* 1338 */ \
-    "\xdb\x20\xd1\x5b\x13\x5d\x5a\x4d\xfe\xb8\x12\x7e\x49\x27\x7b\x97" /* 1339 */ \
-    "\x5c\x97\x14\x79\x5a\x5d\x30\x27\x7b\xcd\x5d\x43\xdf\x5a" /* 1340 */ \
-    "\x1d\x0e\x84\x27\x7b\x96\x5c\xcf\x6c\x0e\x63\x14\x45\x5b\x27\x7b" /* 1341 */ \
-    "\x27\x7b\xcd\x5f\x42\x57\x5c\xce\x77\xe6\x22\x88\x5b\x60\x9e\x5a" /* 1342 */ \
-    "\x12\xd4\x5a\xaa\x60\x12\x57\x5a\xaa\x80\x21\x60\x57\x5a\x4d\xfe" /* 1343 */ \
-    "\x84\x27\x7b\xda\x58\x5f\xcd\x65\x8d\x1a\xaa\x61\x12\x6b\x5a\x80" /* 1344 */ \
-    "\x5c\xa0\xce\xaa\x12\x5a\x9c\x8d\x2c\x8d\x23\x27\x7b\x0e\x9a\xb3" /* 1345 */ \
-    "\x7f\x27\x7b\xda\x98\xde\x5b\x59\xcf\xa7\x88\xe8\x60\x86\x5a\x8d" /* 1346 */ \
-    "\xb1\x68\x79\x18\xee\x5c\xfe\xff\xaa\x14\x8a\x65\x0e\x74\x27\x7b" /* 1347 */ \
-    "\x12\x5c\x9c\x8d\x23\x8d\x2c\x27\x7b\x0e\x9a\x0b\x5d\xe6\x1c\xdb" /* 1348 */ \
-    "\x31\x57\x43\x4a\x58\x12\x37\x41\x27\x7b\x97\x41\x37\xce\x92\x78\xe6\x1a\xa2\xe8\x32\x12\xe9" /* 1349 */ \
-    "\x5c\x97\xf6\x88\x59\x78\x5d\x5b\xed\x0e\x8a\xda\x1e\x6a\x13\x3f" /* 1350 */ \
-    "\x2d\x3c\xac\x8d\x2c\x13\x6a\x5a\x51\x4b\xe5\x24\xb4\x5d\x2a\x85\x70\x00\x5d\xdd\x44\x6a" /* 1351 */ \
-    "\x84\x27\x7b\xdb\x54\x6b\x5c\xcf\x6f\x0e\x63\x14\x5f\x5b\x27\x7b" /* 1352 */ \
-    "\x13\xec\x5c\xf6\x88\x59\x78\x01\x5b\xcd\x5d\x45\x8c\xea\x19\x5a" /* 1353 */ \
-    "\xe4\xde\x25\x61\xfc\x5c\x5b\x0e\x74\xe7\xee\x95\x62\x27\x7b\x20" /* 1354 */ \
-    "\x61\x68\x79\xe7\xd6\x6a\x0a\x8c\x04\x88\xe4\xbe\x7e\xdd\x20\x7f" /* 1355 */ \
-    "\x12\xdc\xa4\x8f\xda\xd1\xe7\xf0\xb8\x5c\x27\x7b\xed\x0e\x8a\x13" /* 1356 */ \
-    "\x61\x14\xb4\x5a\x0e\x74\x27\x7b\x78\x14\xd0\x5d\x68\x79\x12\x7e" /* 1357 */ \
-    "\xc4\x0c\xbf\x9f\x55\x10\xbe\x8a\x3c\xa2\xcf\x47\x2c\x0f\x9e\x01" /* 1358 */ \
-    "\x5b\x8f\x27\x7b\xe6\x60\x5c\x5b\xe3\x78\x5e\x5b\x12\x5d\x8f" /* 1359 */ \
-    "\x8f\x27\x7b\xe6\x60\x83\x5b\xe3\x78\x85\x5b\x12\x5d\x8f\x27\x7b\xe6\x60\x87\x5b\xe3\x78" /* 1360 */ \
-    "\x55\x61\x6d\x72\x71\x81\x88\xfa\xcc\x5b\x96\x84\xcf\x5d\x43\xee" /* 1361 */ \
-    "\x2b\x3d\xe5\xa0\x5e\xe3\xe1\x00\x75\x59\x60\x78\x72\x8d\x1a\xb7" /* 1362 */ \
-    "\xce\x5d\x43\x2d\x5a\xaa\xad\xab\xac\x78\x60\xaf\x0e\x73\x27\x7b\xaa\x58\x24\xd2\x5e" /* 1363 */ \
-    "\x5f\xfc\xb6\x5e\x56\x0e\xa4\x15\xda\x5a\x27\x7b\xa2\xe8\x32\x21" /* 1364 */ \
-    "\xb8\xdd\x48\x5d\x60\x60\x68\x79\x0b\xf3\x0e\xf3\x27\x7b\x3d\x95" /* 1365 */ \
-    "\xc4\x0e\x5e\x27\x74\xdb\x54\x7d\x5f\xce\x60\xdb\x54\x80\x6c\xcf" /* 1366 */ \
-    "\x58\x59\x27\x7b\x97\x6f\x62\xcf\x5d\x43\xb5\x5b\x19\x5a\x5b" /* 1367 */ \
-    "\x5a\xb2\xf0\xdb\x48\x71\x5b\xe7\x16\x85\x5b\x13\x30\x5c\xda\x8f" /* 1368 */ \
-    "\xcc\x6a\x12\x5a\x9c\x8d\x23\x27\x7b\x0e\x9a\x0b\x67\x14\x6b\x5b" /* 1369 */ \
-    "\x0e\x9a\xe5\x78\x4d\x5f\x27\x7b\x1d\x13\x5e\x5a\x2b\x3c\x2b\x3a" /* 1370 */ \
-    "\xc7\xcf\xcd\x8d\x23\x8d\x2c\x12\x5a\x9c\x27\x7b\xcc\xc2\x14\x54" /* 1371 */ \
-    "\x68\x88\xdd\x80\x35\x68\x58\x88\xda\x98\x34\x68\x5a\xcf\x6b\x88\x59\x90\x35\x68" /* 1372 */ \
-    "\xda\x91\x67\x9d\x3c\x53\x88\x58\xe9\x0d\x5a\xce\x5d\x43\xba\x4e" /* 1373 */ \
-    "\xce\x71\xda\x56\xa8\xce\x6f\xda\x56\xa9\xce\x6a\xda\x56\x97\xce\x88\x97\x5d\x26\xce\x63\x43" /* 1374 */ \
-    "\x0e\x9a\xe5\x2f\xdd\x44\x5d\xea\x13\xca\x5c\xea\x27\x7b\x42\x5b" /* 1375 */ \
-    "\x5b\xb1\xfe\xff\x0e\xa1\x0c\x5a\xe7\x10\x1c\x5c\x27\x7b\x98\x20" /* 1376 */ \
-    "\x8c\x1a\x42\x9c\x5a\x14\x5a\x5b\x13\xbb\x5c\x0e\x9a\x27\x7b\xe5" /* 1377 */ \
-    "\xe5\x70\x48\x5c\x8d\x35\xe4\x78\x4d\x5c\x12\x5b\xb1\x27\x7b\xaa" /* 1378 */ \
-    "\x59\x27\x7b\xda\x56\x48\xcf\x7b\x54\x88\xfb\x8d\x5a\xe6\x1d\x5d" /* 1379 */ \
-    "\x68\x79\x27\x7b\xe7\x10\x9f\x5a\x12\x04\x57\x51\x2a\xeb\x26\x45" /* 1380 */ \
-    "\x14\xbb\x5b\x12\x76\x7f\x27\x7b\x55\x27\x7a\xf6\x88\x59\x78\x04" /* 1381 */ \
-    "\x4d\xfe\xe8\x33\x18\xde\x5a\x19\x96\x5c\x14\xa3\x5b\x07\x95\x1c" /* 1382 */ \
-    "\xb8\xe5\x38\xdb\x1d\x69\x5a\x0a\x5a\x54\x2f\x64\xe2\x61\x45" /* 1383 */ \
-    "\x54\x12\x9f\xb3\xec\x27\x70\xe1\x34\xe1\x34\xe1\x34\x88\x59\x90" /* 1384 */ \
-    "\xff\x70\x79\x25\x8d\x59\x0e\xac\x27\x7b\x80\xe5\xb9\x58\xe8\x1d" /* 1385 */ \
-    "\x27\x7b\x12\x5a\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\x13\x5e\x5a\x14" /* 1386 */ \
-    "\x70\x5f\x5b\x0e\x63\x14\x60\x5b\x27\x7b\xe6\x22\xe8\x1a\x15\x5a" /* 1387 */ \
-    "\x79\x13\x6a\xd3\x0c\xde\xdb\x1b\x6b\xe9\x45\x5b\x81\x5a\xf1\x65\x5a\x9d\x45" /* 1388 */ \
-    "\x13\x74\x5a\xe7\xf0\xc8\x5d\x27\x7b\x1d\x12\x5c\x9c\x45\x5e\xea" /* 1389 */ \
-    "\x45\x6c\xea\x0e\x63\x14\x1b\x5b\x27\x7b\x13\x42\x5d\x12\x61\x68" /* 1390 */ \
-    "\x23\x8d\x2c\x27\x7b\x0e\x9a\x13\x5d\x5a\xe7\xf0\x05\x5b\x27\x7b" /* 1391 */ \
-    "\x7b\xb2\xda\x1e\x00\x27\x7b\x97\x24\x24\xce\xce\x15\x5b\x6c\x14\x7a\x7d\x5d\x34\xed\x27\x7b" /* 1392 */ \
-    "\xe5\x91\x13\x9a\x5c\x12\x5a\x5a\x8b\x5e\x51\x2a\xa0\xa0\xa3\xcf\x51\x1d" /* 1393 */ \
-    "\xf1\xe3\xe0\xad\x5c\xe7\xf0\x5f\x5b\x13\x5e\x5a\x0e\x9a\x27\x7b" /* 1394 */ \
-    "\x9f\xc6\x7a\xa3\xc8\xbd\xbb\x7a\xd0\xc3\xcc\xcf\xcd\x67\x12\x5a" /* 1395 */ \
-    "\x87\x0e\x9a\x13\xea\x5d\x8d\x2c\xf6\x59\x78\x9e\x5a\xcc\x79\x95" /* 1396 */ \
-    "\xce\x68\x0e\x9a\xe5\x78\xde\x5b\x13\x5d\x5a\x14\xe9\x5b\x27\x7b" /* 1397 */ \
-    "\x27\x6d\x15\x5d\x5b\xe6\x22\xe8\x1a\x0e\x5f\x0c\xda\x10\x5a\x0f" /* 1398 */ \
-    "\x5a\x27\x6d\x14\x74\x5b\x0e\x63\x27\x7b\x0e\xa6\x27\x7b\x9c\xbf" /* 1399 */ \
-    "\x27\x7b\x0e\x98\xe5\xf8\x70\x5a\x27\x7b\x1d\x4c\x5e\xa0\x61\x0f" /* 1400 */ \
-    "\x82\x97\xcd\x67\x64\x7f\x0f\x0f\xb9\x82\x7f\xbf\xce\x7a\x94\x88" /* 1401 */ \
-    "\x12\x59\x5f\x13\x5b\x5a\x14\xda\x5a\x27\x6d\x12\x5a\xa6\x27\x7b" /* 1402 */ \
-    "\x0e\x9a\x27\x7b\x1d\x12\x5a\x9d\x27\x7b\x88\xe3\xe8\xd7\x5e\x13" /* 1403 */ \
-    "\x68\x79\x27\x6c\x0b\x60\x2d\x3a\x87\x9a\x79\xaa\xe8\x1a\x12\x9b" /* 1404 */ \
-    "\xed\xb1\xff\xfe\xe5\x57\xe5\x46\xdb\x46\xda\x5a\x0e\x89\x27\x7b" /* 1405 */ \
-    "\x21\x5c\x45\x5d\xea\x27\x7a\x0e\x65\x27\x7b\x3c\x4c\x43\xeb\x5a" /* 1406 */ \
-    "\x0e\x63\x27\x7b\x12\x5b\xa6\x27\x7b\x42\x00\x5a\xcd\x5f\x14\xa1" /* 1407 */ \
-    "\x8f\x27\x7b\xe3\x78\x9e\x5d\xe6\x60\xa0\x5d\x12\x76\x7f\x14\xa6" /* 1408 */ \
-    "\xe4\x70\xa3\xd6\x27\x6d\xcc\x5c\x45\x78\x88\x21\x60\xcc\x5e\x8e" /* 1409 */ \
-    "\xb1\x78\x60\x12\xb0\x8d\x27\x7b\x97\x26\x26\xcf\x5d\x43\xdd\x5a" /* 1410 */ \
-    "\xa3\x14\x40\x59\xe5\x32\x12\x5c\x9c\x27\x7b\x14\x9b\x5c\x13\x5c\x5a\x0e\x99\x27\x7b\x0e" /* 1411 */ \
-    "\x59\xce\x74\xda\x56\xa8\xce\x64\xda\x56\xa9\xce\x5f\x44\x66\x5b\x27\x6e\x42\xb6\x5a\x42" /* 1412 */ \
-    "\x4d\xfe\x14\xc8\x6e\x85\x54\xe5\x29\x0e\x9a\x27\x7b\x8c\x1a\x42" /* 1413 */ \
-    "\x3c\x53\xb8\xb3\x88\xda\x98\xbd\x63\x5a\xce\x64\x88\x20\x60\xbd\x63\x5a\x27\x7b\x45\x37\x1d" /* 1414 */ \
-    "\x9c\x8d\x23\x8d\x2c\x27\x7b\xcc\x2d\x0e\x9a\x14\x5a\x5b\x13\x22" /* 1415 */ \
-    "\xfa\x5c\x0e\x9a\x27\x7b\xe9\x60\xac\x5b\x12\x5b\xb1\xe5\x68\x73" /* 1416 */ \
-    "\x64\xdb\x55\x7c\x6b\xcf\x5e\x12\x5a\xf0\x29\xda\x56\x97\xce\x62" /* 1417 */ \
-    "\x60\x73\x5a\x68\x79\x14\xb5\x5c\x12\x7b\x7f\x27\x7b\xe8\x60\x8b" /* 1418 */ \
-    "\x13\x5b\x5a\x14\x2a\x5a\x27\x7b\x98\xda\x98\x2a\x5a\x7e\xcf\x6e" /* 1419 */ \
-    "\xe5\x58\x42\x7f\x5a\x0e\x63\x14\xbe\x5b\x27\x7b\xb2\xe4\x2a\x12" /* 1420 */ \
-    "\x14\xfa\x5c\x27\x7b\xed\x0e\x9a\x13\x87\x5b\x14\x5a\x5b\x27\x7b" /* 1421 */ \
-    "\xb8\xbb\xf7\xf6\xba\xb0\xb1\xaf\x60\x78\x12\x5a\x9d\x27\x7b\x88" /* 1422 */ \
-    "\x27\x7b\xdd\x98\xa8\x5e\x64\xcf\x5d\x17\x82\x5e\x0e\xa9\x27\x7b" /* 1423 */ \
-    "\x27\x7b\xe5\xef\x23\x5b\xe8\xf7\x25\x5b\x12\x7e\x7f\x27\x7b\x68" /* 1424 */ \
-    "\x31\x19\xe5\x61\x42\xbd\x5a\xe5\x29\x83\x2b\x0e\x9a\x27\x7b\xad" /* 1425 */ \
-    "\x95\x60\x5c\x5a\xcc\x84\x0e\x63\x14\x76\x5b\x27\x7b\x12\x5b\xa6" /* 1426 */ \
-    "\x68\x79\x54\x88\xe3\xfe\x64\x5a\x16\xf1\x5a\x5d\x40\xe5\x38\xdb" /* 1427 */ \
-    "\x5b\xdd\x44\x5d\x13\x51\x5e\xea\x27\x7b\x0e\x9a\x80\xe5\x78\x71" /* 1428 */ \
-    "\x0e\x63\x14\x62\x5b\x27\x7b\x1d\xae\x9c\x87\x9d\xc6\xbf\xbb\xc8" /* 1429 */ \
-    "\x27\x7b\x97\x5f\x24\xcf\x71\x13\x68\x5a\x56\x68\x79\x18\x15\x5d" /* 1430 */ \
-    "\x39\x97\xb2\x9f\xcf\x32\x42\x64\x5b\x13\x72\x5a\x0e\x99\x14\xfe" /* 1431 */ \
-    "\x5d\xb0\x56\xdb\x20\x6b\x5b\x19\x5a\x5b\xff\xff\xb8\xe7\xee\x74" /* 1432 */ \
-    "\xa8\xce\x13\xda\x56\xa9\xce\x0e\x88\xda\x98\xef\x5b\x5a\xce\x5d" /* 1433 */ \
-    "\x88\xda\x19\xdd\x66\x5c\xce\x5d\x45\x83\xea\x78\x68\x61\xe6\x32" /* 1434 */ \
-    "\x0a\x5a\x27\x7b\x0e\x9a\x13\x5f\x5a\x14\x5a\x5b\x27\x7b\x0e\x9c" /* 1435 */ \
-    "\xa9\x3a\x7e\x89\xdd\xed\x71\x22\x9b\x36\x6f\x5e\x7f\x19\x0b\x6b" /* 1436 */ \
-    "\x5d\x5a\x60\x78\x12\x9b\x9e\x27\x7b\x97\xc7\xc2\xce\xb2\x0e\xa4" /* 1437 */ \
-    "\x12\x5c\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\xe7\xf0\x5a\x5b\x13\xd7" /* 1438 */ \
-    "\xdd\x49\x5d\x42\x5a\x5a\xb8\xdb\x48\xe1\x5a\x88\xe3\xde\xb3\x5a" /* 1439 */ \
-    "\x6b\x5b\xe5\x48\xdb\x56\xa4\xa4\xce\x6b\xe7\x10\xe7\x5d\x19\x5a" /* 1440 */ \
-    "\xfe\xb3\xb9\x84\x1a\x4d\x04\x25\x42\x61\x5a\xa1\xbb\xbe\x87\xc0" /* 1441 */ \
-    "\x0e\x9a\x27\x7b\x12\x5a\x9c\x8d\x2c\x8d\x23\x19\xb2\x5d\x98\xe5" /* 1442 */ \
-    "\x42\x59\x14\x5a\x5b\xe5\x68\x84\x5e\x0e\x9a\x27\x7b\xb8\x45\x34" /* 1443 */ \
-    "\x27\x7b\x97\xac\x58\x80\xe5\xa1\x58\xe3\xe0\x7a\x5c\xcf\x5d\x45" /* 1444 */ \
-    "\xdb\x48\x31\x5e\x12\x47\x77\x27\x7b\x97\x45\x58\xcf\xa6\xea\xea" /* 1445 */ \
-    "\x19\x5a\x5b\x0e\x48\x27\x7b\xda\x56\x49\xcf\x68\x18\x1d\x5c\x13" /* 1446 */ \
-    "\x68\x6c\x5e\xaa\xac\x12\x5c\x9c\x8d\x23\xa3\x14\x57\x59\x27\x7b" /* 1447 */ \
-    "\xe1\xd1\x5b\x19\x08\x57\x13\x30\x5a\x5d\x4d\x56\xb1\x4d\xff\x1d" /* 1448 */ \
-    "\x9a\x13\x0f\x5b\xe5\x2f\x27\x7b\x1d\xe6\x1a\x5f\x6a\x5a\x88\x5d" /* 1449 */ \
-    "\xb5\xad\x0e\x9a\x13\x42\x5d\xe7\xf0\x64\x5b\x27\x7b\x59\x60\x45" /* 1450 */ \
-    "\x1c\xce\x5b\x98\xe3\xf0\xdb\x5c\xe7\xf0\xde\x5c\x27\x7b\x0e\x9a" /* 1451 */ \
-    "\xe7\xee\x63\x5b\x27\x7b\x0e\x98\x27\x7b\x12\x5b\x9d\xe5\xe6\xc9" /* 1452 */ \
-    "\xbd\x5b\x27\x7b\x12\x6e\x66\x1b\x42\x5e\xe6\x25\x5d\x32\xe8\x1d" /* 1453 */ \
-    "\x19\x5c\xf6\x88\x59\x78\x0d\x5c\x79\x61\xbb\x45\x92\xea\xba\x60" /* 1454 */ \
-    "\x8c\x1b\x84\x1b\x88\xe2\x61\x9d\x3c\x4d\x0e\x63\x27\x7b\xbb\x1d" /* 1455 */ \
-    "\xa5\xce\x5d\x43\x66\x5b\xaa\xad\xab\xac\x78\x12\x5a\x9d\x27\x7b" /* 1456 */ \
-    "\x27\x7b\xda\x56\x4a\xce\x2c\x12\xad\x5a\xe8\x1a\x13\x2a\x5b\x56" /* 1457 */ \
-    "\x68\xa9\x5b\xfa\x9b\x5b\x15\x5a\x6a\x60\xad\x61\x8d\x35\x27\x6d" /* 1458 */ \
-    "\x4d\xfe\x18\x88\x5b\x13\x71\x7c\x06\x8c\x1c\x50\x34\x04\x3c\x52" /* 1459 */ \
-    "\x68\x61\xf6\x88\x59\x78\x30\x5a\x61\xb4\xb3\xb5\xb2\xf7\x45\x34" /* 1460 */ \
-    "\x5b\x8d\x23\x27\x7b\xaa\x12\x5a\x63\x27\x7b\xb2\xb4\x79\xb3\xe5" /* 1461 */ \
-    "\xab\xac\x0e\x9a\x14\x5a\x5b\x13\x65\x5a\x27\x7b\x58\x60\x1f\x5c" /* 1462 */ \
-    "\x27\x7b\xab\x8d\x23\x12\x5b\x9d\x27\x7b\x12\x5c\x97\xe7\xf0\x51" /* 1463 */ \
-    "\x27\x7b\x79\x1d\x12\x70\x8f\x27\x7b\xe3\xf8\xfb\x5f\xe6\xe0\xfd" /* 1464 */ \
-    "\x5a\xae\xc2\xcc\xbf\xbb\xbe\x7a\xbf\xd2\xc3\xce\xc3\xc8\xc1\x88" /* 1465 */ \
-    "\x5e\x9d\x59\x69\x27\x6c\x0b\x60\x2d\x3a\xe8\x1a\x8d\x59\x18\x5a" /* 1466 */ \
-    "\x0e\x9a\x88\xe5\x68\x7c\x5b\x14\x5a\x5b\x27\x7b\xb2\x88\xfd\x7a" /* 1467 */ \
-    "\x88\xe5\x68\x7c\x5b\x14\x5a\x5b\x27\x7b\xcd\x61\x88\xe5\x78\x86" /* 1468 */ \
-    "\xec\x5f\x13\x78\x5d\xea\x27\x7b\x0e\x98\xe5\x78\xea\x5f\x27\x7b" /* 1469 */ \
-    "\xcd\x7a\x42\x62\x5a\x0e\xa9\x27\x7b\xcc\xae\xcd\x38\x0e\x98\x27" /* 1470 */ \
-    "\xc0\x12\x5c\x97\x14\xf8\x59\x27\x7b\xcc\x69\xed\x0e\x99\x13\x10" /* 1471 */ \
-    "\x5c\x97\x27\x7b\x68\x79\xed\x12\x5a\xb1\x27\x7b\xab\xac\x14\x54" /* 1472 */ \
-    "\x8f\x27\x7b\x19\x6a\x5b\xe3\x77\xe6\x9f\x5c\x14\x0b\x5c\x68\x79" /* 1473 */ \
-    "\x08\xcf\x47\x3c\x54\xb8\x61\xe3\x16\x70\x5a\xe5\x58\xdb\x21\x79" /* 1474 */ \
-    "\x13\x2f\x5b\xea\x27\x7b\xcd\x5d\x43\xae\x59\x12\x5a\x9c\x8d\x23" /* 1475 */ \
-    "\x12\xae\xa0\xa3\xa1\x27\x7b\xc0\x97\x9f\xa8\xa9\x9e\xce\x92\x60" /* 1476 */ \
-    "\x0e\xb5\x8d\x23\xe7\xf0\xfe\x62\x98\x20\xe0\x97\x62\xa8\x27\x7b" /* 1477 */ \
-    "\xe5\xde\x6d\xe2\x0b\x60\x2d\x3a\x13\x5a\x5b\xe8\x1a\xaa\x56\x4d" /* 1478 */ \
-    "\x60\x2d\x3a\xe8\x1a\x12\x5f\x5c\x15\x5d\x5c\x13\x5d\x5a\x27\x6d" /* 1479 */ \
-    "\xdd\x98\xef\x5e\x84\xce\x66\x13\x35\x5b\x18\x8a\x5a\x51\x6e\xa0" /* 1480 */ \
-    "\x89\x27\x7b\xe3\x78\x52\x5c\xe6\x60\x54\x5c\x14\x78\x5d\x0e\x74" /* 1481 */ \
-    "\x5b\x56\xaa\x78\x60\xb1\xb0\x0e\x8a\x27\x7b\xe0\x3a\x97\x64\x5d" /* 1482 */ \
-    "\xfd\x34\x61\x12\x36\x58\x27\x7b\x97\x7e\x6d\xcf\x9c\x88\xda\x98" /* 1483 */ \
-    "\xe6\x60\x01\x5a\xc2\x7f\x7b\xb2\xe0\x1e\x14\x7a\x5b\x27\x7b\x12" /* 1484 */ \
-    "\x68\x79\x0e\x96\x13\x5d\x5a\xe7\xf0\x49\x5b\x27\x7b\xcc\x73\xed" /* 1485 */ \
-    "\x5c\x97\x27\x7b\xe3\xde\x14\x5a\x13\x5a\x5a\xe5\x2b\xe5\xf6\x14" /* 1486 */ \
-    "\x32\xb9\xb1\xe5\x9f\x56\x5f\x81\x5a\x19\x5e\x5b\xe3\x5f\x13\x60" /* 1487 */ \
-    "\x0e\x8a\x27\x7b\xe5\x88\x5c\x5a\xe5\x78\x86\x5a\xe8\x34\xfd\x53" /* 1488 */ \
-    "\x27\x7b\x97\x09\x04\xce\x60\x42\x75\x5e\x42\x99\x5d\x68\x79\xfb" /* 1489 */ \
-    "\x97\xd3\x59\xcf\x68\x79\x61\xb7\xb9\xb8\xb4\xb3\xb5\xb2\x12\x69" /* 1490 */ \
-    "\xf3\x8d\x23\x27\x7b\x13\x5d\x5a\x0e\x9a\xe7\xf0\xd6\x5c\x27\x7b" /* 1491 */ \
-    "\xa9\xce\xa3\x97\x04\x04\xcf\x5e\xf7\x51\x2a\x29\xf7\x88\x59\x88" /* 1492 */ \
-    "\x27\x7b\xda\x54\x67\xcf\x7c\x0e\x73\x27\x7b\x13\x5a\x5b\x54\x14" /* 1493 */ \
-    "\x5c\x54\x14\x9f\xb3\x8c\x35\x27\x70\x12\x7e\x8f\x27\x7b\xe6\x60" /* 1494 */ \
-    "\x45\x7f\xe5\x78\xda\x60\x8d\x23\x8d\x2c\x12\x5c\x9c\x27\x7b\x2b" /* 1495 */ \
-    "\xcd\x3d\x0e\x63\x14\x8f\x5b\x27\x7b\x27\x7a\x84\x88\x9d\xa9\xa7" /* 1496 */ \
-    "\x55\x9a\x8a\x9e\x76\xa0\x3c\x4e\xbb\xe5\x1b\xba\x8d\x35\xe4\xb6" /* 1497 */ \
-    "\x6e\x97\x5a\xa5\xce\xaf\xda\x56\x6b\xce\x66\xda\x56\x6c\xce\x61" /* 1498 */ \
-    "\xb5\xa1\xa9\xa7\x9b\x88\x9c\x9b\xae\xb7\x7f\x67\x64\xc3\xc0\x7a" /* 1499 */ \
-    "\x9a\x13\x4f\x60\xe7\xee\x5d\x5b\x27\x7b\x12\x5a\x9c\xf3\x8d\x23" /* 1500 */ \
-    "\x81\xf6\xda\x56\xa5\xcf\x75\xba\x12\x5c\x97\x27\x7b\xe5\x32\x78" /* 1501 */ \
-    "\x13\xf0\x5a\x4d\xff\xe8\x32\x14\x95\x5c\x12\x7b\x7f\x27\x7b\x68" /* 1502 */ \
-    "\x78\x60\x68\x79\xe7\x18\x7a\x5a\xe5\xe8\x32\x5d\x8b\x67\xdd\x21" /* 1503 */ \
-    "\xe9\x60\x97\x65\x12\xf3\x5a\xf6\x59\x78\x95\x65\xf7\x79\x61\xbb" /* 1504 */ \
-    "\x14\x27\x7b\xda\x56\x38\xce\xaf\x0e\x8a\x27\x7b\x96\x5c\xcc\xa7" /* 1505 */ \
-    "\x9d\xe1\x29\x27\x7b\xe1\x53\xb2\xb4\x79\x0e\xb1\x45\x63\x0e\x99" /* 1506 */ \
-    "\xcf\x5d\x43\x70\x5b\x42\x5a\x5a\xb8\xdb\x48\x07\x55\x88\xda\xd6" /* 1507 */ \
-    "\x13\x5a\x5a\x0e\x9d\x27\x7b\xcc\x8f\xe5\x30\xdb\x1c\xca\x5b\x0a" /* 1508 */ \
-    "\xda\x19\x93\x5b\x5a\xce\x6c\xe6\x32\x5f\x6a\x5a\x88\x5d\xe1\x77" /* 1509 */ \
-    "\x13\x19\x5b\xe7\xf0\x60\x5a\x27\x7b\x42\x5f\x5a\x0e\x98\x27\x7b" /* 1510 */ \
-    "\xcc\x84\x0e\x63\x14\x76\x5b\x27\x7b\x12\x5b\xa6\x27\x7b\xa8\xc9" /* 1511 */ \
-    "\x56\x0e\x51\x27\x7b\xda\x56\x51\xcd\x70\xda\x56\x5d\xcc\x6b\x0e" /* 1512 */ \
-    "\x13\xbd\x5d\x15\xc1\x4b\x57\x97\x3b\xaa\x15\x9d\xba\xea\x52\xea" /* 1513 */ \
-    "\xb7\xdd\x47\x64\x78\xaa\xdd\x55\x58\xce\xb3\xe6\x32\xa2\xa2\xe8" /* 1514 */ \
-    "\x8d\x35\x20\xe1\x33\x5b\x5a\x9d\x3c\x52\x0e\xa1\x8c\x2c\xe7\x90" /* 1515 */ \
-    "\x14\xea\x5b\x27\x7b\x12\x5c\x9c\x8d\x23\x8d\x2c\x27\x7b\x13\x3c" /* 1516 */ \
-    "\xef\x56\xb5\x88\x59\x61\x12\x04\x2f\x27\x7b\x97\x5d\x84\xce\xb9" /* 1517 */ \
-    "\x13\x93\x5e\xea\x14\x5a\x5b\x27\x7b\x88\xe9\x60\x91\x5f\x12\x5c" /* 1518 */ \
-    "\x4d\xfe\xe1\x38\x0e\x8a\x19\xad\xa3\x27\x7b\xdb\x59\x9f\xb3\xce" /* 1519 */ \
-    "\x0e\x9a\x13\x60\x5d\xe5\x30\xdb\x44\x51\x5b\x27\x7b\xcc\x79\x97" /* 1520 */ \
-    "\x43\xac\x3d\x1b\x61\x1d\x83\xca\x2a\xea\xbc\x21\x3e\xfe\xa1\xbd" /* 1521 */ \
-    "\x23\x8d\x2c\x0e\x9c\x0a\x5c\x27\x7b\x14\x5a\x5b\x5d\x2f\x0e\x9a" /* 1522 */ \
-    "\x97\x68\x79\x14\x7a\x5e\x27\x7b\xcd\x5f\x43\x48\x5a\xb3\x1d\xe5" /* 1523 */ \
-    "\x5a\x97\xe7\xf0\x99\x5e\x27\x7b\xed\xad\x12\x7a\x6c\x27\x89\x45" /* 1524 */ \
-    "\x0e\x9a\x14\x5a\x5b\x13\xb9\x5c\x27\x7b\xcc\x21\x19\xda\x5a\x18" /* 1525 */ \
-    "\x13\x72\x5a\x14\x29\x5a\x0e\x9a\x27\x7b\xcc\x6d\x95\x1b\xcf\x81" /* 1526 */ \
-    "\x55\x0e\x89\x18\x6b\x61\x5d\x4f\xac\xab\xe5\x2f\xdb\x1c\x5a\x5b" /* 1527 */ \
-    "\x98\xe5\xf0\xb1\x5c\xe7\xf8\x8a\x5b\x13\xce\x5a\x8b\x71\xdd\x1d" /* 1528 */ \
-    "\xaf\x12\x5c\x9c\xf3\x8d\x23\x27\x7b\x87\x5d\x5a\xfd\xda\x5b\x42" /* 1529 */ \
-    "\xfe\xb8\x42\xb2\x5b\x0e\xa1\x8c\x2c\xb0\xdb\x20\xf5\x5c\x27\x7b" /* 1530 */ \
-    "\x13\x5b\x5a\x14\xda\x5a\x27\x6d\x12\x76\x7f\x14\x1b\x5f\x27\x7b" /* 1531 */ \
-    "\xe3\xe0\x64\x5b\x0e\x9a\x13\x85\x5b\xe5\x2f\xdd\x44\x6c\x27\x7b" /* 1532 */ \
-    "\xd5\x55\xac\xb0\x78\x15\xc1\xd6\x13\xa1\x5b\x90\xda\x91\x41\x9d" /* 1533 */ \
-    "\xc8\xc1\x89\xa9\xbc\xc4\xbf\xbd\xce\x5b\x5a\x5f\xd0\xbb\xc6\xcf" /* 1534 */ \
-    "\x13\x9a\x5d\xe5\x2f\xdd\x44\x5f\x27\x7b\x42\x93\x59\x12\x5a\x9c" /* 1535 */ \
-    "\xb0\x27\x7b\xe7\xf0\x8f\x5d\xe7\x18\xc2\x5d\x0e\xb0\x27\x7b\x1d" /* 1536 */ \
-    "\x23\x12\x5c\x9c\x85\x2c\x27\x7b\xf1\xe5\x30\x0b\xf2\xdd\x44\x9a" /* 1537 */ \
-    "\x97\xe7\x70\x59\x5b\x27\x7b\xe5\x32\x42\x1c\x5a\xce\x5d\x42\x84" /* 1538 */ \
-    "\x12\x5b\x9c\x27\x7b\xb3\x0e\x9a\x14\x82\x66\x27\x7b\x97\x5a\x5e" /* 1539 */ \
-    "\x17\x5a\x5d\x8b\xc8\x5a\xfb\x79\x5b\x8b\xa0\x5a\xa7\xdb\x57\x98" /* 1540 */ \
-    "\xe5\x78\xdf\x64\x80\xe5\x68\x65\x5b\x14\x5a\x5b\x27\x7b\x0e\x9a" /* 1541 */ \
-    "\x5b\x5c\x19\x8e\x6c\x27\x6d\xdb\x59\x7b\x9d\xcf\x5d\x43\x80\x5b" /* 1542 */ \
-    "\x5e\xcc\x87\x97\xc1\x54\xcd\x82\x88\xfd\xc0\x5f\x0e\x9a\x13\xf2" /* 1543 */ \
-    "\x5b\x07\x95\x1c\xce\x67\x05\x07\x05\x60\x79\x12\x7b\x7f\x27\x7b" /* 1544 */ \
-    "\xac\x70\xe7\x61\x1b\xd1\x2e\xbc\xc0\x06\xab\x90\xca\x8e\x04\xa1" /* 1545 */ \
-    "\xe6\x60\x5c\x5c\x12\x7b\x7f\x14\x80\x5b\x27\x7b\x88\x14\x5a\x5d" /* 1546 */ \
-    "\x27\x7b\x12\x5b\x97\x14\x15\x5f\x27\x7b\xed\x0e\x9a\x13\x5a\xe6" /* 1547 */ \
-    "\xb7\xdd\x47\x5f\x78\x60\x68\x79\xe7\x10\x7e\x5a\xe7\xf0\x04\x5e" /* 1548 */ \
-    "\x62\xdb\x54\xa3\x9e\xcf\x5c\x45\xd1\x0e\xa2\x15\xf9\x5b\x27\x7b" /* 1549 */ \
-    "\xf3\x61\x42\x60\x5b\xb3\x50\xde\x11\x5f\x59\xcf\x5c\x3c\x41\x1d" /* 1550 */ \
-    "\x78\xe4\x71\x64\x2c\xce\x61\x9d\x0e\x5c\x27\x7b\x45\x4d\x0c\x67" /* 1551 */ \
-    "\x97\x5a\x54\xd1\x8d\x0e\x9a\x13\x5e\x5a\xe7\xf0\xbc\x5a\x27\x7b" /* 1552 */ \
-    "\x9c\x8d\x23\xf3\x27\x7b\xb3\x5d\x66\xe1\x54\x0e\x9a\x27\x7b\xb4" /* 1553 */ \
-    "\x05\x04\x51\x4b\x88\xe3\xf1\xce\x65\xb2\xb5\xb3\xb4\x79\xb8\x1d" /* 1554 */ \
-    "\x12\x5c\x9c\x85\x23\xf3\x27\x7b\x0e\x9a\x13\xaf\x5b\xe7\xf0\x60" /* 1555 */ \
-    "\x78\xb1\xf4\x9c\x5a\x70\x5a\xdd\x98\x56\x5a\x5a\xce\x5d\x43\x05" /* 1556 */ \
-    "\x27\x7b\x13\x5c\x5a\x18\xf4\x5a\xe7\x18\xb4\x5b\x4d\xfe\x98\xda" /* 1557 */ \
-    "\x5d\x12\x5a\x9c\x27\x7b\xcc\x8d\x14\x6a\x5b\x13\x66\x5c\xe5\x78" /* 1558 */ \
-    "\xb2\x78\x87\x5e\x5a\xaa\x0e\x2f\x27\x7b\x97\xb0\x8e\xcf\x5d\x43" /* 1559 */ \
-    "\xb7\xdb\x47\x61\x5b\x88\x21\xe0\x02\x5c\x43\x5c\x13\x5d\x5a\x18" /* 1560 */ \
-    "\x5b\x0e\x9a\x27\x7b\x88\xe5\x78\x63\x5b\x0e\x98\x27\x7b\x45\x5a" /* 1561 */ \
-    "\xa8\xce\x13\xda\x56\xa9\xce\x0e\x88\xda\x98\xdd\x5b\x5a\xce\x5d" /* 1562 */ \
-    "\x66\xe5\x31\xdb\x1c\x5a\x5b\x27\x7b\x15\xd9\x62\x5d\x39\x59\x2d" /* 1563 */ \
-    "\x27\x7b\xcc\x9a\xe5\xde\x6e\x5b\x97\x5f\x5b\xce\x91\x12\x5c\x9c" /* 1564 */ \
-    "\xaa\xa9\xa6\x6c\xad\xaf\x9d\xa5\x9f\xac\xad\x88\x5f\x5a\x7a\x68" /* 1565 */ \
-    "\x5b\xaa\x0e\xac\x27\x7b\x80\xe5\xb1\x58\x19\x94\x5d\x98\xe3\x6d" /* 1566 */ \
-    "\xad\x9d\xce\x62\x0e\xac\x27\x7b\x80\xe5\xa1\x58\xe8\x1a\x80\xda" /* 1567 */ \
-    "\x0e\xa6\x27\x7b\x42\x5a\x5a\xb8\xdb\x48\x6f\x5b\xe4\xee\x88\x5d" /* 1568 */ \
-    "\x9a\x13\x2e\x5a\xe7\xf0\x5d\x5b\x27\x7b\x45\x62\x0e\x98\x27\x7b" /* 1569 */ \
-    "\xb8\xdb\x48\x6d\x5b\xe4\xee\x65\x5d\xda\x54\x5a\xce\x6a\x13\x34" /* 1570 */ \
-    "\x14\xb5\x57\x13\xd8\x5b\x0e\x9a\x27\x7b\x12\x5a\x9c\x85\x23\xf3" /* 1571 */ \
-    "\x27\x7b\x42\x79\x5a\x0e\x9a\x0b\x5f\x14\x00\x5b\x27\x7b\xb4\xb3" /* 1572 */ \
-    "\x32\xe8\x2a\xe8\x1a\x16\x5a\xd6\x55\x18\x6e\x5e\xa8\xe5\x5e\xdd" /* 1573 */ \
-    "\xa9\x45\x32\x0e\x63\x14\xb6\x5b\x27\x7b\x0e\x67\x27\x7b\x0a\x5c" /* 1574 */ \
-    "\x27\x7b\x87\x5d\x5a\x88\xfd\x75\x5b\x78\x12\x5a\x9a\x13\xe4\x5b" /* 1575 */ \
-    "\x0e\x96\x27\x7b\xe5\x32\x13\x7c\x5a\x14\x39\x5b\x0e\x9a\x27\x7b" /* 1576 */ \
-    "\x42\x67\x55\x1d\xab\xad\xaa\x15\x5d\x5a\x88\xfa\x29\x61\x13\x2c" /* 1577 */ \
-    "\x0c\x5c\x10\x5a\x0f\x5a\x0b\x5b\x0a\x62\x27\x6d\x0e\x5a\x27\x7b" /* 1578 */ \
-    "\xb2\x79\xf7\x55\x29\x0e\x5e\x27\x74\x88\x94\x70\xae\x5a\xcf\x92" /* 1579 */ \
-    "\x5b\xe4\x61\xe0\x1e\xe5\x4a\x0e\x74\xe7\xee\x12\x5c\x27\x7b\x8d" /* 1580 */ \
-    "\xaa\xac\x06\x64\x1a\xce\x65\xe0\x2a\xda\x44\xb7\x0e\x5c\x27\x7b" /* 1581 */ \
-    "\x9a\x0b\x6d\x14\x3d\x61\x27\x7b\x0e\x98\x27\x7b\x1d\x7a\xa2\x9f" /* 1582 */ \
-    "\x4d\xfe\xad\x0e\x27\x8c\x23\x27\x7b\xb5\xda\x53\x5c\xcd\xaa\xe6" /* 1583 */ \
-    "\xb3\x3c\x53\x14\xbe\x5a\x60\x12\x9a\x5a\xe8\x1a\x80\xe3\x70\x6d" /* 1584 */ \
-    "\x97\x27\x7b\xe5\x32\x78\xac\x8d\x2c\x0a\x5a\x42\x9d\x59\x13\x5f" /* 1585 */ \
-    "\x9d\x3c\x4d\x1d\xba\x0e\x86\x27\x7b\x8d\x24\x8c\x43\xe2\xc7\x6a" /* 1586 */ \
-    "\x14\x63\x5d\x27\x7b\xb4\x8d\x23\x12\x5a\x9c\x27\x7b\x0e\x9a\x13" /* 1587 */ \
-    "\x0b\x63\x2d\x22\xfd\xad\x5d\xb5\x12\x5a\x9c\x8d\x23\xf3\x27\x7b" /* 1588 */ \
-    "\x14\x94\x5a\x27\x7b\xb4\xb3\x12\x5b\xb1\x10\x05\x27\x7b\x0e\x98" /* 1589 */ \
-    "\x27\x7b\x0e\xa9\xda\x98\x6a\x5f\x0e\xce\x31\x12\x5c\x97\x14\xf8" /* 1590 */ \
-    "\x13\xba\x5c\x0e\x9a\x27\x7b\xcc\x7d\x12\x5a\x9c\x8d\x23\x8d\x2c" /* 1591 */ \
-    "\x27\x7b\x0e\x9a\xe5\x31\xdd\x44\x5d\x13\x83\x5b\xea\x27\x7b\x18" /* 1592 */ \
-    "\x1b\x5d\x27\x7b\x0a\x7b\x14\x40\x5d\x27\x7b\xb4\x79\x61\xe6\x32" /* 1593 */ \
-    "\x58\x13\xa4\x5b\xe5\xf0\x80\x5b\x06\x8c\x1c\x1b\x24\x5d\x04\x3c" /* 1594 */ \
-    "\x88\x64\x5a\xf7\x29\x0a\x5d\x29\x0e\x99\x45\x5c\x0e\x98\x42\x6f" /* 1595 */ \
-    "\x27\x7b\xcc\x73\x0e\x97\x0a\x5c\x14\xf8\x5a\x27\x7b\xe3\xde\x76" /* 1596 */ \
-    "\x23\x8d\x2c\x27\x7b\x13\x72\x5a\x0e\x9a\x14\xd4\x5d\x27\x7b\xcd" /* 1597 */ \
-    "\xed\xcd\x77\x0e\x96\x13\x5c\x5a\x14\xd9\x5f\x42\xc9\x5b\xcc\x6f" /* 1598 */ \
-    "\xf0\x71\x5b\x13\x2b\x5c\x27\x7b\x12\x5b\xb1\xe5\xe8\xfc\x5c\xe5" /* 1599 */ \
-    "\x0a\x5c\x0e\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\x13\x8a\x5b\xe7\xf0" /* 1600 */ \
-    "\x12\x5c\x9c\x85\x23\xf3\x27\x7b\x0e\x9a\x13\xb8\x5b\xe7\xf0\x60" /* 1601 */ \
-    "\xe0\x33\x5d\x42\xd1\x5c\x12\x73\x8f\x27\x7b\xe5\x2d\xe6\x1a\xe8" /* 1602 */ \
-    "\x1d\x0e\x74\x14\xbe\x54\x27\x7b\xe7\x10\x87\x5c\x19\x5a\x5b\x13" /* 1603 */ \
-    "\x0e\x99\x8d\x35\x14\x5b\x5e\x13\x1a\x4d\x27\x7b\xcc\xaa\xe5\x22" /* 1604 */ \
-    "\x0e\x8a\x27\x7b\xe5\x88\x5c\x5a\xe5\x78\x86\x5a\xe8\x34\xfd\xec" /* 1605 */ \
-    "\x73\x27\x7b\xe4\x2a\x58\x1c\x0e\xa1\x18\x40\x5c\x27\x7b\x1d\x42" /* 1606 */ \
-    "\x23\x8d\x2c\x27\x87\x0e\x63\xda\x1e\x91\x13\x72\x5a\x14\x1a\x5b" /* 1607 */ \
-    "\xce\x82\x97\x5a\xa5\xce\x7d\x88\x59\x88\x8c\x5a\x0e\x84\x27\x7b" /* 1608 */ \
-    "\xaa\x13\x57\x69\xe5\x78\x5b\x5b\xdb\x1d\x6f\x5b\xda\x91\x5a\x9d" /* 1609 */ \
-    "\x47\x60\x8d\x1a\xe8\x32\xdb\x98\xbe\x5b\x2d\x88\xce\xa3\x21\x60" /* 1610 */ \
-    "\x5a\x15\xd9\x5b\x27\x6d\x0e\xa6\x27\x7b\x54\x8d\x1a\xe8\x32\x18" /* 1611 */ \
-    "\x0a\x5d\x29\x14\x12\x61\x0e\x97\x42\x7e\x5a\xfd\x61\x5b\x1d\x8d" /* 1612 */ \
-    "\x06\x8c\x1e\x04\x3c\x54\x12\x5a\x9c\xf3\x27\x7b\x0e\x9a\xb4\xb3" /* 1613 */ \
-    "\xda\x56\xa5\xcf\x6d\x60\xad\xab\xb0\x78\xac\xaf\x8d\x47\x42\x69" /* 1614 */ \
-    "\xb8\xaf\xf6\xaa\xad\xab\xac\xb1\x78\x60\xdd\x48\x6a\xb0\x88\xdb" /* 1615 */ \
-    "\xb5\x0b\x5e\x2d\x45\x5d\x1d\xaa\xaa\xaf\xe5\x46\x21\xa0\x5c\x76" /* 1616 */ \
-    "\xa4\x9f\x5d\x42\xe8\x1f\x9f\x80\xe3\x70\x5d\x5a\x80\xe3\x88\x5b" /* 1617 */ \
-    "\x97\xa8\x60\xcd\x74\xb2\xb4\x53\x1d\x14\xe6\x5b\x0e\x63\x27\x7b" /* 1618 */ \
-    "\x82\xbd\x83\x7a\x8b\x93\x93\x93\x7a\xaa\xcf\xce\xc9\xc5\xcd\xbb" /* 1619 */ \
-    "\x5e\xad\xb5\x51\x2a\xad\xb5\x7c\x1e\xad\xb5\xe1\x23\xac\xb4\x62" /* 1620 */ \
-    "\xda\x46\xf2\x0a\x7b\x27\x7b\xe3\xb8\x56\xe6\xa0\x58\x14\xdb\x5a" /* 1621 */ \
-    "\xe5\x2f\xdb\x1c\x65\x5b\x13\x54\x5a\x27\x7b\x12\x5a\x9c\x8d\x23" /* 1622 */ \
-    "\x0a\x0d\x67\x64\x0d\x0b\xad\xca\xbf\xbd\xc3\xbb\xc6\x7a\xc0\xc9" /* 1623 */ \
-    "\x27\x7b\xb5\xb2\x1d\xaa\xad\xe5\x78\xe4\x5a\x0e\x9a\x27\x7b\xb5" /* 1624 */ \
-    "\xe4\x35\x83\x8c\x83\x53\x83\xb8\x57\x83\xac\xb1\xb6\x0b\x83\xdc" /* 1625 */ \
-    "\xc6\xc9\x87\xbd\xbb\xcd\xce\x97\xd2\x7f\xb9\xb0\xc3\xac\xcf\xad" /* 1626 */ \
-    "\x12\x5c\x9c\x8d\x23\xf3\x27\x7b\xe7\xf0\xbc\x5f\x13\x6c\x5a\x0e" /* 1627 */ \
-    "\x96\x8c\x23\x14\xc6\x5a\x27\x7b\xcc\x76\xe5\x32\x0e\x9a\xe5\x68" /* 1628 */ \
-    "\x5b\xe3\xde\xb4\x5b\x43\xe6\x5b\x27\x7b\x27\x6d\x0e\xa6\x27\x7b" /* 1629 */ \
-    "\x27\x7b\x97\xf1\x73\xcf\x5d\x43\x1e\x5a\x12\x5a\x5a\xe8\x32\x19" /* 1630 */ \
-    "\x54\x14\x60\x5b\x0e\x63\x27\x7b\x45\x51\x1d\xa2\xa9\xa9\xa5\xad" /* 1631 */ \
-    "\x5c\xf2\x29\xda\x56\x97\xcf\xc4\x02\x5d\xcf\xcc\x88\xdd\x98\x87" /* 1632 */ \
-    "\x8f\x27\x7b\xe3\x78\x5d\x5b\xe6\x60\x5f\x5b\x12\x63\x7f\x14\x61" /* 1633 */ \
-    "\xac\x12\x58\x5f\x14\x14\x00\x51\x2a\x51\x2c\x27\x70\x12\x57\x5f" /* 1634 */ \
-    "\x0e\x9a\x8d\x2c\x13\x1f\x5e\x42\x8c\x58\x12\x5a\x9c\x8d\x23\xe5" /* 1635 */ \
-    "\x45\x55\x44\x01\x5d\x1b\xaa\x12\x45\x5e\xb2\x45\x55\x44\x3c\x43" /* 1636 */ \
-    "\x27\x7b\x96\x36\xce\xc5\xfb\x5c\x5a\x87\x99\x5a\xfd\x5c\x5a\xe8" /* 1637 */ \
-    "\x8d\x23\xac\xb9\xe4\x5f\x96\x5a\xce\x5e\x9b\xa1\x45\x50\x27\x7b" /* 1638 */ \
-    "\x2c\x27\x7b\x13\x3c\x5b\xea\x14\x5a\x5a\x0e\x9a\x27\x7b\x12\x5b" /* 1639 */ \
-    "\x30\x0e\x9a\x88\xe5\xf6\x97\x5a\x13\xd3\x5c\x68\x79\x27\x7b\x88" /* 1640 */ \
-    "\x19\x65\x5b\x27\x7b\xdb\x54\x8e\x6c\xce\xcf\x42\x8a\x5d\xcc\xca" /* 1641 */ \
-    "\x70\x82\x5a\x27\x7b\x1d\x0e\x9a\xe5\x78\x64\x5a\x13\x3f\x5f\xe7" /* 1642 */ \
-    "\xe7\x90\x7d\x61\x42\xa2\x5f\x0e\x58\x27\x7b\xda\x56\x04\xcf\xaa" /* 1643 */ \
-    "\x40\xcb\xa3\x58\x20\xcf\x4e\x45\x58\x06\x64\x1a\xce\x63\x0e\x68" /* 1644 */ \
-    "\x14\xad\x5b\x0a\x5c\x27\x7b\xe5\x32\x60\x79\x12\x5a\x99\x13\x59" /* 1645 */ \
-    "\x13\xa3\x61\xea\x0e\x9a\x42\xd1\x58\xcc\x81\x8d\x22\xcf\x7d\xe5" /* 1646 */ \
-    "\x41\x0e\x74\xe7\x10\x91\x5b\x13\x1b\x60\x8a\x7e\xa0\x58\x1e\x3c" /* 1647 */ \
-    "\xb7\xdb\x47\x62\x5b\x12\x34\x18\x27\x7b\x97\x26\x54\x52\xcf\x60" /* 1648 */ \
-    "\x27\x7b\x42\x33\x5c\x87\x65\x5d\xe5\x2a\x12\x5a\x9c\x8d\x23\x27" /* 1649 */ \
-    "\xa6\x27\x7b\xaa\x60\xe5\x46\xe5\xd0\x5e\xdb\x48\x5d\x5b\xe6\x22" /* 1650 */ \
-    "\x15\xb5\x5b\x51\x80\xbb\x5d\xe4\x71\x8c\x2a\xe2\xf1\xba\x5c\x9d" /* 1651 */ \
-    "\x27\x7b\x14\x96\x5b\x27\x81\x78\xb0\xaa\x8d\x50\xe8\x38\x1f\xce" /* 1652 */ \
-    "\x13\x56\x5a\x14\x90\x5b\x5d\x2f\x27\x7b\x12\x5a\x9c\x13\x5a\x5a" /* 1653 */ \
-    "\x97\xce\x5f\xda\x56\xa5\xcf\x8a\xaa\xad\xab\x60\xb0\xb1\xac\x78" /* 1654 */ \
-    "\x54\x13\x4f\x5b\x27\x7b\x12\x5a\x9c\x42\x73\x5a\x0e\x9a\xe7\xf0" /* 1655 */ \
-    "\x8a\x18\x5a\x5a\x12\x88\x94\x95\x5e\xce\x6f\xa0\x3c\x53\x13\x5a" /* 1656 */ \
-    "\xb1\xb0\xac\xab\xad\xaa\x78\x42\xd4\x5a\x97\x63\x6a\xce\x70\xb2" /* 1657 */ \
-    "\xad\xab\xac\xb0\xb1\x68\x79\x45\x5a\x14\xc2\x5b\x0e\xa8\x27\x7b" /* 1658 */ \
-    "\x0e\x9a\x27\x7b\x85\x51\xe3\xcf\x5b\x20\x5f\x42\x8d\x23\xe5\x2b" /* 1659 */ \
-    "\xc9\x07\xc5\xb2\xbd\x8d\x2e\xc6\xae\x2a\x3e\x1b\xae\x71\xea\xe0" /* 1660 */ \
-    "\x58\xe0\x75\x5b\x12\x5c\x9c\x85\x23\xf3\x27\x7b\x0e\x9a\x13\xd9" /* 1661 */ \
-    "\x5c\x88\x58\x60\xc9\x5c\x45\x73\x97\xb6\x89\xb6\x97\x7a\xa3\x9e" /* 1662 */ \
-    "\x5e\x0e\x9a\x27\x7b\xb2\xcc\x85\xdf\x1a\xce\x69\x18\x5a\x62\x19" /* 1663 */ \
-    "\xe5\x2d\xa4\xaa\x12\x88\x88\x27\x7b\x65\x1a\xb2\xce\x5e\xe3\x70" /* 1664 */ \
-    "\x0e\x98\x27\x7b\xcc\x5b\xea\x13\x66\x5c\x8b\x6e\xa0\xa0\x3c\x54" /* 1665 */ \
-    "\x80\xdb\x98\xf2\x5b\xd1\xd1\xcf\x5d\x43\x16\x5a\x0e\x84\x27\x7b" /* 1666 */ \
-    "\x88\x20\xe0\xfd\x5d\x63\x42\x40\x5a\xcc\x5d\x42\x81\x5b\xe7\xf0" /* 1667 */ \
-    "\x3c\x58\xb3\x29\x12\x62\x8f\x27\x7b\xe3\x78\x35\x5b\xe6\x60\x37" /* 1668 */ \
-    "\xc7\x5a\x8d\x2c\xf6\x88\x59\x78\xc9\x5a\x68\x79\xfd\xd5\x5a\x12" /* 1669 */ \
-    "\xe8\xb7\xbd\xe5\xb7\x91\x27\x80\x14\x80\x5a\x0e\x63\x27\x7b\x12" /* 1670 */ \
-    "\x89\x96\x59\xcf\x66\x12\x5a\x77\x15\xb1\xa7\x27\x7b\x64\x1a\xce" /* 1671 */ \
-    "\x8c\x35\x27\x6d\x0e\x9a\xf6\x88\xe5\x78\x3a\x5d\x13\x72\x5c\x68" /* 1672 */ \
-    "\x3c\x49\x02\xfb\x38\x58\xa4\x3d\x4e\x42\x71\xd4\x94\x5d\x68\xe3" /* 1673 */ \
-    "\x23\x8d\x2c\x12\x5c\x9c\x27\x7b\x0e\x9a\xe5\xef\xed\x5a\x13\xc7" /* 1674 */ \
-    "\x42\x69\x5a\x8b\x5f\xa1\xa1\x2d\x1a\x3c\x52\xb3\xb5\xb2\xf7\x1d" /* 1675 */ \
-    "\xb3\xce\x69\x96\xd3\xce\x65\xac\x14\x04\x5b\x0e\x63\x27\x7b\xb4" /* 1676 */ \
-    "\x56\x5d\xce\x80\x27\x4b\xcd\x81\xaa\xad\x60\x12\x5a\x5a\xe8\x1a" /* 1677 */ \
-    "\xbe\xd3\x88\x62\xaf\xcd\xbf\xcc\x9e\xbb\xce\xbb\x5c\x5a\x64\xa7" /* 1678 */ \
-    "\x9c\x8d\x23\xf3\x27\x7b\x68\x79\x0e\x9a\x13\x76\x5a\x14\x89\x5c" /* 1679 */ \
-    "\x0e\x63\x27\x7b\x14\x3e\x5b\x27\x7b\xe5\xde\x70\x59\xe8\x1a\x80" /* 1680 */ \
-    "\x12\x5c\x9c\x85\x23\xf3\x27\x7b\x0e\x9a\x13\x98\x5b\xe7\xf0\x60" /* 1681 */ \
-    "\xe4\xfe\xac\x5d\x88\xe2\x80\x5c\x5b\x12\x59\x59\x27\x7b\x97\xa7" /* 1682 */ \
-    "\x65\x9f\x71\xcf\x8a\xe5\x55\xe8\x20\x9c\x08\xce\x5b\xf3\xdb\x54" /* 1683 */ \
-    "\xb1\x19\x94\x5c\xea\x88\xda\x0f\x72\x5a\x91\xa9\xe1\x35\xcf\x4f" /* 1684 */ \
-    "\x3c\x5a\xaa\x19\xa6\x5a\xb1\x8d\x47\xe8\x37\x1e\x77\x19\xce\x5c" /* 1685 */ \
-    "\xff\xff\x12\x6c\x8f\x27\x7b\xe3\x78\x9e\x5e\xe6\x60\xa0\x5e\x78" /* 1686 */ \
-    "\xff\x0e\xac\x27\x7b\x60\x79\x1e\xa1\x6c\x80\x59\xd0\x5c\x18\x5a" /* 1687 */ \
-    "\x0e\x98\x27\x6f\x0e\xa8\x13\x58\x5a\x14\x83\x5c\x27\x7b\xcd\x60" /* 1688 */ \
-    "\xdb\x98\xd6\x5c\x78\x5d\xcf\xa7\x0e\xac\x27\x7b\x60\xad\x80\xe5" /* 1689 */ \
-    "\xdd\x20\x5e\x3c\x4c\x1d\x12\x5b\x54\x14\x9f\xb3\x27\x6a\x0e\x73" /* 1690 */ \
-    "\x14\x49\x5b\x0e\xa8\x27\x7b\xcd\x5d\x45\xb6\xea\x18\xf8\x5a\x07" /* 1691 */ \
-    "\xe5\x58\x88\xe4\xf8\x8d\x5b\x13\xee\x5c\x06\x89\x32\x04\x3c\x54" /* 1692 */ \
-    "\xa0\x3c\x48\x1d\x12\x58\x09\x27\x7b\x97\xee\x73\xce\xa5\x8d\x1a" /* 1693 */ \
-    "\x13\x5d\x5a\xe5\x30\xdd\x1c\x67\x27\x7b\xe5\xae\x60\xe5\xa6\x5e" /* 1694 */ \
-    "\x23\x8d\x2c\x27\x59\x13\xe1\x5c\x78\x68\x79\xe7\xaf\x46\x0e\x9a" /* 1695 */ \
-    "\x60\x79\xe5\x2d\x27\x7b\x68\x79\x12\x6d\x7f\x14\x5d\x5b\x27\x7b" /* 1696 */ \
-    "\xe3\xa0\x6e\xaa\x8d\x59\xe8\x21\x80\x1e\x98\x3e\x5b\xdd\x49\xbc" /* 1697 */ \
-    "\x13\xc0\x60\x4c\x08\xdd\x49\x5e\xb2\xaa\x97\x5a\xa5\xce\x8b\xda" /* 1698 */ \
-    "\x27\x7b\x79\xb0\x8d\x1a\x8d\x35\x8d\x23\x8d\x2c\x8d\x47\x8d\x50" /* 1699 */ \
-    "\x42\x25\x59\x13\x81\x5f\x8d\x2c\xe5\x78\x58\x5a\x0e\x9a\x27\x7b" /* 1700 */ \
-    "\xcd\x5b\x1d\x12\x5c\x97\x14\xf8\x5a\x27\x7b\xed\x0b\x87\x0e\x9a" /* 1701 */ \
-    "\x45\x2c\x15\x5a\x5a\x12\x5d\x8f\x27\x7b\xdd\x55\x5a\xcf\x67\x27" /* 1702 */ \
-    "\x68\x0f\x5b\x0e\x9a\x13\x6c\x5d\xf3\x27\x7b\xcd\x5c\xcc\x87\x12" /* 1703 */ \
-    "\xa5\xce\x5d\x43\xd5\x5c\xaa\xad\xac\x78\x60\x12\x5c\x97\x27\x7b" /* 1704 */ \
-    "\xba\x12\x5c\x9c\xf3\xac\xb3\x27\x72\x0e\x9a\x21\x60\x71\x5f\x67" /* 1705 */ \
-    "\x0e\x9a\x14\x5a\x5b\x13\x4b\x5d\x27\x7b\x12\x5c\x9c\x8d\x23\xe5" /* 1706 */ \
-    "\x5e\xaf\xce\x63\x80\x20\x60\x6f\x5e\xaf\x45\x94\xea\x12\x6d\x8f" /* 1707 */ \
-    "\x99\x27\x7b\xb2\xda\x98\x16\xcb\x0e\xce\x2a\xaa\x8d\x23\x8d\x2c" /* 1708 */ \
-    "\x7f\x27\x7b\xb9\x68\x79\xe5\xdf\xb1\x5c\xfd\x5a\x5b\xe4\xff\xb3" /* 1709 */ \
-    "\x6b\x65\x1a\xcf\x5e\x0e\xa6\x27\x7b\xe5\xc8\x54\xe7\xd0\x54\x12" /* 1710 */ \
-    "\x5d\x45\x69\xea\x0e\x8a\xda\x1e\x9a\xea\x0a\x4a\xe0\x3a\x27\x7b" /* 1711 */ \
-    "\x8e\x29\x97\x5a\xa5\xce\x5c\x45\xc8\xab\xb0\xb1\x60\xaa\xad\xac" /* 1712 */ \
-    "\x5b\x13\x5d\x5a\x56\x4d\xfe\x60\x0e\x89\x27\x7b\xe3\xf8\x55\x5c" /* 1713 */ \
-    "\x8d\x2c\x27\x7b\x0e\x9a\xe5\x37\x14\x32\x5c\x13\x60\x5a\x27\x7b" /* 1714 */ \
-    "\x0a\x5c\x42\xa1\x5a\x0e\x9a\xe7\xf0\x8b\x5c\xb3\x27\x7b\xcc\x6a" /* 1715 */ \
-    "\xa5\xce\x5d\x43\x1c\x5a\xf6\xaa\xad\xab\xac\x78\x60\xb1\xb0\xaf" /* 1716 */ \
-    "\x8d\x47\xc0\x80\xe3\xc7\x6f\x0e\x9a\x51\x4f\xb4\x0e\x9f\x27\xc1" /* 1717 */ \
-    "\x14\xe6\x5b\x27\x7b\xcc\x6f\x42\x77\x5a\xcf\x5e\x0e\xa9\x45\x4d" /* 1718 */ \
-    "\x69\x59\x27\x7b\x97\x5b\x5b\xce\x6f\x0e\xa8\x13\x81\x5a\x14\xe6" /* 1719 */ \
-    "\x89\x27\x7b\xe3\xf8\x4d\x5c\xe6\xe0\x4f\x5c\x0e\x74\xe7\xf0\x51" /* 1720 */ \
-    "\x1b\x12\x5a\x86\x27\x7b\xe4\x24\x5c\x22\x2a\x23\x8c\x47\x8d\x2c" /* 1721 */ \
-    "\x5c\x0b\xd9\x4d\xfe\x61\x79\xc2\x5a\x5b\x1d\xba\x78\x60\xda\x56" /* 1722 */ \
-    "\x99\x64\x67\xb5\xa3\xb0\xaa\xb7\x64\x67\x7e\x84\x88\xbd\xc9\xc7" /* 1723 */ \
-    "\x13\x61\x5a\x27\x7b\xcc\x61\x42\x5f\x5a\x0e\xa9\x45\x4f\x1d\x12" /* 1724 */ \
-    "\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25\x0e\x63\x14\x8c\x5b\x27\x7b" /* 1725 */ \
-    "\xb4\x7a\x9f\xa1\xb3\x7a\x9f\xb0\xa0\xa9\xac\x9e\xaf\xa6\xa9\xad" /* 1726 */ \
-    "\x0e\xa8\x13\x6a\x5a\xe5\x30\x27\x7b\xcc\xbb\xe4\x9e\x76\x7e\x79" /* 1727 */ \
-    "\x9a\x13\x23\x5c\x68\x79\x14\x5a\x5b\x27\x7b\xb4\xb3\x0e\xb1\x0a" /* 1728 */ \
-    "\x54\x16\x58\x59\xe6\x22\xe8\x2a\x55\x78\x68\x61\x68\x79\xe7\xe0" /* 1729 */ \
-    "\x98\xe4\xe0\xe1\x5b\xfc\x5c\x5b\x12\x2a\x4b\x27\x7b\x97\x07\x38" /* 1730 */ \
-    "\x5c\xe3\x70\x28\x5c\x0a\x5c\x42\xa6\x5a\x0e\x9a\x13\x18\x60\x14" /* 1731 */ \
-    "\xa5\x88\xad\xc7\xbb\xc6\xc6\xb7\x5a\xb5\xa4\xbf\xcc\xc5\x8b\xa8" /* 1732 */ \
-    "\x2e\x2c\x67\x66\xf5\x13\x0d\xc1\x4b\xda\x2e\x6b\xd0\xc5\x0e\x50" /* 1733 */ \
-    "\x45\x52\xdd\x1d\x5e\xe5\x2d\x12\x5a\x9d\x27\x7b\xcd\x5d\x43\xe7" /* 1734 */ \
-    "\xad\xab\xac\x78\x60\xb1\xb0\xda\x56\xa5\xce\x66\xda\x56\x97\xce" /* 1735 */ \
-    "\xfa\xcd\x64\x12\x48\xbb\x27\x7b\x97\x04\x48\xcf\x96\x88\xda\x18" /* 1736 */ \
-    "\x5d\x27\x7b\xea\x0e\xa8\x13\x91\x5a\xe5\x30\xdd\x1c\x7f\x45\x62" /* 1737 */ \
-    "\x27\x80\x0e\xa8\x14\x5a\x5b\x8b\x23\x27\x7b\x14\xf8\x5a\x19\xf8" /* 1738 */ \
-    "\x27\x80\x0e\xa8\x14\x5d\x5b\x8d\x23\x27\x7b\x14\xf8\x5a\x0e\x97" /* 1739 */ \
-    "\xad\x5e\x6b\x27\x7b\x60\xad\x12\x7e\x7f\xaa\x78\xac\x68\x79\x14" /* 1740 */ \
-    "\x80\x44\x5e\xe4\x61\x8c\x1e\x27\x38\xe2\x61\x9d\xa3\xdd\x53\x5a" /* 1741 */ \
-    "\x14\x75\x5d\xe5\x24\xe7\x10\x85\x5b\x88\xe4\x18\xa1\x5e\x88\x8a" /* 1742 */ \
-    "\x12\x5b\x9d\xe7\xf0\xa5\x61\x27\x7b\x1d\x0a\x5d\x29\xa4\xbf\xc8" /* 1743 */ \
-    "\x27\x7b\x68\x61\x0e\x63\xe7\xf0\xa1\x5b\x27\x7b\x12\x7e\x7f\x1f" /* 1744 */ \
-    "\xd9\x8c\x1a\x4c\x08\x80\x92\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\xe6" /* 1745 */ \
-    "\x8d\x23\xad\xb3\x45\x5a\x0e\x74\xe7\xf0\xe9\x5a\x27\x7b\x42\x80" /* 1746 */ \
-    "\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\x12\x5a\xa5\x60\x79\x68\x61\x15" /* 1747 */ \
-    "\x19\x5a\x5b\xff\xff\xe7\xf0\x38\x5b\x0e\x74\x27\x7b\x58\xe8\x15" /* 1748 */ \
-    "\x78\x60\xb0\xb1\x68\x79\x88\xe5\x90\x5b\x5b\x0e\x8a\x27\x7b\x96" /* 1749 */ \
-    "\x88\xe4\xe8\x59\x5b\x12\x5b\x9d\x27\x7b\x79\x1d\x5d\x2f\x0e\x99" /* 1750 */ \
-    "\xfe\x7c\x5c\x13\x5f\x5d\xe4\x5f\x8c\x1e\xe2\x5f\xa1\x3c\x51\x19" /* 1751 */ \
-    "\x67\xe3\x9f\x5c\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b\x0a\x43\xe2" /* 1752 */ \
-    "\x4d\xfe\x12\x5a\xa8\x14\x2a\x5b\x5d\x2f\x27\x7b\x64\x1a\xce\x5d" /* 1753 */ \
-    "\x9c\x8d\x23\xe5\x2b\x27\x7b\x0e\x9a\x13\x74\x5a\xe7\xf0\xcb\x5f" /* 1754 */ \
-    "\x60\xe5\xde\x10\x5b\xe3\x9f\x6a\xe8\x21\x80\xda\x98\x54\x5e\x44" /* 1755 */ \
-    "\x0e\x86\x27\x7b\xda\x57\x6d\xcc\x64\x12\x27\x7a\xfd\x5a\x5b\xad" /* 1756 */ \
-    "\xb4\x5a\x13\x65\x5a\x14\x6c\x5c\x0e\x9a\x42\x85\x57\x88\xe5\x68" /* 1757 */ \
-    "\x92\x5c\xe4\x81\xda\x56\xb3\xce\x5d\x42\x61\x5b\x0e\x86\x27\x7b" /* 1758 */ \
-    "\x58\x27\x7b\x97\xa1\x9c\xce\xb0\x42\x5a\x5a\xb8\xdd\x48\x66\x78" /* 1759 */ \
-    "\x27\x7b\x97\xdd\xd2\xce\xaf\x12\x7b\x8f\x27\x7b\x88\xe3\x78\x50" /* 1760 */ \
-    "\x50\x2a\x8e\xad\x88\xe2\x5e\x3c\x4d\x12\x59\x5c\x68\x61\x15\x03" /* 1761 */ \
-    "\x19\x5a\x5b\xe7\x10\x49\x5c\xea\xff\xff\xfe\x8d\x1a\xe8\x32\xfb" /* 1762 */ \
-    "\x23\x8d\x2c\x12\x5a\x9c\x8f\x59\x59\x51\x2a\x27\x7b\xe7\xf0\xd3" /* 1763 */ \
-    "\x5d\x12\x7b\xce\x8b\x80\xdb\xd9\x5f\x8f\x27\xce\x83\xe6\x1b\x8d" /* 1764 */ \
+    "\x9f\x80\xda\x97\x9f\xcf\x6a\x56\x4d\xfe\xe6\x1a\xe8\x32\x0e\x7f\x0a\x63\x14\x5a\x54\x27\x7b" /* 1296 */ \
+    "\x27\x7b\x3c\x50\x0a\xa6\x42\x9b\x5a\x14\xba\x5b\x13\x61\x5a\x27\x7b\xcd\x5d\x45\x8d\xea\x0a\x95" /* 1297 */ \
+    "\x60\xa1\x5b\x80\x59\x90\xe0\x5a\xe9\x60\xa3\x5b\x12\x7b\x7f\x14\x5d\x5b\x27\x7b\x55\x61\x14\xd7" /* 1298 */ \
+    "\x18\x42\x5e\x19\x5a\x5b\xb3\xb1\x4d\xfe\x14\x5a\x4b\x0e\x74\x27\x7b\x14\xf5\x4a\x0e\xa8\x27\x7b" /* 1299 */ \
+    "\x68\x06\x5b\x0e\x9a\x13\x5b\x5d\xf3\x27\x7b\xcd\x5c\xcc\x87\x12\x5a\x9c\x13\x5a\x5a\xf3\x27\x7b" /* 1300 */ \
+    "\x26\x5b\x0e\x9a\x13\x28\x5a\xe7\xf0\x60\x5b\x27\x7b\x12\x5a\x9c\xf3\x8d\x23\x27\x7b\x0e" /* 1301 */ \
+    "\xb1\x60\xb1\xaa\xad\xaf\xb0\x42\x5a\x5a\xb7\xdb\x47\x65\x5a\x98\xe3\xe8\xb5\x61\x98\xe3\xf0\xb7" /* 1302 */ \
+    "\xc7\x5a\x14\x5a\x5b\x27\x7b\x0e\x98\x27\x7b\x58\x60\xb0\x5b\xda\x98\xb0\x5b\x64\xce" /* 1303 */ \
+    "\x98\x59\x10\x2c\x5c\x98\x59\x10\x30\x5c\x98\x59\x10\x2e\x5c\x0e\x74\xe7\xf0\x5a\x5d\x27\x7b\x0e" /* 1304 */ \
+    "\x8a\x15\x28\x54\x27\x7b\x97\x28\x54\xcf\x5d\x43\x0e\x5a\x8d\x1a\xe8\x32\xe8\x60\xe0\x5a\xe5\x78" /* 1305 */ \
+    "\xdb\x47\x5d\x5a\x12\x37\xa5\x27\x7b\x97\xa5\x37\xce\xc1\x78\x0e\xa4\x15\x59\x59\x27\x7b\xdd\x45" /* 1306 */ \
+    "\x97\x27\x7b\xed\x0e\x9a\x14\x5a\x5b\x13\x10\x5a\x27\x7b\x0e\x98\x27\x7b\x0e\xa9\x27\x7b\xcd\x34" /* 1307 */ \
+    "\x4d\x3a\x27\x14\x01\xee\x03\x2d\x42\x68\x47\x0d\xf8\xf6\x08\x2e" /* 1308 */ \
+    "\x5c\x0a\x5a\x0e\x9c\x85\x23\x85\x2c\x27\x7b\x1d\x0e\x9a\x27\x7b" /* 1309 */ \
+    "\x4d\xfe\x12\x6d\x7f\x60\x79\x14\xdd\x5b\x27\x7b\x0e\xa4\x68\x61" /* 1310 */ \
+    "\xfe\x12\x6d\x7f\x60\x79\x14\xdd\x5b\x27\x7b\x0e\xa4\x68\x61\x15" /* 1311 */ \
+    "\x50\x60\xc6\x5d\xd6\xcf\x8e\x0b\x5c\x8d\x2c\xe4\x1c\x27\x80\x14" /* 1312 */ \
+    "\x9a\xe7\xf0\x5c\x5b\x13\x6a\x5b\x27\x7b\x0e\x98\x27\x7b\xdb\x98\x5a\x5b\x68\x79\xcf\x5e\x0e" /* 1313 */ \
+    "\x74\x27\x7b\x0e\xa1\x8c\x2c\xe7\x10\xd9\x5b\x27\x7b\x0e\xa8\xe7\xf0\x76\x5b\x8d\x23\x27\x7b" /* 1314 */ \
+    "\x5f\x58\x59\x0a\x5d\x29\x12\x4d\x5c\x60\x68\x79\x0e\x89\x27\x7b" /* 1315 */ \
+    "\xce\x65\x13\x42\x63\x88\x8a\x5e\xa0\x58\x1a\x3c\x52\x1d\x88\xfa" /* 1316 */ \
+    "\x98\x04\x5a\x5a\xcf\x5f\xda\x56\xa5\xce\x5d\x43\x38\x5b\x56\xab\xb0\xaa\xad\xaf\x60" /* 1317 */ \
+    "\x14\x9a\x5c\x27\x7b\x12\x5a\x9c\x8d\x23\xf3\x27\x7b\xe5\x31\x0e" /* 1318 */ \
+    "\x45\x3c\x0e\x84\x27\x7b\x96\x5b\xce\x5d\x45\x89\xea\x20\x60" /* 1319 */ \
+    "\x14\xf8\x5a\x12\x5c\x97\x27\x7b\xcd\x5c\x45\x6c\xe5\x32\x42\xa4" /* 1320 */ \
+    "\xad\x13\x1f\x5c\xab\x8d\x2c\x27\x5a\xb3\x95\x1b\xcf\x2b" /* 1321 */ \
+    "\x68\x79\x8d\x2c\x13\xc7\x61\x0e\x9a\x27\x7b\x1d\xda\x56\xa5\xce" /* 1322 */ \
+    "\x0e\x99\x13\x5f\x5a\xda\xe3\x5c\x5b\x4c\x27\x7b\x32\x54\xe4\x6f" /* 1323 */ \
+    "\x42\xb6\x4c\xe8\x5b\x1e\x8a\x19\x1a\x35\x97\xd5\x88\x1f\xa8\x4b" /* 1324 */ \
+    "\x7b\x88\x4f\xaa\x57\xd6\xc6\x1b\x6a\xa0\x86\xbb\xab\x96\x83\xcb" /* 1325 */ \
+    "\xda\x56\xa5\xcf\xb0\xba\x78\x12\x5c\x97\x27\x7b\x68\x79\xed\x14" /* 1326 */ \
+    "\x73\x5c\xe7\xf0\x5d\x5b\x13\x78\x5b\x0e\x9a\x27\x7b\x8d\x2c\x8d" /* 1327 */ \
+    "\x0e\x8f\x27\x7b\xe3\x76\xe6\x9e\x5c\x0e\x7f\x27\x7b\x68\x61\x1d" /* 1328 */ \
+    "\x1d\x8d\x1a\x42\x5d\x5a\x45\x68\xea\x88\xe9\x60\xe1\x5f\xba\x60" /* 1329 */ \
+    "\x8d\x23\x5d\x1b\xe7\x9b\x60\xb8\xab\x88\xe5\x22\xb3\xdd\x46\x5e" /* 1330 */ \
+    "\xe5\x2f\x13\x60\x5a\x27\x7b\x12\x5b\xb1\xb4\xb3\x27\x7b\x0e" /* 1331 */ \
+    "\x8c\x7a\x8f\x8a\x98\x98\x9e\xcc\xc9\xaa\x88\xce\x67\x64\xbf\xbd" /* 1332 */ \
+    "\x51\x4b\xe6\x25\x5d\x1d\xe8\x32\x0e\x74\x14\xac\x5c\x27\x7b\x14" /* 1333 */ \
+    "\x27\x7b\x12\x5c\x9c\x42\x7e\x5a\x0e\x9a\x13\x8a\x5b\xe7\xf0\x60" /* 1334 */ \
+    "\x27\x7b\xda\x56\x67\xcf\x69\xe6\x32\x5f\x6a\x5a\x88\x5b\x60\xed" /* 1335 */ \
+    "\x58\x66\xcf\x8a\xda\x54\x5e\xcf\x85\x0e\x5c\x0c\x61\x27\x7b\x3e" /* 1336 */ \
+    "\x0e\x9a\x13\x4e\x5b\xe7\xf0\x66\x5b\x88\x58\xe8\x67\x5c\x27\x7b\x42\xcd\x5a\x88\x58" /* 1337 */ \
+    "\xdb\x20\xd1\x5b\x13\x5d\x5a\x4d\xfe\xb8\x12\x7e\x49\x27\x7b\x97" /* 1338 */ \
+    "\x5c\x97\x14\x79\x5a\x5d\x30\x27\x7b\xcd\x5d\x43\xdf\x5a" /* 1339 */ \
+    "\x1d\x0e\x84\x27\x7b\x96\x5c\xcf\x6c\x0e\x63\x14\x45\x5b\x27\x7b" /* 1340 */ \
+    "\x27\x7b\xcd\x5f\x42\x57\x5c\xce\x77\xe6\x22\x88\x5b\x60\x9e\x5a" /* 1341 */ \
+    "\x12\xd4\x5a\xaa\x60\x12\x57\x5a\xaa\x80\x21\x60\x57\x5a\x4d\xfe" /* 1342 */ \
+    "\x84\x27\x7b\xda\x58\x5f\xcd\x65\x8d\x1a\xaa\x61\x12\x6b\x5a\x80" /* 1343 */ \
+    "\x5c\xa0\xce\xaa\x12\x5a\x9c\x8d\x2c\x8d\x23\x27\x7b\x0e\x9a\xb3" /* 1344 */ \
+    "\x7f\x27\x7b\xda\x98\xde\x5b\x59\xcf\xa7\x88\xe8\x60\x86\x5a\x8d" /* 1345 */ \
+    "\xb1\x68\x79\x18\xee\x5c\xfe\xff\xaa\x14\x8a\x65\x0e\x74\x27\x7b" /* 1346 */ \
+    "\x12\x5c\x9c\x8d\x23\x8d\x2c\x27\x7b\x0e\x9a\x0b\x5d\xe6\x1c\xdb" /* 1347 */ \
+    "\x31\x57\x43\x4a\x58\x12\x37\x41\x27\x7b\x97\x41\x37\xce\x92\x78\xe6\x1a\xa2\xe8\x32\x12\xe9" /* 1348 */ \
+    "\x5c\x97\xf6\x88\x59\x78\x5d\x5b\xed\x0e\x8a\xda\x1e\x6a\x13\x3f" /* 1349 */ \
+    "\x2d\x3c\xac\x8d\x2c\x13\x6a\x5a\x51\x4b\xe5\x24\xb4\x5d\x2a\x85\x70\x00\x5d\xdd\x44\x6a" /* 1350 */ \
+    "\x84\x27\x7b\xdb\x54\x6b\x5c\xcf\x6f\x0e\x63\x14\x5f\x5b\x27\x7b" /* 1351 */ \
+    "\x13\xec\x5c\xf6\x88\x59\x78\x01\x5b\xcd\x5d\x45\x8c\xea\x19\x5a" /* 1352 */ \
+    "\xe4\xde\x25\x61\xfc\x5c\x5b\x0e\x74\xe7\xee\x95\x62\x27\x7b\x20" /* 1353 */ \
+    "\x61\x68\x79\xe7\xd6\x6a\x0a\x8c\x04\x88\xe4\xbe\x7e\xdd\x20\x7f" /* 1354 */ \
+    "\x12\xdc\xa4\x8f\xda\xd1\xe7\xf0\xb8\x5c\x27\x7b\xed\x0e\x8a\x13" /* 1355 */ \
+    "\x61\x14\xb4\x5a\x0e\x74\x27\x7b\x78\x14\xd0\x5d\x68\x79\x12\x7e" /* 1356 */ \
+    "\xc4\x0c\xbf\x9f\x55\x10\xbe\x8a\x3c\xa2\xcf\x47\x2c\x0f\x9e\x01" /* 1357 */ \
+    "\x5b\x8f\x27\x7b\xe6\x60\x5c\x5b\xe3\x78\x5e\x5b\x12\x5d\x8f" /* 1358 */ \
+    "\x8f\x27\x7b\xe6\x60\x83\x5b\xe3\x78\x85\x5b\x12\x5d\x8f\x27\x7b\xe6\x60\x87\x5b\xe3\x78" /* 1359 */ \
+    "\x55\x61\x6d\x72\x71\x81\x88\xfa\xcc\x5b\x96\x84\xcf\x5d\x43\xee" /* 1360 */ \
+    "\x2b\x3d\xe5\xa0\x5e\xe3\xe1\x00\x75\x59\x60\x78\x72\x8d\x1a\xb7" /* 1361 */ \
+    "\xce\x5d\x43\x2d\x5a\xaa\xad\xab\xac\x78\x60\xaf\x0e\x73\x27\x7b\xaa\x58\x24\xd2\x5e" /* 1362 */ \
+    "\x5f\xfc\xb6\x5e\x56\x0e\xa4\x15\xda\x5a\x27\x7b\xa2\xe8\x32\x21" /* 1363 */ \
+    "\xb8\xdd\x48\x5d\x60\x60\x68\x79\x0b\xf3\x0e\xf3\x27\x7b\x3d\x95" /* 1364 */ \
+    "\xc4\x0e\x5e\x27\x74\xdb\x54\x7d\x5f\xce\x60\xdb\x54\x80\x6c\xcf" /* 1365 */ \
+    "\x58\x59\x27\x7b\x97\x6f\x62\xcf\x5d\x43\xb5\x5b\x19\x5a\x5b" /* 1366 */ \
+    "\xb2\xf0\xdb\x48\x71\x5b\xe7\x16\x85\x5b\x13\x30\x5c\xda\x8f\x5b" /* 1367 */ \
+    "\xcc\x6a\x12\x5a\x9c\x8d\x23\x27\x7b\x0e\x9a\x0b\x67\x14\x6b\x5b" /* 1368 */ \
+    "\x0e\x9a\xe5\x78\x4d\x5f\x27\x7b\x1d\x13\x5e\x5a\x2b\x3c\x2b\x3a" /* 1369 */ \
+    "\xc7\xcf\xcd\x8d\x23\x8d\x2c\x12\x5a\x9c\x27\x7b\xcc\xc2\x14\x54" /* 1370 */ \
+    "\x68\x88\xdd\x80\x35\x68\x58\x88\xda\x98\x34\x68\x5a\xcf\x6b\x88\x59\x90\x35\x68" /* 1371 */ \
+    "\xda\x91\x67\x9d\x3c\x53\x88\x58\xe9\x0d\x5a\xce\x5d\x43\xba\x4e" /* 1372 */ \
+    "\xce\x71\xda\x56\xa8\xce\x6f\xda\x56\xa9\xce\x6a\xda\x56\x97\xce\x88\x97\x5d\x26\xce\x63\x43" /* 1373 */ \
+    "\x0e\x9a\xe5\x2f\xdd\x44\x5d\xea\x13\xca\x5c\xea\x27\x7b\x42\x5b" /* 1374 */ \
+    "\x5b\xb1\xfe\xff\x0e\xa1\x0c\x5a\xe7\x10\x1c\x5c\x27\x7b\x98\x20" /* 1375 */ \
+    "\x8c\x1a\x42\x9c\x5a\x14\x5a\x5b\x13\xbb\x5c\x0e\x9a\x27\x7b\xe5" /* 1376 */ \
+    "\xe5\x70\x48\x5c\x8d\x35\xe4\x78\x4d\x5c\x12\x5b\xb1\x27\x7b\xaa" /* 1377 */ \
+    "\x27\x7b\xda\x56\x48\xcf\x7b\x54\x88\xfb\x8d\x5a\xe6\x1d\x5d\x1d" /* 1378 */ \
+    "\x68\x79\x27\x7b\xe7\x10\x9f\x5a\x12\x04\x57\x51\x2a\xeb\x26\x45" /* 1379 */ \
+    "\x14\xbb\x5b\x12\x76\x7f\x27\x7b\x55\x27\x7a\xf6\x88\x59\x78\x04" /* 1380 */ \
+    "\x4d\xfe\xe8\x33\x18\xde\x5a\x19\x96\x5c\x14\xa3\x5b\x07\x95\x1c" /* 1381 */ \
+    "\xb8\xe5\x38\xdb\x1d\x69\x5a\x0a\x5a\x54\x2f\x64\xe2\x61\x45" /* 1382 */ \
+    "\x54\x12\x9f\xb3\xec\x27\x70\xe1\x34\xe1\x34\xe1\x34\x88\x59\x90" /* 1383 */ \
+    "\xff\x70\x79\x25\x8d\x59\x0e\xac\x27\x7b\x80\xe5\xb9\x58\xe8\x1d" /* 1384 */ \
+    "\x27\x7b\x12\x5a\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\x13\x5e\x5a\x14" /* 1385 */ \
+    "\x70\x5f\x5b\x0e\x63\x14\x60\x5b\x27\x7b\xe6\x22\xe8\x1a\x15\x5a" /* 1386 */ \
+    "\x79\x13\x6a\xd3\x0c\xde\xdb\x1b\x6b\xe9\x45\x5b\x81\x5a\xf1\x65\x5a\x9d\x45" /* 1387 */ \
+    "\x13\x74\x5a\xe7\xf0\xc8\x5d\x27\x7b\x1d\x12\x5c\x9c\x45\x5e\xea" /* 1388 */ \
+    "\x45\x6c\xea\x0e\x63\x14\x1b\x5b\x27\x7b\x13\x42\x5d\x12\x61\x68" /* 1389 */ \
+    "\x23\x8d\x2c\x27\x7b\x0e\x9a\x13\x5d\x5a\xe7\xf0\x05\x5b\x27\x7b" /* 1390 */ \
+    "\x7b\xb2\xda\x1e\x00\x27\x7b\x97\x24\x24\xce\xce\x15\x5b\x6c\x14\x7a\x7d\x5d\x34\xed\x27\x7b" /* 1391 */ \
+    "\xe5\x91\x13\x9a\x5c\x12\x5a\x5a\x8b\x5e\x51\x2a\xa0\xa0\xa3\xcf\x51\x1d" /* 1392 */ \
+    "\xf1\xe3\xe0\xad\x5c\xe7\xf0\x5f\x5b\x13\x5e\x5a\x0e\x9a\x27\x7b" /* 1393 */ \
+    "\x9f\xc6\x7a\xa3\xc8\xbd\xbb\x7a\xd0\xc3\xcc\xcf\xcd\x67\x12\x5a" /* 1394 */ \
+    "\x87\x0e\x9a\x13\xea\x5d\x8d\x2c\xf6\x59\x78\x9e\x5a\xcc\x79\x95" /* 1395 */ \
+    "\xce\x68\x0e\x9a\xe5\x78\xde\x5b\x13\x5d\x5a\x14\xe9\x5b\x27\x7b" /* 1396 */ \
+    "\x27\x6d\x15\x5d\x5b\xe6\x22\xe8\x1a\x0e\x5f\x0c\xda\x10\x5a\x0f" /* 1397 */ \
+    "\x27\x6d\x14\x74\x5b\x0e\x63\x27\x7b\x0e\xa6\x27\x7b\x9c\xbf\x7a" /* 1398 */ \
+    "\x27\x7b\x0e\x98\xe5\xf8\x70\x5a\x27\x7b\x1d\x4c\x5e\xa0\x61\x0f" /* 1399 */ \
+    "\x82\x97\xcd\x67\x64\x7f\x0f\x0f\xb9\x82\x7f\xbf\xce\x7a\x94\x88" /* 1400 */ \
+    "\x12\x59\x5f\x13\x5b\x5a\x14\xda\x5a\x27\x6d\x12\x5a\xa6\x27\x7b" /* 1401 */ \
+    "\x0e\x9a\x27\x7b\x1d\x12\x5a\x9d\x27\x7b\x88\xe3\xe8\xd7\x5e\x13" /* 1402 */ \
+    "\x68\x79\x27\x6c\x0b\x60\x2d\x3a\x87\x9a\x79\xaa\xe8\x1a\x12\x9b" /* 1403 */ \
+    "\xed\xb1\xff\xfe\xe5\x57\xe5\x46\xdb\x46\xda\x5a\x0e\x89\x27\x7b" /* 1404 */ \
+    "\x21\x5c\x45\x5d\xea\x27\x7a\x0e\x65\x27\x7b\x3c\x4c\x43\xeb\x5a" /* 1405 */ \
+    "\x0e\x63\x27\x7b\x12\x5b\xa6\x27\x7b\x42\x00\x5a\xcd\x5f\x14\xa1" /* 1406 */ \
+    "\x8f\x27\x7b\xe3\x78\x9e\x5d\xe6\x60\xa0\x5d\x12\x76\x7f\x14\xa6" /* 1407 */ \
+    "\xe4\x70\xa3\xd6\x27\x6d\xcc\x5c\x45\x78\x88\x21\x60\xcc\x5e\x8e" /* 1408 */ \
+    "\xb1\x78\x60\x12\xb0\x8d\x27\x7b\x97\x26\x26\xcf\x5d\x43\xdd\x5a" /* 1409 */ \
+    "\xa3\x14\x40\x59\xe5\x32\x12\x5c\x9c\x27\x7b\x14\x9b\x5c\x13\x5c\x5a\x0e\x99\x27\x7b\x0e" /* 1410 */ \
+    "\xa8\xce\x64\xda\x56\xa9\xce\x5f\x44\x66\x5b\x27\x6e\x42\xb6\x5a" /* 1411 */ \
+    "\x4d\xfe\x14\xc8\x6e\x85\x54\xe5\x29\x0e\x9a\x27\x7b\x8c\x1a\x42" /* 1412 */ \
+    "\x3c\x53\xb8\xb3\x88\xda\x98\xbd\x63\x5a\xce\x64\x88\x20\x60\xbd\x63\x5a\x27\x7b\x45\x37\x1d" /* 1413 */ \
+    "\x9c\x8d\x23\x8d\x2c\x27\x7b\xcc\x2d\x0e\x9a\x14\x5a\x5b\x13\x22" /* 1414 */ \
+    "\xfa\x5c\x0e\x9a\x27\x7b\xe9\x60\xac\x5b\x12\x5b\xb1\xe5\x68\x73" /* 1415 */ \
+    "\x64\xdb\x55\x7c\x6b\xcf\x5e\x12\x5a\xf0\x29\xda\x56\x97\xce\x62" /* 1416 */ \
+    "\x60\x73\x5a\x68\x79\x14\xb5\x5c\x12\x7b\x7f\x27\x7b\xe8\x60\x8b" /* 1417 */ \
+    "\x13\x5b\x5a\x14\x2a\x5a\x27\x7b\x98\xda\x98\x2a\x5a\x7e\xcf\x6e\x0e\x98\x27\x7b\x98\xda" /* 1418 */ \
+    "\xe5\x58\x42\x7f\x5a\x0e\x63\x14\xbe\x5b\x27\x7b\xb2\xe4\x2a\x12" /* 1419 */ \
+    "\x13\x5d\x5a\x14\xfa\x5c\x27\x7b\xed\x0e\x9a\x13\x87\x5b\x14\x5a\x5b\x27\x7b\x0e\x98\x27" /* 1420 */ \
+    "\xb8\xbb\xf7\xf6\xba\xb0\xb1\xaf\x60\x78\x12\x5a\x9d\x27\x7b\x88" /* 1421 */ \
+    "\x27\x7b\xdd\x98\xa8\x5e\x64\xcf\x5d\x17\x82\x5e\x0e\xa9\x27\x7b" /* 1422 */ \
+    "\x47\xe7\xf1\x48\x5b\x27\x7b\xe5\xef\x23\x5b\xe8\xf7\x25\x5b\x12\x7e\x7f\x27\x7b\x68\x61\x68" /* 1423 */ \
+    "\x31\x19\xe5\x61\x42\xbd\x5a\xe5\x29\x83\x2b\x0e\x9a\x27\x7b\xad" /* 1424 */ \
+    "\x95\x60\x5c\x5a\xcc\x84\x0e\x63\x14\x76\x5b\x27\x7b\x12\x5b\xa6" /* 1425 */ \
+    "\xb8\xdb\x48\xcf\x5a\x68\x79\x54\x88\xe3\xfe\x64\x5a\x16\xf1\x5a\x5d\x40\xe5\x38\xdb\x1d\x0d\x5a\x13" /* 1426 */ \
+    "\x5b\xdd\x44\x5d\x13\x51\x5e\xea\x27\x7b\x0e\x9a\x80\xe5\x78\x71" /* 1427 */ \
+    "\x0e\x63\x14\x62\x5b\x27\x7b\x1d\xae\x9c\x87\x9d\xc6\xbf\xbb\xc8" /* 1428 */ \
+    "\x27\x7b\x97\x5f\x24\xcf\x71\x13\x68\x5a\x56\x68\x79\x18\x15\x5d" /* 1429 */ \
+    "\x39\x97\xb2\x9f\xcf\x32\x42\x64\x5b\x13\x72\x5a\x0e\x99\x14\xfe" /* 1430 */ \
+    "\x5d\xb0\x56\xdb\x20\x6b\x5b\x19\x5a\x5b\xff\xff\xb8\xe7\xee\x74" /* 1431 */ \
+    "\xa8\xce\x13\xda\x56\xa9\xce\x0e\x88\xda\x98\xef\x5b\x5a\xce\x5d" /* 1432 */ \
+    "\x88\xda\x19\xdd\x66\x5c\xce\x5d\x45\x83\xea\x78\x68\x61\xe6\x32" /* 1433 */ \
+    "\x0a\x5a\x27\x7b\x0e\x9a\x13\x5f\x5a\x14\x5a\x5b\x27\x7b\x0e\x9c" /* 1434 */ \
+    "\xa9\x3a\x7e\x89\xdd\xed\x71\x22\x9b\x36\x6f\x5e\x7f\x19\x0b\x6b" /* 1435 */ \
+    "\x5d\x5a\x60\x78\x12\x9b\x9e\x27\x7b\x97\xc7\xc2\xce\xb2\x0e\xa4" /* 1436 */ \
+    "\x12\x5c\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\xe7\xf0\x5a\x5b\x13\xd7" /* 1437 */ \
+    "\xdd\x49\x5d\x42\x5a\x5a\xb8\xdb\x48\xe1\x5a\x88\xe3\xde\xb3\x5a" /* 1438 */ \
+    "\x6b\x5b\xe5\x48\xdb\x56\xa4\xa4\xce\x6b\xe7\x10\xe7\x5d\x19\x5a" /* 1439 */ \
+    "\xfe\xb3\xb9\x84\x1a\x4d\x04\x25\x42\x61\x5a\xa1\xbb\xbe\x87\xc0" /* 1440 */ \
+    "\x0e\x9a\x27\x7b\x12\x5a\x9c\x8d\x2c\x8d\x23\x19\xb2\x5d\x98\xe5" /* 1441 */ \
+    "\x42\x59\x14\x5a\x5b\xe5\x68\x84\x5e\x0e\x9a\x27\x7b\xb8\x45\x34" /* 1442 */ \
+    "\x27\x7b\x97\xac\x58\x80\xe5\xa1\x58\xe3\xe0\x7a\x5c\xcf\x5d\x45" /* 1443 */ \
+    "\xdb\x48\x31\x5e\x12\x47\x77\x27\x7b\x97\x45\x58\xcf\xa6\xea\xea" /* 1444 */ \
+    "\x19\x5a\x5b\x0e\x48\x27\x7b\xda\x56\x49\xcf\x68\x18\x1d\x5c\x13" /* 1445 */ \
+    "\x68\x6c\x5e\xaa\xac\x12\x5c\x9c\x8d\x23\xa3\x14\x57\x59\x27\x7b" /* 1446 */ \
+    "\xe1\xd1\x5b\x19\x08\x57\x13\x30\x5a\x5d\x4d\x56\xb1\x4d\xff\x1d" /* 1447 */ \
+    "\x9a\x13\x0f\x5b\xe5\x2f\x27\x7b\x1d\xe6\x1a\x5f\x6a\x5a\x88\x5d" /* 1448 */ \
+    "\xb5\xad\x0e\x9a\x13\x42\x5d\xe7\xf0\x64\x5b\x27\x7b\x59\x60\x45" /* 1449 */ \
+    "\x1c\xce\x5b\x98\xe3\xf0\xdb\x5c\xe7\xf0\xde\x5c\x27\x7b\x0e\x9a" /* 1450 */ \
+    "\xe7\xee\x63\x5b\x27\x7b\x0e\x98\x27\x7b\x12\x5b\x9d\xe5\xe6\xc9" /* 1451 */ \
+    "\xbd\x5b\x27\x7b\x12\x6e\x66\x1b\x42\x5e\xe6\x25\x5d\x32\xe8\x1d" /* 1452 */ \
+    "\x19\x5c\xf6\x88\x59\x78\x0d\x5c\x79\x61\xbb\x45\x92\xea\xba\x60" /* 1453 */ \
+    "\x8c\x1b\x84\x1b\x88\xe2\x61\x9d\x3c\x4d\x0e\x63\x27\x7b\xbb\x1d" /* 1454 */ \
+    "\xa5\xce\x5d\x43\x66\x5b\xaa\xad\xab\xac\x78\x12\x5a\x9d\x27\x7b" /* 1455 */ \
+    "\x27\x7b\xda\x56\x4a\xce\x2c\x12\xad\x5a\xe8\x1a\x13\x2a\x5b\x56" /* 1456 */ \
+    "\x68\xa9\x5b\xfa\x9b\x5b\x15\x5a\x6a\x60\xad\x61\x8d\x35\x27\x6d" /* 1457 */ \
+    "\x4d\xfe\x18\x88\x5b\x13\x71\x7c\x06\x8c\x1c\x50\x34\x04\x3c\x52" /* 1458 */ \
+    "\x68\x61\xf6\x88\x59\x78\x30\x5a\x61\xb4\xb3\xb5\xb2\xf7\x45\x34" /* 1459 */ \
+    "\x5b\x8d\x23\x27\x7b\xaa\x12\x5a\x63\x27\x7b\xb2\xb4\x79\xb3\xe5" /* 1460 */ \
+    "\xab\xac\x0e\x9a\x14\x5a\x5b\x13\x65\x5a\x27\x7b\x58\x60\x1f\x5c" /* 1461 */ \
+    "\x27\x7b\xab\x8d\x23\x12\x5b\x9d\x27\x7b\x12\x5c\x97\xe7\xf0\x51" /* 1462 */ \
+    "\x27\x7b\x79\x1d\x12\x70\x8f\x27\x7b\xe3\xf8\xfb\x5f\xe6\xe0\xfd" /* 1463 */ \
+    "\xae\xc2\xcc\xbf\xbb\xbe\x7a\xbf\xd2\xc3\xce\xc3\xc8\xc1\x88\x5a" /* 1464 */ \
+    "\x5e\x9d\x59\x69\x27\x6c\x0b\x60\x2d\x3a\xe8\x1a\x8d\x59\x18\x5a" /* 1465 */ \
+    "\x0e\x9a\x88\xe5\x68\x7c\x5b\x14\x5a\x5b\x27\x7b\xb2\x88\xfd\x7a" /* 1466 */ \
+    "\x88\xe5\x68\x7c\x5b\x14\x5a\x5b\x27\x7b\xcd\x61\x88\xe5\x78\x86" /* 1467 */ \
+    "\xec\x5f\x13\x78\x5d\xea\x27\x7b\x0e\x98\xe5\x78\xea\x5f\x27\x7b" /* 1468 */ \
+    "\xcd\x7a\x42\x62\x5a\x0e\xa9\x27\x7b\xcc\xae\xcd\x38\x0e\x98\x27" /* 1469 */ \
+    "\xc0\x12\x5c\x97\x14\xf8\x59\x27\x7b\xcc\x69\xed\x0e\x99\x13\x10" /* 1470 */ \
+    "\x5c\x97\x27\x7b\x68\x79\xed\x12\x5a\xb1\x27\x7b\xab\xac\x14\x54" /* 1471 */ \
+    "\x8f\x27\x7b\x19\x6a\x5b\xe3\x77\xe6\x9f\x5c\x14\x0b\x5c\x68\x79" /* 1472 */ \
+    "\x08\xcf\x47\x3c\x54\xb8\x61\xe3\x16\x70\x5a\xe5\x58\xdb\x21\x79" /* 1473 */ \
+    "\x13\x2f\x5b\xea\x27\x7b\xcd\x5d\x43\xae\x59\x12\x5a\x9c\x8d\x23" /* 1474 */ \
+    "\x12\xae\xa0\xa3\xa1\x27\x7b\xc0\x97\x9f\xa8\xa9\x9e\xce\x92\x60" /* 1475 */ \
+    "\x0e\xb5\x8d\x23\xe7\xf0\xfe\x62\x98\x20\xe0\x97\x62\xa8\x27\x7b" /* 1476 */ \
+    "\xe5\xde\x6d\xe2\x0b\x60\x2d\x3a\x13\x5a\x5b\xe8\x1a\xaa\x56\x4d" /* 1477 */ \
+    "\x60\x2d\x3a\xe8\x1a\x12\x5f\x5c\x15\x5d\x5c\x13\x5d\x5a\x27\x6d" /* 1478 */ \
+    "\xdd\x98\xef\x5e\x84\xce\x66\x13\x35\x5b\x18\x8a\x5a\x51\x6e\xa0" /* 1479 */ \
+    "\x89\x27\x7b\xe3\x78\x52\x5c\xe6\x60\x54\x5c\x14\x78\x5d\x0e\x74" /* 1480 */ \
+    "\x5b\x56\xaa\x78\x60\xb1\xb0\x0e\x8a\x27\x7b\xe0\x3a\x97\x64\x5d" /* 1481 */ \
+    "\xfd\x34\x61\x12\x36\x58\x27\x7b\x97\x7e\x6d\xcf\x9c\x88\xda\x98" /* 1482 */ \
+    "\xe6\x60\x01\x5a\xc2\x7f\x7b\xb2\xe0\x1e\x14\x7a\x5b\x27\x7b\x12" /* 1483 */ \
+    "\x68\x79\x0e\x96\x13\x5d\x5a\xe7\xf0\x49\x5b\x27\x7b\xcc\x73\xed" /* 1484 */ \
+    "\x5c\x97\x27\x7b\xe3\xde\x14\x5a\x13\x5a\x5a\xe5\x2b\xe5\xf6\x14" /* 1485 */ \
+    "\x32\xb9\xb1\xe5\x9f\x56\x5f\x81\x5a\x19\x5e\x5b\xe3\x5f\x13\x60" /* 1486 */ \
+    "\x0e\x8a\x27\x7b\xe5\x88\x5c\x5a\xe5\x78\x86\x5a\xe8\x34\xfd\x53" /* 1487 */ \
+    "\x27\x7b\x97\x09\x04\xce\x60\x42\x75\x5e\x42\x99\x5d\x68\x79\xfb" /* 1488 */ \
+    "\x97\xd3\x59\xcf\x68\x79\x61\xb7\xb9\xb8\xb4\xb3\xb5\xb2\x12\x69" /* 1489 */ \
+    "\xf3\x8d\x23\x27\x7b\x13\x5d\x5a\x0e\x9a\xe7\xf0\xd6\x5c\x27\x7b" /* 1490 */ \
+    "\xa9\xce\xa3\x97\x04\x04\xcf\x5e\xf7\x51\x2a\x29\xf7\x88\x59\x88" /* 1491 */ \
+    "\x27\x7b\xda\x54\x67\xcf\x7c\x0e\x73\x27\x7b\x13\x5a\x5b\x54\x14" /* 1492 */ \
+    "\x5c\x54\x14\x9f\xb3\x8c\x35\x27\x70\x12\x7e\x8f\x27\x7b\xe6\x60" /* 1493 */ \
+    "\x45\x7f\xe5\x78\xda\x60\x8d\x23\x8d\x2c\x12\x5c\x9c\x27\x7b\x2b" /* 1494 */ \
+    "\xcd\x3d\x0e\x63\x14\x8f\x5b\x27\x7b\x27\x7a\x84\x88\x9d\xa9\xa7" /* 1495 */ \
+    "\x55\x9a\x8a\x9e\x76\xa0\x3c\x4e\xbb\xe5\x1b\xba\x8d\x35\xe4\xb6" /* 1496 */ \
+    "\x6e\x97\x5a\xa5\xce\xaf\xda\x56\x6b\xce\x66\xda\x56\x6c\xce\x61" /* 1497 */ \
+    "\xb5\xa1\xa9\xa7\x9b\x88\x9c\x9b\xae\xb7\x7f\x67\x64\xc3\xc0\x7a" /* 1498 */ \
+    "\x9a\x13\x4f\x60\xe7\xee\x5d\x5b\x27\x7b\x12\x5a\x9c\xf3\x8d\x23" /* 1499 */ \
+    "\x81\xf6\xda\x56\xa5\xcf\x75\xba\x12\x5c\x97\x27\x7b\xe5\x32\x78" /* 1500 */ \
+    "\x13\xf0\x5a\x4d\xff\xe8\x32\x14\x95\x5c\x12\x7b\x7f\x27\x7b\x68" /* 1501 */ \
+    "\x78\x60\x68\x79\xe7\x18\x7a\x5a\xe5\xe8\x32\x5d\x8b\x67\xdd\x21" /* 1502 */ \
+    "\xe9\x60\x97\x65\x12\xf3\x5a\xf6\x59\x78\x95\x65\xf7\x79\x61\xbb" /* 1503 */ \
+    "\x14\x27\x7b\xda\x56\x38\xce\xaf\x0e\x8a\x27\x7b\x96\x5c\xcc\xa7" /* 1504 */ \
+    "\x9d\xe1\x29\x27\x7b\xe1\x53\xb2\xb4\x79\x0e\xb1\x45\x63\x0e\x99" /* 1505 */ \
+    "\xcf\x5d\x43\x70\x5b\x42\x5a\x5a\xb8\xdb\x48\x07\x55\x88\xda\xd6" /* 1506 */ \
+    "\x13\x5a\x5a\x0e\x9d\x27\x7b\xcc\x8f\xe5\x30\xdb\x1c\xca\x5b\x0a" /* 1507 */ \
+    "\xda\x19\x93\x5b\x5a\xce\x6c\xe6\x32\x5f\x6a\x5a\x88\x5d\xe1\x77" /* 1508 */ \
+    "\x13\x19\x5b\xe7\xf0\x60\x5a\x27\x7b\x42\x5f\x5a\x0e\x98\x27\x7b" /* 1509 */ \
+    "\xcc\x84\x0e\x63\x14\x76\x5b\x27\x7b\x12\x5b\xa6\x27\x7b\xa8\xc9" /* 1510 */ \
+    "\x56\x0e\x51\x27\x7b\xda\x56\x51\xcd\x70\xda\x56\x5d\xcc\x6b\x0e" /* 1511 */ \
+    "\x13\xbd\x5d\x15\xc1\x4b\x57\x97\x3b\xaa\x15\x9d\xba\xea\x52\xea" /* 1512 */ \
+    "\xb7\xdd\x47\x64\x78\xaa\xdd\x55\x58\xce\xb3\xe6\x32\xa2\xa2\xe8" /* 1513 */ \
+    "\x8d\x35\x20\xe1\x33\x5b\x5a\x9d\x3c\x52\x0e\xa1\x8c\x2c\xe7\x90" /* 1514 */ \
+    "\x14\xea\x5b\x27\x7b\x12\x5c\x9c\x8d\x23\x8d\x2c\x27\x7b\x13\x3c" /* 1515 */ \
+    "\xef\x56\xb5\x88\x59\x61\x12\x04\x2f\x27\x7b\x97\x5d\x84\xce\xb9" /* 1516 */ \
+    "\x13\x93\x5e\xea\x14\x5a\x5b\x27\x7b\x88\xe9\x60\x91\x5f\x12\x5c" /* 1517 */ \
+    "\x4d\xfe\xe1\x38\x0e\x8a\x19\xad\xa3\x27\x7b\xdb\x59\x9f\xb3\xce" /* 1518 */ \
+    "\x0e\x9a\x13\x60\x5d\xe5\x30\xdb\x44\x51\x5b\x27\x7b\xcc\x79\x97" /* 1519 */ \
+    "\x43\xac\x3d\x1b\x61\x1d\x83\xca\x2a\xea\xbc\x21\x3e\xfe\xa1\xbd" /* 1520 */ \
+    "\x23\x8d\x2c\x0e\x9c\x0a\x5c\x27\x7b\x14\x5a\x5b\x5d\x2f\x0e\x9a" /* 1521 */ \
+    "\x97\x68\x79\x14\x7a\x5e\x27\x7b\xcd\x5f\x43\x48\x5a\xb3\x1d\xe5" /* 1522 */ \
+    "\x97\xe7\xf0\x99\x5e\x27\x7b\xed\xad\x12\x7a\x6c\x27\x89\x45\x6c" /* 1523 */ \
+    "\x0e\x9a\x14\x5a\x5b\x13\xb9\x5c\x27\x7b\xcc\x21\x19\xda\x5a\x18" /* 1524 */ \
+    "\x13\x72\x5a\x14\x29\x5a\x0e\x9a\x27\x7b\xcc\x6d\x95\x1b\xcf\x81" /* 1525 */ \
+    "\x55\x0e\x89\x18\x6b\x61\x5d\x4f\xac\xab\xe5\x2f\xdb\x1c\x5a\x5b" /* 1526 */ \
+    "\x98\xe5\xf0\xb1\x5c\xe7\xf8\x8a\x5b\x13\xce\x5a\x8b\x71\xdd\x1d" /* 1527 */ \
+    "\xaf\x12\x5c\x9c\xf3\x8d\x23\x27\x7b\x87\x5d\x5a\xfd\xda\x5b\x42" /* 1528 */ \
+    "\xfe\xb8\x42\xb2\x5b\x0e\xa1\x8c\x2c\xb0\xdb\x20\xf5\x5c\x27\x7b" /* 1529 */ \
+    "\x13\x5b\x5a\x14\xda\x5a\x27\x6d\x12\x76\x7f\x14\x1b\x5f\x27\x7b" /* 1530 */ \
+    "\xe3\xe0\x64\x5b\x0e\x9a\x13\x85\x5b\xe5\x2f\xdd\x44\x6c\x27\x7b" /* 1531 */ \
+    "\xd5\x55\xac\xb0\x78\x15\xc1\xd6\x13\xa1\x5b\x90\xda\x91\x41\x9d" /* 1532 */ \
+    "\xc8\xc1\x89\xa9\xbc\xc4\xbf\xbd\xce\x5b\x5a\x5f\xd0\xbb\xc6\xcf" /* 1533 */ \
+    "\x13\x9a\x5d\xe5\x2f\xdd\x44\x5f\x27\x7b\x42\x93\x59\x12\x5a\x9c" /* 1534 */ \
+    "\xb0\x27\x7b\xe7\xf0\x8f\x5d\xe7\x18\xc2\x5d\x0e\xb0\x27\x7b\x1d" /* 1535 */ \
+    "\x23\x12\x5c\x9c\x85\x2c\x27\x7b\xf1\xe5\x30\x0b\xf2\xdd\x44\x9a" /* 1536 */ \
+    "\x97\xe7\x70\x59\x5b\x27\x7b\xe5\x32\x42\x1c\x5a\xce\x5d\x42\x84" /* 1537 */ \
+    "\x12\x5b\x9c\x27\x7b\xb3\x0e\x9a\x14\x82\x66\x27\x7b\x97\x5a\x5e" /* 1538 */ \
+    "\x17\x5a\x5d\x8b\xc8\x5a\xfb\x79\x5b\x8b\xa0\x5a\xa7\xdb\x57\x98" /* 1539 */ \
+    "\xe5\x78\xdf\x64\x80\xe5\x68\x65\x5b\x14\x5a\x5b\x27\x7b\x0e\x9a" /* 1540 */ \
+    "\x5b\x5c\x19\x8e\x6c\x27\x6d\xdb\x59\x7b\x9d\xcf\x5d\x43\x80\x5b" /* 1541 */ \
+    "\x5e\xcc\x87\x97\xc1\x54\xcd\x82\x88\xfd\xc0\x5f\x0e\x9a\x13\xf2" /* 1542 */ \
+    "\x5b\x07\x95\x1c\xce\x67\x05\x07\x05\x60\x79\x12\x7b\x7f\x27\x7b" /* 1543 */ \
+    "\xac\x70\xe7\x61\x1b\xd1\x2e\xbc\xc0\x06\xab\x90\xca\x8e\x04\xa1" /* 1544 */ \
+    "\xe6\x60\x5c\x5c\x12\x7b\x7f\x14\x80\x5b\x27\x7b\x88\x14\x5a\x5d" /* 1545 */ \
+    "\x27\x7b\x12\x5b\x97\x14\x15\x5f\x27\x7b\xed\x0e\x9a\x13\x5a\xe6" /* 1546 */ \
+    "\xb7\xdd\x47\x5f\x78\x60\x68\x79\xe7\x10\x7e\x5a\xe7\xf0\x04\x5e" /* 1547 */ \
+    "\x62\xdb\x54\xa3\x9e\xcf\x5c\x45\xd1\x0e\xa2\x15\xf9\x5b\x27\x7b" /* 1548 */ \
+    "\xf3\x61\x42\x60\x5b\xb3\x50\xde\x11\x5f\x59\xcf\x5c\x3c\x41\x1d" /* 1549 */ \
+    "\x78\xe4\x71\x64\x2c\xce\x61\x9d\x0e\x5c\x27\x7b\x45\x4d\x0c\x67" /* 1550 */ \
+    "\x97\x5a\x54\xd1\x8d\x0e\x9a\x13\x5e\x5a\xe7\xf0\xbc\x5a\x27\x7b" /* 1551 */ \
+    "\x9c\x8d\x23\xf3\x27\x7b\xb3\x5d\x66\xe1\x54\x0e\x9a\x27\x7b\xb4" /* 1552 */ \
+    "\x05\x04\x51\x4b\x88\xe3\xf1\xce\x65\xb2\xb5\xb3\xb4\x79\xb8\x1d" /* 1553 */ \
+    "\x12\x5c\x9c\x85\x23\xf3\x27\x7b\x0e\x9a\x13\xaf\x5b\xe7\xf0\x60" /* 1554 */ \
+    "\x78\xb1\xf4\x9c\x5a\x70\x5a\xdd\x98\x56\x5a\x5a\xce\x5d\x43\x05" /* 1555 */ \
+    "\x27\x7b\x13\x5c\x5a\x18\xf4\x5a\xe7\x18\xb4\x5b\x4d\xfe\x98\xda" /* 1556 */ \
+    "\x5d\x12\x5a\x9c\x27\x7b\xcc\x8d\x14\x6a\x5b\x13\x66\x5c\xe5\x78" /* 1557 */ \
+    "\xb2\x78\x87\x5e\x5a\xaa\x0e\x2f\x27\x7b\x97\xb0\x8e\xcf\x5d\x43" /* 1558 */ \
+    "\xb7\xdb\x47\x61\x5b\x88\x21\xe0\x02\x5c\x43\x5c\x13\x5d\x5a\x18" /* 1559 */ \
+    "\x5b\x0e\x9a\x27\x7b\x88\xe5\x78\x63\x5b\x0e\x98\x27\x7b\x45\x5a" /* 1560 */ \
+    "\xa8\xce\x13\xda\x56\xa9\xce\x0e\x88\xda\x98\xdd\x5b\x5a\xce\x5d" /* 1561 */ \
+    "\x66\xe5\x31\xdb\x1c\x5a\x5b\x27\x7b\x15\xd9\x62\x5d\x39\x59\x2d" /* 1562 */ \
+    "\x27\x7b\xcc\x9a\xe5\xde\x6e\x5b\x97\x5f\x5b\xce\x91\x12\x5c\x9c" /* 1563 */ \
+    "\xaa\xa9\xa6\x6c\xad\xaf\x9d\xa5\x9f\xac\xad\x88\x5f\x5a\x7a\x68" /* 1564 */ \
+    "\x5b\xaa\x0e\xac\x27\x7b\x80\xe5\xb1\x58\x19\x94\x5d\x98\xe3\x6d" /* 1565 */ \
+    "\xad\x9d\xce\x62\x0e\xac\x27\x7b\x80\xe5\xa1\x58\xe8\x1a\x80\xda" /* 1566 */ \
+    "\x0e\xa6\x27\x7b\x42\x5a\x5a\xb8\xdb\x48\x6f\x5b\xe4\xee\x88\x5d" /* 1567 */ \
+    "\x9a\x13\x2e\x5a\xe7\xf0\x5d\x5b\x27\x7b\x45\x62\x0e\x98\x27\x7b" /* 1568 */ \
+    "\xb8\xdb\x48\x6d\x5b\xe4\xee\x65\x5d\xda\x54\x5a\xce\x6a\x13\x34" /* 1569 */ \
+    "\x14\xb5\x57\x13\xd8\x5b\x0e\x9a\x27\x7b\x12\x5a\x9c\x85\x23\xf3" /* 1570 */ \
+    "\x27\x7b\x42\x79\x5a\x0e\x9a\x0b\x5f\x14\x00\x5b\x27\x7b\xb4\xb3" /* 1571 */ \
+    "\x32\xe8\x2a\xe8\x1a\x16\x5a\xd6\x55\x18\x6e\x5e\xa8\xe5\x5e\xdd" /* 1572 */ \
+    "\xa9\x45\x32\x0e\x63\x14\xb6\x5b\x27\x7b\x0e\x67\x27\x7b\x0a\x5c" /* 1573 */ \
+    "\x27\x7b\x87\x5d\x5a\x88\xfd\x75\x5b\x78\x12\x5a\x9a\x13\xe4\x5b" /* 1574 */ \
+    "\x0e\x96\x27\x7b\xe5\x32\x13\x7c\x5a\x14\x39\x5b\x0e\x9a\x27\x7b" /* 1575 */ \
+    "\x42\x67\x55\x1d\xab\xad\xaa\x15\x5d\x5a\x88\xfa\x29\x61\x13\x2c" /* 1576 */ \
+    "\x0c\x5c\x10\x5a\x0f\x5a\x0b\x5b\x0a\x62\x27\x6d\x0e\x5a\x27\x7b" /* 1577 */ \
+    "\xb2\x79\xf7\x55\x29\x0e\x5e\x27\x74\x88\x94\x70\xae\x5a\xcf\x92" /* 1578 */ \
+    "\x5b\xe4\x61\xe0\x1e\xe5\x4a\x0e\x74\xe7\xee\x12\x5c\x27\x7b\x8d" /* 1579 */ \
+    "\xaa\xac\x06\x64\x1a\xce\x65\xe0\x2a\xda\x44\xb7\x0e\x5c\x27\x7b" /* 1580 */ \
+    "\x9a\x0b\x6d\x14\x3d\x61\x27\x7b\x0e\x98\x27\x7b\x1d\x7a\xa2\x9f" /* 1581 */ \
+    "\x4d\xfe\xad\x0e\x27\x8c\x23\x27\x7b\xb5\xda\x53\x5c\xcd\xaa\xe6" /* 1582 */ \
+    "\xb3\x3c\x53\x14\xbe\x5a\x60\x12\x9a\x5a\xe8\x1a\x80\xe3\x70\x6d" /* 1583 */ \
+    "\x97\x27\x7b\xe5\x32\x78\xac\x8d\x2c\x0a\x5a\x42\x9d\x59\x13\x5f" /* 1584 */ \
+    "\x9d\x3c\x4d\x1d\xba\x0e\x86\x27\x7b\x8d\x24\x8c\x43\xe2\xc7\x6a" /* 1585 */ \
+    "\x14\x63\x5d\x27\x7b\xb4\x8d\x23\x12\x5a\x9c\x27\x7b\x0e\x9a\x13" /* 1586 */ \
+    "\x0b\x63\x2d\x22\xfd\xad\x5d\xb5\x12\x5a\x9c\x8d\x23\xf3\x27\x7b" /* 1587 */ \
+    "\x14\x94\x5a\x27\x7b\xb4\xb3\x12\x5b\xb1\x10\x05\x27\x7b\x0e\x98" /* 1588 */ \
+    "\x27\x7b\x0e\xa9\xda\x98\x6a\x5f\x0e\xce\x31\x12\x5c\x97\x14\xf8" /* 1589 */ \
+    "\x13\xba\x5c\x0e\x9a\x27\x7b\xcc\x7d\x12\x5a\x9c\x8d\x23\x8d\x2c" /* 1590 */ \
+    "\x27\x7b\x0e\x9a\xe5\x31\xdd\x44\x5d\x13\x83\x5b\xea\x27\x7b\x18" /* 1591 */ \
+    "\x1b\x5d\x27\x7b\x0a\x7b\x14\x40\x5d\x27\x7b\xb4\x79\x61\xe6\x32" /* 1592 */ \
+    "\x58\x13\xa4\x5b\xe5\xf0\x80\x5b\x06\x8c\x1c\x1b\x24\x5d\x04\x3c" /* 1593 */ \
+    "\x88\x64\x5a\xf7\x29\x0a\x5d\x29\x0e\x99\x45\x5c\x0e\x98\x42\x6f" /* 1594 */ \
+    "\x27\x7b\xcc\x73\x0e\x97\x0a\x5c\x14\xf8\x5a\x27\x7b\xe3\xde\x76" /* 1595 */ \
+    "\x23\x8d\x2c\x27\x7b\x13\x72\x5a\x0e\x9a\x14\xd4\x5d\x27\x7b\xcd" /* 1596 */ \
+    "\xed\xcd\x77\x0e\x96\x13\x5c\x5a\x14\xd9\x5f\x42\xc9\x5b\xcc\x6f" /* 1597 */ \
+    "\xf0\x71\x5b\x13\x2b\x5c\x27\x7b\x12\x5b\xb1\xe5\xe8\xfc\x5c\xe5" /* 1598 */ \
+    "\x0a\x5c\x0e\x9c\x8d\x23\xf3\x27\x7b\x0e\x9a\x13\x8a\x5b\xe7\xf0" /* 1599 */ \
+    "\x12\x5c\x9c\x85\x23\xf3\x27\x7b\x0e\x9a\x13\xb8\x5b\xe7\xf0\x60" /* 1600 */ \
+    "\xe0\x33\x5d\x42\xd1\x5c\x12\x73\x8f\x27\x7b\xe5\x2d\xe6\x1a\xe8" /* 1601 */ \
+    "\x1d\x0e\x74\x14\xbe\x54\x27\x7b\xe7\x10\x87\x5c\x19\x5a\x5b\x13" /* 1602 */ \
+    "\x0e\x99\x8d\x35\x14\x5b\x5e\x13\x1a\x4d\x27\x7b\xcc\xaa\xe5\x22" /* 1603 */ \
+    "\x0e\x8a\x27\x7b\xe5\x88\x5c\x5a\xe5\x78\x86\x5a\xe8\x34\xfd\xec" /* 1604 */ \
+    "\x73\x27\x7b\xe4\x2a\x58\x1c\x0e\xa1\x18\x40\x5c\x27\x7b\x1d\x42" /* 1605 */ \
+    "\x23\x8d\x2c\x27\x87\x0e\x63\xda\x1e\x91\x13\x72\x5a\x14\x1a\x5b" /* 1606 */ \
+    "\xce\x82\x97\x5a\xa5\xce\x7d\x88\x59\x88\x8c\x5a\x0e\x84\x27\x7b" /* 1607 */ \
+    "\xaa\x13\x57\x69\xe5\x78\x5b\x5b\xdb\x1d\x6f\x5b\xda\x91\x5a\x9d" /* 1608 */ \
+    "\x47\x60\x8d\x1a\xe8\x32\xdb\x98\xbe\x5b\x2d\x88\xce\xa3\x21\x60" /* 1609 */ \
+    "\x15\xd9\x5b\x27\x6d\x0e\xa6\x27\x7b\x54\x8d\x1a\xe8\x32\x18\x5a" /* 1610 */ \
+    "\x0a\x5d\x29\x14\x12\x61\x0e\x97\x42\x7e\x5a\xfd\x61\x5b\x1d\x8d" /* 1611 */ \
+    "\x06\x8c\x1e\x04\x3c\x54\x12\x5a\x9c\xf3\x27\x7b\x0e\x9a\xb4\xb3" /* 1612 */ \
+    "\xda\x56\xa5\xcf\x6d\x60\xad\xab\xb0\x78\xac\xaf\x8d\x47\x42\x69" /* 1613 */ \
+    "\xb8\xaf\xf6\xaa\xad\xab\xac\xb1\x78\x60\xdd\x48\x6a\xb0\x88\xdb" /* 1614 */ \
+    "\xb5\x0b\x5e\x2d\x45\x5d\x1d\xaa\xaa\xaf\xe5\x46\x21\xa0\x5c\x76" /* 1615 */ \
+    "\xa4\x9f\x5d\x42\xe8\x1f\x9f\x80\xe3\x70\x5d\x5a\x80\xe3\x88\x5b" /* 1616 */ \
+    "\x97\xa8\x60\xcd\x74\xb2\xb4\x53\x1d\x14\xe6\x5b\x0e\x63\x27\x7b" /* 1617 */ \
+    "\x82\xbd\x83\x7a\x8b\x93\x93\x93\x7a\xaa\xcf\xce\xc9\xc5\xcd\xbb" /* 1618 */ \
+    "\x5e\xad\xb5\x51\x2a\xad\xb5\x7c\x1e\xad\xb5\xe1\x23\xac\xb4\x62" /* 1619 */ \
+    "\xda\x46\xf2\x0a\x7b\x27\x7b\xe3\xb8\x56\xe6\xa0\x58\x14\xdb\x5a" /* 1620 */ \
+    "\xe5\x2f\xdb\x1c\x65\x5b\x13\x54\x5a\x27\x7b\x12\x5a\x9c\x8d\x23" /* 1621 */ \
+    "\x0a\x0d\x67\x64\x0d\x0b\xad\xca\xbf\xbd\xc3\xbb\xc6\x7a\xc0\xc9" /* 1622 */ \
+    "\x27\x7b\xb5\xb2\x1d\xaa\xad\xe5\x78\xe4\x5a\x0e\x9a\x27\x7b\xb5" /* 1623 */ \
+    "\xe4\x35\x83\x8c\x83\x53\x83\xb8\x57\x83\xac\xb1\xb6\x0b\x83\xdc" /* 1624 */ \
+    "\xc6\xc9\x87\xbd\xbb\xcd\xce\x97\xd2\x7f\xb9\xb0\xc3\xac\xcf\xad" /* 1625 */ \
+    "\x12\x5c\x9c\x8d\x23\xf3\x27\x7b\xe7\xf0\xbc\x5f\x13\x6c\x5a\x0e" /* 1626 */ \
+    "\x96\x8c\x23\x14\xc6\x5a\x27\x7b\xcc\x76\xe5\x32\x0e\x9a\xe5\x68" /* 1627 */ \
+    "\x5b\xe3\xde\xb4\x5b\x43\xe6\x5b\x27\x7b\x27\x6d\x0e\xa6\x27\x7b" /* 1628 */ \
+    "\x27\x7b\x97\xf1\x73\xcf\x5d\x43\x1e\x5a\x12\x5a\x5a\xe8\x32\x19" /* 1629 */ \
+    "\x54\x14\x60\x5b\x0e\x63\x27\x7b\x45\x51\x1d\xa2\xa9\xa9\xa5\xad" /* 1630 */ \
+    "\x5c\xf2\x29\xda\x56\x97\xcf\xc4\x02\x5d\xcf\xcc\x88\xdd\x98\x87" /* 1631 */ \
+    "\x8f\x27\x7b\xe3\x78\x5d\x5b\xe6\x60\x5f\x5b\x12\x63\x7f\x14\x61" /* 1632 */ \
+    "\xac\x12\x58\x5f\x14\x14\x00\x51\x2a\x51\x2c\x27\x70\x12\x57\x5f" /* 1633 */ \
+    "\x0e\x9a\x8d\x2c\x13\x1f\x5e\x42\x8c\x58\x12\x5a\x9c\x8d\x23\xe5" /* 1634 */ \
+    "\x45\x55\x44\x01\x5d\x1b\xaa\x12\x45\x5e\xb2\x45\x55\x44\x3c\x43" /* 1635 */ \
+    "\x27\x7b\x96\x36\xce\xc5\xfb\x5c\x5a\x87\x99\x5a\xfd\x5c\x5a\xe8" /* 1636 */ \
+    "\x8d\x23\xac\xb9\xe4\x5f\x96\x5a\xce\x5e\x9b\xa1\x45\x50\x27\x7b" /* 1637 */ \
+    "\x2c\x27\x7b\x13\x3c\x5b\xea\x14\x5a\x5a\x0e\x9a\x27\x7b\x12\x5b" /* 1638 */ \
+    "\x30\x0e\x9a\x88\xe5\xf6\x97\x5a\x13\xd3\x5c\x68\x79\x27\x7b\x88" /* 1639 */ \
+    "\x19\x65\x5b\x27\x7b\xdb\x54\x8e\x6c\xce\xcf\x42\x8a\x5d\xcc\xca" /* 1640 */ \
+    "\x70\x82\x5a\x27\x7b\x1d\x0e\x9a\xe5\x78\x64\x5a\x13\x3f\x5f\xe7" /* 1641 */ \
+    "\xe7\x90\x7d\x61\x42\xa2\x5f\x0e\x58\x27\x7b\xda\x56\x04\xcf\xaa" /* 1642 */ \
+    "\x40\xcb\xa3\x58\x20\xcf\x4e\x45\x58\x06\x64\x1a\xce\x63\x0e\x68" /* 1643 */ \
+    "\x14\xad\x5b\x0a\x5c\x27\x7b\xe5\x32\x60\x79\x12\x5a\x99\x13\x59" /* 1644 */ \
+    "\x13\xa3\x61\xea\x0e\x9a\x42\xd1\x58\xcc\x81\x8d\x22\xcf\x7d\xe5" /* 1645 */ \
+    "\x41\x0e\x74\xe7\x10\x91\x5b\x13\x1b\x60\x8a\x7e\xa0\x58\x1e\x3c" /* 1646 */ \
+    "\xb7\xdb\x47\x62\x5b\x12\x34\x18\x27\x7b\x97\x26\x54\x52\xcf\x60" /* 1647 */ \
+    "\x27\x7b\x42\x33\x5c\x87\x65\x5d\xe5\x2a\x12\x5a\x9c\x8d\x23\x27" /* 1648 */ \
+    "\xa6\x27\x7b\xaa\x60\xe5\x46\xe5\xd0\x5e\xdb\x48\x5d\x5b\xe6\x22" /* 1649 */ \
+    "\x15\xb5\x5b\x51\x80\xbb\x5d\xe4\x71\x8c\x2a\xe2\xf1\xba\x5c\x9d" /* 1650 */ \
+    "\x27\x7b\x14\x96\x5b\x27\x81\x78\xb0\xaa\x8d\x50\xe8\x38\x1f\xce" /* 1651 */ \
+    "\x13\x56\x5a\x14\x90\x5b\x5d\x2f\x27\x7b\x12\x5a\x9c\x13\x5a\x5a" /* 1652 */ \
+    "\x97\xce\x5f\xda\x56\xa5\xcf\x8a\xaa\xad\xab\x60\xb0\xb1\xac\x78" /* 1653 */ \
+    "\x54\x13\x4f\x5b\x27\x7b\x12\x5a\x9c\x42\x73\x5a\x0e\x9a\xe7\xf0" /* 1654 */ \
+    "\x8a\x18\x5a\x5a\x12\x88\x94\x95\x5e\xce\x6f\xa0\x3c\x53\x13\x5a" /* 1655 */ \
+    "\xb1\xb0\xac\xab\xad\xaa\x78\x42\xd4\x5a\x97\x63\x6a\xce\x70\xb2" /* 1656 */ \
+    "\xad\xab\xac\xb0\xb1\x68\x79\x45\x5a\x14\xc2\x5b\x0e\xa8\x27\x7b" /* 1657 */ \
+    "\x0e\x9a\x27\x7b\x85\x51\xe3\xcf\x5b\x20\x5f\x42\x8d\x23\xe5\x2b" /* 1658 */ \
+    "\xc9\x07\xc5\xb2\xbd\x8d\x2e\xc6\xae\x2a\x3e\x1b\xae\x71\xea\xe0" /* 1659 */ \
+    "\x58\xe0\x75\x5b\x12\x5c\x9c\x85\x23\xf3\x27\x7b\x0e\x9a\x13\xd9" /* 1660 */ \
+    "\x5c\x88\x58\x60\xc9\x5c\x45\x73\x97\xb6\x89\xb6\x97\x7a\xa3\x9e" /* 1661 */ \
+    "\x5e\x0e\x9a\x27\x7b\xb2\xcc\x85\xdf\x1a\xce\x69\x18\x5a\x62\x19" /* 1662 */ \
+    "\xe5\x2d\xa4\xaa\x12\x88\x88\x27\x7b\x65\x1a\xb2\xce\x5e\xe3\x70" /* 1663 */ \
+    "\x0e\x98\x27\x7b\xcc\x5b\xea\x13\x66\x5c\x8b\x6e\xa0\xa0\x3c\x54" /* 1664 */ \
+    "\x80\xdb\x98\xf2\x5b\xd1\xd1\xcf\x5d\x43\x16\x5a\x0e\x84\x27\x7b" /* 1665 */ \
+    "\x88\x20\xe0\xfd\x5d\x63\x42\x40\x5a\xcc\x5d\x42\x81\x5b\xe7\xf0" /* 1666 */ \
+    "\x3c\x58\xb3\x29\x12\x62\x8f\x27\x7b\xe3\x78\x35\x5b\xe6\x60\x37" /* 1667 */ \
+    "\xc7\x5a\x8d\x2c\xf6\x88\x59\x78\xc9\x5a\x68\x79\xfd\xd5\x5a\x12" /* 1668 */ \
+    "\xe8\xb7\xbd\xe5\xb7\x91\x27\x80\x14\x80\x5a\x0e\x63\x27\x7b\x12" /* 1669 */ \
+    "\x89\x96\x59\xcf\x66\x12\x5a\x77\x15\xb1\xa7\x27\x7b\x64\x1a\xce" /* 1670 */ \
+    "\x8c\x35\x27\x6d\x0e\x9a\xf6\x88\xe5\x78\x3a\x5d\x13\x72\x5c\x68" /* 1671 */ \
+    "\x3c\x49\x02\xfb\x38\x58\xa4\x3d\x4e\x42\x71\xd4\x94\x5d\x68\xe3" /* 1672 */ \
+    "\x23\x8d\x2c\x12\x5c\x9c\x27\x7b\x0e\x9a\xe5\xef\xed\x5a\x13\xc7" /* 1673 */ \
+    "\x42\x69\x5a\x8b\x5f\xa1\xa1\x2d\x1a\x3c\x52\xb3\xb5\xb2\xf7\x1d" /* 1674 */ \
+    "\xb3\xce\x69\x96\xd3\xce\x65\xac\x14\x04\x5b\x0e\x63\x27\x7b\xb4" /* 1675 */ \
+    "\x56\x5d\xce\x80\x27\x4b\xcd\x81\xaa\xad\x60\x12\x5a\x5a\xe8\x1a" /* 1676 */ \
+    "\xbe\xd3\x88\x62\xaf\xcd\xbf\xcc\x9e\xbb\xce\xbb\x5c\x5a\x64\xa7" /* 1677 */ \
+    "\x9c\x8d\x23\xf3\x27\x7b\x68\x79\x0e\x9a\x13\x76\x5a\x14\x89\x5c" /* 1678 */ \
+    "\x0e\x63\x27\x7b\x14\x3e\x5b\x27\x7b\xe5\xde\x70\x59\xe8\x1a\x80" /* 1679 */ \
+    "\x12\x5c\x9c\x85\x23\xf3\x27\x7b\x0e\x9a\x13\x98\x5b\xe7\xf0\x60" /* 1680 */ \
+    "\xe4\xfe\xac\x5d\x88\xe2\x80\x5c\x5b\x12\x59\x59\x27\x7b\x97\xa7" /* 1681 */ \
+    "\x65\x9f\x71\xcf\x8a\xe5\x55\xe8\x20\x9c\x08\xce\x5b\xf3\xdb\x54" /* 1682 */ \
+    "\xb1\x19\x94\x5c\xea\x88\xda\x0f\x72\x5a\x91\xa9\xe1\x35\xcf\x4f" /* 1683 */ \
+    "\x3c\x5a\xaa\x19\xa6\x5a\xb1\x8d\x47\xe8\x37\x1e\x77\x19\xce\x5c" /* 1684 */ \
+    "\xff\xff\x12\x6c\x8f\x27\x7b\xe3\x78\x9e\x5e\xe6\x60\xa0\x5e\x78" /* 1685 */ \
+    "\xff\x0e\xac\x27\x7b\x60\x79\x1e\xa1\x6c\x80\x59\xd0\x5c\x18\x5a" /* 1686 */ \
+    "\x0e\x98\x27\x6f\x0e\xa8\x13\x58\x5a\x14\x83\x5c\x27\x7b\xcd\x60" /* 1687 */ \
+    "\xdb\x98\xd6\x5c\x78\x5d\xcf\xa7\x0e\xac\x27\x7b\x60\xad\x80\xe5" /* 1688 */ \
+    "\xdd\x20\x5e\x3c\x4c\x1d\x12\x5b\x54\x14\x9f\xb3\x27\x6a\x0e\x73" /* 1689 */ \
+    "\x14\x49\x5b\x0e\xa8\x27\x7b\xcd\x5d\x45\xb6\xea\x18\xf8\x5a\x07" /* 1690 */ \
+    "\xe5\x58\x88\xe4\xf8\x8d\x5b\x13\xee\x5c\x06\x89\x32\x04\x3c\x54" /* 1691 */ \
+    "\xa0\x3c\x48\x1d\x12\x58\x09\x27\x7b\x97\xee\x73\xce\xa5\x8d\x1a" /* 1692 */ \
+    "\x13\x5d\x5a\xe5\x30\xdd\x1c\x67\x27\x7b\xe5\xae\x60\xe5\xa6\x5e" /* 1693 */ \
+    "\x23\x8d\x2c\x27\x59\x13\xe1\x5c\x78\x68\x79\xe7\xaf\x46\x0e\x9a" /* 1694 */ \
+    "\x60\x79\xe5\x2d\x27\x7b\x68\x79\x12\x6d\x7f\x14\x5d\x5b\x27\x7b" /* 1695 */ \
+    "\xe3\xa0\x6e\xaa\x8d\x59\xe8\x21\x80\x1e\x98\x3e\x5b\xdd\x49\xbc" /* 1696 */ \
+    "\x13\xc0\x60\x4c\x08\xdd\x49\x5e\xb2\xaa\x97\x5a\xa5\xce\x8b\xda" /* 1697 */ \
+    "\x27\x7b\x79\xb0\x8d\x1a\x8d\x35\x8d\x23\x8d\x2c\x8d\x47\x8d\x50" /* 1698 */ \
+    "\x42\x25\x59\x13\x81\x5f\x8d\x2c\xe5\x78\x58\x5a\x0e\x9a\x27\x7b" /* 1699 */ \
+    "\xcd\x5b\x1d\x12\x5c\x97\x14\xf8\x5a\x27\x7b\xed\x0b\x87\x0e\x9a" /* 1700 */ \
+    "\x45\x2c\x15\x5a\x5a\x12\x5d\x8f\x27\x7b\xdd\x55\x5a\xcf\x67\x27" /* 1701 */ \
+    "\x68\x0f\x5b\x0e\x9a\x13\x6c\x5d\xf3\x27\x7b\xcd\x5c\xcc\x87\x12" /* 1702 */ \
+    "\xa5\xce\x5d\x43\xd5\x5c\xaa\xad\xac\x78\x60\x12\x5c\x97\x27\x7b" /* 1703 */ \
+    "\xba\x12\x5c\x9c\xf3\xac\xb3\x27\x72\x0e\x9a\x21\x60\x71\x5f\x67" /* 1704 */ \
+    "\x0e\x9a\x14\x5a\x5b\x13\x4b\x5d\x27\x7b\x12\x5c\x9c\x8d\x23\xe5" /* 1705 */ \
+    "\x5e\xaf\xce\x63\x80\x20\x60\x6f\x5e\xaf\x45\x94\xea\x12\x6d\x8f" /* 1706 */ \
+    "\x99\x27\x7b\xb2\xda\x98\x16\xcb\x0e\xce\x2a\xaa\x8d\x23\x8d\x2c" /* 1707 */ \
+    "\x7f\x27\x7b\xb9\x68\x79\xe5\xdf\xb1\x5c\xfd\x5a\x5b\xe4\xff\xb3" /* 1708 */ \
+    "\x6b\x65\x1a\xcf\x5e\x0e\xa6\x27\x7b\xe5\xc8\x54\xe7\xd0\x54\x12" /* 1709 */ \
+    "\x5d\x45\x69\xea\x0e\x8a\xda\x1e\x9a\xea\x0a\x4a\xe0\x3a\x27\x7b" /* 1710 */ \
+    "\x8e\x29\x97\x5a\xa5\xce\x5c\x45\xc8\xab\xb0\xb1\x60\xaa\xad\xac" /* 1711 */ \
+    "\x5b\x13\x5d\x5a\x56\x4d\xfe\x60\x0e\x89\x27\x7b\xe3\xf8\x55\x5c" /* 1712 */ \
+    "\x8d\x2c\x27\x7b\x0e\x9a\xe5\x37\x14\x32\x5c\x13\x60\x5a\x27\x7b" /* 1713 */ \
+    "\x0a\x5c\x42\xa1\x5a\x0e\x9a\xe7\xf0\x8b\x5c\xb3\x27\x7b\xcc\x6a" /* 1714 */ \
+    "\xa5\xce\x5d\x43\x1c\x5a\xf6\xaa\xad\xab\xac\x78\x60\xb1\xb0\xaf" /* 1715 */ \
+    "\x8d\x47\xc0\x80\xe3\xc7\x6f\x0e\x9a\x51\x4f\xb4\x0e\x9f\x27\xc1" /* 1716 */ \
+    "\x14\xe6\x5b\x27\x7b\xcc\x6f\x42\x77\x5a\xcf\x5e\x0e\xa9\x45\x4d" /* 1717 */ \
+    "\x69\x59\x27\x7b\x97\x5b\x5b\xce\x6f\x0e\xa8\x13\x81\x5a\x14\xe6" /* 1718 */ \
+    "\x89\x27\x7b\xe3\xf8\x4d\x5c\xe6\xe0\x4f\x5c\x0e\x74\xe7\xf0\x51" /* 1719 */ \
+    "\x1b\x12\x5a\x86\x27\x7b\xe4\x24\x5c\x22\x2a\x23\x8c\x47\x8d\x2c" /* 1720 */ \
+    "\x5c\x0b\xd9\x4d\xfe\x61\x79\xc2\x5a\x5b\x1d\xba\x78\x60\xda\x56" /* 1721 */ \
+    "\x99\x64\x67\xb5\xa3\xb0\xaa\xb7\x64\x67\x7e\x84\x88\xbd\xc9\xc7" /* 1722 */ \
+    "\x13\x61\x5a\x27\x7b\xcc\x61\x42\x5f\x5a\x0e\xa9\x45\x4f\x1d\x12" /* 1723 */ \
+    "\xe8\x1a\xaa\x13\x21\x5a\x8d\x59\xb1\x18\x9e\x5b\x56\x4d\xff\x25" /* 1724 */ \
+    "\xb4\x7a\x9f\xa1\xb3\x7a\x9f\xb0\xa0\xa9\xac\x9e\xaf\xa6\xa9\xad" /* 1725 */ \
+    "\x0e\xa8\x13\x6a\x5a\xe5\x30\x27\x7b\xcc\xbb\xe4\x9e\x76\x7e\x79" /* 1726 */ \
+    "\x9a\x13\x23\x5c\x68\x79\x14\x5a\x5b\x27\x7b\xb4\xb3\x0e\xb1\x0a" /* 1727 */ \
+    "\x54\x16\x58\x59\xe6\x22\xe8\x2a\x55\x78\x68\x61\x68\x79\xe7\xe0" /* 1728 */ \
+    "\x98\xe4\xe0\xe1\x5b\xfc\x5c\x5b\x12\x2a\x4b\x27\x7b\x97\x07\x38" /* 1729 */ \
+    "\x5c\xe3\x70\x28\x5c\x0a\x5c\x42\xa6\x5a\x0e\x9a\x13\x18\x60\x14" /* 1730 */ \
+    "\xa5\x88\xad\xc7\xbb\xc6\xc6\xb7\x5a\xb5\xa4\xbf\xcc\xc5\x8b\xa8" /* 1731 */ \
+    "\x2e\x2c\x67\x66\xf5\x13\x0d\xc1\x4b\xda\x2e\x6b\xd0\xc5\x0e\x50" /* 1732 */ \
+    "\x45\x52\xdd\x1d\x5e\xe5\x2d\x12\x5a\x9d\x27\x7b\xcd\x5d\x43\xe7" /* 1733 */ \
+    "\xad\xab\xac\x78\x60\xb1\xb0\xda\x56\xa5\xce\x66\xda\x56\x97\xce" /* 1734 */ \
+    "\xfa\xcd\x64\x12\x48\xbb\x27\x7b\x97\x04\x48\xcf\x96\x88\xda\x18" /* 1735 */ \
+    "\x5d\x27\x7b\xea\x0e\xa8\x13\x91\x5a\xe5\x30\xdd\x1c\x7f\x45\x62" /* 1736 */ \
+    "\x27\x80\x0e\xa8\x14\x5a\x5b\x8b\x23\x27\x7b\x14\xf8\x5a\x19\xf8" /* 1737 */ \
+    "\x27\x80\x0e\xa8\x14\x5d\x5b\x8d\x23\x27\x7b\x14\xf8\x5a\x0e\x97" /* 1738 */ \
+    "\xad\x5e\x6b\x27\x7b\x60\xad\x12\x7e\x7f\xaa\x78\xac\x68\x79\x14" /* 1739 */ \
+    "\x80\x44\x5e\xe4\x61\x8c\x1e\x27\x38\xe2\x61\x9d\xa3\xdd\x53\x5a" /* 1740 */ \
+    "\x14\x75\x5d\xe5\x24\xe7\x10\x85\x5b\x88\xe4\x18\xa1\x5e\x88\x8a" /* 1741 */ \
+    "\x12\x5b\x9d\xe7\xf0\xa5\x61\x27\x7b\x1d\x0a\x5d\x29\xa4\xbf\xc8" /* 1742 */ \
+    "\x27\x7b\x68\x61\x0e\x63\xe7\xf0\xa1\x5b\x27\x7b\x12\x7e\x7f\x1f" /* 1743 */ \
+    "\xd9\x8c\x1a\x4c\x08\x80\x92\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\xe6" /* 1744 */ \
+    "\x8d\x23\xad\xb3\x45\x5a\x0e\x74\xe7\xf0\xe9\x5a\x27\x7b\x42\x80" /* 1745 */ \
+    "\x5f\x3a\x53\xe5\x31\xdd\x1c\x5d\x12\x5a\xa5\x60\x79\x68\x61\x15" /* 1746 */ \
+    "\x19\x5a\x5b\xff\xff\xe7\xf0\x38\x5b\x0e\x74\x27\x7b\x58\xe8\x15" /* 1747 */ \
+    "\x78\x60\xb0\xb1\x68\x79\x88\xe5\x90\x5b\x5b\x0e\x8a\x27\x7b\x96" /* 1748 */ \
+    "\x88\xe4\xe8\x59\x5b\x12\x5b\x9d\x27\x7b\x79\x1d\x5d\x2f\x0e\x99" /* 1749 */ \
+    "\xfe\x7c\x5c\x13\x5f\x5d\xe4\x5f\x8c\x1e\xe2\x5f\xa1\x3c\x51\x19" /* 1750 */ \
+    "\x67\xe3\x9f\x5c\x12\x5a\x9c\x8d\x23\x8d\x2c\x27\x7b\x0a\x43\xe2" /* 1751 */ \
+    "\x4d\xfe\x12\x5a\xa8\x14\x2a\x5b\x5d\x2f\x27\x7b\x64\x1a\xce\x5d" /* 1752 */ \
+    "\x9c\x8d\x23\xe5\x2b\x27\x7b\x0e\x9a\x13\x74\x5a\xe7\xf0\xcb\x5f" /* 1753 */ \
+    "\x60\xe5\xde\x10\x5b\xe3\x9f\x6a\xe8\x21\x80\xda\x98\x54\x5e\x44" /* 1754 */ \
+    "\x0e\x86\x27\x7b\xda\x57\x6d\xcc\x64\x12\x27\x7a\xfd\x5a\x5b\xad" /* 1755 */ \
+    "\xb4\x5a\x13\x65\x5a\x14\x6c\x5c\x0e\x9a\x42\x85\x57\x88\xe5\x68" /* 1756 */ \
+    "\x92\x5c\xe4\x81\xda\x56\xb3\xce\x5d\x42\x61\x5b\x0e\x86\x27\x7b" /* 1757 */ \
+    "\x58\x27\x7b\x97\xa1\x9c\xce\xb0\x42\x5a\x5a\xb8\xdd\x48\x66\x78" /* 1758 */ \
+    "\x27\x7b\x97\xdd\xd2\xce\xaf\x12\x7b\x8f\x27\x7b\x88\xe3\x78\x50" /* 1759 */ \
+    "\x50\x2a\x8e\xad\x88\xe2\x5e\x3c\x4d\x12\x59\x5c\x68\x61\x15\x03" /* 1760 */ \
+    "\x19\x5a\x5b\xe7\x10\x49\x5c\xea\xff\xff\xfe\x8d\x1a\xe8\x32\xfb" /* 1761 */ \
+    "\x23\x8d\x2c\x12\x5a\x9c\x8f\x59\x59\x51\x2a\x27\x7b\xe7\xf0\xd3" /* 1762 */ \
+    "\x5d\x12\x7b\xce\x8b\x80\xdb\xd9\x5f\x8f\x27\xce\x83\xe6\x1b\x8d" /* 1763 */ \
+    "\x63\x27\x7b\xb2\x45\x74\xea\x97\x5a\xa5\xcf\x6e\x42\x06\x5b\x42" /* 1764 */ \
 
 #define TLVSCAN_WILDCARD_STORE \
     "\xb8\xdb\x20\x6c\x5a\xe3\x51\x13\xbd\x60\x0e\x1e\x06\x8c\x1e\x04\x3c\x54\xff\x00" /* 0 */ \
@@ -1972,7 +1972,7 @@ const size_t exactPatternStoreSize = sizeof exactPatternStore;
 uint8_t wildcardPatternStore[] = TLVSCAN_WILDCARD_STORE;
 const uint8_t builtinWildcardPatternStore[] = TLVSCAN_WILDCARD_STORE;
 const size_t wildcardPatternStoreSize = sizeof wildcardPatternStore;
-static_assert(sizeof exactPatternStore == 36736);
+static_assert(sizeof exactPatternStore == 36749);
 static_assert(sizeof wildcardPatternStore == 5905);
 
 #define TLVSCAN_EXACT_RECORDS \
@@ -2053,1694 +2053,1694 @@ static_assert(sizeof wildcardPatternStore == 5905);
     {SignatureKind::Boot, exactPatternStore + 1447, 24, "Aslf-1", {}, 0, 0x00}, /* 74 */ \
     {SignatureKind::Boot, exactPatternStore + 1471, 20, "AT-11", {}, 0, 0x00}, /* 75 */ \
     {SignatureKind::Boot, exactPatternStore + 1491, 24, "AUS1024B-1", {}, 0, 0x00}, /* 76 */ \
-    {SignatureKind::Boot, exactPatternStore + 1515, 23, "Autumnal-1", {}, 0, 0x00}, /* 77 */ \
-    {SignatureKind::Boot, exactPatternStore + 1538, 24, "Avatar-2", {}, 0, 0x00}, /* 78 */ \
-    {SignatureKind::Boot, exactPatternStore + 1562, 24, "AvatarBigBang-1", {}, 0, 0x00}, /* 79 */ \
-    {SignatureKind::Boot, exactPatternStore + 1586, 24, "Avenger-1", {}, 0, 0x00}, /* 80 */ \
-    {SignatureKind::Boot, exactPatternStore + 1610, 16, "Azusa-2", {}, 0, 0x00}, /* 81 */ \
-    {SignatureKind::Boot, exactPatternStore + 1626, 24, "B-2", {}, 0, 0x00}, /* 82 */ \
-    {SignatureKind::Boot, exactPatternStore + 1650, 24, "BadBrain-1", {}, 0, 0x00}, /* 83 */ \
-    {SignatureKind::Boot, exactPatternStore + 1674, 24, "Bhorse-2", {}, 0, 0x00}, /* 84 */ \
-    {SignatureKind::Boot, exactPatternStore + 1698, 24, "Bios-3", {}, 0, 0x00}, /* 85 */ \
-    {SignatureKind::Boot, exactPatternStore + 1722, 24, "BlackHack-1", {}, 0, 0x00}, /* 86 */ \
-    {SignatureKind::Boot, exactPatternStore + 1746, 24, "BNB-2", {}, 0, 0x00}, /* 87 */ \
-    {SignatureKind::Boot, exactPatternStore + 1770, 24, "BOO-1", {}, 0, 0x00}, /* 88 */ \
-    {SignatureKind::Boot, exactPatternStore + 1794, 24, "Boot-3", {}, 0, 0x00}, /* 89 */ \
-    {SignatureKind::Boot, exactPatternStore + 1818, 24, "Bootache-4", {}, 0, 0x00}, /* 90 */ \
-    {SignatureKind::Boot, exactPatternStore + 1842, 24, "BootCOM-1", {}, 0, 0x00}, /* 91 */ \
-    {SignatureKind::Boot, exactPatternStore + 1866, 24, "BootExe-1", {}, 0, 0x00}, /* 92 */ \
-    {SignatureKind::Boot, exactPatternStore + 1890, 24, "Born2Loose-1", {}, 0, 0x00}, /* 93 */ \
-    {SignatureKind::Boot, exactPatternStore + 1914, 24, "Bounty-1", {}, 0, 0x00}, /* 94 */ \
-    {SignatureKind::Boot, exactPatternStore + 1938, 24, "BR-2", {}, 0, 0x00}, /* 95 */ \
-    {SignatureKind::Boot, exactPatternStore + 1962, 16, "Brain-1", {}, 0, 0x00}, /* 96 */ \
-    {SignatureKind::Boot, exactPatternStore + 1978, 24, "Brasil-2", {}, 0, 0x00}, /* 97 */ \
-    {SignatureKind::Boot, exactPatternStore + 2002, 24, "Breaker-1", {}, 0, 0x00}, /* 98 */ \
-    {SignatureKind::Boot, exactPatternStore + 2026, 24, "Breakpoint-1", {}, 0, 0x00}, /* 99 */ \
-    {SignatureKind::Boot, exactPatternStore + 2050, 13, "Buddy-1", {}, 0, 0x00}, /* 100 */ \
-    {SignatureKind::Boot, exactPatternStore + 2063, 24, "Bug70-1", {}, 0, 0x00}, /* 101 */ \
-    {SignatureKind::Boot, exactPatternStore + 2087, 24, "Bupt-1", {}, 0, 0x00}, /* 102 */ \
-    {SignatureKind::Boot, exactPatternStore + 2111, 24, "Bye-2", {}, 0, 0x00}, /* 103 */ \
-    {SignatureKind::Boot, exactPatternStore + 2135, 24, "C-3", {}, 0, 0x00}, /* 104 */ \
-    {SignatureKind::Boot, exactPatternStore + 2159, 16, "CAZ-2", {}, 0, 0x00}, /* 105 */ \
-    {SignatureKind::Boot, exactPatternStore + 2175, 24, "Cekov-1", {}, 0, 0x00}, /* 106 */ \
-    {SignatureKind::Boot, exactPatternStore + 2199, 24, "Cha-2", {}, 0, 0x00}, /* 107 */ \
-    {SignatureKind::Boot, exactPatternStore + 2223, 24, "Chan-1", {}, 0, 0x00}, /* 108 */ \
-    {SignatureKind::Boot, exactPatternStore + 2247, 24, "Chick-1", {}, 0, 0x00}, /* 109 */ \
-    {SignatureKind::Boot, exactPatternStore + 2271, 24, "Chlor-1", {}, 0, 0x00}, /* 110 */ \
-    {SignatureKind::Boot, exactPatternStore + 2295, 24, "Chloride-1", {}, 0, 0x00}, /* 111 */ \
-    {SignatureKind::Boot, exactPatternStore + 2319, 24, "Civil-2", {}, 0, 0x00}, /* 112 */ \
-    {SignatureKind::Boot, exactPatternStore + 2343, 24, "Clock-1", {}, 0, 0x00}, /* 113 */ \
-    {SignatureKind::Boot, exactPatternStore + 2367, 24, "CMOS-3", {}, 0, 0x00}, /* 114 */ \
-    {SignatureKind::Boot, exactPatternStore + 2391, 24, "CMOS2-1", {}, 0, 0x00}, /* 115 */ \
-    {SignatureKind::Boot, exactPatternStore + 2415, 24, "Cmosboot-1", {}, 0, 0x00}, /* 116 */ \
-    {SignatureKind::Boot, exactPatternStore + 2439, 24, "CrazyBoot-1", {}, 0, 0x00}, /* 117 */ \
-    {SignatureKind::Boot, exactPatternStore + 2463, 24, "CriCri-1", {}, 0, 0x00}, /* 118 */ \
-    {SignatureKind::Boot, exactPatternStore + 2487, 24, "CriminalWW-2", {}, 0, 0x00}, /* 119 */ \
-    {SignatureKind::Boot, exactPatternStore + 2511, 24, "Crusade-3", {}, 0, 0x00}, /* 120 */ \
-    {SignatureKind::Boot, exactPatternStore + 2535, 24, "Crusher-3", {}, 0, 0x00}, /* 121 */ \
-    {SignatureKind::Boot, exactPatternStore + 2559, 19, "Dacuma-1", {}, 0, 0x00}, /* 122 */ \
-    {SignatureKind::Boot, exactPatternStore + 2578, 24, "Daemaen-1", {}, 0, 0x00}, /* 123 */ \
-    {SignatureKind::Boot, exactPatternStore + 2602, 24, "Dagger-1", {}, 0, 0x00}, /* 124 */ \
-    {SignatureKind::File, exactPatternStore + 2626, 16, "Icelandic I", {}, 0, 0x00}, /* 125 */ \
-    {SignatureKind::File, exactPatternStore + 2642, 14, "Icelandic II", {}, 0, 0x00}, /* 126 */ \
-    {SignatureKind::File, exactPatternStore + 2656, 15, "Icelandic III", {}, 0, 0x00}, /* 127 */ \
-    {SignatureKind::File, exactPatternStore + 2671, 16, "MIX1", {}, 0, 0x00}, /* 128 */ \
-    {SignatureKind::File, exactPatternStore + 2687, 16, "MIX1-B", {}, 0, 0x00}, /* 129 */ \
-    {SignatureKind::File, exactPatternStore + 2703, 16, "Vienna 1", {}, 0, 0x00}, /* 130 */ \
-    {SignatureKind::File, exactPatternStore + 2719, 16, "Vienna 2-2", {}, 0, 0x00}, /* 131 */ \
-    {SignatureKind::File, exactPatternStore + 2735, 14, "Vienna 2-1", {}, 0, 0x00}, /* 132 */ \
-    {SignatureKind::File, exactPatternStore + 2749, 24, "Vienna 3", {}, 0, 0x00}, /* 133 */ \
-    {SignatureKind::File, exactPatternStore + 2773, 24, "GhostBalls", {}, 0, 0x00}, /* 134 */ \
-    {SignatureKind::File, exactPatternStore + 2797, 14, "Vienna 4", {}, 0, 0x00}, /* 135 */ \
-    {SignatureKind::File, exactPatternStore + 2811, 16, "Vienna 5", {}, 0, 0x00}, /* 136 */ \
-    {SignatureKind::File, exactPatternStore + 2827, 16, "Vienna 6", {}, 0, 0x00}, /* 137 */ \
-    {SignatureKind::File, exactPatternStore + 2843, 24, "DataCrime 1280", {}, 0, 0x01}, /* 138 */ \
-    {SignatureKind::File, exactPatternStore + 2867, 16, "16850", {}, 0, 0x00}, /* 139 */ \
-    {SignatureKind::File, exactPatternStore + 2883, 12, "DataCrime 1168", {}, 0, 0x01}, /* 140 */ \
-    {SignatureKind::File, exactPatternStore + 2895, 24, "CivilWar.Buttrfly", {}, 0, 0x00}, /* 141 */ \
-    {SignatureKind::File, exactPatternStore + 2919, 16, "Butterfly", {}, 0, 0x00}, /* 142 */ \
-    {SignatureKind::File, exactPatternStore + 2935, 16, "1701/1704 Cascade - Version B", {}, 0, 0x00}, /* 143 */ \
-    {SignatureKind::File, exactPatternStore + 2951, 14, "1701/Cascade  - Version A", {}, 0, 0x00}, /* 144 */ \
-    {SignatureKind::File, exactPatternStore + 2965, 24, "1704/Cascade  - Version A", {}, 0, 0x00}, /* 145 */ \
-    {SignatureKind::File, exactPatternStore + 2989, 16, "1704/Cascade - Format", {}, 0, 0x00}, /* 146 */ \
-    {SignatureKind::File, exactPatternStore + 3005, 24, "1701/1704 Cascade Related", {}, 0, 0x00}, /* 147 */ \
-    {SignatureKind::File, exactPatternStore + 3029, 16, "DataCrime II", {}, 0, 0x01}, /* 148 */ \
-    {SignatureKind::File, exactPatternStore + 3045, 16, "Datacrime-IIB", {}, 0, 0x01}, /* 149 */ \
-    {SignatureKind::File, exactPatternStore + 3061, 15, "FuManchu", {}, 0, 0x00}, /* 150 */ \
-    {SignatureKind::File, exactPatternStore + 3076, 14, "Jerusalem-Family (1)", {}, 0, 0x01}, /* 151 */ \
-    {SignatureKind::File, exactPatternStore + 3090, 24, "Jerusalem-Family (2)", {}, 0, 0x01}, /* 152 */ \
-    {SignatureKind::File, exactPatternStore + 3114, 16, "Jerusalem - Puerto", {}, 0, 0x01}, /* 153 */ \
-    {SignatureKind::File, exactPatternStore + 3130, 14, "Sunday", {}, 0, 0x00}, /* 154 */ \
-    {SignatureKind::File, exactPatternStore + 3144, 14, "4096 (4K)", {}, 0, 0x01}, /* 155 */ \
-    {SignatureKind::File, exactPatternStore + 3158, 24, "WW2048(exe)", {}, 0, 0x00}, /* 156 */ \
-    {SignatureKind::File, exactPatternStore + 3182, 24, "WW2048(com)", {}, 0, 0x00}, /* 157 */ \
-    {SignatureKind::File, exactPatternStore + 3206, 24, "Keypress", {}, 0, 0x00}, /* 158 */ \
-    {SignatureKind::File, exactPatternStore + 3230, 24, "Keypress.1232.C", {}, 0, 0x00}, /* 159 */ \
-    {SignatureKind::File, exactPatternStore + 3254, 16, "Keypress.1266", {}, 0, 0x00}, /* 160 */ \
-    {SignatureKind::File, exactPatternStore + 3270, 24, "Greencat.ABCD", {}, 0, 0x00}, /* 161 */ \
-    {SignatureKind::File, exactPatternStore + 3294, 16, "Quit-1992", {}, 0, 0x02}, /* 162 */ \
-    {SignatureKind::File, exactPatternStore + 3310, 16, "Carioca.A", {}, 0, 0x06}, /* 163 */ \
-    {SignatureKind::File, exactPatternStore + 3326, 15, "Grither", {}, 0, 0x0A}, /* 164 */ \
-    {SignatureKind::File, exactPatternStore + 3341, 16, "Npox.900", {}, 0, 0x0C}, /* 165 */ \
-    {SignatureKind::File, exactPatternStore + 3357, 14, "South African 1", {}, 0, 0x10}, /* 166 */ \
-    {SignatureKind::File, exactPatternStore + 3371, 16, "Typo", {}, 0, 0x12}, /* 167 */ \
-    {SignatureKind::File, exactPatternStore + 3387, 14, "Carioca.B", {}, 0, 0x14}, /* 168 */ \
-    {SignatureKind::File, exactPatternStore + 3401, 16, "Dark Avenger", {}, 0, 0x01}, /* 169 */ \
-    {SignatureKind::File, exactPatternStore + 3417, 16, "Maltese Amoeba(mem)", {}, 0, 0x01}, /* 170 */ \
-    {SignatureKind::File, exactPatternStore + 3433, 24, "EICAR-Test-File", {}, 0, 0x00}, /* 171 */ \
-    {SignatureKind::File, exactPatternStore + 3457, 14, "Dark_Avenger-1", {}, 0, 0x01}, /* 172 */ \
-    {SignatureKind::File, exactPatternStore + 3471, 16, "Dark_Avenger-2", {}, 0, 0x01}, /* 173 */ \
-    {SignatureKind::File, exactPatternStore + 3487, 15, "DarkAvenger-2", {}, 0, 0x01}, /* 174 */ \
-    {SignatureKind::File, exactPatternStore + 3502, 22, "DarkAvenger-3", {}, 0, 0x01}, /* 175 */ \
-    {SignatureKind::File, exactPatternStore + 3524, 17, "DarkAvenger-4", {}, 0, 0x01}, /* 176 */ \
-    {SignatureKind::File, exactPatternStore + 3541, 24, "DarkAvenger-5", {}, 0, 0x01}, /* 177 */ \
-    {SignatureKind::File, exactPatternStore + 3565, 24, "DarkAvenger-6", {}, 0, 0x01}, /* 178 */ \
-    {SignatureKind::File, exactPatternStore + 3589, 15, "Eddie-1", {}, 0, 0x01}, /* 179 */ \
-    {SignatureKind::File, exactPatternStore + 3604, 16, "Eddie-2", {}, 0, 0x01}, /* 180 */ \
-    {SignatureKind::File, exactPatternStore + 3620, 23, "Eddie-3", {}, 0, 0x01}, /* 181 */ \
-    {SignatureKind::File, exactPatternStore + 3643, 14, "Eddie-4", {}, 0, 0x01}, /* 182 */ \
-    {SignatureKind::File, exactPatternStore + 3657, 24, "FRODO-1", {}, 0, 0x01}, /* 183 */ \
-    {SignatureKind::File, exactPatternStore + 3681, 14, "Amoeba-1", {}, 0, 0x01}, /* 184 */ \
-    {SignatureKind::File, exactPatternStore + 3695, 15, "Amoeba-2", {}, 0, 0x01}, /* 185 */ \
-    {SignatureKind::File, exactPatternStore + 3710, 14, "Amoeba-3", {}, 0, 0x01}, /* 186 */ \
-    {SignatureKind::File, exactPatternStore + 3724, 24, "Maltese_Amoeba-1", {}, 0, 0x01}, /* 187 */ \
-    {SignatureKind::File, exactPatternStore + 3748, 24, "Tremor-1", {}, 0, 0x01}, /* 188 */ \
-    {SignatureKind::File, exactPatternStore + 3772, 22, "Tremor-2", {}, 0, 0x01}, /* 189 */ \
-    {SignatureKind::File, exactPatternStore + 3794, 25, "Tremor-3", {}, 0, 0x01}, /* 190 */ \
-    {SignatureKind::File, exactPatternStore + 3819, 24, "Tequila-3", {}, 0, 0x01}, /* 191 */ \
-    {SignatureKind::File, exactPatternStore + 3843, 26, "Tequila-4", {}, 0, 0x01}, /* 192 */ \
-    {SignatureKind::File, exactPatternStore + 3869, 24, "Tequila-6", {}, 0, 0x01}, /* 193 */ \
-    {SignatureKind::File, exactPatternStore + 3893, 24, "Tequila-7", {}, 0, 0x01}, /* 194 */ \
-    {SignatureKind::File, exactPatternStore + 3917, 16, "Tequila-8", {}, 0, 0x01}, /* 195 */ \
-    {SignatureKind::File, exactPatternStore + 3933, 13, "Datacrime-5", {}, 0, 0x01}, /* 196 */ \
-    {SignatureKind::File, exactPatternStore + 3946, 15, "Datacrime-6", {}, 0, 0x01}, /* 197 */ \
-    {SignatureKind::File, exactPatternStore + 3961, 23, "DIR-1", {}, 0, 0x01}, /* 198 */ \
-    {SignatureKind::File, exactPatternStore + 3984, 24, "Dir-1", {}, 0, 0x01}, /* 199 */ \
-    {SignatureKind::File, exactPatternStore + 4008, 15, "Dir-2", {}, 0, 0x01}, /* 200 */ \
-    {SignatureKind::File, exactPatternStore + 4023, 24, "Dir-3", {}, 0, 0x01}, /* 201 */ \
-    {SignatureKind::File, exactPatternStore + 4047, 16, "Dir-4", {}, 0, 0x01}, /* 202 */ \
-    {SignatureKind::File, exactPatternStore + 4063, 16, "Dir-5", {}, 0, 0x01}, /* 203 */ \
-    {SignatureKind::File, exactPatternStore + 4079, 16, "Dir-6", {}, 0, 0x01}, /* 204 */ \
-    {SignatureKind::File, exactPatternStore + 4095, 24, "Dir-7", {}, 0, 0x01}, /* 205 */ \
-    {SignatureKind::File, exactPatternStore + 4119, 22, "Dir-8", {}, 0, 0x01}, /* 206 */ \
-    {SignatureKind::File, exactPatternStore + 4141, 24, "DIRII-1", {}, 0, 0x01}, /* 207 */ \
-    {SignatureKind::File, exactPatternStore + 4165, 24, "DIRII-2", {}, 0, 0x01}, /* 208 */ \
-    {SignatureKind::File, exactPatternStore + 4189, 24, "DIRII-3", {}, 0, 0x01}, /* 209 */ \
-    {SignatureKind::File, exactPatternStore + 4213, 14, "DirII-1", {}, 0, 0x01}, /* 210 */ \
-    {SignatureKind::File, exactPatternStore + 4227, 24, "DirII-2", {}, 0, 0x01}, /* 211 */ \
-    {SignatureKind::File, exactPatternStore + 4251, 24, "DirII-3", {}, 0, 0x01}, /* 212 */ \
-    {SignatureKind::File, exactPatternStore + 4275, 24, "DirII-4", {}, 0, 0x01}, /* 213 */ \
-    {SignatureKind::File, exactPatternStore + 4299, 16, "Murphy_3A-1", {}, 0, 0x01}, /* 214 */ \
-    {SignatureKind::File, exactPatternStore + 4315, 23, "Yankee-1", {}, 0, 0x01}, /* 215 */ \
-    {SignatureKind::File, exactPatternStore + 4338, 23, "Yankee-2", {}, 0, 0x01}, /* 216 */ \
-    {SignatureKind::File, exactPatternStore + 4361, 24, "Yankee-3", {}, 0, 0x01}, /* 217 */ \
-    {SignatureKind::File, exactPatternStore + 4385, 13, "Yankee-4", {}, 0, 0x01}, /* 218 */ \
-    {SignatureKind::File, exactPatternStore + 4398, 14, "Yankee-5", {}, 0, 0x01}, /* 219 */ \
-    {SignatureKind::File, exactPatternStore + 4412, 15, "Yankee-6", {}, 0, 0x01}, /* 220 */ \
-    {SignatureKind::File, exactPatternStore + 4427, 21, "Yankee-7", {}, 0, 0x01}, /* 221 */ \
-    {SignatureKind::File, exactPatternStore + 4448, 24, "Yankee-8", {}, 0, 0x01}, /* 222 */ \
-    {SignatureKind::File, exactPatternStore + 4472, 24, "Yankee-9", {}, 0, 0x01}, /* 223 */ \
-    {SignatureKind::File, exactPatternStore + 4496, 24, "Yankee-10", {}, 0, 0x01}, /* 224 */ \
-    {SignatureKind::File, exactPatternStore + 4520, 13, "Yankee-11", {}, 0, 0x01}, /* 225 */ \
-    {SignatureKind::File, exactPatternStore + 4533, 21, "Yankee-12", {}, 0, 0x01}, /* 226 */ \
-    {SignatureKind::File, exactPatternStore + 4554, 21, "Yankee-13", {}, 0, 0x01}, /* 227 */ \
-    {SignatureKind::File, exactPatternStore + 4575, 16, "Yankee-14", {}, 0, 0x01}, /* 228 */ \
-    {SignatureKind::File, exactPatternStore + 4591, 16, "Yankee-15", {}, 0, 0x01}, /* 229 */ \
-    {SignatureKind::File, exactPatternStore + 4607, 15, "Yankee-16", {}, 0, 0x01}, /* 230 */ \
-    {SignatureKind::File, exactPatternStore + 4622, 23, "Yankee-17", {}, 0, 0x01}, /* 231 */ \
-    {SignatureKind::File, exactPatternStore + 4645, 24, "Yankee-18", {}, 0, 0x01}, /* 232 */ \
-    {SignatureKind::File, exactPatternStore + 4669, 23, "Yankee-19", {}, 0, 0x01}, /* 233 */ \
-    {SignatureKind::File, exactPatternStore + 4692, 22, "Yankee-20", {}, 0, 0x01}, /* 234 */ \
-    {SignatureKind::File, exactPatternStore + 4714, 24, "Jerusalem-4", {}, 0, 0x01}, /* 235 */ \
-    {SignatureKind::File, exactPatternStore + 4738, 16, "Jerusalem-5", {}, 0, 0x01}, /* 236 */ \
-    {SignatureKind::File, exactPatternStore + 4754, 23, "Jerusalem-6", {}, 0, 0x01}, /* 237 */ \
-    {SignatureKind::File, exactPatternStore + 4777, 21, "Jerusalem-7", {}, 0, 0x01}, /* 238 */ \
-    {SignatureKind::File, exactPatternStore + 4798, 21, "Jerusalem-8", {}, 0, 0x01}, /* 239 */ \
-    {SignatureKind::File, exactPatternStore + 4819, 24, "Jerusalem-9", {}, 0, 0x01}, /* 240 */ \
-    {SignatureKind::File, exactPatternStore + 4843, 10, "Jerusalem-10", {}, 0, 0x01}, /* 241 */ \
-    {SignatureKind::File, exactPatternStore + 4853, 24, "Jerusalem-11", {}, 0, 0x01}, /* 242 */ \
-    {SignatureKind::File, exactPatternStore + 4877, 24, "Jerusalem-12", {}, 0, 0x01}, /* 243 */ \
-    {SignatureKind::File, exactPatternStore + 4901, 15, "Jerusalem-13", {}, 0, 0x01}, /* 244 */ \
-    {SignatureKind::File, exactPatternStore + 4916, 14, "Jerusalem-14", {}, 0, 0x01}, /* 245 */ \
-    {SignatureKind::File, exactPatternStore + 4930, 17, "Jerusalem-15", {}, 0, 0x01}, /* 246 */ \
-    {SignatureKind::File, exactPatternStore + 4947, 24, "Jerusalem-16", {}, 0, 0x01}, /* 247 */ \
-    {SignatureKind::File, exactPatternStore + 4971, 24, "Jerusalem-17", {}, 0, 0x01}, /* 248 */ \
-    {SignatureKind::File, exactPatternStore + 4995, 24, "Jerusalem-18", {}, 0, 0x01}, /* 249 */ \
-    {SignatureKind::File, exactPatternStore + 5019, 21, "Jerusalem-19", {}, 0, 0x01}, /* 250 */ \
-    {SignatureKind::File, exactPatternStore + 5040, 24, "Jerusalem-20", {}, 0, 0x01}, /* 251 */ \
-    {SignatureKind::File, exactPatternStore + 5064, 23, "Jerusalem-21", {}, 0, 0x01}, /* 252 */ \
-    {SignatureKind::File, exactPatternStore + 5087, 16, "Jerusalem-22", {}, 0, 0x01}, /* 253 */ \
-    {SignatureKind::File, exactPatternStore + 5103, 21, "Jerusalem-23", {}, 0, 0x01}, /* 254 */ \
-    {SignatureKind::File, exactPatternStore + 5124, 22, "Jerusalem-24", {}, 0, 0x01}, /* 255 */ \
-    {SignatureKind::File, exactPatternStore + 5146, 16, "Jerusalem-25", {}, 0, 0x01}, /* 256 */ \
-    {SignatureKind::File, exactPatternStore + 5162, 21, "Jerusalem-26", {}, 0, 0x01}, /* 257 */ \
-    {SignatureKind::File, exactPatternStore + 5183, 20, "Jerusalem-27", {}, 0, 0x01}, /* 258 */ \
-    {SignatureKind::File, exactPatternStore + 5203, 20, "Jerusalem-28", {}, 0, 0x01}, /* 259 */ \
-    {SignatureKind::File, exactPatternStore + 5223, 20, "Jerusalem-29", {}, 0, 0x01}, /* 260 */ \
-    {SignatureKind::File, exactPatternStore + 5243, 20, "Jerusalem-30", {}, 0, 0x01}, /* 261 */ \
-    {SignatureKind::File, exactPatternStore + 5263, 24, "Jerusalem-31", {}, 0, 0x01}, /* 262 */ \
-    {SignatureKind::File, exactPatternStore + 5287, 24, "Jerusalem-32", {}, 0, 0x01}, /* 263 */ \
-    {SignatureKind::File, exactPatternStore + 5311, 24, "Jerusalem-33", {}, 0, 0x01}, /* 264 */ \
-    {SignatureKind::File, exactPatternStore + 5335, 22, "Jerusalem-34", {}, 0, 0x01}, /* 265 */ \
-    {SignatureKind::File, exactPatternStore + 5357, 15, "Jerusalem-35", {}, 0, 0x01}, /* 266 */ \
-    {SignatureKind::File, exactPatternStore + 5372, 15, "Jerusalem-36", {}, 0, 0x01}, /* 267 */ \
-    {SignatureKind::File, exactPatternStore + 5387, 24, "Jerusalem-37", {}, 0, 0x01}, /* 268 */ \
-    {SignatureKind::File, exactPatternStore + 5411, 24, "1000Years-2", {}, 0, 0x00}, /* 269 */ \
-    {SignatureKind::File, exactPatternStore + 5435, 16, "1024-1", {}, 0, 0x00}, /* 270 */ \
-    {SignatureKind::File, exactPatternStore + 5451, 24, "12Monkeys-2", {}, 0, 0x00}, /* 271 */ \
-    {SignatureKind::File, exactPatternStore + 5475, 16, "1963-1", {}, 0, 0x00}, /* 272 */ \
-    {SignatureKind::File, exactPatternStore + 5491, 24, "1a-1", {}, 0, 0x00}, /* 273 */ \
-    {SignatureKind::File, exactPatternStore + 5515, 24, "1stVir-1", {}, 0, 0x00}, /* 274 */ \
-    {SignatureKind::File, exactPatternStore + 5539, 23, "3APA3A-1", {}, 0, 0x00}, /* 275 */ \
-    {SignatureKind::File, exactPatternStore + 5562, 24, "3Devils-2", {}, 0, 0x00}, /* 276 */ \
-    {SignatureKind::File, exactPatternStore + 5586, 24, "40Hex-1", {}, 0, 0x00}, /* 277 */ \
-    {SignatureKind::File, exactPatternStore + 5610, 24, "4224-1", {}, 0, 0x00}, /* 278 */ \
-    {SignatureKind::File, exactPatternStore + 5634, 24, "4on-1", {}, 0, 0x00}, /* 279 */ \
-    {SignatureKind::File, exactPatternStore + 5658, 23, "4Seasons-1", {}, 0, 0x00}, /* 280 */ \
-    {SignatureKind::File, exactPatternStore + 5681, 21, "5-1", {}, 0, 0x00}, /* 281 */ \
-    {SignatureKind::File, exactPatternStore + 5702, 24, "625-1", {}, 0, 0x00}, /* 282 */ \
-    {SignatureKind::File, exactPatternStore + 5726, 14, "696-1", {}, 0, 0x00}, /* 283 */ \
-    {SignatureKind::File, exactPatternStore + 5740, 24, "7Solution-1", {}, 0, 0x00}, /* 284 */ \
-    {SignatureKind::File, exactPatternStore + 5764, 15, "7thSon-1", {}, 0, 0x00}, /* 285 */ \
-    {SignatureKind::File, exactPatternStore + 5779, 18, "8-1", {}, 0, 0x00}, /* 286 */ \
-    {SignatureKind::File, exactPatternStore + 5797, 24, "92-1", {}, 0, 0x00}, /* 287 */ \
-    {SignatureKind::File, exactPatternStore + 5821, 24, "_0017_0001_000-1", {}, 0, 0x00}, /* 288 */ \
-    {SignatureKind::File, exactPatternStore + 5845, 24, "_0017_0001_001-1", {}, 0, 0x00}, /* 289 */ \
-    {SignatureKind::File, exactPatternStore + 5869, 24, "_0017_0001_002-1", {}, 0, 0x00}, /* 290 */ \
-    {SignatureKind::File, exactPatternStore + 5893, 24, "_0017_0001_003-1", {}, 0, 0x00}, /* 291 */ \
-    {SignatureKind::File, exactPatternStore + 5917, 24, "_0017_0001_004-1", {}, 0, 0x00}, /* 292 */ \
-    {SignatureKind::File, exactPatternStore + 5941, 24, "_0023_0004_004-1", {}, 0, 0x00}, /* 293 */ \
-    {SignatureKind::File, exactPatternStore + 5965, 24, "_0023_0005_000-1", {}, 0, 0x00}, /* 294 */ \
-    {SignatureKind::File, exactPatternStore + 5989, 24, "_0023_0005_001-1", {}, 0, 0x00}, /* 295 */ \
-    {SignatureKind::File, exactPatternStore + 6013, 24, "_0023_0005_002-1", {}, 0, 0x00}, /* 296 */ \
-    {SignatureKind::File, exactPatternStore + 6037, 24, "_0024_25199_001-1", {}, 0, 0x00}, /* 297 */ \
-    {SignatureKind::File, exactPatternStore + 6061, 24, "_0025_0006_000-1", {}, 0, 0x00}, /* 298 */ \
-    {SignatureKind::File, exactPatternStore + 6085, 24, "_0025_0006_001-1", {}, 0, 0x00}, /* 299 */ \
-    {SignatureKind::File, exactPatternStore + 6109, 24, "_0026_0006_000-1", {}, 0, 0x00}, /* 300 */ \
-    {SignatureKind::File, exactPatternStore + 6133, 24, "_0030_0001_006-1", {}, 0, 0x00}, /* 301 */ \
-    {SignatureKind::File, exactPatternStore + 6157, 24, "_0034_0001_003-1", {}, 0, 0x00}, /* 302 */ \
-    {SignatureKind::File, exactPatternStore + 6181, 24, "_0034_0001_004-1", {}, 0, 0x00}, /* 303 */ \
-    {SignatureKind::File, exactPatternStore + 6205, 24, "_0037_0001_000-1", {}, 0, 0x00}, /* 304 */ \
-    {SignatureKind::File, exactPatternStore + 6229, 24, "_0037_0001_001-1", {}, 0, 0x00}, /* 305 */ \
-    {SignatureKind::File, exactPatternStore + 6253, 24, "_0037_0001_002-1", {}, 0, 0x00}, /* 306 */ \
-    {SignatureKind::File, exactPatternStore + 6277, 24, "_0046_0001_000-1", {}, 0, 0x00}, /* 307 */ \
-    {SignatureKind::File, exactPatternStore + 6301, 24, "_0048_0002_000-1", {}, 0, 0x00}, /* 308 */ \
-    {SignatureKind::File, exactPatternStore + 6325, 24, "_0048_0002_001-1", {}, 0, 0x00}, /* 309 */ \
-    {SignatureKind::File, exactPatternStore + 6349, 24, "_0050_0004_001-1", {}, 0, 0x00}, /* 310 */ \
-    {SignatureKind::File, exactPatternStore + 6373, 24, "_0053_0001_001-1", {}, 0, 0x00}, /* 311 */ \
-    {SignatureKind::File, exactPatternStore + 6397, 24, "_0053_0001_002-1", {}, 0, 0x00}, /* 312 */ \
-    {SignatureKind::File, exactPatternStore + 6421, 24, "_0053_0040_000-1", {}, 0, 0x00}, /* 313 */ \
-    {SignatureKind::File, exactPatternStore + 6445, 24, "_0059_0006_000-1", {}, 0, 0x00}, /* 314 */ \
-    {SignatureKind::File, exactPatternStore + 6469, 24, "_0059_0006_001-1", {}, 0, 0x00}, /* 315 */ \
-    {SignatureKind::File, exactPatternStore + 6493, 24, "_0064_0006_000-1", {}, 0, 0x00}, /* 316 */ \
-    {SignatureKind::File, exactPatternStore + 6517, 24, "_0064_0006_001-1", {}, 0, 0x00}, /* 317 */ \
-    {SignatureKind::File, exactPatternStore + 6541, 24, "_0064_0006_002-1", {}, 0, 0x00}, /* 318 */ \
-    {SignatureKind::File, exactPatternStore + 6565, 24, "_0070_0012_000-1", {}, 0, 0x00}, /* 319 */ \
-    {SignatureKind::File, exactPatternStore + 6589, 24, "_0071_0001_000-1", {}, 0, 0x00}, /* 320 */ \
-    {SignatureKind::File, exactPatternStore + 6613, 24, "_0071_0001_001-1", {}, 0, 0x00}, /* 321 */ \
-    {SignatureKind::File, exactPatternStore + 6637, 24, "_0071_0001_002-1", {}, 0, 0x00}, /* 322 */ \
-    {SignatureKind::File, exactPatternStore + 6661, 24, "_0078_0003_001-1", {}, 0, 0x00}, /* 323 */ \
-    {SignatureKind::File, exactPatternStore + 6685, 24, "_0078_0003_003-1", {}, 0, 0x00}, /* 324 */ \
-    {SignatureKind::File, exactPatternStore + 6709, 24, "_0084_0010_000-1", {}, 0, 0x00}, /* 325 */ \
-    {SignatureKind::File, exactPatternStore + 6733, 24, "_0104_0002_003-1", {}, 0, 0x00}, /* 326 */ \
-    {SignatureKind::File, exactPatternStore + 6757, 24, "_0104_0003_001-1", {}, 0, 0x00}, /* 327 */ \
-    {SignatureKind::File, exactPatternStore + 6781, 24, "_0104_0004_001-1", {}, 0, 0x00}, /* 328 */ \
-    {SignatureKind::File, exactPatternStore + 6805, 24, "_0105_0010_000-1", {}, 0, 0x00}, /* 329 */ \
-    {SignatureKind::File, exactPatternStore + 6829, 24, "_0105_0010_001-1", {}, 0, 0x00}, /* 330 */ \
-    {SignatureKind::File, exactPatternStore + 6853, 24, "_0110_0003_000-1", {}, 0, 0x00}, /* 331 */ \
-    {SignatureKind::File, exactPatternStore + 6877, 24, "_0112_0004_000-1", {}, 0, 0x00}, /* 332 */ \
-    {SignatureKind::File, exactPatternStore + 6901, 24, "_0112_0004_001-1", {}, 0, 0x00}, /* 333 */ \
-    {SignatureKind::File, exactPatternStore + 6925, 24, "_0112_0004_002-1", {}, 0, 0x00}, /* 334 */ \
-    {SignatureKind::File, exactPatternStore + 6949, 24, "_0114_0006_000-1", {}, 0, 0x00}, /* 335 */ \
-    {SignatureKind::File, exactPatternStore + 6973, 24, "_0114_0006_001-1", {}, 0, 0x00}, /* 336 */ \
-    {SignatureKind::File, exactPatternStore + 6997, 24, "_0114_0006_002-1", {}, 0, 0x00}, /* 337 */ \
-    {SignatureKind::File, exactPatternStore + 7021, 24, "_0116_0001_001-1", {}, 0, 0x00}, /* 338 */ \
-    {SignatureKind::File, exactPatternStore + 7045, 24, "_0117_0001_000-1", {}, 0, 0x00}, /* 339 */ \
-    {SignatureKind::File, exactPatternStore + 7069, 24, "_0117_0001_001-1", {}, 0, 0x00}, /* 340 */ \
-    {SignatureKind::File, exactPatternStore + 7093, 24, "_0117_0001_002-1", {}, 0, 0x00}, /* 341 */ \
-    {SignatureKind::File, exactPatternStore + 7117, 24, "_0155_0006_001-1", {}, 0, 0x00}, /* 342 */ \
-    {SignatureKind::File, exactPatternStore + 7141, 24, "_0157_0006_001-1", {}, 0, 0x00}, /* 343 */ \
-    {SignatureKind::File, exactPatternStore + 7165, 24, "_0161_0006_000-1", {}, 0, 0x00}, /* 344 */ \
-    {SignatureKind::File, exactPatternStore + 7189, 24, "_0169_0006_001-1", {}, 0, 0x00}, /* 345 */ \
-    {SignatureKind::File, exactPatternStore + 7213, 24, "_0175_0006_000-1", {}, 0, 0x00}, /* 346 */ \
-    {SignatureKind::File, exactPatternStore + 7237, 24, "_0186_0006_000-1", {}, 0, 0x00}, /* 347 */ \
-    {SignatureKind::File, exactPatternStore + 7261, 24, "_0186_0006_001-1", {}, 0, 0x00}, /* 348 */ \
-    {SignatureKind::File, exactPatternStore + 7285, 24, "_0198_0003_000-1", {}, 0, 0x00}, /* 349 */ \
-    {SignatureKind::File, exactPatternStore + 7309, 24, "_0198_0003_002-1", {}, 0, 0x00}, /* 350 */ \
-    {SignatureKind::File, exactPatternStore + 7333, 24, "_0208_0001_002-1", {}, 0, 0x00}, /* 351 */ \
-    {SignatureKind::File, exactPatternStore + 7357, 24, "_0208_0010_000-1", {}, 0, 0x00}, /* 352 */ \
-    {SignatureKind::File, exactPatternStore + 7381, 24, "_0214_0001_001-1", {}, 0, 0x00}, /* 353 */ \
-    {SignatureKind::File, exactPatternStore + 7405, 24, "_0224_0008_000-1", {}, 0, 0x00}, /* 354 */ \
-    {SignatureKind::File, exactPatternStore + 7429, 24, "_0224_0008_001-1", {}, 0, 0x00}, /* 355 */ \
-    {SignatureKind::File, exactPatternStore + 7453, 24, "_0230_0006_000-1", {}, 0, 0x00}, /* 356 */ \
-    {SignatureKind::File, exactPatternStore + 7477, 24, "_0230_0006_001-1", {}, 0, 0x00}, /* 357 */ \
-    {SignatureKind::File, exactPatternStore + 7501, 24, "_0235_0001_002-1", {}, 0, 0x00}, /* 358 */ \
-    {SignatureKind::File, exactPatternStore + 7525, 24, "_0237_0001_001-1", {}, 0, 0x00}, /* 359 */ \
-    {SignatureKind::File, exactPatternStore + 7549, 24, "_0242_0001_002-1", {}, 0, 0x00}, /* 360 */ \
-    {SignatureKind::File, exactPatternStore + 7573, 24, "_0244_0002_001-1", {}, 0, 0x00}, /* 361 */ \
-    {SignatureKind::File, exactPatternStore + 7597, 24, "_0245_0001_001-1", {}, 0, 0x00}, /* 362 */ \
-    {SignatureKind::File, exactPatternStore + 7621, 24, "_0246_0002_002-1", {}, 0, 0x00}, /* 363 */ \
-    {SignatureKind::File, exactPatternStore + 7645, 24, "_0251_0002_000-1", {}, 0, 0x00}, /* 364 */ \
-    {SignatureKind::File, exactPatternStore + 7669, 24, "_0256_0004_002-1", {}, 0, 0x00}, /* 365 */ \
-    {SignatureKind::File, exactPatternStore + 7693, 24, "_0256_0006_001-1", {}, 0, 0x00}, /* 366 */ \
-    {SignatureKind::File, exactPatternStore + 7717, 24, "_0256_0010_000-1", {}, 0, 0x00}, /* 367 */ \
-    {SignatureKind::File, exactPatternStore + 7741, 24, "_0259_0001_003-1", {}, 0, 0x00}, /* 368 */ \
-    {SignatureKind::File, exactPatternStore + 7765, 24, "_0259_0005_000-1", {}, 0, 0x00}, /* 369 */ \
-    {SignatureKind::File, exactPatternStore + 7789, 24, "_0259_0005_001-1", {}, 0, 0x00}, /* 370 */ \
-    {SignatureKind::File, exactPatternStore + 7813, 24, "_0259_0005_002-1", {}, 0, 0x00}, /* 371 */ \
-    {SignatureKind::File, exactPatternStore + 7837, 24, "_0271_0006_000-1", {}, 0, 0x00}, /* 372 */ \
-    {SignatureKind::File, exactPatternStore + 7861, 24, "_0271_0006_001-1", {}, 0, 0x00}, /* 373 */ \
-    {SignatureKind::File, exactPatternStore + 7885, 24, "_0272_0002_001-1", {}, 0, 0x00}, /* 374 */ \
-    {SignatureKind::File, exactPatternStore + 7909, 24, "_0273_0001_001-1", {}, 0, 0x00}, /* 375 */ \
-    {SignatureKind::File, exactPatternStore + 7933, 24, "_0273_0007_000-1", {}, 0, 0x00}, /* 376 */ \
-    {SignatureKind::File, exactPatternStore + 7957, 24, "_0274_0006_001-1", {}, 0, 0x00}, /* 377 */ \
-    {SignatureKind::File, exactPatternStore + 7981, 24, "_0276_0001_002-1", {}, 0, 0x00}, /* 378 */ \
-    {SignatureKind::File, exactPatternStore + 8005, 24, "_0279_0001_001-1", {}, 0, 0x00}, /* 379 */ \
-    {SignatureKind::File, exactPatternStore + 8029, 24, "_0292_0001_000-1", {}, 0, 0x00}, /* 380 */ \
-    {SignatureKind::File, exactPatternStore + 8053, 24, "_0292_0001_001-1", {}, 0, 0x00}, /* 381 */ \
-    {SignatureKind::File, exactPatternStore + 8077, 24, "_0292_0001_002-1", {}, 0, 0x00}, /* 382 */ \
-    {SignatureKind::File, exactPatternStore + 8101, 24, "_0313_0002_000-1", {}, 0, 0x00}, /* 383 */ \
-    {SignatureKind::File, exactPatternStore + 8125, 24, "_0313_0002_001-1", {}, 0, 0x00}, /* 384 */ \
-    {SignatureKind::File, exactPatternStore + 8149, 24, "_0316_0001_001-1", {}, 0, 0x00}, /* 385 */ \
-    {SignatureKind::File, exactPatternStore + 8173, 24, "_0320_25199_000-1", {}, 0, 0x00}, /* 386 */ \
-    {SignatureKind::File, exactPatternStore + 8197, 24, "_0320_25199_001-1", {}, 0, 0x00}, /* 387 */ \
-    {SignatureKind::File, exactPatternStore + 8221, 24, "_0335_0001_001-1", {}, 0, 0x00}, /* 388 */ \
-    {SignatureKind::File, exactPatternStore + 8245, 24, "_0356_0006_000-1", {}, 0, 0x00}, /* 389 */ \
-    {SignatureKind::File, exactPatternStore + 8269, 24, "_0361_0001_000-1", {}, 0, 0x00}, /* 390 */ \
-    {SignatureKind::File, exactPatternStore + 8293, 24, "_0361_0001_001-1", {}, 0, 0x00}, /* 391 */ \
-    {SignatureKind::File, exactPatternStore + 8317, 24, "_0366_0002_001-1", {}, 0, 0x00}, /* 392 */ \
-    {SignatureKind::File, exactPatternStore + 8341, 24, "_0366_0006_000-1", {}, 0, 0x00}, /* 393 */ \
-    {SignatureKind::File, exactPatternStore + 8365, 24, "_0366_0006_001-1", {}, 0, 0x00}, /* 394 */ \
-    {SignatureKind::File, exactPatternStore + 8389, 24, "_0366_0006_002-1", {}, 0, 0x00}, /* 395 */ \
-    {SignatureKind::File, exactPatternStore + 8413, 24, "_0371_0006_000-1", {}, 0, 0x00}, /* 396 */ \
-    {SignatureKind::File, exactPatternStore + 8437, 24, "_0371_0006_001-1", {}, 0, 0x00}, /* 397 */ \
-    {SignatureKind::File, exactPatternStore + 8461, 24, "_0380_0002_003-1", {}, 0, 0x00}, /* 398 */ \
-    {SignatureKind::File, exactPatternStore + 8485, 24, "_0382_0006_000-1", {}, 0, 0x00}, /* 399 */ \
-    {SignatureKind::File, exactPatternStore + 8509, 24, "_0385_0004_000-1", {}, 0, 0x00}, /* 400 */ \
-    {SignatureKind::File, exactPatternStore + 8533, 24, "_0385_0004_001-1", {}, 0, 0x00}, /* 401 */ \
-    {SignatureKind::File, exactPatternStore + 8557, 24, "_0385_0005_002-1", {}, 0, 0x00}, /* 402 */ \
-    {SignatureKind::File, exactPatternStore + 8581, 24, "_0385_0005_003-1", {}, 0, 0x00}, /* 403 */ \
-    {SignatureKind::File, exactPatternStore + 8605, 24, "_0390_0001_003-1", {}, 0, 0x00}, /* 404 */ \
-    {SignatureKind::File, exactPatternStore + 8629, 24, "_0406_0010_000-1", {}, 0, 0x00}, /* 405 */ \
-    {SignatureKind::File, exactPatternStore + 8653, 24, "_0407_0001_000-1", {}, 0, 0x00}, /* 406 */ \
-    {SignatureKind::File, exactPatternStore + 8677, 24, "_0407_0001_001-1", {}, 0, 0x00}, /* 407 */ \
-    {SignatureKind::File, exactPatternStore + 8701, 24, "_0410_0001_000-1", {}, 0, 0x00}, /* 408 */ \
-    {SignatureKind::File, exactPatternStore + 8725, 24, "_0410_0001_001-1", {}, 0, 0x00}, /* 409 */ \
-    {SignatureKind::File, exactPatternStore + 8749, 24, "_0412_0001_000-1", {}, 0, 0x00}, /* 410 */ \
-    {SignatureKind::File, exactPatternStore + 8773, 24, "_0412_0001_001-1", {}, 0, 0x00}, /* 411 */ \
-    {SignatureKind::File, exactPatternStore + 8797, 24, "_0461_0006_000-1", {}, 0, 0x00}, /* 412 */ \
-    {SignatureKind::File, exactPatternStore + 8821, 24, "_0485_0002_000-1", {}, 0, 0x00}, /* 413 */ \
-    {SignatureKind::File, exactPatternStore + 8845, 24, "_0487_0002_000-1", {}, 0, 0x00}, /* 414 */ \
-    {SignatureKind::File, exactPatternStore + 8869, 24, "_0500_0001_004-1", {}, 0, 0x00}, /* 415 */ \
-    {SignatureKind::File, exactPatternStore + 8893, 24, "_0502_0001_000-1", {}, 0, 0x00}, /* 416 */ \
-    {SignatureKind::File, exactPatternStore + 8917, 24, "_0511_0001_000-1", {}, 0, 0x00}, /* 417 */ \
-    {SignatureKind::File, exactPatternStore + 8941, 24, "_0519_0006_000-1", {}, 0, 0x00}, /* 418 */ \
-    {SignatureKind::File, exactPatternStore + 8965, 24, "_0519_0006_001-1", {}, 0, 0x00}, /* 419 */ \
-    {SignatureKind::File, exactPatternStore + 8989, 24, "_0519_0006_002-1", {}, 0, 0x00}, /* 420 */ \
-    {SignatureKind::File, exactPatternStore + 9013, 24, "_0523_0001_000-1", {}, 0, 0x00}, /* 421 */ \
-    {SignatureKind::File, exactPatternStore + 9037, 24, "_0523_0001_001-1", {}, 0, 0x00}, /* 422 */ \
-    {SignatureKind::File, exactPatternStore + 9061, 24, "_0539_0007_000-1", {}, 0, 0x00}, /* 423 */ \
-    {SignatureKind::File, exactPatternStore + 9085, 24, "_0539_0007_001-1", {}, 0, 0x00}, /* 424 */ \
-    {SignatureKind::File, exactPatternStore + 9109, 24, "_0557_0004_000-1", {}, 0, 0x00}, /* 425 */ \
-    {SignatureKind::File, exactPatternStore + 9133, 24, "_0557_0004_001-1", {}, 0, 0x00}, /* 426 */ \
-    {SignatureKind::File, exactPatternStore + 9157, 24, "_0557_0004_002-1", {}, 0, 0x00}, /* 427 */ \
-    {SignatureKind::File, exactPatternStore + 9181, 24, "_0561_0001_001-1", {}, 0, 0x00}, /* 428 */ \
-    {SignatureKind::File, exactPatternStore + 9205, 24, "_0561_0001_002-1", {}, 0, 0x00}, /* 429 */ \
-    {SignatureKind::File, exactPatternStore + 9229, 24, "_0580_0008_000-1", {}, 0, 0x00}, /* 430 */ \
-    {SignatureKind::File, exactPatternStore + 9253, 24, "_0582_0001_000-1", {}, 0, 0x00}, /* 431 */ \
-    {SignatureKind::File, exactPatternStore + 9277, 24, "_0583_0008_000-1", {}, 0, 0x00}, /* 432 */ \
-    {SignatureKind::File, exactPatternStore + 9301, 24, "_0583_0008_001-1", {}, 0, 0x00}, /* 433 */ \
-    {SignatureKind::File, exactPatternStore + 9325, 24, "_0585_0006_000-1", {}, 0, 0x00}, /* 434 */ \
-    {SignatureKind::File, exactPatternStore + 9349, 24, "_0601_0004_000-1", {}, 0, 0x00}, /* 435 */ \
-    {SignatureKind::File, exactPatternStore + 9373, 24, "_0616_0002_000-1", {}, 0, 0x00}, /* 436 */ \
-    {SignatureKind::File, exactPatternStore + 9397, 24, "_0616_0002_001-1", {}, 0, 0x00}, /* 437 */ \
-    {SignatureKind::File, exactPatternStore + 9421, 24, "_0631_0012_000-1", {}, 0, 0x00}, /* 438 */ \
-    {SignatureKind::File, exactPatternStore + 9445, 24, "_0638_0003_000-1", {}, 0, 0x00}, /* 439 */ \
-    {SignatureKind::File, exactPatternStore + 9469, 24, "_0654_0001_000-1", {}, 0, 0x00}, /* 440 */ \
-    {SignatureKind::File, exactPatternStore + 9493, 24, "_0654_0001_001-1", {}, 0, 0x00}, /* 441 */ \
-    {SignatureKind::File, exactPatternStore + 9517, 24, "_0655_0002_000-1", {}, 0, 0x00}, /* 442 */ \
-    {SignatureKind::File, exactPatternStore + 9541, 24, "_0655_0002_002-1", {}, 0, 0x00}, /* 443 */ \
-    {SignatureKind::File, exactPatternStore + 9565, 24, "_0655_0744_001-1", {}, 0, 0x00}, /* 444 */ \
-    {SignatureKind::File, exactPatternStore + 9589, 24, "_0657_0002_000-1", {}, 0, 0x00}, /* 445 */ \
-    {SignatureKind::File, exactPatternStore + 9613, 24, "_0683_0008_000-1", {}, 0, 0x00}, /* 446 */ \
-    {SignatureKind::File, exactPatternStore + 9637, 24, "_0691_0001_003-1", {}, 0, 0x00}, /* 447 */ \
-    {SignatureKind::File, exactPatternStore + 9661, 24, "_0691_0002_002-1", {}, 0, 0x00}, /* 448 */ \
-    {SignatureKind::File, exactPatternStore + 9685, 24, "_0739_0001_001-1", {}, 0, 0x00}, /* 449 */ \
-    {SignatureKind::File, exactPatternStore + 9709, 24, "_0773_0001_001-1", {}, 0, 0x00}, /* 450 */ \
-    {SignatureKind::File, exactPatternStore + 9733, 24, "_0779_0020_000-1", {}, 0, 0x00}, /* 451 */ \
-    {SignatureKind::File, exactPatternStore + 9757, 24, "_0807_0006_000-1", {}, 0, 0x00}, /* 452 */ \
-    {SignatureKind::File, exactPatternStore + 9781, 16, "Happy MondayA", {}, 0, 0x00}, /* 453 */ \
-    {SignatureKind::File, exactPatternStore + 9797, 24, "_0807_0006_001-1", {}, 0, 0x00}, /* 454 */ \
-    {SignatureKind::File, exactPatternStore + 9821, 24, "_0807_0006_002-1", {}, 0, 0x00}, /* 455 */ \
-    {SignatureKind::File, exactPatternStore + 9845, 24, "_0836_0003_000-1", {}, 0, 0x00}, /* 456 */ \
-    {SignatureKind::File, exactPatternStore + 9869, 24, "_0837_0003_002-1", {}, 0, 0x00}, /* 457 */ \
-    {SignatureKind::File, exactPatternStore + 9893, 24, "_0837_0003_003-1", {}, 0, 0x00}, /* 458 */ \
-    {SignatureKind::File, exactPatternStore + 9917, 24, "_0837_0006_000-1", {}, 0, 0x00}, /* 459 */ \
-    {SignatureKind::File, exactPatternStore + 9941, 24, "_0837_0006_001-1", {}, 0, 0x00}, /* 460 */ \
-    {SignatureKind::File, exactPatternStore + 9965, 24, "_0841_0006_000-1", {}, 0, 0x00}, /* 461 */ \
-    {SignatureKind::File, exactPatternStore + 9989, 24, "_1053_0006_000-1", {}, 0, 0x00}, /* 462 */ \
-    {SignatureKind::File, exactPatternStore + 10013, 24, "_1053_0006_001-1", {}, 0, 0x00}, /* 463 */ \
-    {SignatureKind::File, exactPatternStore + 10037, 24, "_1055_0005_000-1", {}, 0, 0x00}, /* 464 */ \
-    {SignatureKind::File, exactPatternStore + 10061, 24, "_1290_0002_002-1", {}, 0, 0x00}, /* 465 */ \
-    {SignatureKind::File, exactPatternStore + 10085, 24, "_1290_0002_003-1", {}, 0, 0x00}, /* 466 */ \
-    {SignatureKind::File, exactPatternStore + 10109, 24, "_1304_0011_000-1", {}, 0, 0x00}, /* 467 */ \
-    {SignatureKind::File, exactPatternStore + 10133, 24, "_1368_0006_000-1", {}, 0, 0x00}, /* 468 */ \
-    {SignatureKind::File, exactPatternStore + 10157, 24, "_1368_0006_001-1", {}, 0, 0x00}, /* 469 */ \
-    {SignatureKind::File, exactPatternStore + 10181, 24, "_1373_0002_003-1", {}, 0, 0x00}, /* 470 */ \
-    {SignatureKind::File, exactPatternStore + 10205, 24, "_1376_0005_000-1", {}, 0, 0x00}, /* 471 */ \
-    {SignatureKind::File, exactPatternStore + 10229, 24, "_1478_0001_005-1", {}, 0, 0x00}, /* 472 */ \
-    {SignatureKind::File, exactPatternStore + 10253, 24, "_1487_0006_000-1", {}, 0, 0x00}, /* 473 */ \
-    {SignatureKind::File, exactPatternStore + 10277, 24, "_1487_0006_001-1", {}, 0, 0x00}, /* 474 */ \
-    {SignatureKind::File, exactPatternStore + 10301, 24, "_1495_0002_000-1", {}, 0, 0x00}, /* 475 */ \
-    {SignatureKind::File, exactPatternStore + 10325, 24, "_1495_0002_001-1", {}, 0, 0x00}, /* 476 */ \
-    {SignatureKind::File, exactPatternStore + 10349, 24, "_1497_0004_000-1", {}, 0, 0x00}, /* 477 */ \
-    {SignatureKind::File, exactPatternStore + 10373, 24, "_1585_0001_001-1", {}, 0, 0x00}, /* 478 */ \
-    {SignatureKind::File, exactPatternStore + 10397, 24, "_1590_0001_000-1", {}, 0, 0x00}, /* 479 */ \
-    {SignatureKind::File, exactPatternStore + 10421, 24, "_1619_0001_000-1", {}, 0, 0x00}, /* 480 */ \
-    {SignatureKind::File, exactPatternStore + 10445, 24, "_1656_0011_000-1", {}, 0, 0x00}, /* 481 */ \
-    {SignatureKind::File, exactPatternStore + 10469, 24, "_1671_0008_000-1", {}, 0, 0x00}, /* 482 */ \
-    {SignatureKind::File, exactPatternStore + 10493, 24, "_1707_0001_000-1", {}, 0, 0x00}, /* 483 */ \
-    {SignatureKind::File, exactPatternStore + 10517, 24, "_1708_0006_001-1", {}, 0, 0x00}, /* 484 */ \
-    {SignatureKind::File, exactPatternStore + 10541, 24, "_1792_0004_001-1", {}, 0, 0x00}, /* 485 */ \
-    {SignatureKind::File, exactPatternStore + 10565, 24, "_1793_0004_000-1", {}, 0, 0x00}, /* 486 */ \
-    {SignatureKind::File, exactPatternStore + 10589, 24, "_1839_0016_000-1", {}, 0, 0x00}, /* 487 */ \
-    {SignatureKind::File, exactPatternStore + 10613, 24, "_1849_0004_001-1", {}, 0, 0x00}, /* 488 */ \
-    {SignatureKind::File, exactPatternStore + 10637, 24, "_2067_0004_001-1", {}, 0, 0x00}, /* 489 */ \
-    {SignatureKind::File, exactPatternStore + 10661, 24, "_2094_0001_002-1", {}, 0, 0x00}, /* 490 */ \
-    {SignatureKind::File, exactPatternStore + 10685, 24, "_2103_0004_001-1", {}, 0, 0x00}, /* 491 */ \
-    {SignatureKind::File, exactPatternStore + 10709, 24, "_359-1", {}, 0, 0x00}, /* 492 */ \
-    {SignatureKind::File, exactPatternStore + 10733, 23, "A2Space-1", {}, 0, 0x00}, /* 493 */ \
-    {SignatureKind::File, exactPatternStore + 10756, 24, "A_Check-1", {}, 0, 0x00}, /* 494 */ \
-    {SignatureKind::File, exactPatternStore + 10780, 24, "AA-1", {}, 0, 0x00}, /* 495 */ \
-    {SignatureKind::File, exactPatternStore + 10804, 24, "Aardwolf-1", {}, 0, 0x00}, /* 496 */ \
-    {SignatureKind::File, exactPatternStore + 10828, 24, "AAV-2", {}, 0, 0x00}, /* 497 */ \
-    {SignatureKind::File, exactPatternStore + 10852, 24, "Abal-1", {}, 0, 0x00}, /* 498 */ \
-    {SignatureKind::File, exactPatternStore + 10876, 24, "Abba-1", {}, 0, 0x00}, /* 499 */ \
-    {SignatureKind::File, exactPatternStore + 10900, 23, "Abbas-1", {}, 0, 0x00}, /* 500 */ \
-    {SignatureKind::File, exactPatternStore + 10923, 24, "Abigwar-1", {}, 0, 0x00}, /* 501 */ \
-    {SignatureKind::File, exactPatternStore + 10947, 24, "Abomb-1", {}, 0, 0x00}, /* 502 */ \
-    {SignatureKind::File, exactPatternStore + 10971, 22, "Abraxas-1", {}, 0, 0x00}, /* 503 */ \
-    {SignatureKind::File, exactPatternStore + 10993, 24, "Abraxash-1", {}, 0, 0x00}, /* 504 */ \
-    {SignatureKind::File, exactPatternStore + 11017, 24, "AccAvenger-1", {}, 0, 0x00}, /* 505 */ \
-    {SignatureKind::File, exactPatternStore + 11041, 24, "AcDc-1", {}, 0, 0x00}, /* 506 */ \
-    {SignatureKind::File, exactPatternStore + 11065, 24, "Ace-4", {}, 0, 0x00}, /* 507 */ \
-    {SignatureKind::File, exactPatternStore + 11089, 24, "ACG-1", {}, 0, 0x00}, /* 508 */ \
-    {SignatureKind::File, exactPatternStore + 11113, 24, "Ache-1", {}, 0, 0x00}, /* 509 */ \
-    {SignatureKind::File, exactPatternStore + 11137, 24, "Acid-1", {}, 0, 0x00}, /* 510 */ \
-    {SignatureKind::File, exactPatternStore + 11161, 24, "Acid_II-1", {}, 0, 0x00}, /* 511 */ \
-    {SignatureKind::File, exactPatternStore + 11185, 24, "ACME-1", {}, 0, 0x00}, /* 512 */ \
-    {SignatureKind::File, exactPatternStore + 11209, 24, "ACVT-1", {}, 0, 0x00}, /* 513 */ \
-    {SignatureKind::File, exactPatternStore + 11233, 24, "Acy-1", {}, 0, 0x00}, /* 514 */ \
-    {SignatureKind::File, exactPatternStore + 11257, 23, "AD-1", {}, 0, 0x00}, /* 515 */ \
-    {SignatureKind::File, exactPatternStore + 11280, 16, "ADA-1", {}, 0, 0x00}, /* 516 */ \
-    {SignatureKind::File, exactPatternStore + 11296, 24, "ADI-1", {}, 0, 0x00}, /* 517 */ \
-    {SignatureKind::File, exactPatternStore + 11320, 21, "AdiPop-1", {}, 0, 0x00}, /* 518 */ \
-    {SignatureKind::File, exactPatternStore + 11341, 24, "Admiral-1", {}, 0, 0x00}, /* 519 */ \
-    {SignatureKind::File, exactPatternStore + 11365, 21, "Adolph-1", {}, 0, 0x00}, /* 520 */ \
-    {SignatureKind::File, exactPatternStore + 11386, 21, "Adrenalin-1", {}, 0, 0x00}, /* 521 */ \
-    {SignatureKind::File, exactPatternStore + 11407, 24, "Adrian-1", {}, 0, 0x00}, /* 522 */ \
-    {SignatureKind::File, exactPatternStore + 11431, 24, "ADT-1", {}, 0, 0x00}, /* 523 */ \
-    {SignatureKind::File, exactPatternStore + 11455, 24, "Advent-1", {}, 0, 0x00}, /* 524 */ \
-    {SignatureKind::File, exactPatternStore + 11479, 24, "AFFA-1", {}, 0, 0x00}, /* 525 */ \
-    {SignatureKind::File, exactPatternStore + 11503, 22, "Afori-1", {}, 0, 0x00}, /* 526 */ \
-    {SignatureKind::File, exactPatternStore + 11525, 14, "Afri-1", {}, 0, 0x00}, /* 527 */ \
-    {SignatureKind::File, exactPatternStore + 11539, 24, "AFV-1", {}, 0, 0x00}, /* 528 */ \
-    {SignatureKind::File, exactPatternStore + 11563, 23, "AGIP-1", {}, 0, 0x00}, /* 529 */ \
-    {SignatureKind::File, exactPatternStore + 11586, 15, "Agiplan-1", {}, 0, 0x00}, /* 530 */ \
-    {SignatureKind::File, exactPatternStore + 11601, 24, "Aha-1", {}, 0, 0x00}, /* 531 */ \
-    {SignatureKind::File, exactPatternStore + 11625, 24, "AHAV-1", {}, 0, 0x00}, /* 532 */ \
-    {SignatureKind::File, exactPatternStore + 11649, 23, "Ai22-1", {}, 0, 0x00}, /* 533 */ \
-    {SignatureKind::File, exactPatternStore + 11672, 24, "Aids-2", {}, 0, 0x00}, /* 534 */ \
-    {SignatureKind::File, exactPatternStore + 11696, 24, "AirRaid-6", {}, 0, 0x00}, /* 535 */ \
-    {SignatureKind::File, exactPatternStore + 11720, 24, "Aiw-1", {}, 0, 0x00}, /* 536 */ \
-    {SignatureKind::File, exactPatternStore + 11744, 23, "Aiwedr-1", {}, 0, 0x00}, /* 537 */ \
-    {SignatureKind::File, exactPatternStore + 11767, 24, "AJ-1", {}, 0, 0x00}, /* 538 */ \
-    {SignatureKind::File, exactPatternStore + 11791, 24, "AK-1", {}, 0, 0x00}, /* 539 */ \
-    {SignatureKind::File, exactPatternStore + 11815, 16, "Akuku-1", {}, 0, 0x00}, /* 540 */ \
-    {SignatureKind::File, exactPatternStore + 11831, 20, "Alabama-1", {}, 0, 0x00}, /* 541 */ \
-    {SignatureKind::File, exactPatternStore + 11851, 24, "Aladdin-1", {}, 0, 0x00}, /* 542 */ \
-    {SignatureKind::File, exactPatternStore + 11875, 25, "Alar-2", {}, 0, 0x00}, /* 543 */ \
-    {SignatureKind::File, exactPatternStore + 11900, 21, "Albania-1", {}, 0, 0x00}, /* 544 */ \
-    {SignatureKind::File, exactPatternStore + 11921, 21, "Ale-1", {}, 0, 0x00}, /* 545 */ \
-    {SignatureKind::File, exactPatternStore + 11942, 24, "Alert-1", {}, 0, 0x00}, /* 546 */ \
-    {SignatureKind::File, exactPatternStore + 11966, 24, "Alex-3", {}, 0, 0x00}, /* 547 */ \
-    {SignatureKind::File, exactPatternStore + 11990, 24, "Alfons-1", {}, 0, 0x00}, /* 548 */ \
-    {SignatureKind::File, exactPatternStore + 12014, 23, "Alho-1", {}, 0, 0x00}, /* 549 */ \
-    {SignatureKind::File, exactPatternStore + 12037, 24, "Alien-1", {}, 0, 0x00}, /* 550 */ \
-    {SignatureKind::File, exactPatternStore + 12061, 24, "Alien_II-1", {}, 0, 0x00}, /* 551 */ \
-    {SignatureKind::File, exactPatternStore + 12085, 24, "Aline-1", {}, 0, 0x00}, /* 552 */ \
-    {SignatureKind::File, exactPatternStore + 12109, 24, "All-1", {}, 0, 0x00}, /* 553 */ \
-    {SignatureKind::File, exactPatternStore + 12133, 24, "Alla-1", {}, 0, 0x00}, /* 554 */ \
-    {SignatureKind::File, exactPatternStore + 12157, 24, "AllThings-1", {}, 0, 0x00}, /* 555 */ \
-    {SignatureKind::File, exactPatternStore + 12181, 24, "Almavir-1", {}, 0, 0x00}, /* 556 */ \
-    {SignatureKind::File, exactPatternStore + 12205, 24, "AlphaStrike-1", {}, 0, 0x00}, /* 557 */ \
-    {SignatureKind::File, exactPatternStore + 12229, 24, "AlphaVirus-1", {}, 0, 0x00}, /* 558 */ \
-    {SignatureKind::File, exactPatternStore + 12253, 24, "Already-1", {}, 0, 0x00}, /* 559 */ \
-    {SignatureKind::File, exactPatternStore + 12277, 24, "Altx-1", {}, 0, 0x00}, /* 560 */ \
-    {SignatureKind::File, exactPatternStore + 12301, 24, "Alxe-1", {}, 0, 0x00}, /* 561 */ \
-    {SignatureKind::File, exactPatternStore + 12325, 24, "Am-1", {}, 0, 0x00}, /* 562 */ \
-    {SignatureKind::File, exactPatternStore + 12349, 24, "Aman-1", {}, 0, 0x00}, /* 563 */ \
-    {SignatureKind::File, exactPatternStore + 12373, 21, "AmazonQueen-1", {}, 0, 0x00}, /* 564 */ \
-    {SignatureKind::File, exactPatternStore + 12394, 24, "Amber-2", {}, 0, 0x00}, /* 565 */ \
-    {SignatureKind::File, exactPatternStore + 12418, 15, "Ambulance-1", {}, 0, 0x00}, /* 566 */ \
-    {SignatureKind::File, exactPatternStore + 12433, 22, "Ambulance_II-1", {}, 0, 0x00}, /* 567 */ \
-    {SignatureKind::File, exactPatternStore + 12455, 24, "Amed-1", {}, 0, 0x00}, /* 568 */ \
-    {SignatureKind::File, exactPatternStore + 12479, 22, "AMorph-1", {}, 0, 0x00}, /* 569 */ \
-    {SignatureKind::File, exactPatternStore + 12501, 14, "Amstrad-1", {}, 0, 0x00}, /* 570 */ \
-    {SignatureKind::File, exactPatternStore + 12515, 24, "Amuck-1", {}, 0, 0x00}, /* 571 */ \
-    {SignatureKind::File, exactPatternStore + 12539, 24, "Amz-1", {}, 0, 0x00}, /* 572 */ \
-    {SignatureKind::File, exactPatternStore + 12563, 24, "Anad-1", {}, 0, 0x00}, /* 573 */ \
-    {SignatureKind::File, exactPatternStore + 12587, 24, "Anarchy-6", {}, 0, 0x00}, /* 574 */ \
-    {SignatureKind::File, exactPatternStore + 12611, 15, "Anarkia-1", {}, 0, 0x00}, /* 575 */ \
-    {SignatureKind::File, exactPatternStore + 12626, 24, "Andreas-1", {}, 0, 0x00}, /* 576 */ \
-    {SignatureKind::File, exactPatternStore + 12650, 24, "Andrev-1", {}, 0, 0x00}, /* 577 */ \
-    {SignatureKind::File, exactPatternStore + 12674, 24, "Andromeda-1", {}, 0, 0x00}, /* 578 */ \
-    {SignatureKind::File, exactPatternStore + 12698, 24, "Andry-1", {}, 0, 0x00}, /* 579 */ \
-    {SignatureKind::File, exactPatternStore + 12722, 24, "Andy-1", {}, 0, 0x00}, /* 580 */ \
-    {SignatureKind::File, exactPatternStore + 12746, 22, "Angarsk-1", {}, 0, 0x00}, /* 581 */ \
-    {SignatureKind::File, exactPatternStore + 12768, 24, "Angel-1", {}, 0, 0x00}, /* 582 */ \
-    {SignatureKind::File, exactPatternStore + 12792, 24, "Anger-1", {}, 0, 0x00}, /* 583 */ \
-    {SignatureKind::File, exactPatternStore + 12816, 24, "Angry-1", {}, 0, 0x00}, /* 584 */ \
-    {SignatureKind::File, exactPatternStore + 12840, 24, "AngryBoy-1", {}, 0, 0x00}, /* 585 */ \
-    {SignatureKind::File, exactPatternStore + 12864, 24, "Aniav-1", {}, 0, 0x00}, /* 586 */ \
-    {SignatureKind::File, exactPatternStore + 12888, 24, "Animality-1", {}, 0, 0x00}, /* 587 */ \
-    {SignatureKind::File, exactPatternStore + 12912, 24, "Aniver-1", {}, 0, 0x00}, /* 588 */ \
-    {SignatureKind::File, exactPatternStore + 12936, 24, "Anke-1", {}, 0, 0x00}, /* 589 */ \
-    {SignatureKind::File, exactPatternStore + 12960, 20, "Anna-1", {}, 0, 0x00}, /* 590 */ \
-    {SignatureKind::File, exactPatternStore + 12980, 23, "Annihilator-2", {}, 0, 0x00}, /* 591 */ \
-    {SignatureKind::File, exactPatternStore + 13003, 21, "Anomaly-1", {}, 0, 0x00}, /* 592 */ \
-    {SignatureKind::File, exactPatternStore + 13024, 24, "ANSI-1", {}, 0, 0x00}, /* 593 */ \
-    {SignatureKind::File, exactPatternStore + 13048, 14, "Anthrax-1", {}, 0, 0x00}, /* 594 */ \
-    {SignatureKind::File, exactPatternStore + 13062, 24, "Anti-1", {}, 0, 0x00}, /* 595 */ \
-    {SignatureKind::File, exactPatternStore + 13086, 16, "Anti_Christ-1", {}, 0, 0x00}, /* 596 */ \
-    {SignatureKind::File, exactPatternStore + 13102, 24, "AntiARJ-1", {}, 0, 0x00}, /* 597 */ \
-    {SignatureKind::File, exactPatternStore + 13126, 23, "AntiAVP-1", {}, 0, 0x00}, /* 598 */ \
-    {SignatureKind::File, exactPatternStore + 13149, 24, "AntiBasic-1", {}, 0, 0x00}, /* 599 */ \
-    {SignatureKind::File, exactPatternStore + 13173, 16, "AntiCAD-1", {}, 0, 0x00}, /* 600 */ \
-    {SignatureKind::File, exactPatternStore + 13189, 24, "AntiEta-1", {}, 0, 0x00}, /* 601 */ \
-    {SignatureKind::File, exactPatternStore + 13213, 24, "AntiFort-4", {}, 0, 0x00}, /* 602 */ \
-    {SignatureKind::File, exactPatternStore + 13237, 22, "AntiMIT-1", {}, 0, 0x00}, /* 603 */ \
-    {SignatureKind::File, exactPatternStore + 13259, 15, "Antimon-1", {}, 0, 0x00}, /* 604 */ \
-    {SignatureKind::File, exactPatternStore + 13274, 24, "AntiMouse-1", {}, 0, 0x00}, /* 605 */ \
-    {SignatureKind::File, exactPatternStore + 13298, 23, "AntiPas-1", {}, 0, 0x00}, /* 606 */ \
-    {SignatureKind::File, exactPatternStore + 13321, 24, "AntiPascal-1", {}, 0, 0x00}, /* 607 */ \
-    {SignatureKind::File, exactPatternStore + 13345, 24, "Antiscan-1", {}, 0, 0x00}, /* 608 */ \
-    {SignatureKind::File, exactPatternStore + 13369, 24, "AntiTrace-1", {}, 0, 0x00}, /* 609 */ \
-    {SignatureKind::File, exactPatternStore + 13393, 24, "AntiWin-1", {}, 0, 0x00}, /* 610 */ \
-    {SignatureKind::File, exactPatternStore + 13417, 24, "AntiWin_III-1", {}, 0, 0x00}, /* 611 */ \
-    {SignatureKind::File, exactPatternStore + 13441, 24, "Antiy-1", {}, 0, 0x00}, /* 612 */ \
-    {SignatureKind::File, exactPatternStore + 13465, 20, "Anto-1", {}, 0, 0x00}, /* 613 */ \
-    {SignatureKind::File, exactPatternStore + 13485, 24, "AO-1", {}, 0, 0x00}, /* 614 */ \
-    {SignatureKind::File, exactPatternStore + 13509, 24, "AOD-1", {}, 0, 0x00}, /* 615 */ \
-    {SignatureKind::File, exactPatternStore + 13533, 24, "AOL-63", {}, 0, 0x00}, /* 616 */ \
-    {SignatureKind::File, exactPatternStore + 13557, 24, "AOS-1", {}, 0, 0x00}, /* 617 */ \
-    {SignatureKind::File, exactPatternStore + 13581, 24, "AOS_II-1", {}, 0, 0x00}, /* 618 */ \
-    {SignatureKind::File, exactPatternStore + 13605, 24, "ApacheWarrior-1", {}, 0, 0x00}, /* 619 */ \
-    {SignatureKind::File, exactPatternStore + 13629, 24, "Ape-1", {}, 0, 0x00}, /* 620 */ \
-    {SignatureKind::File, exactPatternStore + 13653, 24, "Apo-1", {}, 0, 0x00}, /* 621 */ \
-    {SignatureKind::File, exactPatternStore + 13677, 24, "Apparition-1", {}, 0, 0x00}, /* 622 */ \
-    {SignatureKind::File, exactPatternStore + 13701, 24, "Appe-1", {}, 0, 0x00}, /* 623 */ \
-    {SignatureKind::File, exactPatternStore + 13725, 15, "April-1", {}, 0, 0x00}, /* 624 */ \
-    {SignatureKind::File, exactPatternStore + 13740, 24, "April1st-1", {}, 0, 0x00}, /* 625 */ \
-    {SignatureKind::File, exactPatternStore + 13764, 24, "April30-1", {}, 0, 0x00}, /* 626 */ \
-    {SignatureKind::File, exactPatternStore + 13788, 24, "April4-1", {}, 0, 0x00}, /* 627 */ \
-    {SignatureKind::File, exactPatternStore + 13812, 24, "April_1st-1", {}, 0, 0x00}, /* 628 */ \
-    {SignatureKind::File, exactPatternStore + 13836, 24, "Arara-2", {}, 0, 0x00}, /* 629 */ \
-    {SignatureKind::File, exactPatternStore + 13860, 24, "Arch-1", {}, 0, 0x00}, /* 630 */ \
-    {SignatureKind::File, exactPatternStore + 13884, 24, "Archiver-1", {}, 0, 0x00}, /* 631 */ \
-    {SignatureKind::File, exactPatternStore + 13908, 24, "Arcs-1", {}, 0, 0x00}, /* 632 */ \
-    {SignatureKind::File, exactPatternStore + 13932, 24, "ARCV-15", {}, 0, 0x00}, /* 633 */ \
-    {SignatureKind::File, exactPatternStore + 13956, 24, "ARCV_Made-1", {}, 0, 0x00}, /* 634 */ \
-    {SignatureKind::File, exactPatternStore + 13980, 24, "Aref-1", {}, 0, 0x00}, /* 635 */ \
-    {SignatureKind::File, exactPatternStore + 14004, 24, "Areopag-1", {}, 0, 0x00}, /* 636 */ \
-    {SignatureKind::File, exactPatternStore + 14028, 24, "Argentina-1", {}, 0, 0x00}, /* 637 */ \
-    {SignatureKind::File, exactPatternStore + 14052, 24, "Ari-1", {}, 0, 0x00}, /* 638 */ \
-    {SignatureKind::File, exactPatternStore + 14076, 24, "Worm.Arica-1", {}, 0, 0x00}, /* 639 */ \
-    {SignatureKind::File, exactPatternStore + 14100, 24, "ArjGuru-1", {}, 0, 0x00}, /* 640 */ \
-    {SignatureKind::File, exactPatternStore + 14124, 24, "Armageddon-1", {}, 0, 0x00}, /* 641 */ \
-    {SignatureKind::File, exactPatternStore + 14148, 24, "Arme-1", {}, 0, 0x00}, /* 642 */ \
-    {SignatureKind::File, exactPatternStore + 14172, 24, "Armee-1", {}, 0, 0x00}, /* 643 */ \
-    {SignatureKind::File, exactPatternStore + 14196, 21, "ArmyBoots-1", {}, 0, 0x00}, /* 644 */ \
-    {SignatureKind::File, exactPatternStore + 14217, 24, "Arusiek-1", {}, 0, 0x00}, /* 645 */ \
-    {SignatureKind::File, exactPatternStore + 14241, 24, "AS-1", {}, 0, 0x00}, /* 646 */ \
-    {SignatureKind::File, exactPatternStore + 14265, 23, "Ash-1", {}, 0, 0x00}, /* 647 */ \
-    {SignatureKind::File, exactPatternStore + 14288, 16, "Ashar-1", {}, 0, 0x00}, /* 648 */ \
-    {SignatureKind::File, exactPatternStore + 14304, 24, "AsmVirus-1", {}, 0, 0x00}, /* 649 */ \
-    {SignatureKind::File, exactPatternStore + 14328, 24, "Assassin-1", {}, 0, 0x00}, /* 650 */ \
-    {SignatureKind::File, exactPatternStore + 14352, 24, "Asscom-1", {}, 0, 0x00}, /* 651 */ \
-    {SignatureKind::File, exactPatternStore + 14376, 23, "Assignation-1", {}, 0, 0x00}, /* 652 */ \
-    {SignatureKind::File, exactPatternStore + 14399, 24, "AST-1", {}, 0, 0x00}, /* 653 */ \
-    {SignatureKind::File, exactPatternStore + 14423, 24, "Astra-1", {}, 0, 0x00}, /* 654 */ \
-    {SignatureKind::File, exactPatternStore + 14447, 24, "Astra_II-1", {}, 0, 0x00}, /* 655 */ \
-    {SignatureKind::File, exactPatternStore + 14471, 21, "Astron-1", {}, 0, 0x00}, /* 656 */ \
-    {SignatureKind::File, exactPatternStore + 14492, 22, "AT-1", {}, 0, 0x00}, /* 657 */ \
-    {SignatureKind::File, exactPatternStore + 14514, 24, "AT_II-2", {}, 0, 0x00}, /* 658 */ \
-    {SignatureKind::File, exactPatternStore + 14538, 22, "ATB-1", {}, 0, 0x00}, /* 659 */ \
-    {SignatureKind::File, exactPatternStore + 14560, 21, "Atest-1", {}, 0, 0x00}, /* 660 */ \
-    {SignatureKind::File, exactPatternStore + 14581, 24, "ATII-1", {}, 0, 0x00}, /* 661 */ \
-    {SignatureKind::File, exactPatternStore + 14605, 24, "Atom-1", {}, 0, 0x00}, /* 662 */ \
-    {SignatureKind::File, exactPatternStore + 14629, 24, "Atomic-2", {}, 0, 0x00}, /* 663 */ \
-    {SignatureKind::File, exactPatternStore + 14653, 24, "Attack-1", {}, 0, 0x00}, /* 664 */ \
-    {SignatureKind::File, exactPatternStore + 14677, 16, "Attention-1", {}, 0, 0x00}, /* 665 */ \
-    {SignatureKind::File, exactPatternStore + 14693, 24, "Attitude-1", {}, 0, 0x00}, /* 666 */ \
-    {SignatureKind::File, exactPatternStore + 14717, 24, "Ausih-1", {}, 0, 0x00}, /* 667 */ \
-    {SignatureKind::File, exactPatternStore + 14741, 20, "Aussie-1", {}, 0, 0x00}, /* 668 */ \
-    {SignatureKind::File, exactPatternStore + 14761, 22, "Austin-1", {}, 0, 0x00}, /* 669 */ \
-    {SignatureKind::File, exactPatternStore + 14783, 24, "Austr-1", {}, 0, 0x00}, /* 670 */ \
-    {SignatureKind::File, exactPatternStore + 14807, 24, "Australian-1", {}, 0, 0x00}, /* 671 */ \
-    {SignatureKind::File, exactPatternStore + 14831, 24, "AustrPara-1", {}, 0, 0x00}, /* 672 */ \
-    {SignatureKind::File, exactPatternStore + 14855, 24, "AV_CK-1", {}, 0, 0x00}, /* 673 */ \
-    {SignatureKind::File, exactPatternStore + 14879, 24, "AVA-1", {}, 0, 0x00}, /* 674 */ \
-    {SignatureKind::File, exactPatternStore + 14903, 22, "Avalon-1", {}, 0, 0x00}, /* 675 */ \
-    {SignatureKind::File, exactPatternStore + 14925, 24, "Avatar-1", {}, 0, 0x00}, /* 676 */ \
-    {SignatureKind::File, exactPatternStore + 14949, 24, "AvatarAcid-1", {}, 0, 0x00}, /* 677 */ \
-    {SignatureKind::File, exactPatternStore + 14973, 24, "AvatarK-1", {}, 0, 0x00}, /* 678 */ \
-    {SignatureKind::File, exactPatternStore + 14997, 24, "AVCS-1", {}, 0, 0x00}, /* 679 */ \
-    {SignatureKind::File, exactPatternStore + 15021, 24, "Avenger-2", {}, 0, 0x00}, /* 680 */ \
-    {SignatureKind::File, exactPatternStore + 15045, 24, "AvFuck-1", {}, 0, 0x00}, /* 681 */ \
-    {SignatureKind::File, exactPatternStore + 15069, 24, "Avvaddon-1", {}, 0, 0x00}, /* 682 */ \
-    {SignatureKind::File, exactPatternStore + 15093, 24, "AWBW-1", {}, 0, 0x00}, /* 683 */ \
-    {SignatureKind::File, exactPatternStore + 15117, 24, "Awde-1", {}, 0, 0x00}, /* 684 */ \
-    {SignatureKind::File, exactPatternStore + 15141, 24, "AWVCK-1", {}, 0, 0x00}, /* 685 */ \
-    {SignatureKind::File, exactPatternStore + 15165, 24, "Axe-1", {}, 0, 0x00}, /* 686 */ \
-    {SignatureKind::File, exactPatternStore + 15189, 24, "AZ-1", {}, 0, 0x00}, /* 687 */ \
-    {SignatureKind::File, exactPatternStore + 15213, 24, "Azatoth-1", {}, 0, 0x00}, /* 688 */ \
-    {SignatureKind::File, exactPatternStore + 15237, 21, "Aznar-1", {}, 0, 0x00}, /* 689 */ \
-    {SignatureKind::File, exactPatternStore + 15258, 24, "Aztech-1", {}, 0, 0x00}, /* 690 */ \
-    {SignatureKind::File, exactPatternStore + 15282, 24, "B-1", {}, 0, 0x00}, /* 691 */ \
-    {SignatureKind::File, exactPatternStore + 15306, 16, "Baba-1", {}, 0, 0x00}, /* 692 */ \
-    {SignatureKind::File, exactPatternStore + 15322, 23, "Baba_470-1", {}, 0, 0x00}, /* 693 */ \
-    {SignatureKind::File, exactPatternStore + 15345, 23, "Baba_700-1", {}, 0, 0x00}, /* 694 */ \
-    {SignatureKind::File, exactPatternStore + 15368, 23, "Babe-1", {}, 0, 0x00}, /* 695 */ \
-    {SignatureKind::File, exactPatternStore + 15391, 24, "Baby-1", {}, 0, 0x00}, /* 696 */ \
-    {SignatureKind::File, exactPatternStore + 15415, 24, "Baby_L-1", {}, 0, 0x00}, /* 697 */ \
-    {SignatureKind::File, exactPatternStore + 15439, 24, "Bace-1", {}, 0, 0x00}, /* 698 */ \
-    {SignatureKind::File, exactPatternStore + 15463, 24, "Bach-1", {}, 0, 0x00}, /* 699 */ \
-    {SignatureKind::File, exactPatternStore + 15487, 24, "BachKhoa-3", {}, 0, 0x00}, /* 700 */ \
-    {SignatureKind::File, exactPatternStore + 15511, 21, "BackForm-1", {}, 0, 0x00}, /* 701 */ \
-    {SignatureKind::File, exactPatternStore + 15532, 24, "BackForm2000-1", {}, 0, 0x00}, /* 702 */ \
-    {SignatureKind::File, exactPatternStore + 15556, 16, "Backtime-1", {}, 0, 0x00}, /* 703 */ \
-    {SignatureKind::File, exactPatternStore + 15572, 22, "Bad-1", {}, 0, 0x00}, /* 704 */ \
-    {SignatureKind::File, exactPatternStore + 15594, 24, "Badbrain-1", {}, 0, 0x00}, /* 705 */ \
-    {SignatureKind::File, exactPatternStore + 15618, 22, "BadCOM-1", {}, 0, 0x00}, /* 706 */ \
-    {SignatureKind::File, exactPatternStore + 15640, 15, "BadGuy-1", {}, 0, 0x00}, /* 707 */ \
-    {SignatureKind::File, exactPatternStore + 15655, 24, "Badless-1", {}, 0, 0x00}, /* 708 */ \
-    {SignatureKind::File, exactPatternStore + 15679, 23, "BadSector-1", {}, 0, 0x00}, /* 709 */ \
-    {SignatureKind::File, exactPatternStore + 15702, 24, "BadSectors1-1", {}, 0, 0x00}, /* 710 */ \
-    {SignatureKind::File, exactPatternStore + 15726, 24, "BadSize-1", {}, 0, 0x00}, /* 711 */ \
-    {SignatureKind::File, exactPatternStore + 15750, 12, "BadTrack-1", {}, 0, 0x00}, /* 712 */ \
-    {SignatureKind::File, exactPatternStore + 15762, 24, "Bailey-1", {}, 0, 0x00}, /* 713 */ \
-    {SignatureKind::File, exactPatternStore + 15786, 24, "Ball-1", {}, 0, 0x00}, /* 714 */ \
-    {SignatureKind::File, exactPatternStore + 15810, 24, "Baloo-1", {}, 0, 0x00}, /* 715 */ \
-    {SignatureKind::File, exactPatternStore + 15834, 21, "BananaG-1", {}, 0, 0x00}, /* 716 */ \
-    {SignatureKind::File, exactPatternStore + 15855, 24, "Bandit-1", {}, 0, 0x00}, /* 717 */ \
-    {SignatureKind::File, exactPatternStore + 15879, 24, "BANE256A-1", {}, 0, 0x00}, /* 718 */ \
-    {SignatureKind::File, exactPatternStore + 15903, 24, "Barrotes-1", {}, 0, 0x00}, /* 719 */ \
-    {SignatureKind::File, exactPatternStore + 15927, 24, "BAS36504-1", {}, 0, 0x00}, /* 720 */ \
-    {SignatureKind::File, exactPatternStore + 15951, 16, "Base-1", {}, 0, 0x00}, /* 721 */ \
-    {SignatureKind::File, exactPatternStore + 15967, 21, "Basilisk-1", {}, 0, 0x00}, /* 722 */ \
-    {SignatureKind::File, exactPatternStore + 15988, 24, "Bat2Exec-1", {}, 0, 0x00}, /* 723 */ \
-    {SignatureKind::File, exactPatternStore + 16012, 24, "Batboy-1", {}, 0, 0x00}, /* 724 */ \
-    {SignatureKind::File, exactPatternStore + 16036, 24, "Batman-1", {}, 0, 0x00}, /* 725 */ \
-    {SignatureKind::File, exactPatternStore + 16060, 24, "Batman3-1", {}, 0, 0x00}, /* 726 */ \
-    {SignatureKind::File, exactPatternStore + 16084, 24, "Bcom-1", {}, 0, 0x00}, /* 727 */ \
-    {SignatureKind::File, exactPatternStore + 16108, 22, "Beast-4", {}, 0, 0x00}, /* 728 */ \
-    {SignatureKind::File, exactPatternStore + 16130, 24, "Beavis-1", {}, 0, 0x00}, /* 729 */ \
-    {SignatureKind::File, exactPatternStore + 16154, 16, "Bebe-1", {}, 0, 0x00}, /* 730 */ \
-    {SignatureKind::File, exactPatternStore + 16170, 24, "Beda-1", {}, 0, 0x00}, /* 731 */ \
-    {SignatureKind::File, exactPatternStore + 16194, 24, "Bee-1", {}, 0, 0x00}, /* 732 */ \
-    {SignatureKind::File, exactPatternStore + 16218, 24, "Beech-1", {}, 0, 0x00}, /* 733 */ \
-    {SignatureKind::File, exactPatternStore + 16242, 24, "Beer-1", {}, 0, 0x00}, /* 734 */ \
-    {SignatureKind::File, exactPatternStore + 16266, 24, "Beethoven-1", {}, 0, 0x00}, /* 735 */ \
-    {SignatureKind::File, exactPatternStore + 16290, 16, "Beijing-1", {}, 0, 0x00}, /* 736 */ \
-    {SignatureKind::File, exactPatternStore + 16306, 21, "Bel-1", {}, 0, 0x00}, /* 737 */ \
-    {SignatureKind::File, exactPatternStore + 16327, 24, "Belial-1", {}, 0, 0x00}, /* 738 */ \
-    {SignatureKind::File, exactPatternStore + 16351, 24, "Belirs-1", {}, 0, 0x00}, /* 739 */ \
-    {SignatureKind::File, exactPatternStore + 16375, 24, "Bengal-1", {}, 0, 0x00}, /* 740 */ \
-    {SignatureKind::File, exactPatternStore + 16399, 16, "Berg-1", {}, 0, 0x00}, /* 741 */ \
-    {SignatureKind::File, exactPatternStore + 16415, 24, "Berlin-1", {}, 0, 0x00}, /* 742 */ \
-    {SignatureKind::File, exactPatternStore + 16439, 24, "BerlinHQ-1", {}, 0, 0x00}, /* 743 */ \
-    {SignatureKind::File, exactPatternStore + 16463, 24, "Bero-1", {}, 0, 0x00}, /* 744 */ \
-    {SignatureKind::File, exactPatternStore + 16487, 24, "BetaBoys-1", {}, 0, 0x00}, /* 745 */ \
-    {SignatureKind::File, exactPatternStore + 16511, 15, "Beware-2", {}, 0, 0x00}, /* 746 */ \
-    {SignatureKind::File, exactPatternStore + 16526, 24, "BewareBug-1", {}, 0, 0x00}, /* 747 */ \
-    {SignatureKind::File, exactPatternStore + 16550, 22, "BFD-1", {}, 0, 0x00}, /* 748 */ \
-    {SignatureKind::File, exactPatternStore + 16572, 24, "Bhorse-1", {}, 0, 0x00}, /* 749 */ \
-    {SignatureKind::File, exactPatternStore + 16596, 21, "BigBang-1", {}, 0, 0x00}, /* 750 */ \
-    {SignatureKind::File, exactPatternStore + 16617, 21, "BigMouse-1", {}, 0, 0x00}, /* 751 */ \
-    {SignatureKind::File, exactPatternStore + 16638, 24, "BigRat-1", {}, 0, 0x00}, /* 752 */ \
-    {SignatureKind::File, exactPatternStore + 16662, 24, "Bingo-2", {}, 0, 0x00}, /* 753 */ \
-    {SignatureKind::File, exactPatternStore + 16686, 24, "Biohazard-1", {}, 0, 0x00}, /* 754 */ \
-    {SignatureKind::File, exactPatternStore + 16710, 24, "Bios-1", {}, 0, 0x00}, /* 755 */ \
-    {SignatureKind::File, exactPatternStore + 16734, 24, "Birgit-1", {}, 0, 0x00}, /* 756 */ \
-    {SignatureKind::File, exactPatternStore + 16758, 24, "Bishkek-1", {}, 0, 0x00}, /* 757 */ \
-    {SignatureKind::File, exactPatternStore + 16782, 23, "BitAddict-2", {}, 0, 0x00}, /* 758 */ \
-    {SignatureKind::File, exactPatternStore + 16805, 24, "Worm.BitAddict-1", {}, 0, 0x00}, /* 759 */ \
-    {SignatureKind::File, exactPatternStore + 16829, 24, "Bizarre-1", {}, 0, 0x00}, /* 760 */ \
-    {SignatureKind::File, exactPatternStore + 16853, 24, "BJVC-1", {}, 0, 0x00}, /* 761 */ \
-    {SignatureKind::File, exactPatternStore + 16877, 24, "Bla-1", {}, 0, 0x00}, /* 762 */ \
-    {SignatureKind::File, exactPatternStore + 16901, 21, "Black-1", {}, 0, 0x00}, /* 763 */ \
-    {SignatureKind::File, exactPatternStore + 16922, 24, "BlackHack-2", {}, 0, 0x00}, /* 764 */ \
-    {SignatureKind::File, exactPatternStore + 16946, 14, "BlackJack-1", {}, 0, 0x00}, /* 765 */ \
-    {SignatureKind::File, exactPatternStore + 16960, 24, "BlackJec-1", {}, 0, 0x00}, /* 766 */ \
-    {SignatureKind::File, exactPatternStore + 16984, 25, "Blacksun-1", {}, 0, 0x00}, /* 767 */ \
-    {SignatureKind::File, exactPatternStore + 17009, 24, "BlackTid-1", {}, 0, 0x00}, /* 768 */ \
-    {SignatureKind::File, exactPatternStore + 17033, 16, "BlackWiz-1", {}, 0, 0x00}, /* 769 */ \
-    {SignatureKind::File, exactPatternStore + 17049, 24, "BlackWizard-1", {}, 0, 0x00}, /* 770 */ \
-    {SignatureKind::File, exactPatternStore + 17073, 24, "BladeRunner-1", {}, 0, 0x00}, /* 771 */ \
-    {SignatureKind::File, exactPatternStore + 17097, 24, "Blaze-1", {}, 0, 0x00}, /* 772 */ \
-    {SignatureKind::File, exactPatternStore + 17121, 24, "Blin-1", {}, 0, 0x00}, /* 773 */ \
-    {SignatureKind::File, exactPatternStore + 17145, 24, "Blind-1", {}, 0, 0x00}, /* 774 */ \
-    {SignatureKind::File, exactPatternStore + 17169, 24, "Blink-1", {}, 0, 0x00}, /* 775 */ \
-    {SignatureKind::File, exactPatternStore + 17193, 16, "Blood-1", {}, 0, 0x00}, /* 776 */ \
-    {SignatureKind::File, exactPatternStore + 17209, 23, "Bloodlus-1", {}, 0, 0x00}, /* 777 */ \
-    {SignatureKind::File, exactPatternStore + 17232, 24, "BloodLust-1", {}, 0, 0x00}, /* 778 */ \
-    {SignatureKind::File, exactPatternStore + 17256, 24, "Bloodrag-1", {}, 0, 0x00}, /* 779 */ \
-    {SignatureKind::File, exactPatternStore + 17280, 24, "BlueNine-1", {}, 0, 0x00}, /* 780 */ \
-    {SignatureKind::File, exactPatternStore + 17304, 24, "Blurp-1", {}, 0, 0x00}, /* 781 */ \
-    {SignatureKind::File, exactPatternStore + 17328, 24, "BMBB-1", {}, 0, 0x00}, /* 782 */ \
-    {SignatureKind::File, exactPatternStore + 17352, 24, "BMS-1", {}, 0, 0x00}, /* 783 */ \
-    {SignatureKind::File, exactPatternStore + 17376, 24, "BNB-1", {}, 0, 0x00}, /* 784 */ \
-    {SignatureKind::File, exactPatternStore + 17400, 22, "Bob-1", {}, 0, 0x00}, /* 785 */ \
-    {SignatureKind::File, exactPatternStore + 17422, 23, "Bobas-1", {}, 0, 0x00}, /* 786 */ \
-    {SignatureKind::File, exactPatternStore + 17445, 24, "Bobby-1", {}, 0, 0x00}, /* 787 */ \
-    {SignatureKind::File, exactPatternStore + 17469, 24, "Bobo-1", {}, 0, 0x00}, /* 788 */ \
-    {SignatureKind::File, exactPatternStore + 17493, 24, "Bog-1", {}, 0, 0x00}, /* 789 */ \
-    {SignatureKind::File, exactPatternStore + 17517, 24, "Bolero-1", {}, 0, 0x00}, /* 790 */ \
-    {SignatureKind::File, exactPatternStore + 17541, 24, "Bomb-1", {}, 0, 0x00}, /* 791 */ \
-    {SignatureKind::File, exactPatternStore + 17565, 21, "Bomber-1", {}, 0, 0x00}, /* 792 */ \
-    {SignatureKind::File, exactPatternStore + 17586, 24, "Bombole-1", {}, 0, 0x00}, /* 793 */ \
-    {SignatureKind::File, exactPatternStore + 17610, 24, "Bony1373-1", {}, 0, 0x00}, /* 794 */ \
-    {SignatureKind::File, exactPatternStore + 17634, 24, "BOO-3", {}, 0, 0x00}, /* 795 */ \
-    {SignatureKind::File, exactPatternStore + 17658, 24, "BookKiller-1", {}, 0, 0x00}, /* 796 */ \
-    {SignatureKind::File, exactPatternStore + 17682, 24, "Boom-2", {}, 0, 0x00}, /* 797 */ \
-    {SignatureKind::File, exactPatternStore + 17706, 24, "Boot-1", {}, 0, 0x00}, /* 798 */ \
-    {SignatureKind::File, exactPatternStore + 17730, 24, "BootEXE-1", {}, 0, 0x00}, /* 799 */ \
-    {SignatureKind::File, exactPatternStore + 17754, 17, "BootKiller-1", {}, 0, 0x00}, /* 800 */ \
-    {SignatureKind::File, exactPatternStore + 17771, 24, "BootSectorDr-1", {}, 0, 0x00}, /* 801 */ \
-    {SignatureKind::File, exactPatternStore + 17795, 24, "Bored-1", {}, 0, 0x00}, /* 802 */ \
-    {SignatureKind::File, exactPatternStore + 17819, 24, "Borg-2", {}, 0, 0x00}, /* 803 */ \
-    {SignatureKind::File, exactPatternStore + 17843, 24, "Born2Loose-2", {}, 0, 0x00}, /* 804 */ \
-    {SignatureKind::File, exactPatternStore + 17867, 24, "Bosnia-1", {}, 0, 0x00}, /* 805 */ \
-    {SignatureKind::File, exactPatternStore + 17891, 24, "Boso-1", {}, 0, 0x00}, /* 806 */ \
-    {SignatureKind::File, exactPatternStore + 17915, 24, "Bowl-1", {}, 0, 0x00}, /* 807 */ \
-    {SignatureKind::File, exactPatternStore + 17939, 24, "Boxes-1", {}, 0, 0x00}, /* 808 */ \
-    {SignatureKind::File, exactPatternStore + 17963, 15, "Boys-1", {}, 0, 0x00}, /* 809 */ \
-    {SignatureKind::File, exactPatternStore + 17978, 21, "BR-1", {}, 0, 0x00}, /* 810 */ \
-    {SignatureKind::File, exactPatternStore + 17999, 20, "Brackets-1", {}, 0, 0x00}, /* 811 */ \
-    {SignatureKind::File, exactPatternStore + 18019, 24, "Bravo-1", {}, 0, 0x00}, /* 812 */ \
-    {SignatureKind::File, exactPatternStore + 18043, 21, "Breeder-3", {}, 0, 0x00}, /* 813 */ \
-    {SignatureKind::File, exactPatternStore + 18064, 24, "Breeze-1", {}, 0, 0x00}, /* 814 */ \
-    {SignatureKind::File, exactPatternStore + 18088, 12, "Brenda-1", {}, 0, 0x00}, /* 815 */ \
-    {SignatureKind::File, exactPatternStore + 18100, 24, "Breonic-1", {}, 0, 0x00}, /* 816 */ \
-    {SignatureKind::File, exactPatternStore + 18124, 24, "Brian-1", {}, 0, 0x00}, /* 817 */ \
-    {SignatureKind::File, exactPatternStore + 18148, 24, "Brontozavr-1", {}, 0, 0x00}, /* 818 */ \
-    {SignatureKind::File, exactPatternStore + 18172, 24, "Brotherhood-1", {}, 0, 0x00}, /* 819 */ \
-    {SignatureKind::File, exactPatternStore + 18196, 22, "Brothers-1", {}, 0, 0x00}, /* 820 */ \
-    {SignatureKind::File, exactPatternStore + 18218, 24, "Brownie-1", {}, 0, 0x00}, /* 821 */ \
-    {SignatureKind::File, exactPatternStore + 18242, 24, "BrPI-1", {}, 0, 0x00}, /* 822 */ \
-    {SignatureKind::File, exactPatternStore + 18266, 24, "Brr-1", {}, 0, 0x00}, /* 823 */ \
-    {SignatureKind::File, exactPatternStore + 18290, 24, "Brutus-1", {}, 0, 0x00}, /* 824 */ \
-    {SignatureKind::File, exactPatternStore + 18314, 23, "Bryansk-1", {}, 0, 0x00}, /* 825 */ \
-    {SignatureKind::File, exactPatternStore + 18337, 24, "BSMem-1", {}, 0, 0x00}, /* 826 */ \
-    {SignatureKind::File, exactPatternStore + 18361, 24, "Btg-1", {}, 0, 0x00}, /* 827 */ \
-    {SignatureKind::File, exactPatternStore + 18385, 24, "Bubble-1", {}, 0, 0x00}, /* 828 */ \
-    {SignatureKind::File, exactPatternStore + 18409, 24, "Bubonic-1", {}, 0, 0x00}, /* 829 */ \
-    {SignatureKind::File, exactPatternStore + 18433, 24, "Buddy-2", {}, 0, 0x00}, /* 830 */ \
-    {SignatureKind::File, exactPatternStore + 18457, 24, "Budo-1", {}, 0, 0x00}, /* 831 */ \
-    {SignatureKind::File, exactPatternStore + 18481, 24, "Bugger-1", {}, 0, 0x00}, /* 832 */ \
-    {SignatureKind::File, exactPatternStore + 18505, 24, "BugHunter-1", {}, 0, 0x00}, /* 833 */ \
-    {SignatureKind::File, exactPatternStore + 18529, 24, "BugsBunny-1", {}, 0, 0x00}, /* 834 */ \
-    {SignatureKind::File, exactPatternStore + 18553, 15, "Bulgarian-1", {}, 0, 0x00}, /* 835 */ \
-    {SignatureKind::File, exactPatternStore + 18568, 23, "Bulgarian123-1", {}, 0, 0x00}, /* 836 */ \
-    {SignatureKind::File, exactPatternStore + 18591, 24, "Bumble-1", {}, 0, 0x00}, /* 837 */ \
-    {SignatureKind::File, exactPatternStore + 18615, 24, "Bunter-1", {}, 0, 0x00}, /* 838 */ \
-    {SignatureKind::File, exactPatternStore + 18639, 23, "Bupt-2", {}, 0, 0x00}, /* 839 */ \
-    {SignatureKind::File, exactPatternStore + 18662, 24, "Burger-1", {}, 0, 0x00}, /* 840 */ \
-    {SignatureKind::File, exactPatternStore + 18686, 15, "Burghofer-1", {}, 0, 0x00}, /* 841 */ \
-    {SignatureKind::File, exactPatternStore + 18701, 20, "Burglar-1", {}, 0, 0x00}, /* 842 */ \
-    {SignatureKind::File, exactPatternStore + 18721, 24, "Burma-1", {}, 0, 0x00}, /* 843 */ \
-    {SignatureKind::File, exactPatternStore + 18745, 24, "BusMouse-1", {}, 0, 0x00}, /* 844 */ \
-    {SignatureKind::File, exactPatternStore + 18769, 24, "Buttr-1", {}, 0, 0x00}, /* 845 */ \
-    {SignatureKind::File, exactPatternStore + 18793, 24, "Buz-1", {}, 0, 0x00}, /* 846 */ \
-    {SignatureKind::File, exactPatternStore + 18817, 24, "BV-2", {}, 0, 0x00}, /* 847 */ \
-    {SignatureKind::File, exactPatternStore + 18841, 24, "BVOne-1", {}, 0, 0x00}, /* 848 */ \
-    {SignatureKind::File, exactPatternStore + 18865, 24, "BW-1", {}, 0, 0x00}, /* 849 */ \
-    {SignatureKind::File, exactPatternStore + 18889, 24, "BW_Mayberry-1", {}, 0, 0x00}, /* 850 */ \
-    {SignatureKind::File, exactPatternStore + 18913, 24, "BWE-1", {}, 0, 0x00}, /* 851 */ \
-    {SignatureKind::File, exactPatternStore + 18937, 24, "Byaka-1", {}, 0, 0x00}, /* 852 */ \
-    {SignatureKind::File, exactPatternStore + 18961, 24, "Bye-1", {}, 0, 0x00}, /* 853 */ \
-    {SignatureKind::File, exactPatternStore + 18985, 24, "ByRen-1", {}, 0, 0x00}, /* 854 */ \
-    {SignatureKind::File, exactPatternStore + 19009, 24, "ByteSV-1", {}, 0, 0x00}, /* 855 */ \
-    {SignatureKind::File, exactPatternStore + 19033, 24, "ByteWipe-1", {}, 0, 0x00}, /* 856 */ \
-    {SignatureKind::File, exactPatternStore + 19057, 24, "Byworm-5", {}, 0, 0x00}, /* 857 */ \
-    {SignatureKind::File, exactPatternStore + 19081, 24, "Bzz-1", {}, 0, 0x00}, /* 858 */ \
-    {SignatureKind::File, exactPatternStore + 19105, 24, "C-1", {}, 0, 0x00}, /* 859 */ \
-    {SignatureKind::File, exactPatternStore + 19129, 24, "C1992-1", {}, 0, 0x00}, /* 860 */ \
-    {SignatureKind::File, exactPatternStore + 19153, 22, "C_Tiny-1", {}, 0, 0x00}, /* 861 */ \
-    {SignatureKind::File, exactPatternStore + 19175, 24, "CACA-1", {}, 0, 0x00}, /* 862 */ \
-    {SignatureKind::File, exactPatternStore + 19199, 22, "Caco-1", {}, 0, 0x00}, /* 863 */ \
-    {SignatureKind::File, exactPatternStore + 19221, 14, "CAD-1", {}, 0, 0x00}, /* 864 */ \
-    {SignatureKind::File, exactPatternStore + 19235, 24, "Cagliary-1", {}, 0, 0x00}, /* 865 */ \
-    {SignatureKind::File, exactPatternStore + 19259, 24, "Camel-1", {}, 0, 0x00}, /* 866 */ \
-    {SignatureKind::File, exactPatternStore + 19283, 24, "Camilo-1", {}, 0, 0x00}, /* 867 */ \
-    {SignatureKind::File, exactPatternStore + 19307, 24, "Canadian-1", {}, 0, 0x00}, /* 868 */ \
-    {SignatureKind::File, exactPatternStore + 19331, 24, "Cancenbero-1", {}, 0, 0x00}, /* 869 */ \
-    {SignatureKind::File, exactPatternStore + 19355, 14, "Cancer-1", {}, 0, 0x00}, /* 870 */ \
-    {SignatureKind::File, exactPatternStore + 19369, 24, "Cancerbero-1", {}, 0, 0x00}, /* 871 */ \
-    {SignatureKind::File, exactPatternStore + 19393, 24, "Cannabis-2", {}, 0, 0x00}, /* 872 */ \
-    {SignatureKind::File, exactPatternStore + 19417, 20, "Cannabis_II-1", {}, 0, 0x00}, /* 873 */ \
-    {SignatureKind::File, exactPatternStore + 19437, 24, "Cannibal-1", {}, 0, 0x00}, /* 874 */ \
-    {SignatureKind::File, exactPatternStore + 19461, 24, "Caos-1", {}, 0, 0x00}, /* 875 */ \
-    {SignatureKind::File, exactPatternStore + 19485, 24, "Capicua-1", {}, 0, 0x00}, /* 876 */ \
-    {SignatureKind::File, exactPatternStore + 19509, 14, "CaptainTrips-1", {}, 0, 0x00}, /* 877 */ \
-    {SignatureKind::File, exactPatternStore + 19523, 24, "Car-1", {}, 0, 0x00}, /* 878 */ \
-    {SignatureKind::File, exactPatternStore + 19547, 15, "CARA-1", {}, 0, 0x00}, /* 879 */ \
-    {SignatureKind::File, exactPatternStore + 19562, 24, "Caramon-1", {}, 0, 0x00}, /* 880 */ \
-    {SignatureKind::File, exactPatternStore + 19586, 24, "CARBUNCA-1", {}, 0, 0x00}, /* 881 */ \
-    {SignatureKind::File, exactPatternStore + 19610, 22, "Carbuncle-1", {}, 0, 0x00}, /* 882 */ \
-    {SignatureKind::File, exactPatternStore + 19632, 21, "Career-1", {}, 0, 0x00}, /* 883 */ \
-    {SignatureKind::File, exactPatternStore + 19653, 24, "Carnage-1", {}, 0, 0x00}, /* 884 */ \
-    {SignatureKind::File, exactPatternStore + 19677, 24, "Carriers-1", {}, 0, 0x00}, /* 885 */ \
-    {SignatureKind::File, exactPatternStore + 19701, 24, "CarryOn-1", {}, 0, 0x00}, /* 886 */ \
-    {SignatureKind::File, exactPatternStore + 19725, 24, "Carzy-1", {}, 0, 0x00}, /* 887 */ \
-    {SignatureKind::File, exactPatternStore + 19749, 22, "Cascade-7", {}, 0, 0x00}, /* 888 */ \
-    {SignatureKind::File, exactPatternStore + 19771, 24, "Casper-1", {}, 0, 0x00}, /* 889 */ \
-    {SignatureKind::File, exactPatternStore + 19795, 24, "Cata-1", {}, 0, 0x00}, /* 890 */ \
-    {SignatureKind::File, exactPatternStore + 19819, 24, "Cathin-1", {}, 0, 0x00}, /* 891 */ \
-    {SignatureKind::File, exactPatternStore + 19843, 24, "Cathinone-1", {}, 0, 0x00}, /* 892 */ \
-    {SignatureKind::File, exactPatternStore + 19867, 24, "Catphish-1", {}, 0, 0x00}, /* 893 */ \
-    {SignatureKind::File, exactPatternStore + 19891, 21, "Catscrf-1", {}, 0, 0x00}, /* 894 */ \
-    {SignatureKind::File, exactPatternStore + 19912, 22, "CAZ-1", {}, 0, 0x00}, /* 895 */ \
-    {SignatureKind::File, exactPatternStore + 19934, 24, "Cbxv-1", {}, 0, 0x00}, /* 896 */ \
-    {SignatureKind::File, exactPatternStore + 19958, 24, "CCBB-1", {}, 0, 0x00}, /* 897 */ \
-    {SignatureKind::File, exactPatternStore + 19982, 24, "CED-1", {}, 0, 0x00}, /* 898 */ \
-    {SignatureKind::File, exactPatternStore + 20006, 24, "Centenary-1", {}, 0, 0x00}, /* 899 */ \
-    {SignatureKind::File, exactPatternStore + 20030, 24, "Ceoxme-1", {}, 0, 0x00}, /* 900 */ \
-    {SignatureKind::File, exactPatternStore + 20054, 24, "CFFL-1", {}, 0, 0x00}, /* 901 */ \
-    {SignatureKind::File, exactPatternStore + 20078, 22, "Cfsk-1", {}, 0, 0x00}, /* 902 */ \
-    {SignatureKind::File, exactPatternStore + 20100, 24, "Cha-1", {}, 0, 0x00}, /* 903 */ \
-    {SignatureKind::File, exactPatternStore + 20124, 22, "Chad-1", {}, 0, 0x00}, /* 904 */ \
-    {SignatureKind::File, exactPatternStore + 20146, 24, "Chameleon-1", {}, 0, 0x00}, /* 905 */ \
-    {SignatureKind::File, exactPatternStore + 20170, 24, "Champaigne-1", {}, 0, 0x00}, /* 906 */ \
-    {SignatureKind::File, exactPatternStore + 20194, 24, "Chance-1", {}, 0, 0x00}, /* 907 */ \
-    {SignatureKind::File, exactPatternStore + 20218, 23, "Chang-1", {}, 0, 0x00}, /* 908 */ \
-    {SignatureKind::File, exactPatternStore + 20241, 24, "Chaos-1", {}, 0, 0x00}, /* 909 */ \
-    {SignatureKind::File, exactPatternStore + 20265, 24, "Chapa-1", {}, 0, 0x00}, /* 910 */ \
-    {SignatureKind::File, exactPatternStore + 20289, 24, "ChDir-1", {}, 0, 0x00}, /* 911 */ \
-    {SignatureKind::File, exactPatternStore + 20313, 24, "Cheap-1", {}, 0, 0x00}, /* 912 */ \
-    {SignatureKind::File, exactPatternStore + 20337, 24, "Cheaply-1", {}, 0, 0x00}, /* 913 */ \
-    {SignatureKind::File, exactPatternStore + 20361, 22, "CheckSum-1", {}, 0, 0x00}, /* 914 */ \
-    {SignatureKind::File, exactPatternStore + 20383, 15, "Cheeba-4", {}, 0, 0x00}, /* 915 */ \
-    {SignatureKind::File, exactPatternStore + 20398, 24, "Cheef-1", {}, 0, 0x00}, /* 916 */ \
-    {SignatureKind::File, exactPatternStore + 20422, 24, "Chek1-1", {}, 0, 0x00}, /* 917 */ \
-    {SignatureKind::File, exactPatternStore + 20446, 15, "Chemist-1", {}, 0, 0x00}, /* 918 */ \
-    {SignatureKind::File, exactPatternStore + 20461, 22, "Chemnitz-1", {}, 0, 0x00}, /* 919 */ \
-    {SignatureKind::File, exactPatternStore + 20483, 24, "Cheska-1", {}, 0, 0x00}, /* 920 */ \
-    {SignatureKind::File, exactPatternStore + 20507, 24, "Childsplay-1", {}, 0, 0x00}, /* 921 */ \
-    {SignatureKind::File, exactPatternStore + 20531, 21, "China-1", {}, 0, 0x00}, /* 922 */ \
-    {SignatureKind::File, exactPatternStore + 20552, 23, "Chips-1", {}, 0, 0x00}, /* 923 */ \
-    {SignatureKind::File, exactPatternStore + 20575, 21, "Chkbox-1", {}, 0, 0x00}, /* 924 */ \
-    {SignatureKind::File, exactPatternStore + 20596, 22, "Cholera-1", {}, 0, 0x00}, /* 925 */ \
-    {SignatureKind::File, exactPatternStore + 20618, 20, "Chris-1", {}, 0, 0x00}, /* 926 */ \
-    {SignatureKind::File, exactPatternStore + 20638, 24, "Christmas-3", {}, 0, 0x00}, /* 927 */ \
-    {SignatureKind::File, exactPatternStore + 20662, 24, "Chromoglitch-1", {}, 0, 0x00}, /* 928 */ \
-    {SignatureKind::File, exactPatternStore + 20686, 22, "Chukcha-1", {}, 0, 0x00}, /* 929 */ \
-    {SignatureKind::File, exactPatternStore + 20708, 24, "Cicada-1", {}, 0, 0x00}, /* 930 */ \
-    {SignatureKind::File, exactPatternStore + 20732, 16, "Cinder-1", {}, 0, 0x00}, /* 931 */ \
-    {SignatureKind::File, exactPatternStore + 20748, 23, "Cinderella-3", {}, 0, 0x00}, /* 932 */ \
-    {SignatureKind::File, exactPatternStore + 20771, 23, "Ciudad-1", {}, 0, 0x00}, /* 933 */ \
-    {SignatureKind::File, exactPatternStore + 20794, 24, "Civil-1", {}, 0, 0x00}, /* 934 */ \
-    {SignatureKind::File, exactPatternStore + 20818, 24, "Civil_War-1", {}, 0, 0x00}, /* 935 */ \
-    {SignatureKind::File, exactPatternStore + 20842, 24, "CivilWar-1", {}, 0, 0x00}, /* 936 */ \
-    {SignatureKind::File, exactPatternStore + 20866, 24, "Cj-1", {}, 0, 0x00}, /* 937 */ \
-    {SignatureKind::File, exactPatternStore + 20890, 24, "Ck-1", {}, 0, 0x00}, /* 938 */ \
-    {SignatureKind::File, exactPatternStore + 20914, 24, "Click-2", {}, 0, 0x00}, /* 939 */ \
-    {SignatureKind::File, exactPatternStore + 20938, 24, "CLL-1", {}, 0, 0x00}, /* 940 */ \
-    {SignatureKind::File, exactPatternStore + 20962, 23, "Clock-2", {}, 0, 0x00}, /* 941 */ \
-    {SignatureKind::File, exactPatternStore + 20985, 24, "Clone-1", {}, 0, 0x00}, /* 942 */ \
-    {SignatureKind::File, exactPatternStore + 21009, 23, "CloneWar-1", {}, 0, 0x00}, /* 943 */ \
-    {SignatureKind::File, exactPatternStore + 21032, 24, "Clouds-1", {}, 0, 0x00}, /* 944 */ \
-    {SignatureKind::File, exactPatternStore + 21056, 24, "CLUSTER-1", {}, 0, 0x00}, /* 945 */ \
-    {SignatureKind::File, exactPatternStore + 21080, 24, "Cmnd-1", {}, 0, 0x00}, /* 946 */ \
-    {SignatureKind::File, exactPatternStore + 21104, 24, "CmosDead-1", {}, 0, 0x00}, /* 947 */ \
-    {SignatureKind::File, exactPatternStore + 21128, 24, "CmosDense-1", {}, 0, 0x00}, /* 948 */ \
-    {SignatureKind::File, exactPatternStore + 21152, 24, "Coca-1", {}, 0, 0x00}, /* 949 */ \
-    {SignatureKind::File, exactPatternStore + 21176, 22, "Coconut-1", {}, 0, 0x00}, /* 950 */ \
-    {SignatureKind::File, exactPatternStore + 21198, 24, "Coda-1", {}, 0, 0x00}, /* 951 */ \
-    {SignatureKind::File, exactPatternStore + 21222, 24, "Code-1", {}, 0, 0x00}, /* 952 */ \
-    {SignatureKind::File, exactPatternStore + 21246, 24, "CodeBreak-1", {}, 0, 0x00}, /* 953 */ \
-    {SignatureKind::File, exactPatternStore + 21270, 24, "CodeBreaker-1", {}, 0, 0x00}, /* 954 */ \
-    {SignatureKind::File, exactPatternStore + 21294, 21, "Codewar-3", {}, 0, 0x00}, /* 955 */ \
-    {SignatureKind::File, exactPatternStore + 21315, 21, "CodeZero-1", {}, 0, 0x00}, /* 956 */ \
-    {SignatureKind::File, exactPatternStore + 21336, 24, "Coffeshop-1", {}, 0, 0x00}, /* 957 */ \
-    {SignatureKind::File, exactPatternStore + 21360, 24, "ColDir-1", {}, 0, 0x00}, /* 958 */ \
-    {SignatureKind::File, exactPatternStore + 21384, 24, "ComBat-1", {}, 0, 0x00}, /* 959 */ \
-    {SignatureKind::File, exactPatternStore + 21408, 22, "Combi-1", {}, 0, 0x00}, /* 960 */ \
-    {SignatureKind::File, exactPatternStore + 21430, 24, "CommFix-1", {}, 0, 0x00}, /* 961 */ \
-    {SignatureKind::File, exactPatternStore + 21454, 24, "Communist-1", {}, 0, 0x00}, /* 962 */ \
-    {SignatureKind::File, exactPatternStore + 21478, 24, "Como-1", {}, 0, 0x00}, /* 963 */ \
-    {SignatureKind::File, exactPatternStore + 21502, 24, "Comp-1", {}, 0, 0x00}, /* 964 */ \
-    {SignatureKind::File, exactPatternStore + 21526, 24, "Companion-1", {}, 0, 0x00}, /* 965 */ \
-    {SignatureKind::File, exactPatternStore + 21550, 21, "Compiac-1", {}, 0, 0x00}, /* 966 */ \
-    {SignatureKind::File, exactPatternStore + 21571, 24, "Compiler-1", {}, 0, 0x00}, /* 967 */ \
-    {SignatureKind::File, exactPatternStore + 21595, 20, "Comsysexe-1", {}, 0, 0x00}, /* 968 */ \
-    {SignatureKind::File, exactPatternStore + 21615, 22, "Comvirus-1", {}, 0, 0x00}, /* 969 */ \
-    {SignatureKind::File, exactPatternStore + 21637, 24, "Comzone-1", {}, 0, 0x00}, /* 970 */ \
-    {SignatureKind::File, exactPatternStore + 21661, 24, "CONFIG-1", {}, 0, 0x00}, /* 971 */ \
-    {SignatureKind::File, exactPatternStore + 21685, 24, "Connie-1", {}, 0, 0x00}, /* 972 */ \
-    {SignatureKind::File, exactPatternStore + 21709, 24, "Consumed-1", {}, 0, 0x00}, /* 973 */ \
-    {SignatureKind::File, exactPatternStore + 21733, 24, "Conzouler-1", {}, 0, 0x00}, /* 974 */ \
-    {SignatureKind::File, exactPatternStore + 21757, 24, "CooNut-1", {}, 0, 0x00}, /* 975 */ \
-    {SignatureKind::File, exactPatternStore + 21781, 24, "Cop-1", {}, 0, 0x00}, /* 976 */ \
-    {SignatureKind::File, exactPatternStore + 21805, 21, "Copmpl-2", {}, 0, 0x00}, /* 977 */ \
-    {SignatureKind::File, exactPatternStore + 21826, 24, "CopyProtected-1", {}, 0, 0x00}, /* 978 */ \
-    {SignatureKind::File, exactPatternStore + 21850, 15, "Copyright-3", {}, 0, 0x00}, /* 979 */ \
-    {SignatureKind::File, exactPatternStore + 21865, 24, "Cordura-1", {}, 0, 0x00}, /* 980 */ \
-    {SignatureKind::File, exactPatternStore + 21889, 24, "Corea-1", {}, 0, 0x00}, /* 981 */ \
-    {SignatureKind::File, exactPatternStore + 21913, 24, "Corp-1", {}, 0, 0x00}, /* 982 */ \
-    {SignatureKind::File, exactPatternStore + 21937, 24, "Corplife-1", {}, 0, 0x00}, /* 983 */ \
-    {SignatureKind::File, exactPatternStore + 21961, 24, "Corporate-1", {}, 0, 0x00}, /* 984 */ \
-    {SignatureKind::File, exactPatternStore + 21985, 24, "Cosmin-1", {}, 0, 0x00}, /* 985 */ \
-    {SignatureKind::File, exactPatternStore + 22009, 21, "Costeau-1", {}, 0, 0x00}, /* 986 */ \
-    {SignatureKind::File, exactPatternStore + 22030, 24, "CountDown-1", {}, 0, 0x00}, /* 987 */ \
-    {SignatureKind::File, exactPatternStore + 22054, 24, "Cowboy-1", {}, 0, 0x00}, /* 988 */ \
-    {SignatureKind::File, exactPatternStore + 22078, 24, "Cpe-1", {}, 0, 0x00}, /* 989 */ \
-    {SignatureKind::File, exactPatternStore + 22102, 24, "CPP-1", {}, 0, 0x00}, /* 990 */ \
-    {SignatureKind::File, exactPatternStore + 22126, 23, "Cpw-1", {}, 0, 0x00}, /* 991 */ \
-    {SignatureKind::File, exactPatternStore + 22149, 23, "CPXK-1", {}, 0, 0x00}, /* 992 */ \
-    {SignatureKind::File, exactPatternStore + 22172, 16, "CrackerJack-1", {}, 0, 0x00}, /* 993 */ \
-    {SignatureKind::File, exactPatternStore + 22188, 24, "Crasher-1", {}, 0, 0x00}, /* 994 */ \
-    {SignatureKind::File, exactPatternStore + 22212, 24, "Crawen-1", {}, 0, 0x00}, /* 995 */ \
-    {SignatureKind::File, exactPatternStore + 22236, 15, "CrazyEddie-1", {}, 0, 0x00}, /* 996 */ \
-    {SignatureKind::File, exactPatternStore + 22251, 22, "CrazyImp-3", {}, 0, 0x00}, /* 997 */ \
-    {SignatureKind::File, exactPatternStore + 22273, 24, "CrazyOctober-1", {}, 0, 0x00}, /* 998 */ \
-    {SignatureKind::File, exactPatternStore + 22297, 24, "Create-1", {}, 0, 0x00}, /* 999 */ \
-    {SignatureKind::File, exactPatternStore + 22321, 16, "Crecs-1", {}, 0, 0x00}, /* 1000 */ \
-    {SignatureKind::File, exactPatternStore + 22337, 16, "Creeper-1", {}, 0, 0x00}, /* 1001 */ \
-    {SignatureKind::File, exactPatternStore + 22353, 24, "Crepate-1", {}, 0, 0x00}, /* 1002 */ \
-    {SignatureKind::File, exactPatternStore + 22377, 18, "Crew-1", {}, 0, 0x00}, /* 1003 */ \
-    {SignatureKind::File, exactPatternStore + 22395, 24, "CriminalWW-1", {}, 0, 0x00}, /* 1004 */ \
-    {SignatureKind::File, exactPatternStore + 22419, 24, "Critico-1", {}, 0, 0x00}, /* 1005 */ \
-    {SignatureKind::File, exactPatternStore + 22443, 23, "Critter-1", {}, 0, 0x00}, /* 1006 */ \
-    {SignatureKind::File, exactPatternStore + 22466, 24, "CRLC-1", {}, 0, 0x00}, /* 1007 */ \
-    {SignatureKind::File, exactPatternStore + 22490, 24, "Croatia-1", {}, 0, 0x00}, /* 1008 */ \
-    {SignatureKind::File, exactPatternStore + 22514, 24, "Croatia_II-1", {}, 0, 0x00}, /* 1009 */ \
-    {SignatureKind::File, exactPatternStore + 22538, 24, "Worm.Crock-1", {}, 0, 0x00}, /* 1010 */ \
-    {SignatureKind::File, exactPatternStore + 22562, 24, "Cruncher-1", {}, 0, 0x00}, /* 1011 */ \
-    {SignatureKind::File, exactPatternStore + 22586, 24, "Cruncher1-1", {}, 0, 0x00}, /* 1012 */ \
-    {SignatureKind::File, exactPatternStore + 22610, 24, "Cruncher2-1", {}, 0, 0x00}, /* 1013 */ \
-    {SignatureKind::File, exactPatternStore + 22634, 24, "Crusade-1", {}, 0, 0x00}, /* 1014 */ \
-    {SignatureKind::File, exactPatternStore + 22658, 24, "Crusher-1", {}, 0, 0x00}, /* 1015 */ \
-    {SignatureKind::File, exactPatternStore + 22682, 24, "Cruz-1", {}, 0, 0x00}, /* 1016 */ \
-    {SignatureKind::File, exactPatternStore + 22706, 24, "CryptMBR-1", {}, 0, 0x00}, /* 1017 */ \
-    {SignatureKind::File, exactPatternStore + 22730, 24, "Cryptor-1", {}, 0, 0x00}, /* 1018 */ \
-    {SignatureKind::File, exactPatternStore + 22754, 24, "CS-1", {}, 0, 0x00}, /* 1019 */ \
-    {SignatureKind::File, exactPatternStore + 22778, 14, "CSE-1", {}, 0, 0x00}, /* 1020 */ \
-    {SignatureKind::File, exactPatternStore + 22792, 24, "CSL-4", {}, 0, 0x00}, /* 1021 */ \
-    {SignatureKind::File, exactPatternStore + 22816, 24, "CTTY-2", {}, 0, 0x00}, /* 1022 */ \
-    {SignatureKind::File, exactPatternStore + 22840, 24, "CU-1", {}, 0, 0x00}, /* 1023 */ \
-    {SignatureKind::File, exactPatternStore + 22864, 24, "Cuareim-1", {}, 0, 0x00}, /* 1024 */ \
-    {SignatureKind::File, exactPatternStore + 22888, 24, "CureRus-1", {}, 0, 0x00}, /* 1025 */ \
-    {SignatureKind::File, exactPatternStore + 22912, 24, "Currar-1", {}, 0, 0x00}, /* 1026 */ \
-    {SignatureKind::File, exactPatternStore + 22936, 21, "CVC-1", {}, 0, 0x00}, /* 1027 */ \
-    {SignatureKind::File, exactPatternStore + 22957, 24, "CVME-1", {}, 0, 0x00}, /* 1028 */ \
-    {SignatureKind::File, exactPatternStore + 22981, 24, "Cybercid-1", {}, 0, 0x00}, /* 1029 */ \
-    {SignatureKind::File, exactPatternStore + 23005, 24, "Cybercide-1", {}, 0, 0x00}, /* 1030 */ \
-    {SignatureKind::File, exactPatternStore + 23029, 24, "Cyberloard-1", {}, 0, 0x00}, /* 1031 */ \
-    {SignatureKind::File, exactPatternStore + 23053, 24, "CyberShadow-1", {}, 0, 0x00}, /* 1032 */ \
-    {SignatureKind::File, exactPatternStore + 23077, 24, "Cybertec-1", {}, 0, 0x00}, /* 1033 */ \
-    {SignatureKind::File, exactPatternStore + 23101, 24, "CyberTech-3", {}, 0, 0x00}, /* 1034 */ \
-    {SignatureKind::File, exactPatternStore + 23125, 24, "CyberWarrior-1", {}, 0, 0x00}, /* 1035 */ \
-    {SignatureKind::File, exactPatternStore + 23149, 24, "Dad-1", {}, 0, 0x00}, /* 1036 */ \
-    {SignatureKind::File, exactPatternStore + 23173, 23, "DaDa-1", {}, 0, 0x00}, /* 1037 */ \
-    {SignatureKind::File, exactPatternStore + 23196, 23, "Dada_II-1", {}, 0, 0x00}, /* 1038 */ \
-    {SignatureKind::File, exactPatternStore + 23219, 24, "Daemaen-2", {}, 0, 0x00}, /* 1039 */ \
-    {SignatureKind::File, exactPatternStore + 23243, 24, "Dakuma-1", {}, 0, 0x00}, /* 1040 */ \
-    {SignatureKind::File, exactPatternStore + 23267, 24, "Dalian-1", {}, 0, 0x00}, /* 1041 */ \
-    {SignatureKind::File, exactPatternStore + 23291, 16, "Damage-1", {}, 0, 0x00}, /* 1042 */ \
-    {SignatureKind::File, exactPatternStore + 23307, 24, "DAME-1", {}, 0, 0x00}, /* 1043 */ \
-    {SignatureKind::File, exactPatternStore + 23331, 21, "Damned-1", {}, 0, 0x00}, /* 1044 */ \
-    {SignatureKind::File, exactPatternStore + 23352, 19, "Danish_Tiny-1", {}, 0, 0x00}, /* 1045 */ \
-    {SignatureKind::File, exactPatternStore + 23371, 22, "DanishTiny-1", {}, 0, 0x00}, /* 1046 */ \
-    {SignatureKind::File, exactPatternStore + 23393, 24, "Danny-1", {}, 0, 0x00}, /* 1047 */ \
-    {SignatureKind::File, exactPatternStore + 23417, 24, "Dante-1", {}, 0, 0x00}, /* 1048 */ \
-    {SignatureKind::File, exactPatternStore + 23441, 24, "DARK-1", {}, 0, 0x00}, /* 1049 */ \
-    {SignatureKind::File, exactPatternStore + 23465, 24, "DarkApoc-1", {}, 0, 0x00}, /* 1050 */ \
-    {SignatureKind::File, exactPatternStore + 23489, 24, "DarkApocalypse-1", {}, 0, 0x00}, /* 1051 */ \
-    {SignatureKind::File, exactPatternStore + 23513, 15, "Darklord-1", {}, 0, 0x00}, /* 1052 */ \
-    {SignatureKind::File, exactPatternStore + 23528, 24, "Darkray_II-1", {}, 0, 0x00}, /* 1053 */ \
-    {SignatureKind::File, exactPatternStore + 23552, 24, "DarkRevenge-1", {}, 0, 0x00}, /* 1054 */ \
-    {SignatureKind::File, exactPatternStore + 23576, 24, "DarkThoughts-1", {}, 0, 0x00}, /* 1055 */ \
-    {SignatureKind::File, exactPatternStore + 23600, 24, "Darth-1", {}, 0, 0x00}, /* 1056 */ \
-    {SignatureKind::File, exactPatternStore + 23624, 15, "DarthVader-1", {}, 0, 0x00}, /* 1057 */ \
-    {SignatureKind::File, exactPatternStore + 23639, 21, "Datalock-2", {}, 0, 0x00}, /* 1058 */ \
-    {SignatureKind::File, exactPatternStore + 23660, 24, "Dauq-3", {}, 0, 0x00}, /* 1059 */ \
-    {SignatureKind::File, exactPatternStore + 23684, 24, "Davis-1", {}, 0, 0x00}, /* 1060 */ \
-    {SignatureKind::File, exactPatternStore + 23708, 24, "Day-1", {}, 0, 0x00}, /* 1061 */ \
-    {SignatureKind::File, exactPatternStore + 23732, 24, "DBase-1", {}, 0, 0x00}, /* 1062 */ \
-    {SignatureKind::File, exactPatternStore + 23756, 24, "DBCE-1", {}, 0, 0x00}, /* 1063 */ \
-    {SignatureKind::File, exactPatternStore + 23780, 24, "DByte-1", {}, 0, 0x00}, /* 1064 */ \
-    {SignatureKind::File, exactPatternStore + 23804, 24, "Dead-1", {}, 0, 0x00}, /* 1065 */ \
-    {SignatureKind::File, exactPatternStore + 23828, 24, "DeadByte-1", {}, 0, 0x00}, /* 1066 */ \
-    {SignatureKind::File, exactPatternStore + 23852, 24, "DeadHead-1", {}, 0, 0x00}, /* 1067 */ \
-    {SignatureKind::File, exactPatternStore + 23876, 24, "Deadman-1", {}, 0, 0x00}, /* 1068 */ \
-    {SignatureKind::File, exactPatternStore + 23900, 24, "DeadTie-1", {}, 0, 0x00}, /* 1069 */ \
-    {SignatureKind::File, exactPatternStore + 23924, 24, "Death-3", {}, 0, 0x00}, /* 1070 */ \
-    {SignatureKind::File, exactPatternStore + 23948, 24, "DeathBoy-1", {}, 0, 0x00}, /* 1071 */ \
-    {SignatureKind::File, exactPatternStore + 23972, 24, "DeathDragon-1", {}, 0, 0x00}, /* 1072 */ \
-    {SignatureKind::File, exactPatternStore + 23996, 24, "Deathead-1", {}, 0, 0x00}, /* 1073 */ \
-    {SignatureKind::File, exactPatternStore + 24020, 22, "Deathrider-1", {}, 0, 0x00}, /* 1074 */ \
-    {SignatureKind::File, exactPatternStore + 24042, 24, "Debilas-1", {}, 0, 0x00}, /* 1075 */ \
-    {SignatureKind::File, exactPatternStore + 24066, 24, "DEC2086-1", {}, 0, 0x00}, /* 1076 */ \
-    {SignatureKind::File, exactPatternStore + 24090, 15, "December24th-1", {}, 0, 0x00}, /* 1077 */ \
-    {SignatureKind::File, exactPatternStore + 24105, 23, "Decide-1", {}, 0, 0x00}, /* 1078 */ \
-    {SignatureKind::File, exactPatternStore + 24128, 15, "Define-1", {}, 0, 0x00}, /* 1079 */ \
-    {SignatureKind::File, exactPatternStore + 24143, 24, "Defo-1", {}, 0, 0x00}, /* 1080 */ \
-    {SignatureKind::File, exactPatternStore + 24167, 24, "Dei-1", {}, 0, 0x00}, /* 1081 */ \
-    {SignatureKind::File, exactPatternStore + 24191, 24, "Deicide-1", {}, 0, 0x00}, /* 1082 */ \
-    {SignatureKind::File, exactPatternStore + 24215, 24, "DeicideTroj-1", {}, 0, 0x00}, /* 1083 */ \
-    {SignatureKind::File, exactPatternStore + 24239, 24, "Deimos-1", {}, 0, 0x00}, /* 1084 */ \
-    {SignatureKind::File, exactPatternStore + 24263, 23, "Deino-1", {}, 0, 0x00}, /* 1085 */ \
-    {SignatureKind::File, exactPatternStore + 24286, 24, "DelAutoexec-1", {}, 0, 0x00}, /* 1086 */ \
-    {SignatureKind::File, exactPatternStore + 24310, 24, "Deleter-1", {}, 0, 0x00}, /* 1087 */ \
-    {SignatureKind::File, exactPatternStore + 24334, 16, "DelFat-1", {}, 0, 0x00}, /* 1088 */ \
-    {SignatureKind::File, exactPatternStore + 24350, 24, "Delima-1", {}, 0, 0x00}, /* 1089 */ \
-    {SignatureKind::File, exactPatternStore + 24374, 24, "DelIosys-1", {}, 0, 0x00}, /* 1090 */ \
-    {SignatureKind::File, exactPatternStore + 24398, 24, "Dellosys-1", {}, 0, 0x00}, /* 1091 */ \
-    {SignatureKind::File, exactPatternStore + 24422, 24, "DelPar-1", {}, 0, 0x00}, /* 1092 */ \
-    {SignatureKind::File, exactPatternStore + 24446, 24, "DelPart-1", {}, 0, 0x00}, /* 1093 */ \
-    {SignatureKind::File, exactPatternStore + 24470, 24, "Delphine-1", {}, 0, 0x00}, /* 1094 */ \
-    {SignatureKind::File, exactPatternStore + 24494, 24, "DelStartup-1", {}, 0, 0x00}, /* 1095 */ \
-    {SignatureKind::File, exactPatternStore + 24518, 21, "Delta-1", {}, 0, 0x00}, /* 1096 */ \
-    {SignatureKind::File, exactPatternStore + 24539, 24, "Delta_II-1", {}, 0, 0x00}, /* 1097 */ \
-    {SignatureKind::File, exactPatternStore + 24563, 24, "Deltree-15", {}, 0, 0x00}, /* 1098 */ \
-    {SignatureKind::File, exactPatternStore + 24587, 24, "Delud-1", {}, 0, 0x00}, /* 1099 */ \
-    {SignatureKind::File, exactPatternStore + 24611, 24, "DelWindows-1", {}, 0, 0x00}, /* 1100 */ \
-    {SignatureKind::File, exactPatternStore + 24635, 25, "Delyrium-3", {}, 0, 0x00}, /* 1101 */ \
-    {SignatureKind::File, exactPatternStore + 24660, 24, "Demented-1", {}, 0, 0x00}, /* 1102 */ \
-    {SignatureKind::File, exactPatternStore + 24684, 24, "Demo-1", {}, 0, 0x00}, /* 1103 */ \
-    {SignatureKind::File, exactPatternStore + 24708, 24, "Democracy-1", {}, 0, 0x00}, /* 1104 */ \
-    {SignatureKind::File, exactPatternStore + 24732, 24, "DemoCrazy-1", {}, 0, 0x00}, /* 1105 */ \
-    {SignatureKind::File, exactPatternStore + 24756, 15, "Demon-1", {}, 0, 0x00}, /* 1106 */ \
-    {SignatureKind::File, exactPatternStore + 24771, 24, "Demon3b-5", {}, 0, 0x00}, /* 1107 */ \
-    {SignatureKind::File, exactPatternStore + 24795, 24, "Demonhyak-1", {}, 0, 0x00}, /* 1108 */ \
-    {SignatureKind::File, exactPatternStore + 24819, 21, "DemonhyakG-1", {}, 0, 0x00}, /* 1109 */ \
-    {SignatureKind::File, exactPatternStore + 24840, 24, "Demonia-1", {}, 0, 0x00}, /* 1110 */ \
-    {SignatureKind::File, exactPatternStore + 24864, 24, "Dennis-1", {}, 0, 0x00}, /* 1111 */ \
-    {SignatureKind::File, exactPatternStore + 24888, 24, "DenZuk-4", {}, 0, 0x00}, /* 1112 */ \
-    {SignatureKind::File, exactPatternStore + 24912, 24, "DerFnam-1", {}, 0, 0x00}, /* 1113 */ \
-    {SignatureKind::File, exactPatternStore + 24936, 24, "DerWolf-1", {}, 0, 0x00}, /* 1114 */ \
-    {SignatureKind::File, exactPatternStore + 24960, 21, "Destructor-1", {}, 0, 0x00}, /* 1115 */ \
-    {SignatureKind::File, exactPatternStore + 24981, 24, "Dev-1", {}, 0, 0x00}, /* 1116 */ \
-    {SignatureKind::File, exactPatternStore + 25005, 24, "DEV2000-1", {}, 0, 0x00}, /* 1117 */ \
-    {SignatureKind::File, exactPatternStore + 25029, 24, "Devastator-1", {}, 0, 0x00}, /* 1118 */ \
-    {SignatureKind::File, exactPatternStore + 25053, 20, "Deviant-1", {}, 0, 0x00}, /* 1119 */ \
-    {SignatureKind::File, exactPatternStore + 25073, 17, "DevilsDance-1", {}, 0, 0x00}, /* 1120 */ \
-    {SignatureKind::File, exactPatternStore + 25090, 24, "Devore-1", {}, 0, 0x00}, /* 1121 */ \
-    {SignatureKind::File, exactPatternStore + 25114, 14, "DEWDZ-1", {}, 0, 0x00}, /* 1122 */ \
-    {SignatureKind::File, exactPatternStore + 25128, 24, "Dex-1", {}, 0, 0x00}, /* 1123 */ \
-    {SignatureKind::File, exactPatternStore + 25152, 24, "DG-1", {}, 0, 0x00}, /* 1124 */ \
-    {SignatureKind::File, exactPatternStore + 25176, 24, "DHeart-1", {}, 0, 0x00}, /* 1125 */ \
-    {SignatureKind::File, exactPatternStore + 25200, 24, "Dialogos-1", {}, 0, 0x00}, /* 1126 */ \
-    {SignatureKind::File, exactPatternStore + 25224, 24, "Diamond-1", {}, 0, 0x00}, /* 1127 */ \
-    {SignatureKind::File, exactPatternStore + 25248, 24, "Dichotom-1", {}, 0, 0x00}, /* 1128 */ \
-    {SignatureKind::File, exactPatternStore + 25272, 24, "Dicker-1", {}, 0, 0x00}, /* 1129 */ \
-    {SignatureKind::File, exactPatternStore + 25296, 24, "Dictum-1", {}, 0, 0x00}, /* 1130 */ \
-    {SignatureKind::File, exactPatternStore + 25320, 24, "DIE-1", {}, 0, 0x00}, /* 1131 */ \
-    {SignatureKind::File, exactPatternStore + 25344, 22, "Dieg-1", {}, 0, 0x00}, /* 1132 */ \
-    {SignatureKind::File, exactPatternStore + 25366, 24, "Diga-1", {}, 0, 0x00}, /* 1133 */ \
-    {SignatureKind::File, exactPatternStore + 25390, 24, "Digger-1", {}, 0, 0x00}, /* 1134 */ \
-    {SignatureKind::File, exactPatternStore + 25414, 21, "DigitalParas-1", {}, 0, 0x00}, /* 1135 */ \
-    {SignatureKind::File, exactPatternStore + 25435, 24, "Dikshev-1", {}, 0, 0x00}, /* 1136 */ \
-    {SignatureKind::File, exactPatternStore + 25459, 21, "Dillinger-1", {}, 0, 0x00}, /* 1137 */ \
-    {SignatureKind::File, exactPatternStore + 25480, 16, "Dilo-2", {}, 0, 0x00}, /* 1138 */ \
-    {SignatureKind::File, exactPatternStore + 25496, 22, "Dima-1", {}, 0, 0x00}, /* 1139 */ \
-    {SignatureKind::File, exactPatternStore + 25518, 24, "Dina-2", {}, 0, 0x00}, /* 1140 */ \
-    {SignatureKind::File, exactPatternStore + 25542, 24, "Dipper-1", {}, 0, 0x00}, /* 1141 */ \
-    {SignatureKind::File, exactPatternStore + 25566, 24, "Worm.Dir-9", {}, 0, 0x00}, /* 1142 */ \
-    {SignatureKind::File, exactPatternStore + 25590, 24, "DirDropper-1", {}, 0, 0x00}, /* 1143 */ \
-    {SignatureKind::File, exactPatternStore + 25614, 24, "DirFiller-1", {}, 0, 0x00}, /* 1144 */ \
-    {SignatureKind::File, exactPatternStore + 25638, 24, "Dirty-1", {}, 0, 0x00}, /* 1145 */ \
-    {SignatureKind::File, exactPatternStore + 25662, 14, "Discom-1", {}, 0, 0x00}, /* 1146 */ \
-    {SignatureKind::File, exactPatternStore + 25676, 24, "DiskBoomer-1", {}, 0, 0x00}, /* 1147 */ \
-    {SignatureKind::File, exactPatternStore + 25700, 19, "DiskEraser-1", {}, 0, 0x00}, /* 1148 */ \
-    {SignatureKind::File, exactPatternStore + 25719, 16, "Diskjeb-1", {}, 0, 0x00}, /* 1149 */ \
-    {SignatureKind::File, exactPatternStore + 25735, 22, "Dith-1", {}, 0, 0x00}, /* 1150 */ \
-    {SignatureKind::File, exactPatternStore + 25757, 24, "DIW-1", {}, 0, 0x00}, /* 1151 */ \
-    {SignatureKind::File, exactPatternStore + 25781, 24, "DJengine-1", {}, 0, 0x00}, /* 1152 */ \
-    {SignatureKind::File, exactPatternStore + 25805, 24, "Djin-1", {}, 0, 0x00}, /* 1153 */ \
-    {SignatureKind::File, exactPatternStore + 25829, 24, "DL-1", {}, 0, 0x00}, /* 1154 */ \
-    {SignatureKind::File, exactPatternStore + 25853, 24, "Dlsu-1", {}, 0, 0x00}, /* 1155 */ \
-    {SignatureKind::File, exactPatternStore + 25877, 16, "DM-1", {}, 0, 0x00}, /* 1156 */ \
-    {SignatureKind::File, exactPatternStore + 25893, 24, "DMSETU-1", {}, 0, 0x00}, /* 1157 */ \
-    {SignatureKind::File, exactPatternStore + 25917, 24, "DMSetup-1", {}, 0, 0x00}, /* 1158 */ \
-    {SignatureKind::File, exactPatternStore + 25941, 24, "DN-1", {}, 0, 0x00}, /* 1159 */ \
-    {SignatureKind::File, exactPatternStore + 25965, 22, "Dnepr-1", {}, 0, 0x00}, /* 1160 */ \
-    {SignatureKind::File, exactPatternStore + 25987, 24, "Dobki-1", {}, 0, 0x00}, /* 1161 */ \
-    {SignatureKind::File, exactPatternStore + 26011, 23, "Dodo-1", {}, 0, 0x00}, /* 1162 */ \
-    {SignatureKind::File, exactPatternStore + 26034, 24, "Dolphin-1", {}, 0, 0x00}, /* 1163 */ \
-    {SignatureKind::File, exactPatternStore + 26058, 22, "Dome3-1", {}, 0, 0x00}, /* 1164 */ \
-    {SignatureKind::File, exactPatternStore + 26080, 24, "Donbass-1", {}, 0, 0x00}, /* 1165 */ \
-    {SignatureKind::File, exactPatternStore + 26104, 16, "Doodle-1", {}, 0, 0x00}, /* 1166 */ \
-    {SignatureKind::File, exactPatternStore + 26120, 20, "Doom-3", {}, 0, 0x00}, /* 1167 */ \
-    {SignatureKind::File, exactPatternStore + 26140, 24, "Dope-1", {}, 0, 0x00}, /* 1168 */ \
-    {SignatureKind::File, exactPatternStore + 26164, 24, "DOS-10", {}, 0, 0x00}, /* 1169 */ \
-    {SignatureKind::File, exactPatternStore + 26188, 24, "Dos7-1", {}, 0, 0x00}, /* 1170 */ \
-    {SignatureKind::File, exactPatternStore + 26212, 23, "Doshunte-1", {}, 0, 0x00}, /* 1171 */ \
-    {SignatureKind::File, exactPatternStore + 26235, 20, "DotKiller-1", {}, 0, 0x00}, /* 1172 */ \
-    {SignatureKind::File, exactPatternStore + 26255, 24, "Double-1", {}, 0, 0x00}, /* 1173 */ \
-    {SignatureKind::File, exactPatternStore + 26279, 24, "Doubleheart-1", {}, 0, 0x00}, /* 1174 */ \
-    {SignatureKind::File, exactPatternStore + 26303, 24, "Dowcipas-1", {}, 0, 0x00}, /* 1175 */ \
-    {SignatureKind::File, exactPatternStore + 26327, 24, "DPN-1", {}, 0, 0x00}, /* 1176 */ \
-    {SignatureKind::File, exactPatternStore + 26351, 24, "DR-1", {}, 0, 0x00}, /* 1177 */ \
-    {SignatureKind::File, exactPatternStore + 26375, 24, "Dracula-1", {}, 0, 0x00}, /* 1178 */ \
-    {SignatureKind::File, exactPatternStore + 26399, 21, "Dragon-2", {}, 0, 0x00}, /* 1179 */ \
-    {SignatureKind::File, exactPatternStore + 26420, 21, "DRap20-1", {}, 0, 0x00}, /* 1180 */ \
-    {SignatureKind::File, exactPatternStore + 26441, 24, "Draw-1", {}, 0, 0x00}, /* 1181 */ \
-    {SignatureKind::File, exactPatternStore + 26465, 24, "DRAZ1967-1", {}, 0, 0x00}, /* 1182 */ \
-    {SignatureKind::File, exactPatternStore + 26489, 24, "DrDemon-1", {}, 0, 0x00}, /* 1183 */ \
-    {SignatureKind::File, exactPatternStore + 26513, 24, "DrDoom-1", {}, 0, 0x00}, /* 1184 */ \
-    {SignatureKind::File, exactPatternStore + 26537, 20, "Dre-1", {}, 0, 0x00}, /* 1185 */ \
-    {SignatureKind::File, exactPatternStore + 26557, 24, "Dreamer-1", {}, 0, 0x00}, /* 1186 */ \
-    {SignatureKind::File, exactPatternStore + 26581, 24, "DrJohn-1", {}, 0, 0x00}, /* 1187 */ \
-    {SignatureKind::File, exactPatternStore + 26605, 24, "Dron-1", {}, 0, 0x00}, /* 1188 */ \
-    {SignatureKind::File, exactPatternStore + 26629, 16, "Dropper-1", {}, 0, 0x00}, /* 1189 */ \
-    {SignatureKind::File, exactPatternStore + 26645, 24, "Drug-1", {}, 0, 0x00}, /* 1190 */ \
-    {SignatureKind::File, exactPatternStore + 26669, 24, "Druid-1", {}, 0, 0x00}, /* 1191 */ \
-    {SignatureKind::File, exactPatternStore + 26693, 24, "Druid309-1", {}, 0, 0x00}, /* 1192 */ \
-    {SignatureKind::File, exactPatternStore + 26717, 24, "Drzip-1", {}, 0, 0x00}, /* 1193 */ \
-    {SignatureKind::File, exactPatternStore + 26741, 22, "DSA-1", {}, 0, 0x00}, /* 1194 */ \
-    {SignatureKind::File, exactPatternStore + 26763, 24, "DSCE-1", {}, 0, 0x00}, /* 1195 */ \
-    {SignatureKind::File, exactPatternStore + 26787, 24, "DSME-6", {}, 0, 0x00}, /* 1196 */ \
-    {SignatureKind::File, exactPatternStore + 26811, 24, "DSPDH-1", {}, 0, 0x00}, /* 1197 */ \
-    {SignatureKind::File, exactPatternStore + 26835, 21, "DST-1", {}, 0, 0x00}, /* 1198 */ \
-    {SignatureKind::File, exactPatternStore + 26856, 24, "DualGTM-1", {}, 0, 0x00}, /* 1199 */ \
-    {SignatureKind::File, exactPatternStore + 26880, 24, "Duke-9", {}, 0, 0x00}, /* 1200 */ \
-    {SignatureKind::File, exactPatternStore + 26904, 24, "Dumb-1", {}, 0, 0x00}, /* 1201 */ \
-    {SignatureKind::File, exactPatternStore + 26928, 24, "Dune-1", {}, 0, 0x00}, /* 1202 */ \
-    {SignatureKind::File, exactPatternStore + 26952, 24, "Dupl-1", {}, 0, 0x00}, /* 1203 */ \
-    {SignatureKind::File, exactPatternStore + 26976, 24, "Durell-1", {}, 0, 0x00}, /* 1204 */ \
-    {SignatureKind::File, exactPatternStore + 27000, 24, "Duriki-1", {}, 0, 0x00}, /* 1205 */ \
-    {SignatureKind::File, exactPatternStore + 27024, 24, "Dust-1", {}, 0, 0x00}, /* 1206 */ \
-    {SignatureKind::File, exactPatternStore + 27048, 16, "Dutch-1", {}, 0, 0x00}, /* 1207 */ \
-    {SignatureKind::File, exactPatternStore + 27064, 21, "Dutch124-1", {}, 0, 0x00}, /* 1208 */ \
-    {SignatureKind::File, exactPatternStore + 27085, 16, "Dutch_Tiny-2", {}, 0, 0x00}, /* 1209 */ \
-    {SignatureKind::File, exactPatternStore + 27101, 23, "DutchTiny-1", {}, 0, 0x00}, /* 1210 */ \
-    {SignatureKind::File, exactPatternStore + 27124, 24, "Duwende-1", {}, 0, 0x00}, /* 1211 */ \
-    {SignatureKind::File, exactPatternStore + 27148, 24, "DVA-1", {}, 0, 0x00}, /* 1212 */ \
-    {SignatureKind::File, exactPatternStore + 27172, 24, "DVCL-2", {}, 0, 0x00}, /* 1213 */ \
-    {SignatureKind::File, exactPatternStore + 27196, 22, "Dwbomk-1", {}, 0, 0x00}, /* 1214 */ \
-    {SignatureKind::File, exactPatternStore + 27218, 24, "Dy-1", {}, 0, 0x00}, /* 1215 */ \
-    {SignatureKind::File, exactPatternStore + 27242, 16, "Dyslexia-1", {}, 0, 0x00}, /* 1216 */ \
-    {SignatureKind::File, exactPatternStore + 27258, 24, "Dzino-1", {}, 0, 0x00}, /* 1217 */ \
-    {SignatureKind::File, exactPatternStore + 27282, 24, "E-1", {}, 0, 0x00}, /* 1218 */ \
-    {SignatureKind::File, exactPatternStore + 27306, 24, "E266-1", {}, 0, 0x00}, /* 1219 */ \
-    {SignatureKind::File, exactPatternStore + 27330, 24, "Eader-1", {}, 0, 0x00}, /* 1220 */ \
-    {SignatureKind::File, exactPatternStore + 27354, 24, "EAF-1", {}, 0, 0x00}, /* 1221 */ \
-    {SignatureKind::File, exactPatternStore + 27378, 24, "Ear-1", {}, 0, 0x00}, /* 1222 */ \
-    {SignatureKind::File, exactPatternStore + 27402, 24, "Easy-1", {}, 0, 0x00}, /* 1223 */ \
-    {SignatureKind::File, exactPatternStore + 27426, 24, "ECat-1", {}, 0, 0x00}, /* 1224 */ \
-    {SignatureKind::File, exactPatternStore + 27450, 24, "Ecw-1", {}, 0, 0x00}, /* 1225 */ \
-    {SignatureKind::File, exactPatternStore + 27474, 22, "Eddy-1", {}, 0, 0x00}, /* 1226 */ \
-    {SignatureKind::File, exactPatternStore + 27496, 24, "Edolan-1", {}, 0, 0x00}, /* 1227 */ \
-    {SignatureKind::File, exactPatternStore + 27520, 24, "EEM-1", {}, 0, 0x00}, /* 1228 */ \
-    {SignatureKind::File, exactPatternStore + 27544, 24, "Egg-1", {}, 0, 0x00}, /* 1229 */ \
-    {SignatureKind::File, exactPatternStore + 27568, 24, "Ehhehe-1", {}, 0, 0x00}, /* 1230 */ \
-    {SignatureKind::File, exactPatternStore + 27592, 23, "Einstein-1", {}, 0, 0x00}, /* 1231 */ \
-    {SignatureKind::File, exactPatternStore + 27615, 24, "Einvolk-1", {}, 0, 0x00}, /* 1232 */ \
-    {SignatureKind::File, exactPatternStore + 27639, 24, "Eka-1", {}, 0, 0x00}, /* 1233 */ \
-    {SignatureKind::File, exactPatternStore + 27663, 24, "Ekoterror-1", {}, 0, 0x00}, /* 1234 */ \
-    {SignatureKind::File, exactPatternStore + 27687, 24, "Elaine-1", {}, 0, 0x00}, /* 1235 */ \
-    {SignatureKind::File, exactPatternStore + 27711, 24, "ELCN-1", {}, 0, 0x00}, /* 1236 */ \
-    {SignatureKind::File, exactPatternStore + 27735, 24, "Elf-1", {}, 0, 0x00}, /* 1237 */ \
-    {SignatureKind::File, exactPatternStore + 27759, 24, "Elite-1", {}, 0, 0x00}, /* 1238 */ \
-    {SignatureKind::File, exactPatternStore + 27783, 24, "Eliza-1", {}, 0, 0x00}, /* 1239 */ \
-    {SignatureKind::File, exactPatternStore + 27807, 24, "Elmo-1", {}, 0, 0x00}, /* 1240 */ \
-    {SignatureKind::File, exactPatternStore + 27831, 24, "Elvira-1", {}, 0, 0x00}, /* 1241 */ \
-    {SignatureKind::File, exactPatternStore + 27855, 24, "Emanuela-1", {}, 0, 0x00}, /* 1242 */ \
-    {SignatureKind::File, exactPatternStore + 27879, 21, "Emas-1", {}, 0, 0x00}, /* 1243 */ \
-    {SignatureKind::File, exactPatternStore + 27900, 21, "EMF-1", {}, 0, 0x00}, /* 1244 */ \
-    {SignatureKind::File, exactPatternStore + 27921, 24, "Emhaka-1", {}, 0, 0x00}, /* 1245 */ \
-    {SignatureKind::File, exactPatternStore + 27945, 24, "Emmie-1", {}, 0, 0x00}, /* 1246 */ \
-    {SignatureKind::File, exactPatternStore + 27969, 22, "Emorph-1", {}, 0, 0x00}, /* 1247 */ \
-    {SignatureKind::File, exactPatternStore + 27991, 24, "Empire-1", {}, 0, 0x00}, /* 1248 */ \
-    {SignatureKind::File, exactPatternStore + 28015, 22, "EMS-1", {}, 0, 0x00}, /* 1249 */ \
-    {SignatureKind::File, exactPatternStore + 28037, 24, "Emulator-1", {}, 0, 0x00}, /* 1250 */ \
-    {SignatureKind::File, exactPatternStore + 28061, 24, "EndOf-1", {}, 0, 0x00}, /* 1251 */ \
-    {SignatureKind::File, exactPatternStore + 28085, 24, "Enemy-1", {}, 0, 0x00}, /* 1252 */ \
-    {SignatureKind::File, exactPatternStore + 28109, 24, "England-1", {}, 0, 0x00}, /* 1253 */ \
-    {SignatureKind::File, exactPatternStore + 28133, 16, "Enigma-1", {}, 0, 0x00}, /* 1254 */ \
-    {SignatureKind::File, exactPatternStore + 28149, 24, "Enimen-1", {}, 0, 0x00}, /* 1255 */ \
-    {SignatureKind::File, exactPatternStore + 28173, 24, "Enmity-1", {}, 0, 0x00}, /* 1256 */ \
-    {SignatureKind::File, exactPatternStore + 28197, 24, "EnolaGay-1", {}, 0, 0x00}, /* 1257 */ \
-    {SignatureKind::File, exactPatternStore + 28221, 24, "Enterprise-1", {}, 0, 0x00}, /* 1258 */ \
-    {SignatureKind::File, exactPatternStore + 28245, 25, "Entity-1", {}, 0, 0x00}, /* 1259 */ \
-    {SignatureKind::File, exactPatternStore + 28270, 24, "Enu-1", {}, 0, 0x00}, /* 1260 */ \
-    {SignatureKind::File, exactPatternStore + 28294, 24, "Eocb-1", {}, 0, 0x00}, /* 1261 */ \
-    {SignatureKind::File, exactPatternStore + 28318, 22, "Epsilon-1", {}, 0, 0x00}, /* 1262 */ \
-    {SignatureKind::File, exactPatternStore + 28340, 24, "Equals-1", {}, 0, 0x00}, /* 1263 */ \
-    {SignatureKind::File, exactPatternStore + 28364, 24, "Erase-1", {}, 0, 0x00}, /* 1264 */ \
-    {SignatureKind::File, exactPatternStore + 28388, 13, "Erase26-1", {}, 0, 0x00}, /* 1265 */ \
-    {SignatureKind::File, exactPatternStore + 28401, 25, "Erase_boot-1", {}, 0, 0x00}, /* 1266 */ \
-    {SignatureKind::File, exactPatternStore + 28426, 10, "EraseA-1", {}, 0, 0x00}, /* 1267 */ \
-    {SignatureKind::File, exactPatternStore + 28436, 24, "EraseBoot-1", {}, 0, 0x00}, /* 1268 */ \
-    {SignatureKind::File, exactPatternStore + 28460, 24, "EraseHD-1", {}, 0, 0x00}, /* 1269 */ \
-    {SignatureKind::File, exactPatternStore + 28484, 24, "EraseHDD-3", {}, 0, 0x00}, /* 1270 */ \
-    {SignatureKind::File, exactPatternStore + 28508, 24, "EraseMBR-1", {}, 0, 0x00}, /* 1271 */ \
-    {SignatureKind::File, exactPatternStore + 28532, 24, "ErasePT-1", {}, 0, 0x00}, /* 1272 */ \
-    {SignatureKind::File, exactPatternStore + 28556, 24, "Eraser-3", {}, 0, 0x00}, /* 1273 */ \
-    {SignatureKind::File, exactPatternStore + 28580, 24, "EraseTxt-1", {}, 0, 0x00}, /* 1274 */ \
-    {SignatureKind::File, exactPatternStore + 28604, 14, "Erasmus-1", {}, 0, 0x00}, /* 1275 */ \
-    {SignatureKind::File, exactPatternStore + 28618, 24, "Erdem-1", {}, 0, 0x00}, /* 1276 */ \
-    {SignatureKind::File, exactPatternStore + 28642, 24, "Erec-1", {}, 0, 0x00}, /* 1277 */ \
-    {SignatureKind::File, exactPatternStore + 28666, 24, "Eric-1", {}, 0, 0x00}, /* 1278 */ \
-    {SignatureKind::File, exactPatternStore + 28690, 24, "Erin-1", {}, 0, 0x00}, /* 1279 */ \
-    {SignatureKind::File, exactPatternStore + 28714, 23, "Error-1", {}, 0, 0x00}, /* 1280 */ \
-    {SignatureKind::File, exactPatternStore + 28737, 24, "ErrorInc-1", {}, 0, 0x00}, /* 1281 */ \
-    {SignatureKind::File, exactPatternStore + 28761, 24, "ErrorVirus-1", {}, 0, 0x00}, /* 1282 */ \
-    {SignatureKind::File, exactPatternStore + 28785, 24, "Escort-1", {}, 0, 0x00}, /* 1283 */ \
-    {SignatureKind::File, exactPatternStore + 28809, 21, "Esime-1", {}, 0, 0x00}, /* 1284 */ \
-    {SignatureKind::File, exactPatternStore + 28830, 24, "ESP-1", {}, 0, 0x00}, /* 1285 */ \
-    {SignatureKind::File, exactPatternStore + 28854, 24, "Espacio-1", {}, 0, 0x00}, /* 1286 */ \
-    {SignatureKind::File, exactPatternStore + 28878, 24, "Este-1", {}, 0, 0x00}, /* 1287 */ \
-    {SignatureKind::File, exactPatternStore + 28902, 21, "Estier-1", {}, 0, 0x00}, /* 1288 */ \
-    {SignatureKind::File, exactPatternStore + 28923, 24, "Eternity-1", {}, 0, 0x00}, /* 1289 */ \
-    {SignatureKind::File, exactPatternStore + 28947, 24, "Etop-1", {}, 0, 0x00}, /* 1290 */ \
-    {SignatureKind::File, exactPatternStore + 28971, 24, "Etr-1", {}, 0, 0x00}, /* 1291 */ \
-    {SignatureKind::File, exactPatternStore + 28995, 24, "Eumel-1", {}, 0, 0x00}, /* 1292 */ \
-    {SignatureKind::File, exactPatternStore + 29019, 21, "EUPM-1", {}, 0, 0x00}, /* 1293 */ \
-    {SignatureKind::File, exactPatternStore + 29040, 14, "Euro1992-1", {}, 0, 0x00}, /* 1294 */ \
-    {SignatureKind::File, exactPatternStore + 29054, 14, "Europe-1", {}, 0, 0x00}, /* 1295 */ \
-    {SignatureKind::File, exactPatternStore + 29068, 16, "Europe92-1", {}, 0, 0x00}, /* 1296 */ \
-    {SignatureKind::File, exactPatternStore + 29084, 23, "Euskara-1", {}, 0, 0x00}, /* 1297 */ \
-    {SignatureKind::File, exactPatternStore + 29107, 24, "Evasor-1", {}, 0, 0x00}, /* 1298 */ \
-    {SignatureKind::File, exactPatternStore + 29131, 24, "EVC-1", {}, 0, 0x00}, /* 1299 */ \
-    {SignatureKind::File, exactPatternStore + 29155, 24, "Evgenich-1", {}, 0, 0x00}, /* 1300 */ \
-    {SignatureKind::File, exactPatternStore + 29179, 24, "Evil-1", {}, 0, 0x00}, /* 1301 */ \
-    {SignatureKind::File, exactPatternStore + 29203, 22, "EvilHomer-1", {}, 0, 0x00}, /* 1302 */ \
-    {SignatureKind::File, exactPatternStore + 29225, 24, "EVOL-1", {}, 0, 0x00}, /* 1303 */ \
-    {SignatureKind::File, exactPatternStore + 29249, 21, "Evul-1", {}, 0, 0x00}, /* 1304 */ \
-    {SignatureKind::File, exactPatternStore + 29270, 24, "Example-1", {}, 0, 0x00}, /* 1305 */ \
-    {SignatureKind::File, exactPatternStore + 29294, 24, "Excess-1", {}, 0, 0x00}, /* 1306 */ \
-    {SignatureKind::File, exactPatternStore + 29318, 24, "Exe-1", {}, 0, 0x00}, /* 1307 */ \
-    {SignatureKind::File, exactPatternStore + 29342, 16, "Exe2Win-1", {}, 0, 0x00}, /* 1308 */ \
-    {SignatureKind::File, exactPatternStore + 29358, 16, "Exec-1", {}, 0, 0x00}, /* 1309 */ \
-    {SignatureKind::File, exactPatternStore + 29374, 16, "Executioner-1", {}, 0, 0x00}, /* 1310 */ \
-    {SignatureKind::File, exactPatternStore + 29390, 16, "ExeHd-1", {}, 0, 0x00}, /* 1311 */ \
-    {SignatureKind::File, exactPatternStore + 29406, 16, "ExeHeader-1", {}, 0, 0x00}, /* 1312 */ \
-    {SignatureKind::File, exactPatternStore + 29422, 16, "Exile-1", {}, 0, 0x00}, /* 1313 */ \
-    {SignatureKind::File, exactPatternStore + 29438, 23, "Exorcist-1", {}, 0, 0x00}, /* 1314 */ \
-    {SignatureKind::File, exactPatternStore + 29461, 23, "Experiment-1", {}, 0, 0x00}, /* 1315 */ \
-    {SignatureKind::File, exactPatternStore + 29484, 16, "Experiments-1", {}, 0, 0x00}, /* 1316 */ \
-    {SignatureKind::File, exactPatternStore + 29500, 16, "Explorer-1", {}, 0, 0x00}, /* 1317 */ \
-    {SignatureKind::File, exactPatternStore + 29516, 21, "Explosion-1", {}, 0, 0x00}, /* 1318 */ \
-    {SignatureKind::File, exactPatternStore + 29537, 16, "Extasy-1", {}, 0, 0x00}, /* 1319 */ \
-    {SignatureKind::File, exactPatternStore + 29553, 15, "Exterminator-1", {}, 0, 0x00}, /* 1320 */ \
-    {SignatureKind::File, exactPatternStore + 29568, 16, "ExtermV-1", {}, 0, 0x00}, /* 1321 */ \
-    {SignatureKind::File, exactPatternStore + 29584, 14, "F-1", {}, 0, 0x00}, /* 1322 */ \
-    {SignatureKind::File, exactPatternStore + 29598, 16, "F3-1", {}, 0, 0x00}, /* 1323 */ \
-    {SignatureKind::File, exactPatternStore + 29614, 16, "F_word-1", {}, 0, 0x00}, /* 1324 */ \
-    {SignatureKind::File, exactPatternStore + 29630, 16, "Fab-1", {}, 0, 0x00}, /* 1325 */ \
-    {SignatureKind::File, exactPatternStore + 29646, 16, "Face-1", {}, 0, 0x00}, /* 1326 */ \
-    {SignatureKind::File, exactPatternStore + 29662, 16, "Fack-1", {}, 0, 0x00}, /* 1327 */ \
-    {SignatureKind::File, exactPatternStore + 29678, 16, "Faerie-1", {}, 0, 0x00}, /* 1328 */ \
-    {SignatureKind::File, exactPatternStore + 29694, 16, "Failure-1", {}, 0, 0x00}, /* 1329 */ \
-    {SignatureKind::File, exactPatternStore + 29710, 16, "Fair-1", {}, 0, 0x00}, /* 1330 */ \
-    {SignatureKind::File, exactPatternStore + 29726, 16, "FakeAV-104", {}, 0, 0x00}, /* 1331 */ \
-    {SignatureKind::File, exactPatternStore + 29742, 15, "FakeVirX-1", {}, 0, 0x00}, /* 1332 */ \
-    {SignatureKind::File, exactPatternStore + 29757, 16, "Fall-1", {}, 0, 0x00}, /* 1333 */ \
-    {SignatureKind::File, exactPatternStore + 29773, 16, "FallenAngel-1", {}, 0, 0x00}, /* 1334 */ \
-    {SignatureKind::File, exactPatternStore + 29789, 16, "Fanatik-1", {}, 0, 0x00}, /* 1335 */ \
-    {SignatureKind::File, exactPatternStore + 29805, 16, "Faod-1", {}, 0, 0x00}, /* 1336 */ \
-    {SignatureKind::File, exactPatternStore + 29821, 16, "Fasolo-1", {}, 0, 0x00}, /* 1337 */ \
-    {SignatureKind::File, exactPatternStore + 29837, 21, "Fatec-1", {}, 0, 0x00}, /* 1338 */ \
-    {SignatureKind::File, exactPatternStore + 29858, 16, "FatherVirus-1", {}, 0, 0x00}, /* 1339 */ \
-    {SignatureKind::File, exactPatternStore + 29874, 14, "FatherXmas-1", {}, 0, 0x00}, /* 1340 */ \
-    {SignatureKind::File, exactPatternStore + 29888, 16, "Faulkner-1", {}, 0, 0x00}, /* 1341 */ \
-    {SignatureKind::File, exactPatternStore + 29904, 16, "Fault-1", {}, 0, 0x00}, /* 1342 */ \
-    {SignatureKind::File, exactPatternStore + 29920, 16, "Faust-1", {}, 0, 0x00}, /* 1343 */ \
-    {SignatureKind::File, exactPatternStore + 29936, 16, "FaxFree-1", {}, 0, 0x00}, /* 1344 */ \
-    {SignatureKind::File, exactPatternStore + 29952, 16, "Fayte-1", {}, 0, 0x00}, /* 1345 */ \
-    {SignatureKind::File, exactPatternStore + 29968, 16, "FCruncher-1", {}, 0, 0x00}, /* 1346 */ \
-    {SignatureKind::File, exactPatternStore + 29984, 16, "Fear_staticsig-1", {}, 0, 0x00}, /* 1347 */ \
-    {SignatureKind::File, exactPatternStore + 30000, 16, "Feb-1", {}, 0, 0x00}, /* 1348 */ \
-    {SignatureKind::File, exactPatternStore + 30016, 23, "February12-1", {}, 0, 0x00}, /* 1349 */ \
-    {SignatureKind::File, exactPatternStore + 30039, 16, "Feeblemind-1", {}, 0, 0x00}, /* 1350 */ \
-    {SignatureKind::File, exactPatternStore + 30055, 22, "Feist-1", {}, 0, 0x00}, /* 1351 */ \
-    {SignatureKind::File, exactPatternStore + 30077, 16, "Felices-1", {}, 0, 0x00}, /* 1352 */ \
-    {SignatureKind::File, exactPatternStore + 30093, 16, "Feliz-1", {}, 0, 0x00}, /* 1353 */ \
-    {SignatureKind::File, exactPatternStore + 30109, 16, "Fewster-1", {}, 0, 0x00}, /* 1354 */ \
-    {SignatureKind::File, exactPatternStore + 30125, 16, "FF_Char-1", {}, 0, 0x00}, /* 1355 */ \
-    {SignatureKind::File, exactPatternStore + 30141, 16, "FFI-1", {}, 0, 0x00}, /* 1356 */ \
-    {SignatureKind::File, exactPatternStore + 30157, 16, "FGT-1", {}, 0, 0x00}, /* 1357 */ \
-    {SignatureKind::File, exactPatternStore + 30173, 16, "Fiber-1", {}, 0, 0x00}, /* 1358 */ \
-    {SignatureKind::File, exactPatternStore + 30189, 15, "Fich-1", {}, 0, 0x00}, /* 1359 */ \
-    {SignatureKind::File, exactPatternStore + 30204, 22, "Fich_V-1", {}, 0, 0x00}, /* 1360 */ \
-    {SignatureKind::File, exactPatternStore + 30226, 16, "Fichv-3", {}, 0, 0x00}, /* 1361 */ \
-    {SignatureKind::File, exactPatternStore + 30242, 16, "Ficknitz-1", {}, 0, 0x00}, /* 1362 */ \
-    {SignatureKind::File, exactPatternStore + 30258, 21, "Fifo-1", {}, 0, 0x00}, /* 1363 */ \
-    {SignatureKind::File, exactPatternStore + 30279, 16, "Filter-1", {}, 0, 0x00}, /* 1364 */ \
-    {SignatureKind::File, exactPatternStore + 30295, 16, "Find-2", {}, 0, 0x00}, /* 1365 */ \
-    {SignatureKind::File, exactPatternStore + 30311, 16, "FindMe-1", {}, 0, 0x00}, /* 1366 */ \
-    {SignatureKind::File, exactPatternStore + 30327, 15, "Fing-1", {}, 0, 0x00}, /* 1367 */ \
-    {SignatureKind::File, exactPatternStore + 30342, 16, "Fire-3", {}, 0, 0x00}, /* 1368 */ \
-    {SignatureKind::File, exactPatternStore + 30358, 16, "First-1", {}, 0, 0x00}, /* 1369 */ \
-    {SignatureKind::File, exactPatternStore + 30374, 16, "Firstling-1", {}, 0, 0x00}, /* 1370 */ \
-    {SignatureKind::File, exactPatternStore + 30390, 16, "Fis-1", {}, 0, 0x00}, /* 1371 */ \
-    {SignatureKind::File, exactPatternStore + 30406, 20, "Fish-1", {}, 0, 0x00}, /* 1372 */ \
-    {SignatureKind::File, exactPatternStore + 30426, 16, "Fish_damaged-1", {}, 0, 0x00}, /* 1373 */ \
-    {SignatureKind::File, exactPatternStore + 30442, 23, "Fisher-1", {}, 0, 0x00}, /* 1374 */ \
-    {SignatureKind::File, exactPatternStore + 30465, 16, "Fist-2", {}, 0, 0x00}, /* 1375 */ \
-    {SignatureKind::File, exactPatternStore + 30481, 16, "FITA-1", {}, 0, 0x00}, /* 1376 */ \
-    {SignatureKind::File, exactPatternStore + 30497, 16, "Five-1", {}, 0, 0x00}, /* 1377 */ \
-    {SignatureKind::File, exactPatternStore + 30513, 16, "Fivem-1", {}, 0, 0x00}, /* 1378 */ \
-    {SignatureKind::File, exactPatternStore + 30529, 16, "Fjud-1", {}, 0, 0x00}, /* 1379 */ \
-    {SignatureKind::File, exactPatternStore + 30545, 16, "Flaco-1", {}, 0, 0x00}, /* 1380 */ \
-    {SignatureKind::File, exactPatternStore + 30561, 16, "Flaggy-1", {}, 0, 0x00}, /* 1381 */ \
-    {SignatureKind::File, exactPatternStore + 30577, 16, "Flagyll-1", {}, 0, 0x00}, /* 1382 */ \
-    {SignatureKind::File, exactPatternStore + 30593, 15, "Flash-1", {}, 0, 0x00}, /* 1383 */ \
-    {SignatureKind::File, exactPatternStore + 30608, 16, "Flat-1", {}, 0, 0x00}, /* 1384 */ \
-    {SignatureKind::File, exactPatternStore + 30624, 16, "Flavour-1", {}, 0, 0x00}, /* 1385 */ \
-    {SignatureKind::File, exactPatternStore + 30640, 16, "Fletan-1", {}, 0, 0x00}, /* 1386 */ \
-    {SignatureKind::File, exactPatternStore + 30656, 16, "Fli2Mod-1", {}, 0, 0x00}, /* 1387 */ \
-    {SignatureKind::File, exactPatternStore + 30672, 19, "Flip-4", {}, 0, 0x00}, /* 1388 */ \
-    {SignatureKind::File, exactPatternStore + 30691, 16, "Flipflop-1", {}, 0, 0x00}, /* 1389 */ \
-    {SignatureKind::File, exactPatternStore + 30707, 16, "Flood-3", {}, 0, 0x00}, /* 1390 */ \
-    {SignatureKind::File, exactPatternStore + 30723, 16, "Flow-1", {}, 0, 0x00}, /* 1391 */ \
-    {SignatureKind::File, exactPatternStore + 30739, 23, "Flu-1", {}, 0, 0x00}, /* 1392 */ \
-    {SignatureKind::File, exactPatternStore + 30762, 18, "Flue-1", {}, 0, 0x00}, /* 1393 */ \
-    {SignatureKind::File, exactPatternStore + 30780, 16, "FNS-1", {}, 0, 0x00}, /* 1394 */ \
-    {SignatureKind::File, exactPatternStore + 30796, 16, "Fono-1", {}, 0, 0x00}, /* 1395 */ \
-    {SignatureKind::File, exactPatternStore + 30812, 16, "Forever-1", {}, 0, 0x00}, /* 1396 */ \
-    {SignatureKind::File, exactPatternStore + 30828, 16, "Formas-1", {}, 0, 0x00}, /* 1397 */ \
-    {SignatureKind::File, exactPatternStore + 30844, 16, "Format11-1", {}, 0, 0x00}, /* 1398 */ \
-    {SignatureKind::File, exactPatternStore + 30860, 16, "FormatA-2", {}, 0, 0x00}, /* 1399 */ \
-    {SignatureKind::File, exactPatternStore + 30876, 16, "FormatC-5", {}, 0, 0x00}, /* 1400 */ \
-    {SignatureKind::File, exactPatternStore + 30892, 16, "FormatCQU-2", {}, 0, 0x00}, /* 1401 */ \
-    {SignatureKind::File, exactPatternStore + 30908, 16, "FormatMBR-1", {}, 0, 0x00}, /* 1402 */ \
-    {SignatureKind::File, exactPatternStore + 30924, 16, "Fourres-1", {}, 0, 0x00}, /* 1403 */ \
-    {SignatureKind::File, exactPatternStore + 30940, 16, "Fowl-1", {}, 0, 0x00}, /* 1404 */ \
-    {SignatureKind::File, exactPatternStore + 30956, 16, "Foxi-1", {}, 0, 0x00}, /* 1405 */ \
-    {SignatureKind::File, exactPatternStore + 30972, 16, "FP-1", {}, 0, 0x00}, /* 1406 */ \
-    {SignatureKind::File, exactPatternStore + 30988, 16, "Fragment-1", {}, 0, 0x00}, /* 1407 */ \
-    {SignatureKind::File, exactPatternStore + 31004, 16, "France-1", {}, 0, 0x00}, /* 1408 */ \
-    {SignatureKind::File, exactPatternStore + 31020, 16, "Frankenstein-1", {}, 0, 0x00}, /* 1409 */ \
-    {SignatureKind::File, exactPatternStore + 31036, 16, "Fratz-1", {}, 0, 0x00}, /* 1410 */ \
-    {SignatureKind::File, exactPatternStore + 31052, 22, "Freak-1", {}, 0, 0x00}, /* 1411 */ \
-    {SignatureKind::File, exactPatternStore + 31074, 22, "Fred-1", {}, 0, 0x00}, /* 1412 */ \
-    {SignatureKind::File, exactPatternStore + 31096, 16, "Free-1", {}, 0, 0x00}, /* 1413 */ \
-    {SignatureKind::File, exactPatternStore + 31112, 23, "Freedom-1", {}, 0, 0x00}, /* 1414 */ \
-    {SignatureKind::File, exactPatternStore + 31135, 16, "Freemum-1", {}, 0, 0x00}, /* 1415 */ \
-    {SignatureKind::File, exactPatternStore + 31151, 16, "Freew-1", {}, 0, 0x00}, /* 1416 */ \
-    {SignatureKind::File, exactPatternStore + 31167, 16, "Freezer-1", {}, 0, 0x00}, /* 1417 */ \
-    {SignatureKind::File, exactPatternStore + 31183, 16, "FrereJacqu-1", {}, 0, 0x00}, /* 1418 */ \
-    {SignatureKind::File, exactPatternStore + 31199, 16, "Fricker-1", {}, 0, 0x00}, /* 1419 */ \
-    {SignatureKind::File, exactPatternStore + 31215, 16, "Fried-1", {}, 0, 0x00}, /* 1420 */ \
-    {SignatureKind::File, exactPatternStore + 31231, 16, "Friend-1", {}, 0, 0x00}, /* 1421 */ \
-    {SignatureKind::File, exactPatternStore + 31247, 16, "Frisk-1", {}, 0, 0x00}, /* 1422 */ \
-    {SignatureKind::File, exactPatternStore + 31263, 16, "Frizer-1", {}, 0, 0x00}, /* 1423 */ \
-    {SignatureKind::File, exactPatternStore + 31279, 16, "FrodoSoft-1", {}, 0, 0x00}, /* 1424 */ \
-    {SignatureKind::File, exactPatternStore + 31295, 16, "Froll-1", {}, 0, 0x00}, /* 1425 */ \
-    {SignatureKind::File, exactPatternStore + 31311, 16, "Fruit-2", {}, 0, 0x00}, /* 1426 */ \
-    {SignatureKind::File, exactPatternStore + 31327, 16, "Frz-1", {}, 0, 0x00}, /* 1427 */ \
-    {SignatureKind::File, exactPatternStore + 31343, 16, "FSN-1", {}, 0, 0x00}, /* 1428 */ \
-    {SignatureKind::File, exactPatternStore + 31359, 16, "FTBC-1", {}, 0, 0x00}, /* 1429 */ \
-    {SignatureKind::File, exactPatternStore + 31375, 16, "Fuga-1", {}, 0, 0x00}, /* 1430 */ \
-    {SignatureKind::File, exactPatternStore + 31391, 16, "Funeral-2", {}, 0, 0x00}, /* 1431 */ \
-    {SignatureKind::File, exactPatternStore + 31407, 16, "Funkware-1", {}, 0, 0x00}, /* 1432 */ \
-    {SignatureKind::File, exactPatternStore + 31423, 16, "Futhark-1", {}, 0, 0x00}, /* 1433 */ \
-    {SignatureKind::File, exactPatternStore + 31439, 16, "Future-1", {}, 0, 0x00}, /* 1434 */ \
-    {SignatureKind::File, exactPatternStore + 31455, 16, "FWord-1", {}, 0, 0x00}, /* 1435 */ \
-    {SignatureKind::File, exactPatternStore + 31471, 16, "G-1", {}, 0, 0x00}, /* 1436 */ \
-    {SignatureKind::File, exactPatternStore + 31487, 16, "G2-5", {}, 0, 0x00}, /* 1437 */ \
-    {SignatureKind::File, exactPatternStore + 31503, 16, "G2_based-1", {}, 0, 0x00}, /* 1438 */ \
-    {SignatureKind::File, exactPatternStore + 31519, 16, "G_Virus-1", {}, 0, 0x00}, /* 1439 */ \
-    {SignatureKind::File, exactPatternStore + 31535, 16, "Gabber-1", {}, 0, 0x00}, /* 1440 */ \
-    {SignatureKind::File, exactPatternStore + 31551, 16, "Gad-1", {}, 0, 0x00}, /* 1441 */ \
-    {SignatureKind::File, exactPatternStore + 31567, 16, "Galeocerdo-1", {}, 0, 0x00}, /* 1442 */ \
-    {SignatureKind::File, exactPatternStore + 31583, 16, "Galicia-1", {}, 0, 0x00}, /* 1443 */ \
-    {SignatureKind::File, exactPatternStore + 31599, 16, "Gallery-1", {}, 0, 0x00}, /* 1444 */ \
-    {SignatureKind::File, exactPatternStore + 31615, 16, "Galt-1", {}, 0, 0x00}, /* 1445 */ \
-    {SignatureKind::File, exactPatternStore + 31631, 16, "Galya-1", {}, 0, 0x00}, /* 1446 */ \
-    {SignatureKind::File, exactPatternStore + 31647, 16, "Game-1", {}, 0, 0x00}, /* 1447 */ \
-    {SignatureKind::File, exactPatternStore + 31663, 16, "Gandalf-1", {}, 0, 0x00}, /* 1448 */ \
-    {SignatureKind::File, exactPatternStore + 31679, 16, "Ganja-1", {}, 0, 0x00}, /* 1449 */ \
-    {SignatureKind::File, exactPatternStore + 31695, 16, "Garfio-1", {}, 0, 0x00}, /* 1450 */ \
-    {SignatureKind::File, exactPatternStore + 31711, 16, "Gateway-1", {}, 0, 0x00}, /* 1451 */ \
-    {SignatureKind::File, exactPatternStore + 31727, 16, "Gawenda-1", {}, 0, 0x00}, /* 1452 */ \
-    {SignatureKind::File, exactPatternStore + 31743, 16, "Gcae-1", {}, 0, 0x00}, /* 1453 */ \
-    {SignatureKind::File, exactPatternStore + 31759, 16, "GD-1", {}, 0, 0x00}, /* 1454 */ \
-    {SignatureKind::File, exactPatternStore + 31775, 16, "Gdynia-1", {}, 0, 0x00}, /* 1455 */ \
-    {SignatureKind::File, exactPatternStore + 31791, 16, "Geek-1", {}, 0, 0x00}, /* 1456 */ \
-    {SignatureKind::File, exactPatternStore + 31807, 16, "GeeZee-1", {}, 0, 0x00}, /* 1457 */ \
-    {SignatureKind::File, exactPatternStore + 31823, 16, "GeldWash-1", {}, 0, 0x00}, /* 1458 */ \
-    {SignatureKind::File, exactPatternStore + 31839, 16, "Gen-1", {}, 0, 0x00}, /* 1459 */ \
-    {SignatureKind::File, exactPatternStore + 31855, 16, "Gena-1", {}, 0, 0x00}, /* 1460 */ \
-    {SignatureKind::File, exactPatternStore + 31871, 16, "GenDrop-1", {}, 0, 0x00}, /* 1461 */ \
-    {SignatureKind::File, exactPatternStore + 31887, 16, "Gene-1", {}, 0, 0x00}, /* 1462 */ \
-    {SignatureKind::File, exactPatternStore + 31903, 16, "Genesis-1", {}, 0, 0x00}, /* 1463 */ \
-    {SignatureKind::File, exactPatternStore + 31919, 16, "Genius-1", {}, 0, 0x00}, /* 1464 */ \
-    {SignatureKind::File, exactPatternStore + 31935, 16, "Genocide-1", {}, 0, 0x00}, /* 1465 */ \
-    {SignatureKind::File, exactPatternStore + 31951, 16, "Gentry-1", {}, 0, 0x00}, /* 1466 */ \
-    {SignatureKind::File, exactPatternStore + 31967, 16, "GenVir-1", {}, 0, 0x00}, /* 1467 */ \
-    {SignatureKind::File, exactPatternStore + 31983, 16, "GenViroverwriting-1", {}, 0, 0x00}, /* 1468 */ \
-    {SignatureKind::File, exactPatternStore + 31999, 16, "GERD-1", {}, 0, 0x00}, /* 1469 */ \
-    {SignatureKind::File, exactPatternStore + 32015, 16, "Gerg-2", {}, 0, 0x00}, /* 1470 */ \
-    {SignatureKind::File, exactPatternStore + 32031, 16, "Gergana-2", {}, 0, 0x00}, /* 1471 */ \
-    {SignatureKind::File, exactPatternStore + 32047, 16, "Germ-1", {}, 0, 0x00}, /* 1472 */ \
-    {SignatureKind::File, exactPatternStore + 32063, 16, "Getit-1", {}, 0, 0x00}, /* 1473 */ \
-    {SignatureKind::File, exactPatternStore + 32079, 16, "Ghost-2", {}, 0, 0x00}, /* 1474 */ \
-    {SignatureKind::File, exactPatternStore + 32095, 16, "Gidra-1", {}, 0, 0x00}, /* 1475 */ \
-    {SignatureKind::File, exactPatternStore + 32111, 16, "Gift-1", {}, 0, 0x00}, /* 1476 */ \
-    {SignatureKind::File, exactPatternStore + 32127, 16, "Gimon-1", {}, 0, 0x00}, /* 1477 */ \
-    {SignatureKind::File, exactPatternStore + 32143, 16, "Gimp-1", {}, 0, 0x00}, /* 1478 */ \
-    {SignatureKind::File, exactPatternStore + 32159, 16, "Ginger-1", {}, 0, 0x00}, /* 1479 */ \
-    {SignatureKind::File, exactPatternStore + 32175, 16, "Gippo-1", {}, 0, 0x00}, /* 1480 */ \
-    {SignatureKind::File, exactPatternStore + 32191, 16, "Gipro-1", {}, 0, 0x00}, /* 1481 */ \
-    {SignatureKind::File, exactPatternStore + 32207, 16, "Girafe-1", {}, 0, 0x00}, /* 1482 */ \
-    {SignatureKind::File, exactPatternStore + 32223, 16, "Girl-1", {}, 0, 0x00}, /* 1483 */ \
-    {SignatureKind::File, exactPatternStore + 32239, 16, "Gisela-1", {}, 0, 0x00}, /* 1484 */ \
-    {SignatureKind::File, exactPatternStore + 32255, 16, "Glaurung-1", {}, 0, 0x00}, /* 1485 */ \
-    {SignatureKind::File, exactPatternStore + 32271, 16, "Glemp-1", {}, 0, 0x00}, /* 1486 */ \
-    {SignatureKind::File, exactPatternStore + 32287, 16, "Gliss-1", {}, 0, 0x00}, /* 1487 */ \
-    {SignatureKind::File, exactPatternStore + 32303, 16, "Globe-3", {}, 0, 0x00}, /* 1488 */ \
-    {SignatureKind::File, exactPatternStore + 32319, 16, "Glowa-1", {}, 0, 0x00}, /* 1489 */ \
-    {SignatureKind::File, exactPatternStore + 32335, 16, "Gluck-1", {}, 0, 0x00}, /* 1490 */ \
-    {SignatureKind::File, exactPatternStore + 32351, 16, "Glupak-1", {}, 0, 0x00}, /* 1491 */ \
-    {SignatureKind::File, exactPatternStore + 32367, 16, "Gly-1", {}, 0, 0x00}, /* 1492 */ \
-    {SignatureKind::File, exactPatternStore + 32383, 16, "Gobleen-1", {}, 0, 0x00}, /* 1493 */ \
-    {SignatureKind::File, exactPatternStore + 32399, 16, "Gobot-3", {}, 0, 0x00}, /* 1494 */ \
-    {SignatureKind::File, exactPatternStore + 32415, 16, "Goga-1", {}, 0, 0x00}, /* 1495 */ \
-    {SignatureKind::File, exactPatternStore + 32431, 16, "Gol-1", {}, 0, 0x00}, /* 1496 */ \
-    {SignatureKind::File, exactPatternStore + 32447, 16, "Goldbug-1", {}, 0, 0x00}, /* 1497 */ \
-    {SignatureKind::File, exactPatternStore + 32463, 16, "Golgi-1", {}, 0, 0x00}, /* 1498 */ \
-    {SignatureKind::File, exactPatternStore + 32479, 16, "Goma-1", {}, 0, 0x00}, /* 1499 */ \
-    {SignatureKind::File, exactPatternStore + 32495, 16, "Gonads-1", {}, 0, 0x00}, /* 1500 */ \
-    {SignatureKind::File, exactPatternStore + 32511, 16, "Gonzal-1", {}, 0, 0x00}, /* 1501 */ \
-    {SignatureKind::File, exactPatternStore + 32527, 16, "Goodluck-1", {}, 0, 0x00}, /* 1502 */ \
-    {SignatureKind::File, exactPatternStore + 32543, 16, "Goomba-1", {}, 0, 0x00}, /* 1503 */ \
-    {SignatureKind::File, exactPatternStore + 32559, 16, "Gorb-1", {}, 0, 0x00}, /* 1504 */ \
-    {SignatureKind::File, exactPatternStore + 32575, 16, "Gorinich-1", {}, 0, 0x00}, /* 1505 */ \
-    {SignatureKind::File, exactPatternStore + 32591, 16, "Gorlovka-1", {}, 0, 0x00}, /* 1506 */ \
-    {SignatureKind::File, exactPatternStore + 32607, 16, "Gosha-1", {}, 0, 0x00}, /* 1507 */ \
-    {SignatureKind::File, exactPatternStore + 32623, 16, "Gosia-1", {}, 0, 0x00}, /* 1508 */ \
-    {SignatureKind::File, exactPatternStore + 32639, 16, "Gotcha-1", {}, 0, 0x00}, /* 1509 */ \
-    {SignatureKind::File, exactPatternStore + 32655, 16, "Gothic-1", {}, 0, 0x00}, /* 1510 */ \
-    {SignatureKind::File, exactPatternStore + 32671, 16, "Gothmod-1", {}, 0, 0x00}, /* 1511 */ \
-    {SignatureKind::File, exactPatternStore + 32687, 16, "GP-1", {}, 0, 0x00}, /* 1512 */ \
-    {SignatureKind::File, exactPatternStore + 32703, 16, "GR-1", {}, 0, 0x00}, /* 1513 */ \
-    {SignatureKind::File, exactPatternStore + 32719, 16, "Grade-1", {}, 0, 0x00}, /* 1514 */ \
-    {SignatureKind::File, exactPatternStore + 32735, 16, "Grapje-2", {}, 0, 0x00}, /* 1515 */ \
-    {SignatureKind::File, exactPatternStore + 32751, 16, "Gratug-1", {}, 0, 0x00}, /* 1516 */ \
-    {SignatureKind::File, exactPatternStore + 32767, 16, "Greemlin-1", {}, 0, 0x00}, /* 1517 */ \
-    {SignatureKind::File, exactPatternStore + 32783, 16, "GreenBios-1", {}, 0, 0x00}, /* 1518 */ \
-    {SignatureKind::File, exactPatternStore + 32799, 16, "Greenie-1", {}, 0, 0x00}, /* 1519 */ \
-    {SignatureKind::File, exactPatternStore + 32815, 16, "Grither-3", {}, 0, 0x00}, /* 1520 */ \
-    {SignatureKind::File, exactPatternStore + 32831, 16, "Gro-1", {}, 0, 0x00}, /* 1521 */ \
-    {SignatureKind::File, exactPatternStore + 32847, 16, "Grodno-1", {}, 0, 0x00}, /* 1522 */ \
-    {SignatureKind::File, exactPatternStore + 32863, 16, "Grog-2", {}, 0, 0x00}, /* 1523 */ \
-    {SignatureKind::File, exactPatternStore + 32879, 16, "Grog_WildCards-1", {}, 0, 0x00}, /* 1524 */ \
-    {SignatureKind::File, exactPatternStore + 32895, 16, "Grosser-1", {}, 0, 0x00}, /* 1525 */ \
-    {SignatureKind::File, exactPatternStore + 32911, 16, "GrowingBlock-1", {}, 0, 0x00}, /* 1526 */ \
-    {SignatureKind::File, exactPatternStore + 32927, 16, "Grozny-3", {}, 0, 0x00}, /* 1527 */ \
-    {SignatureKind::File, exactPatternStore + 32943, 16, "Grunt-1", {}, 0, 0x00}, /* 1528 */ \
-    {SignatureKind::File, exactPatternStore + 32959, 16, "GS-1", {}, 0, 0x00}, /* 1529 */ \
-    {SignatureKind::File, exactPatternStore + 32975, 16, "Guben-1", {}, 0, 0x00}, /* 1530 */ \
-    {SignatureKind::File, exactPatternStore + 32991, 16, "Guevara-1", {}, 0, 0x00}, /* 1531 */ \
-    {SignatureKind::File, exactPatternStore + 33007, 16, "Gula-1", {}, 0, 0x00}, /* 1532 */ \
-    {SignatureKind::File, exactPatternStore + 33023, 16, "Gullich-1", {}, 0, 0x00}, /* 1533 */ \
-    {SignatureKind::File, exactPatternStore + 33039, 16, "Gummy-1", {}, 0, 0x00}, /* 1534 */ \
-    {SignatureKind::File, exactPatternStore + 33055, 16, "Gunia-1", {}, 0, 0x00}, /* 1535 */ \
-    {SignatureKind::File, exactPatternStore + 33071, 16, "Gunner-1", {}, 0, 0x00}, /* 1536 */ \
-    {SignatureKind::File, exactPatternStore + 33087, 16, "Guppy-1", {}, 0, 0x00}, /* 1537 */ \
-    {SignatureKind::File, exactPatternStore + 33103, 16, "Gusano-1", {}, 0, 0x00}, /* 1538 */ \
-    {SignatureKind::File, exactPatternStore + 33119, 16, "GV-1", {}, 0, 0x00}, /* 1539 */ \
-    {SignatureKind::File, exactPatternStore + 33135, 16, "Gyro-1", {}, 0, 0x00}, /* 1540 */ \
-    {SignatureKind::File, exactPatternStore + 33151, 16, "Gysium-1", {}, 0, 0x00}, /* 1541 */ \
-    {SignatureKind::File, exactPatternStore + 33167, 16, "H-2", {}, 0, 0x00}, /* 1542 */ \
-    {SignatureKind::File, exactPatternStore + 33183, 16, "H8-1", {}, 0, 0x00}, /* 1543 */ \
-    {SignatureKind::File, exactPatternStore + 33199, 16, "Hack-1", {}, 0, 0x00}, /* 1544 */ \
-    {SignatureKind::File, exactPatternStore + 33215, 16, "Hackarmy-10", {}, 0, 0x00}, /* 1545 */ \
-    {SignatureKind::File, exactPatternStore + 33231, 16, "Hacker-2", {}, 0, 0x00}, /* 1546 */ \
-    {SignatureKind::File, exactPatternStore + 33247, 16, "Hackin-1", {}, 0, 0x00}, /* 1547 */ \
-    {SignatureKind::File, exactPatternStore + 33263, 16, "HackMaster-1", {}, 0, 0x00}, /* 1548 */ \
-    {SignatureKind::File, exactPatternStore + 33279, 16, "Hadi-1", {}, 0, 0x00}, /* 1549 */ \
-    {SignatureKind::File, exactPatternStore + 33295, 16, "Hafen-1", {}, 0, 0x00}, /* 1550 */ \
-    {SignatureKind::File, exactPatternStore + 33311, 16, "Hafenstrasse-1", {}, 0, 0x00}, /* 1551 */ \
-    {SignatureKind::File, exactPatternStore + 33327, 16, "Hail-1", {}, 0, 0x00}, /* 1552 */ \
-    {SignatureKind::File, exactPatternStore + 33343, 16, "Hal-1", {}, 0, 0x00}, /* 1553 */ \
-    {SignatureKind::File, exactPatternStore + 33359, 16, "HAL_2862-1", {}, 0, 0x00}, /* 1554 */ \
-    {SignatureKind::File, exactPatternStore + 33375, 16, "Haldeman-1", {}, 0, 0x00}, /* 1555 */ \
-    {SignatureKind::File, exactPatternStore + 33391, 16, "Half-2", {}, 0, 0x00}, /* 1556 */ \
-    {SignatureKind::File, exactPatternStore + 33407, 16, "Halka-1", {}, 0, 0x00}, /* 1557 */ \
-    {SignatureKind::File, exactPatternStore + 33423, 16, "Hallo-1", {}, 0, 0x00}, /* 1558 */ \
-    {SignatureKind::File, exactPatternStore + 33439, 16, "Hammer-1", {}, 0, 0x00}, /* 1559 */ \
-    {SignatureKind::File, exactPatternStore + 33455, 16, "Hamster-1", {}, 0, 0x00}, /* 1560 */ \
-    {SignatureKind::File, exactPatternStore + 33471, 16, "Handy-1", {}, 0, 0x00}, /* 1561 */ \
-    {SignatureKind::File, exactPatternStore + 33487, 16, "Hannibal-1", {}, 0, 0x00}, /* 1562 */ \
-    {SignatureKind::File, exactPatternStore + 33503, 16, "Happinez-1", {}, 0, 0x00}, /* 1563 */ \
-    {SignatureKind::File, exactPatternStore + 33519, 16, "Happy-3", {}, 0, 0x00}, /* 1564 */ \
-    {SignatureKind::File, exactPatternStore + 33535, 16, "HappyMonday-2", {}, 0, 0x00}, /* 1565 */ \
-    {SignatureKind::File, exactPatternStore + 33551, 16, "HappyNewYear-3", {}, 0, 0x00}, /* 1566 */ \
-    {SignatureKind::File, exactPatternStore + 33567, 16, "Hare-1", {}, 0, 0x00}, /* 1567 */ \
-    {SignatureKind::File, exactPatternStore + 33583, 16, "Hate-1", {}, 0, 0x00}, /* 1568 */ \
-    {SignatureKind::File, exactPatternStore + 33599, 16, "Hates-1", {}, 0, 0x00}, /* 1569 */ \
-    {SignatureKind::File, exactPatternStore + 33615, 16, "Hatev-1", {}, 0, 0x00}, /* 1570 */ \
-    {SignatureKind::File, exactPatternStore + 33631, 16, "Haunt-1", {}, 0, 0x00}, /* 1571 */ \
-    {SignatureKind::File, exactPatternStore + 33647, 16, "Havjiva-1", {}, 0, 0x00}, /* 1572 */ \
-    {SignatureKind::File, exactPatternStore + 33663, 16, "Havoc-2", {}, 0, 0x00}, /* 1573 */ \
-    {SignatureKind::File, exactPatternStore + 33679, 16, "Hbr-1", {}, 0, 0x00}, /* 1574 */ \
-    {SignatureKind::File, exactPatternStore + 33695, 16, "HBT-1", {}, 0, 0x00}, /* 1575 */ \
-    {SignatureKind::File, exactPatternStore + 33711, 16, "Hburg-1", {}, 0, 0x00}, /* 1576 */ \
-    {SignatureKind::File, exactPatternStore + 33727, 16, "HBV-1", {}, 0, 0x00}, /* 1577 */ \
-    {SignatureKind::File, exactPatternStore + 33743, 16, "HD-1", {}, 0, 0x00}, /* 1578 */ \
-    {SignatureKind::File, exactPatternStore + 33759, 16, "HDKiller-2", {}, 0, 0x00}, /* 1579 */ \
-    {SignatureKind::File, exactPatternStore + 33775, 16, "Headache-1", {}, 0, 0x00}, /* 1580 */ \
-    {SignatureKind::File, exactPatternStore + 33791, 16, "Headless-1", {}, 0, 0x00}, /* 1581 */ \
-    {SignatureKind::File, exactPatternStore + 33807, 16, "Worm.Heather-1", {}, 0, 0x00}, /* 1582 */ \
-    {SignatureKind::File, exactPatternStore + 33823, 16, "Hector-1", {}, 0, 0x00}, /* 1583 */ \
-    {SignatureKind::File, exactPatternStore + 33839, 16, "Heeva-1", {}, 0, 0x00}, /* 1584 */ \
-    {SignatureKind::File, exactPatternStore + 33855, 16, "Heja-1", {}, 0, 0x00}, /* 1585 */ \
-    {SignatureKind::File, exactPatternStore + 33871, 16, "Helga-1", {}, 0, 0x00}, /* 1586 */ \
-    {SignatureKind::File, exactPatternStore + 33887, 16, "Helicopter-1", {}, 0, 0x00}, /* 1587 */ \
-    {SignatureKind::File, exactPatternStore + 33903, 16, "Hell-2", {}, 0, 0x00}, /* 1588 */ \
-    {SignatureKind::File, exactPatternStore + 33919, 16, "HellAwaits-1", {}, 0, 0x00}, /* 1589 */ \
-    {SignatureKind::File, exactPatternStore + 33935, 16, "Hellfire-1", {}, 0, 0x00}, /* 1590 */ \
-    {SignatureKind::File, exactPatternStore + 33951, 16, "Hellis-1", {}, 0, 0x00}, /* 1591 */ \
-    {SignatureKind::File, exactPatternStore + 33967, 16, "Hello-4", {}, 0, 0x00}, /* 1592 */ \
-    {SignatureKind::File, exactPatternStore + 33983, 16, "HelloBaby-1", {}, 0, 0x00}, /* 1593 */ \
-    {SignatureKind::File, exactPatternStore + 33999, 16, "HelloUser-1", {}, 0, 0x00}, /* 1594 */ \
-    {SignatureKind::File, exactPatternStore + 34015, 16, "Helloween-1", {}, 0, 0x00}, /* 1595 */ \
-    {SignatureKind::File, exactPatternStore + 34031, 16, "Helloy-1", {}, 0, 0x00}, /* 1596 */ \
-    {SignatureKind::File, exactPatternStore + 34047, 16, "HellRaizer-1", {}, 0, 0x00}, /* 1597 */ \
-    {SignatureKind::File, exactPatternStore + 34063, 16, "Hellspawn-1", {}, 0, 0x00}, /* 1598 */ \
-    {SignatureKind::File, exactPatternStore + 34079, 16, "Henon-1", {}, 0, 0x00}, /* 1599 */ \
-    {SignatureKind::File, exactPatternStore + 34095, 16, "Herb-1", {}, 0, 0x00}, /* 1600 */ \
-    {SignatureKind::File, exactPatternStore + 34111, 16, "Herman-1", {}, 0, 0x00}, /* 1601 */ \
-    {SignatureKind::File, exactPatternStore + 34127, 16, "Hermetica-1", {}, 0, 0x00}, /* 1602 */ \
-    {SignatureKind::File, exactPatternStore + 34143, 16, "Hexam-1", {}, 0, 0x00}, /* 1603 */ \
-    {SignatureKind::File, exactPatternStore + 34159, 16, "HexVir-1", {}, 0, 0x00}, /* 1604 */ \
-    {SignatureKind::File, exactPatternStore + 34175, 16, "HeyChris-1", {}, 0, 0x00}, /* 1605 */ \
-    {SignatureKind::File, exactPatternStore + 34191, 16, "HFR-1", {}, 0, 0x00}, /* 1606 */ \
-    {SignatureKind::File, exactPatternStore + 34207, 16, "HG-1", {}, 0, 0x00}, /* 1607 */ \
-    {SignatureKind::File, exactPatternStore + 34223, 16, "HH-1", {}, 0, 0x00}, /* 1608 */ \
-    {SignatureKind::File, exactPatternStore + 34239, 16, "HHH-2", {}, 0, 0x00}, /* 1609 */ \
-    {SignatureKind::File, exactPatternStore + 34255, 16, "HI-1", {}, 0, 0x00}, /* 1610 */ \
-    {SignatureKind::File, exactPatternStore + 34271, 16, "Hidembr-1", {}, 0, 0x00}, /* 1611 */ \
-    {SignatureKind::File, exactPatternStore + 34287, 16, "Hidenowt-3", {}, 0, 0x00}, /* 1612 */ \
-    {SignatureKind::File, exactPatternStore + 34303, 16, "Hip-1", {}, 0, 0x00}, /* 1613 */ \
-    {SignatureKind::File, exactPatternStore + 34319, 16, "Hiperion-1", {}, 0, 0x00}, /* 1614 */ \
-    {SignatureKind::File, exactPatternStore + 34335, 16, "Hipp-1", {}, 0, 0x00}, /* 1615 */ \
-    {SignatureKind::File, exactPatternStore + 34351, 16, "Hiroshima-1", {}, 0, 0x00}, /* 1616 */ \
-    {SignatureKind::File, exactPatternStore + 34367, 16, "Hitchcock-1", {}, 0, 0x00}, /* 1617 */ \
-    {SignatureKind::File, exactPatternStore + 34383, 16, "HIV-3", {}, 0, 0x00}, /* 1618 */ \
-    {SignatureKind::File, exactPatternStore + 34399, 16, "Hiwaga-1", {}, 0, 0x00}, /* 1619 */ \
-    {SignatureKind::File, exactPatternStore + 34415, 16, "HKill-1", {}, 0, 0x00}, /* 1620 */ \
-    {SignatureKind::File, exactPatternStore + 34431, 16, "Hmyr-1", {}, 0, 0x00}, /* 1621 */ \
-    {SignatureKind::File, exactPatternStore + 34447, 16, "HNY-1", {}, 0, 0x00}, /* 1622 */ \
-    {SignatureKind::File, exactPatternStore + 34463, 16, "Hob-1", {}, 0, 0x00}, /* 1623 */ \
-    {SignatureKind::File, exactPatternStore + 34479, 16, "Holiday-1", {}, 0, 0x00}, /* 1624 */ \
-    {SignatureKind::File, exactPatternStore + 34495, 16, "Holo-3", {}, 0, 0x00}, /* 1625 */ \
-    {SignatureKind::File, exactPatternStore + 34511, 16, "Holocast-1", {}, 0, 0x00}, /* 1626 */ \
-    {SignatureKind::File, exactPatternStore + 34527, 16, "Homecoming-1", {}, 0, 0x00}, /* 1627 */ \
-    {SignatureKind::File, exactPatternStore + 34543, 16, "HOMER-1", {}, 0, 0x00}, /* 1628 */ \
-    {SignatureKind::File, exactPatternStore + 34559, 16, "Honey-1", {}, 0, 0x00}, /* 1629 */ \
-    {SignatureKind::File, exactPatternStore + 34575, 16, "HongKang-1", {}, 0, 0x00}, /* 1630 */ \
-    {SignatureKind::File, exactPatternStore + 34591, 16, "Hooks-1", {}, 0, 0x00}, /* 1631 */ \
-    {SignatureKind::File, exactPatternStore + 34607, 16, "Horns-1", {}, 0, 0x00}, /* 1632 */ \
-    {SignatureKind::File, exactPatternStore + 34623, 16, "Horny-1", {}, 0, 0x00}, /* 1633 */ \
-    {SignatureKind::File, exactPatternStore + 34639, 16, "Howard-1", {}, 0, 0x00}, /* 1634 */ \
-    {SignatureKind::File, exactPatternStore + 34655, 16, "HS-1", {}, 0, 0x00}, /* 1635 */ \
-    {SignatureKind::File, exactPatternStore + 34671, 16, "HtTM-1", {}, 0, 0x00}, /* 1636 */ \
-    {SignatureKind::File, exactPatternStore + 34687, 16, "Hue-1", {}, 0, 0x00}, /* 1637 */ \
-    {SignatureKind::File, exactPatternStore + 34703, 16, "Huerta-1", {}, 0, 0x00}, /* 1638 */ \
-    {SignatureKind::File, exactPatternStore + 34719, 16, "Hungarian-1", {}, 0, 0x00}, /* 1639 */ \
-    {SignatureKind::File, exactPatternStore + 34735, 16, "Hungry-1", {}, 0, 0x00}, /* 1640 */ \
-    {SignatureKind::File, exactPatternStore + 34751, 16, "HV-1", {}, 0, 0x00}, /* 1641 */ \
-    {SignatureKind::File, exactPatternStore + 34767, 16, "Hwang-1", {}, 0, 0x00}, /* 1642 */ \
-    {SignatureKind::File, exactPatternStore + 34783, 16, "HXH-1", {}, 0, 0x00}, /* 1643 */ \
-    {SignatureKind::File, exactPatternStore + 34799, 16, "Hybryd-1", {}, 0, 0x00}, /* 1644 */ \
-    {SignatureKind::File, exactPatternStore + 34815, 16, "Hydra-1", {}, 0, 0x00}, /* 1645 */ \
-    {SignatureKind::File, exactPatternStore + 34831, 16, "Hymn-1", {}, 0, 0x00}, /* 1646 */ \
-    {SignatureKind::File, exactPatternStore + 34847, 16, "Hypnotiser-1", {}, 0, 0x00}, /* 1647 */ \
-    {SignatureKind::File, exactPatternStore + 34863, 16, "Hysterya-1", {}, 0, 0x00}, /* 1648 */ \
-    {SignatureKind::File, exactPatternStore + 34879, 16, "I13-1", {}, 0, 0x00}, /* 1649 */ \
-    {SignatureKind::File, exactPatternStore + 34895, 16, "I_Love_Dos-1", {}, 0, 0x00}, /* 1650 */ \
-    {SignatureKind::File, exactPatternStore + 34911, 16, "IAM-1", {}, 0, 0x00}, /* 1651 */ \
-    {SignatureKind::File, exactPatternStore + 34927, 16, "IATD-1", {}, 0, 0x00}, /* 1652 */ \
-    {SignatureKind::File, exactPatternStore + 34943, 16, "Iblis-1", {}, 0, 0x00}, /* 1653 */ \
-    {SignatureKind::File, exactPatternStore + 34959, 16, "ICE-1", {}, 0, 0x00}, /* 1654 */ \
-    {SignatureKind::File, exactPatternStore + 34975, 16, "IceCream-1", {}, 0, 0x00}, /* 1655 */ \
-    {SignatureKind::File, exactPatternStore + 34991, 16, "Icelandic-1", {}, 0, 0x00}, /* 1656 */ \
-    {SignatureKind::File, exactPatternStore + 35007, 16, "Ichthum-1", {}, 0, 0x00}, /* 1657 */ \
-    {SignatureKind::File, exactPatternStore + 35023, 16, "Icon-1", {}, 0, 0x00}, /* 1658 */ \
-    {SignatureKind::File, exactPatternStore + 35039, 16, "ID-1", {}, 0, 0x00}, /* 1659 */ \
-    {SignatureKind::File, exactPatternStore + 35055, 16, "Ida-1", {}, 0, 0x00}, /* 1660 */ \
-    {SignatureKind::File, exactPatternStore + 35071, 16, "Idier-1", {}, 0, 0x00}, /* 1661 */ \
-    {SignatureKind::File, exactPatternStore + 35087, 16, "Idiot-1", {}, 0, 0x00}, /* 1662 */ \
-    {SignatureKind::File, exactPatternStore + 35103, 16, "Ieronim-2", {}, 0, 0x00}, /* 1663 */ \
-    {SignatureKind::File, exactPatternStore + 35119, 16, "Iet-1", {}, 0, 0x00}, /* 1664 */ \
-    {SignatureKind::File, exactPatternStore + 35135, 16, "Ifor-1", {}, 0, 0x00}, /* 1665 */ \
-    {SignatureKind::File, exactPatternStore + 35151, 16, "Ighty-1", {}, 0, 0x00}, /* 1666 */ \
-    {SignatureKind::File, exactPatternStore + 35167, 16, "Ilefthome-1", {}, 0, 0x00}, /* 1667 */ \
-    {SignatureKind::File, exactPatternStore + 35183, 16, "ILONA-1", {}, 0, 0x00}, /* 1668 */ \
-    {SignatureKind::File, exactPatternStore + 35199, 16, "IMI-1", {}, 0, 0x00}, /* 1669 */ \
-    {SignatureKind::File, exactPatternStore + 35215, 16, "Immigran-1", {}, 0, 0x00}, /* 1670 */ \
-    {SignatureKind::File, exactPatternStore + 35231, 16, "Immortal-1", {}, 0, 0x00}, /* 1671 */ \
-    {SignatureKind::File, exactPatternStore + 35247, 16, "Immune-1", {}, 0, 0x00}, /* 1672 */ \
-    {SignatureKind::File, exactPatternStore + 35263, 16, "Inaw-1", {}, 0, 0x00}, /* 1673 */ \
-    {SignatureKind::File, exactPatternStore + 35279, 16, "Inch-1", {}, 0, 0x00}, /* 1674 */ \
-    {SignatureKind::File, exactPatternStore + 35295, 16, "Incubus-1", {}, 0, 0x00}, /* 1675 */ \
-    {SignatureKind::File, exactPatternStore + 35311, 16, "IndepDay-1", {}, 0, 0x00}, /* 1676 */ \
-    {SignatureKind::File, exactPatternStore + 35327, 16, "Industrial-1", {}, 0, 0x00}, /* 1677 */ \
-    {SignatureKind::File, exactPatternStore + 35343, 16, "Infector-1", {}, 0, 0x00}, /* 1678 */ \
-    {SignatureKind::File, exactPatternStore + 35359, 16, "Influenza-1", {}, 0, 0x00}, /* 1679 */ \
-    {SignatureKind::File, exactPatternStore + 35375, 16, "Worm.Info-5", {}, 0, 0x00}, /* 1680 */ \
-    {SignatureKind::File, exactPatternStore + 35391, 16, "Inopem-1", {}, 0, 0x00}, /* 1681 */ \
-    {SignatureKind::File, exactPatternStore + 35407, 16, "Insane-3", {}, 0, 0x00}, /* 1682 */ \
-    {SignatureKind::File, exactPatternStore + 35423, 16, "Insert-1", {}, 0, 0x00}, /* 1683 */ \
-    {SignatureKind::File, exactPatternStore + 35439, 16, "Inside-1", {}, 0, 0x00}, /* 1684 */ \
-    {SignatureKind::File, exactPatternStore + 35455, 16, "INT-1", {}, 0, 0x00}, /* 1685 */ \
-    {SignatureKind::File, exactPatternStore + 35471, 16, "Int12-1", {}, 0, 0x00}, /* 1686 */ \
-    {SignatureKind::File, exactPatternStore + 35487, 16, "INT13-1", {}, 0, 0x00}, /* 1687 */ \
-    {SignatureKind::File, exactPatternStore + 35503, 16, "Int19-1", {}, 0, 0x00}, /* 1688 */ \
-    {SignatureKind::File, exactPatternStore + 35519, 16, "Int86-1", {}, 0, 0x00}, /* 1689 */ \
-    {SignatureKind::File, exactPatternStore + 35535, 16, "IntBiohazard-1", {}, 0, 0x00}, /* 1690 */ \
-    {SignatureKind::File, exactPatternStore + 35551, 16, "IntendDruid-1", {}, 0, 0x00}, /* 1691 */ \
-    {SignatureKind::File, exactPatternStore + 35567, 16, "Intended-1", {}, 0, 0x00}, /* 1692 */ \
-    {SignatureKind::File, exactPatternStore + 35583, 16, "IntendedBBFF-1", {}, 0, 0x00}, /* 1693 */ \
-    {SignatureKind::File, exactPatternStore + 35599, 16, "Interceptor-2", {}, 0, 0x00}, /* 1694 */ \
-    {SignatureKind::File, exactPatternStore + 35615, 16, "IntFF-1", {}, 0, 0x00}, /* 1695 */ \
-    {SignatureKind::File, exactPatternStore + 35631, 16, "IntLock-1", {}, 0, 0x00}, /* 1696 */ \
-    {SignatureKind::File, exactPatternStore + 35647, 16, "IntMaster-1", {}, 0, 0x00}, /* 1697 */ \
-    {SignatureKind::File, exactPatternStore + 35663, 16, "Into-1", {}, 0, 0x00}, /* 1698 */ \
-    {SignatureKind::File, exactPatternStore + 35679, 16, "IntOv-1", {}, 0, 0x00}, /* 1699 */ \
-    {SignatureKind::File, exactPatternStore + 35695, 16, "Intruder-1", {}, 0, 0x00}, /* 1700 */ \
-    {SignatureKind::File, exactPatternStore + 35711, 16, "IntTrivialWe-1", {}, 0, 0x00}, /* 1701 */ \
-    {SignatureKind::File, exactPatternStore + 35727, 16, "Invader-4", {}, 0, 0x00}, /* 1702 */ \
-    {SignatureKind::File, exactPatternStore + 35743, 16, "InvisibleEvil-1", {}, 0, 0x00}, /* 1703 */ \
-    {SignatureKind::File, exactPatternStore + 35759, 16, "Invol-4", {}, 0, 0x00}, /* 1704 */ \
-    {SignatureKind::File, exactPatternStore + 35775, 16, "Iosys-1", {}, 0, 0x00}, /* 1705 */ \
-    {SignatureKind::File, exactPatternStore + 35791, 16, "Iotm-1", {}, 0, 0x00}, /* 1706 */ \
-    {SignatureKind::File, exactPatternStore + 35807, 16, "Iper-1", {}, 0, 0x00}, /* 1707 */ \
-    {SignatureKind::File, exactPatternStore + 35823, 16, "Iron-1", {}, 0, 0x00}, /* 1708 */ \
-    {SignatureKind::File, exactPatternStore + 35839, 16, "IronMaiden-2", {}, 0, 0x00}, /* 1709 */ \
-    {SignatureKind::File, exactPatternStore + 35855, 16, "Isei-1", {}, 0, 0x00}, /* 1710 */ \
-    {SignatureKind::File, exactPatternStore + 35871, 16, "Israel-1", {}, 0, 0x00}, /* 1711 */ \
-    {SignatureKind::File, exactPatternStore + 35887, 16, "Istanbul-1", {}, 0, 0x00}, /* 1712 */ \
-    {SignatureKind::File, exactPatternStore + 35903, 16, "It-1", {}, 0, 0x00}, /* 1713 */ \
-    {SignatureKind::File, exactPatternStore + 35919, 16, "ItalBoy-1", {}, 0, 0x00}, /* 1714 */ \
-    {SignatureKind::File, exactPatternStore + 35935, 16, "Italian-2", {}, 0, 0x00}, /* 1715 */ \
-    {SignatureKind::File, exactPatternStore + 35951, 16, "ItalianBoy-1", {}, 0, 0x00}, /* 1716 */ \
-    {SignatureKind::File, exactPatternStore + 35967, 16, "ITHA-1", {}, 0, 0x00}, /* 1717 */ \
-    {SignatureKind::File, exactPatternStore + 35983, 16, "Itti-1", {}, 0, 0x00}, /* 1718 */ \
-    {SignatureKind::File, exactPatternStore + 35999, 16, "Itty-1", {}, 0, 0x00}, /* 1719 */ \
-    {SignatureKind::File, exactPatternStore + 36015, 16, "Itv-1", {}, 0, 0x00}, /* 1720 */ \
-    {SignatureKind::File, exactPatternStore + 36031, 16, "Itwisted-1", {}, 0, 0x00}, /* 1721 */ \
-    {SignatureKind::File, exactPatternStore + 36047, 16, "Ivir-1", {}, 0, 0x00}, /* 1722 */ \
-    {SignatureKind::File, exactPatternStore + 36063, 16, "IVP-1", {}, 0, 0x00}, /* 1723 */ \
-    {SignatureKind::File, exactPatternStore + 36079, 16, "IVP_Scroll-1", {}, 0, 0x00}, /* 1724 */ \
-    {SignatureKind::File, exactPatternStore + 36095, 16, "Izvrat-1", {}, 0, 0x00}, /* 1725 */ \
-    {SignatureKind::File, exactPatternStore + 36111, 16, "Ja-1", {}, 0, 0x00}, /* 1726 */ \
-    {SignatureKind::File, exactPatternStore + 36127, 16, "Jabber-1", {}, 0, 0x00}, /* 1727 */ \
-    {SignatureKind::File, exactPatternStore + 36143, 16, "Jackel-1", {}, 0, 0x00}, /* 1728 */ \
-    {SignatureKind::File, exactPatternStore + 36159, 16, "Jacov-16", {}, 0, 0x00}, /* 1729 */ \
-    {SignatureKind::File, exactPatternStore + 36175, 16, "Jags-2", {}, 0, 0x00}, /* 1730 */ \
-    {SignatureKind::File, exactPatternStore + 36191, 16, "Jain-2", {}, 0, 0x00}, /* 1731 */ \
-    {SignatureKind::File, exactPatternStore + 36207, 16, "Jak-2", {}, 0, 0x00}, /* 1732 */ \
-    {SignatureKind::File, exactPatternStore + 36223, 16, "Jakarta-1", {}, 0, 0x00}, /* 1733 */ \
-    {SignatureKind::File, exactPatternStore + 36239, 16, "Jam-1", {}, 0, 0x00}, /* 1734 */ \
-    {SignatureKind::File, exactPatternStore + 36255, 16, "JamesBond-1", {}, 0, 0x00}, /* 1735 */ \
-    {SignatureKind::File, exactPatternStore + 36271, 16, "Janka-1", {}, 0, 0x00}, /* 1736 */ \
-    {SignatureKind::File, exactPatternStore + 36287, 16, "Jara-1", {}, 0, 0x00}, /* 1737 */ \
-    {SignatureKind::File, exactPatternStore + 36303, 16, "Jasmin-1", {}, 0, 0x00}, /* 1738 */ \
-    {SignatureKind::File, exactPatternStore + 36319, 16, "Jasmine-2", {}, 0, 0x00}, /* 1739 */ \
-    {SignatureKind::File, exactPatternStore + 36335, 16, "JD-1", {}, 0, 0x00}, /* 1740 */ \
-    {SignatureKind::File, exactPatternStore + 36351, 16, "JDC-1", {}, 0, 0x00}, /* 1741 */ \
-    {SignatureKind::File, exactPatternStore + 36367, 16, "Jel-1", {}, 0, 0x00}, /* 1742 */ \
-    {SignatureKind::File, exactPatternStore + 36383, 16, "Jenny-1", {}, 0, 0x00}, /* 1743 */ \
-    {SignatureKind::File, exactPatternStore + 36399, 16, "Jeremy-1", {}, 0, 0x00}, /* 1744 */ \
-    {SignatureKind::File, exactPatternStore + 36415, 16, "Jerk-1", {}, 0, 0x00}, /* 1745 */ \
-    {SignatureKind::File, exactPatternStore + 36431, 16, "Jerkin-1", {}, 0, 0x00}, /* 1746 */ \
-    {SignatureKind::File, exactPatternStore + 36447, 16, "Jerusulem-1", {}, 0, 0x00}, /* 1747 */ \
-    {SignatureKind::File, exactPatternStore + 36463, 16, "Jester-1", {}, 0, 0x00}, /* 1748 */ \
-    {SignatureKind::File, exactPatternStore + 36479, 16, "Jester_2-1", {}, 0, 0x00}, /* 1749 */ \
-    {SignatureKind::File, exactPatternStore + 36495, 16, "Jet-1", {}, 0, 0x00}, /* 1750 */ \
-    {SignatureKind::File, exactPatternStore + 36511, 16, "JFA-1", {}, 0, 0x00}, /* 1751 */ \
-    {SignatureKind::File, exactPatternStore + 36527, 16, "Jihou-1", {}, 0, 0x00}, /* 1752 */ \
-    {SignatureKind::File, exactPatternStore + 36543, 16, "Jmc-1", {}, 0, 0x00}, /* 1753 */ \
-    {SignatureKind::File, exactPatternStore + 36559, 16, "Jn-1", {}, 0, 0x00}, /* 1754 */ \
-    {SignatureKind::File, exactPatternStore + 36575, 16, "Joan-1", {}, 0, 0x00}, /* 1755 */ \
-    {SignatureKind::File, exactPatternStore + 36591, 16, "JoJo-1", {}, 0, 0x00}, /* 1756 */ \
-    {SignatureKind::File, exactPatternStore + 36607, 16, "Joker-4", {}, 0, 0x00}, /* 1757 */ \
-    {SignatureKind::File, exactPatternStore + 36623, 16, "Joker3-1", {}, 0, 0x00}, /* 1758 */ \
-    {SignatureKind::File, exactPatternStore + 36639, 16, "Jorgen-1", {}, 0, 0x00}, /* 1759 */ \
-    {SignatureKind::File, exactPatternStore + 36655, 16, "Jorgito-1", {}, 0, 0x00}, /* 1760 */ \
-    {SignatureKind::File, exactPatternStore + 36671, 16, "Jouce-1", {}, 0, 0x00}, /* 1761 */ \
-    {SignatureKind::File, exactPatternStore + 36687, 16, "Jovial-1", {}, 0, 0x00}, /* 1762 */ \
-    {SignatureKind::File, exactPatternStore + 36703, 16, "JT8-1", {}, 0, 0x00}, /* 1763 */ \
-    {SignatureKind::File, exactPatternStore + 36719, 16, "JTD-1", {}, 0, 0x00}, /* 1764 */ \
+    {SignatureKind::Boot, exactPatternStore + 1515, 16, "Autumnal-1", {}, 0, 0x00}, /* 77 */ \
+    {SignatureKind::Boot, exactPatternStore + 1531, 24, "Avatar-2", {}, 0, 0x00}, /* 78 */ \
+    {SignatureKind::Boot, exactPatternStore + 1555, 24, "AvatarBigBang-1", {}, 0, 0x00}, /* 79 */ \
+    {SignatureKind::Boot, exactPatternStore + 1579, 24, "Avenger-1", {}, 0, 0x00}, /* 80 */ \
+    {SignatureKind::Boot, exactPatternStore + 1603, 16, "Azusa-2", {}, 0, 0x00}, /* 81 */ \
+    {SignatureKind::Boot, exactPatternStore + 1619, 24, "B-2", {}, 0, 0x00}, /* 82 */ \
+    {SignatureKind::Boot, exactPatternStore + 1643, 24, "BadBrain-1", {}, 0, 0x00}, /* 83 */ \
+    {SignatureKind::Boot, exactPatternStore + 1667, 24, "Bhorse-2", {}, 0, 0x00}, /* 84 */ \
+    {SignatureKind::Boot, exactPatternStore + 1691, 24, "Bios-3", {}, 0, 0x00}, /* 85 */ \
+    {SignatureKind::Boot, exactPatternStore + 1715, 24, "BlackHack-1", {}, 0, 0x00}, /* 86 */ \
+    {SignatureKind::Boot, exactPatternStore + 1739, 24, "BNB-2", {}, 0, 0x00}, /* 87 */ \
+    {SignatureKind::Boot, exactPatternStore + 1763, 24, "BOO-1", {}, 0, 0x00}, /* 88 */ \
+    {SignatureKind::Boot, exactPatternStore + 1787, 24, "Boot-3", {}, 0, 0x00}, /* 89 */ \
+    {SignatureKind::Boot, exactPatternStore + 1811, 24, "Bootache-4", {}, 0, 0x00}, /* 90 */ \
+    {SignatureKind::Boot, exactPatternStore + 1835, 24, "BootCOM-1", {}, 0, 0x00}, /* 91 */ \
+    {SignatureKind::Boot, exactPatternStore + 1859, 24, "BootExe-1", {}, 0, 0x00}, /* 92 */ \
+    {SignatureKind::Boot, exactPatternStore + 1883, 24, "Born2Loose-1", {}, 0, 0x00}, /* 93 */ \
+    {SignatureKind::Boot, exactPatternStore + 1907, 24, "Bounty-1", {}, 0, 0x00}, /* 94 */ \
+    {SignatureKind::Boot, exactPatternStore + 1931, 24, "BR-2", {}, 0, 0x00}, /* 95 */ \
+    {SignatureKind::Boot, exactPatternStore + 1955, 16, "Brain-1", {}, 0, 0x00}, /* 96 */ \
+    {SignatureKind::Boot, exactPatternStore + 1971, 24, "Brasil-2", {}, 0, 0x00}, /* 97 */ \
+    {SignatureKind::Boot, exactPatternStore + 1995, 24, "Breaker-1", {}, 0, 0x00}, /* 98 */ \
+    {SignatureKind::Boot, exactPatternStore + 2019, 24, "Breakpoint-1", {}, 0, 0x00}, /* 99 */ \
+    {SignatureKind::Boot, exactPatternStore + 2043, 13, "Buddy-1", {}, 0, 0x00}, /* 100 */ \
+    {SignatureKind::Boot, exactPatternStore + 2056, 24, "Bug70-1", {}, 0, 0x00}, /* 101 */ \
+    {SignatureKind::Boot, exactPatternStore + 2080, 24, "Bupt-1", {}, 0, 0x00}, /* 102 */ \
+    {SignatureKind::Boot, exactPatternStore + 2104, 24, "Bye-2", {}, 0, 0x00}, /* 103 */ \
+    {SignatureKind::Boot, exactPatternStore + 2128, 24, "C-3", {}, 0, 0x00}, /* 104 */ \
+    {SignatureKind::Boot, exactPatternStore + 2152, 16, "CAZ-2", {}, 0, 0x00}, /* 105 */ \
+    {SignatureKind::Boot, exactPatternStore + 2168, 24, "Cekov-1", {}, 0, 0x00}, /* 106 */ \
+    {SignatureKind::Boot, exactPatternStore + 2192, 24, "Cha-2", {}, 0, 0x00}, /* 107 */ \
+    {SignatureKind::Boot, exactPatternStore + 2216, 24, "Chan-1", {}, 0, 0x00}, /* 108 */ \
+    {SignatureKind::Boot, exactPatternStore + 2240, 24, "Chick-1", {}, 0, 0x00}, /* 109 */ \
+    {SignatureKind::Boot, exactPatternStore + 2264, 24, "Chlor-1", {}, 0, 0x00}, /* 110 */ \
+    {SignatureKind::Boot, exactPatternStore + 2288, 24, "Chloride-1", {}, 0, 0x00}, /* 111 */ \
+    {SignatureKind::Boot, exactPatternStore + 2312, 24, "Civil-2", {}, 0, 0x00}, /* 112 */ \
+    {SignatureKind::Boot, exactPatternStore + 2336, 24, "Clock-1", {}, 0, 0x00}, /* 113 */ \
+    {SignatureKind::Boot, exactPatternStore + 2360, 24, "CMOS-3", {}, 0, 0x00}, /* 114 */ \
+    {SignatureKind::Boot, exactPatternStore + 2384, 24, "CMOS2-1", {}, 0, 0x00}, /* 115 */ \
+    {SignatureKind::Boot, exactPatternStore + 2408, 24, "Cmosboot-1", {}, 0, 0x00}, /* 116 */ \
+    {SignatureKind::Boot, exactPatternStore + 2432, 24, "CrazyBoot-1", {}, 0, 0x00}, /* 117 */ \
+    {SignatureKind::Boot, exactPatternStore + 2456, 24, "CriCri-1", {}, 0, 0x00}, /* 118 */ \
+    {SignatureKind::Boot, exactPatternStore + 2480, 24, "CriminalWW-2", {}, 0, 0x00}, /* 119 */ \
+    {SignatureKind::Boot, exactPatternStore + 2504, 24, "Crusade-3", {}, 0, 0x00}, /* 120 */ \
+    {SignatureKind::Boot, exactPatternStore + 2528, 24, "Crusher-3", {}, 0, 0x00}, /* 121 */ \
+    {SignatureKind::Boot, exactPatternStore + 2552, 19, "Dacuma-1", {}, 0, 0x00}, /* 122 */ \
+    {SignatureKind::Boot, exactPatternStore + 2571, 24, "Daemaen-1", {}, 0, 0x00}, /* 123 */ \
+    {SignatureKind::Boot, exactPatternStore + 2595, 24, "Dagger-1", {}, 0, 0x00}, /* 124 */ \
+    {SignatureKind::File, exactPatternStore + 2619, 16, "Icelandic I", {}, 0, 0x00}, /* 125 */ \
+    {SignatureKind::File, exactPatternStore + 2635, 14, "Icelandic II", {}, 0, 0x00}, /* 126 */ \
+    {SignatureKind::File, exactPatternStore + 2649, 15, "Icelandic III", {}, 0, 0x00}, /* 127 */ \
+    {SignatureKind::File, exactPatternStore + 2664, 16, "MIX1", {}, 0, 0x00}, /* 128 */ \
+    {SignatureKind::File, exactPatternStore + 2680, 16, "MIX1-B", {}, 0, 0x00}, /* 129 */ \
+    {SignatureKind::File, exactPatternStore + 2696, 16, "Vienna 1", {}, 0, 0x00}, /* 130 */ \
+    {SignatureKind::File, exactPatternStore + 2712, 16, "Vienna 2-2", {}, 0, 0x00}, /* 131 */ \
+    {SignatureKind::File, exactPatternStore + 2728, 14, "Vienna 2-1", {}, 0, 0x00}, /* 132 */ \
+    {SignatureKind::File, exactPatternStore + 2742, 24, "Vienna 3", {}, 0, 0x00}, /* 133 */ \
+    {SignatureKind::File, exactPatternStore + 2766, 24, "GhostBalls", {}, 0, 0x00}, /* 134 */ \
+    {SignatureKind::File, exactPatternStore + 2790, 14, "Vienna 4", {}, 0, 0x00}, /* 135 */ \
+    {SignatureKind::File, exactPatternStore + 2804, 16, "Vienna 5", {}, 0, 0x00}, /* 136 */ \
+    {SignatureKind::File, exactPatternStore + 2820, 16, "Vienna 6", {}, 0, 0x00}, /* 137 */ \
+    {SignatureKind::File, exactPatternStore + 2836, 24, "DataCrime 1280", {}, 0, 0x01}, /* 138 */ \
+    {SignatureKind::File, exactPatternStore + 2860, 16, "16850", {}, 0, 0x00}, /* 139 */ \
+    {SignatureKind::File, exactPatternStore + 2876, 12, "DataCrime 1168", {}, 0, 0x01}, /* 140 */ \
+    {SignatureKind::File, exactPatternStore + 2888, 24, "CivilWar.Buttrfly", {}, 0, 0x00}, /* 141 */ \
+    {SignatureKind::File, exactPatternStore + 2912, 16, "Butterfly", {}, 0, 0x00}, /* 142 */ \
+    {SignatureKind::File, exactPatternStore + 2928, 16, "1701/1704 Cascade - Version B", {}, 0, 0x00}, /* 143 */ \
+    {SignatureKind::File, exactPatternStore + 2944, 14, "1701/Cascade  - Version A", {}, 0, 0x00}, /* 144 */ \
+    {SignatureKind::File, exactPatternStore + 2958, 24, "1704/Cascade  - Version A", {}, 0, 0x00}, /* 145 */ \
+    {SignatureKind::File, exactPatternStore + 2982, 16, "1704/Cascade - Format", {}, 0, 0x00}, /* 146 */ \
+    {SignatureKind::File, exactPatternStore + 2998, 24, "1701/1704 Cascade Related", {}, 0, 0x00}, /* 147 */ \
+    {SignatureKind::File, exactPatternStore + 3022, 16, "DataCrime II", {}, 0, 0x01}, /* 148 */ \
+    {SignatureKind::File, exactPatternStore + 3038, 16, "Datacrime-IIB", {}, 0, 0x01}, /* 149 */ \
+    {SignatureKind::File, exactPatternStore + 3054, 15, "FuManchu", {}, 0, 0x00}, /* 150 */ \
+    {SignatureKind::File, exactPatternStore + 3069, 14, "Jerusalem-Family (1)", {}, 0, 0x01}, /* 151 */ \
+    {SignatureKind::File, exactPatternStore + 3083, 24, "Jerusalem-Family (2)", {}, 0, 0x01}, /* 152 */ \
+    {SignatureKind::File, exactPatternStore + 3107, 16, "Jerusalem - Puerto", {}, 0, 0x01}, /* 153 */ \
+    {SignatureKind::File, exactPatternStore + 3123, 14, "Sunday", {}, 0, 0x00}, /* 154 */ \
+    {SignatureKind::File, exactPatternStore + 3137, 14, "4096 (4K)", {}, 0, 0x01}, /* 155 */ \
+    {SignatureKind::File, exactPatternStore + 3151, 24, "WW2048(exe)", {}, 0, 0x00}, /* 156 */ \
+    {SignatureKind::File, exactPatternStore + 3175, 24, "WW2048(com)", {}, 0, 0x00}, /* 157 */ \
+    {SignatureKind::File, exactPatternStore + 3199, 24, "Keypress", {}, 0, 0x00}, /* 158 */ \
+    {SignatureKind::File, exactPatternStore + 3223, 24, "Keypress.1232.C", {}, 0, 0x00}, /* 159 */ \
+    {SignatureKind::File, exactPatternStore + 3247, 16, "Keypress.1266", {}, 0, 0x00}, /* 160 */ \
+    {SignatureKind::File, exactPatternStore + 3263, 24, "Greencat.ABCD", {}, 0, 0x00}, /* 161 */ \
+    {SignatureKind::File, exactPatternStore + 3287, 16, "Quit-1992", {}, 0, 0x02}, /* 162 */ \
+    {SignatureKind::File, exactPatternStore + 3303, 16, "Carioca.A", {}, 0, 0x06}, /* 163 */ \
+    {SignatureKind::File, exactPatternStore + 3319, 15, "Grither", {}, 0, 0x0A}, /* 164 */ \
+    {SignatureKind::File, exactPatternStore + 3334, 16, "Npox.900", {}, 0, 0x0C}, /* 165 */ \
+    {SignatureKind::File, exactPatternStore + 3350, 14, "South African 1", {}, 0, 0x10}, /* 166 */ \
+    {SignatureKind::File, exactPatternStore + 3364, 16, "Typo", {}, 0, 0x12}, /* 167 */ \
+    {SignatureKind::File, exactPatternStore + 3380, 14, "Carioca.B", {}, 0, 0x14}, /* 168 */ \
+    {SignatureKind::File, exactPatternStore + 3394, 16, "Dark Avenger", {}, 0, 0x01}, /* 169 */ \
+    {SignatureKind::File, exactPatternStore + 3410, 16, "Maltese Amoeba(mem)", {}, 0, 0x01}, /* 170 */ \
+    {SignatureKind::File, exactPatternStore + 3426, 24, "EICAR-Test-File", {}, 0, 0x00}, /* 171 */ \
+    {SignatureKind::File, exactPatternStore + 3450, 14, "Dark_Avenger-1", {}, 0, 0x01}, /* 172 */ \
+    {SignatureKind::File, exactPatternStore + 3464, 16, "Dark_Avenger-2", {}, 0, 0x01}, /* 173 */ \
+    {SignatureKind::File, exactPatternStore + 3480, 15, "DarkAvenger-2", {}, 0, 0x01}, /* 174 */ \
+    {SignatureKind::File, exactPatternStore + 3495, 22, "DarkAvenger-3", {}, 0, 0x01}, /* 175 */ \
+    {SignatureKind::File, exactPatternStore + 3517, 17, "DarkAvenger-4", {}, 0, 0x01}, /* 176 */ \
+    {SignatureKind::File, exactPatternStore + 3534, 24, "DarkAvenger-5", {}, 0, 0x01}, /* 177 */ \
+    {SignatureKind::File, exactPatternStore + 3558, 24, "DarkAvenger-6", {}, 0, 0x01}, /* 178 */ \
+    {SignatureKind::File, exactPatternStore + 3582, 15, "Eddie-1", {}, 0, 0x01}, /* 179 */ \
+    {SignatureKind::File, exactPatternStore + 3597, 16, "Eddie-2", {}, 0, 0x01}, /* 180 */ \
+    {SignatureKind::File, exactPatternStore + 3613, 23, "Eddie-3", {}, 0, 0x01}, /* 181 */ \
+    {SignatureKind::File, exactPatternStore + 3636, 14, "Eddie-4", {}, 0, 0x01}, /* 182 */ \
+    {SignatureKind::File, exactPatternStore + 3650, 24, "FRODO-1", {}, 0, 0x01}, /* 183 */ \
+    {SignatureKind::File, exactPatternStore + 3674, 14, "Amoeba-1", {}, 0, 0x01}, /* 184 */ \
+    {SignatureKind::File, exactPatternStore + 3688, 15, "Amoeba-2", {}, 0, 0x01}, /* 185 */ \
+    {SignatureKind::File, exactPatternStore + 3703, 14, "Amoeba-3", {}, 0, 0x01}, /* 186 */ \
+    {SignatureKind::File, exactPatternStore + 3717, 24, "Maltese_Amoeba-1", {}, 0, 0x01}, /* 187 */ \
+    {SignatureKind::File, exactPatternStore + 3741, 16, "Tremor-1", {}, 0, 0x01}, /* 188 */ \
+    {SignatureKind::File, exactPatternStore + 3757, 22, "Tremor-2", {}, 0, 0x01}, /* 189 */ \
+    {SignatureKind::File, exactPatternStore + 3779, 25, "Tremor-3", {}, 0, 0x01}, /* 190 */ \
+    {SignatureKind::File, exactPatternStore + 3804, 24, "Tequila-3", {}, 0, 0x01}, /* 191 */ \
+    {SignatureKind::File, exactPatternStore + 3828, 26, "Tequila-4", {}, 0, 0x01}, /* 192 */ \
+    {SignatureKind::File, exactPatternStore + 3854, 24, "Tequila-6", {}, 0, 0x01}, /* 193 */ \
+    {SignatureKind::File, exactPatternStore + 3878, 24, "Tequila-7", {}, 0, 0x01}, /* 194 */ \
+    {SignatureKind::File, exactPatternStore + 3902, 16, "Tequila-8", {}, 0, 0x01}, /* 195 */ \
+    {SignatureKind::File, exactPatternStore + 3918, 13, "Datacrime-5", {}, 0, 0x01}, /* 196 */ \
+    {SignatureKind::File, exactPatternStore + 3931, 15, "Datacrime-6", {}, 0, 0x01}, /* 197 */ \
+    {SignatureKind::File, exactPatternStore + 3946, 16, "DIR-1", {}, 0, 0x01}, /* 198 */ \
+    {SignatureKind::File, exactPatternStore + 3962, 24, "Dir-1", {}, 0, 0x01}, /* 199 */ \
+    {SignatureKind::File, exactPatternStore + 3986, 15, "Dir-2", {}, 0, 0x01}, /* 200 */ \
+    {SignatureKind::File, exactPatternStore + 4001, 24, "Dir-3", {}, 0, 0x01}, /* 201 */ \
+    {SignatureKind::File, exactPatternStore + 4025, 16, "Dir-4", {}, 0, 0x01}, /* 202 */ \
+    {SignatureKind::File, exactPatternStore + 4041, 16, "Dir-5", {}, 0, 0x01}, /* 203 */ \
+    {SignatureKind::File, exactPatternStore + 4057, 16, "Dir-6", {}, 0, 0x01}, /* 204 */ \
+    {SignatureKind::File, exactPatternStore + 4073, 24, "Dir-7", {}, 0, 0x01}, /* 205 */ \
+    {SignatureKind::File, exactPatternStore + 4097, 22, "Dir-8", {}, 0, 0x01}, /* 206 */ \
+    {SignatureKind::File, exactPatternStore + 4119, 24, "DIRII-1", {}, 0, 0x01}, /* 207 */ \
+    {SignatureKind::File, exactPatternStore + 4143, 24, "DIRII-2", {}, 0, 0x01}, /* 208 */ \
+    {SignatureKind::File, exactPatternStore + 4167, 24, "DIRII-3", {}, 0, 0x01}, /* 209 */ \
+    {SignatureKind::File, exactPatternStore + 4191, 14, "DirII-1", {}, 0, 0x01}, /* 210 */ \
+    {SignatureKind::File, exactPatternStore + 4205, 24, "DirII-2", {}, 0, 0x01}, /* 211 */ \
+    {SignatureKind::File, exactPatternStore + 4229, 24, "DirII-3", {}, 0, 0x01}, /* 212 */ \
+    {SignatureKind::File, exactPatternStore + 4253, 24, "DirII-4", {}, 0, 0x01}, /* 213 */ \
+    {SignatureKind::File, exactPatternStore + 4277, 16, "Murphy_3A-1", {}, 0, 0x01}, /* 214 */ \
+    {SignatureKind::File, exactPatternStore + 4293, 23, "Yankee-1", {}, 0, 0x01}, /* 215 */ \
+    {SignatureKind::File, exactPatternStore + 4316, 23, "Yankee-2", {}, 0, 0x01}, /* 216 */ \
+    {SignatureKind::File, exactPatternStore + 4339, 24, "Yankee-3", {}, 0, 0x01}, /* 217 */ \
+    {SignatureKind::File, exactPatternStore + 4363, 13, "Yankee-4", {}, 0, 0x01}, /* 218 */ \
+    {SignatureKind::File, exactPatternStore + 4376, 14, "Yankee-5", {}, 0, 0x01}, /* 219 */ \
+    {SignatureKind::File, exactPatternStore + 4390, 15, "Yankee-6", {}, 0, 0x01}, /* 220 */ \
+    {SignatureKind::File, exactPatternStore + 4405, 21, "Yankee-7", {}, 0, 0x01}, /* 221 */ \
+    {SignatureKind::File, exactPatternStore + 4426, 24, "Yankee-8", {}, 0, 0x01}, /* 222 */ \
+    {SignatureKind::File, exactPatternStore + 4450, 24, "Yankee-9", {}, 0, 0x01}, /* 223 */ \
+    {SignatureKind::File, exactPatternStore + 4474, 24, "Yankee-10", {}, 0, 0x01}, /* 224 */ \
+    {SignatureKind::File, exactPatternStore + 4498, 13, "Yankee-11", {}, 0, 0x01}, /* 225 */ \
+    {SignatureKind::File, exactPatternStore + 4511, 21, "Yankee-12", {}, 0, 0x01}, /* 226 */ \
+    {SignatureKind::File, exactPatternStore + 4532, 21, "Yankee-13", {}, 0, 0x01}, /* 227 */ \
+    {SignatureKind::File, exactPatternStore + 4553, 16, "Yankee-14", {}, 0, 0x01}, /* 228 */ \
+    {SignatureKind::File, exactPatternStore + 4569, 16, "Yankee-15", {}, 0, 0x01}, /* 229 */ \
+    {SignatureKind::File, exactPatternStore + 4585, 15, "Yankee-16", {}, 0, 0x01}, /* 230 */ \
+    {SignatureKind::File, exactPatternStore + 4600, 23, "Yankee-17", {}, 0, 0x01}, /* 231 */ \
+    {SignatureKind::File, exactPatternStore + 4623, 24, "Yankee-18", {}, 0, 0x01}, /* 232 */ \
+    {SignatureKind::File, exactPatternStore + 4647, 23, "Yankee-19", {}, 0, 0x01}, /* 233 */ \
+    {SignatureKind::File, exactPatternStore + 4670, 22, "Yankee-20", {}, 0, 0x01}, /* 234 */ \
+    {SignatureKind::File, exactPatternStore + 4692, 24, "Jerusalem-4", {}, 0, 0x01}, /* 235 */ \
+    {SignatureKind::File, exactPatternStore + 4716, 16, "Jerusalem-5", {}, 0, 0x01}, /* 236 */ \
+    {SignatureKind::File, exactPatternStore + 4732, 23, "Jerusalem-6", {}, 0, 0x01}, /* 237 */ \
+    {SignatureKind::File, exactPatternStore + 4755, 21, "Jerusalem-7", {}, 0, 0x01}, /* 238 */ \
+    {SignatureKind::File, exactPatternStore + 4776, 21, "Jerusalem-8", {}, 0, 0x01}, /* 239 */ \
+    {SignatureKind::File, exactPatternStore + 4797, 24, "Jerusalem-9", {}, 0, 0x01}, /* 240 */ \
+    {SignatureKind::File, exactPatternStore + 4821, 24, "Jerusalem-11", {}, 0, 0x01}, /* 241 */ \
+    {SignatureKind::File, exactPatternStore + 4845, 24, "Jerusalem-12", {}, 0, 0x01}, /* 242 */ \
+    {SignatureKind::File, exactPatternStore + 4869, 15, "Jerusalem-13", {}, 0, 0x01}, /* 243 */ \
+    {SignatureKind::File, exactPatternStore + 4884, 14, "Jerusalem-14", {}, 0, 0x01}, /* 244 */ \
+    {SignatureKind::File, exactPatternStore + 4898, 17, "Jerusalem-15", {}, 0, 0x01}, /* 245 */ \
+    {SignatureKind::File, exactPatternStore + 4915, 24, "Jerusalem-16", {}, 0, 0x01}, /* 246 */ \
+    {SignatureKind::File, exactPatternStore + 4939, 24, "Jerusalem-17", {}, 0, 0x01}, /* 247 */ \
+    {SignatureKind::File, exactPatternStore + 4963, 24, "Jerusalem-18", {}, 0, 0x01}, /* 248 */ \
+    {SignatureKind::File, exactPatternStore + 4987, 21, "Jerusalem-19", {}, 0, 0x01}, /* 249 */ \
+    {SignatureKind::File, exactPatternStore + 5008, 24, "Jerusalem-20", {}, 0, 0x01}, /* 250 */ \
+    {SignatureKind::File, exactPatternStore + 5032, 23, "Jerusalem-21", {}, 0, 0x01}, /* 251 */ \
+    {SignatureKind::File, exactPatternStore + 5055, 16, "Jerusalem-22", {}, 0, 0x01}, /* 252 */ \
+    {SignatureKind::File, exactPatternStore + 5071, 21, "Jerusalem-23", {}, 0, 0x01}, /* 253 */ \
+    {SignatureKind::File, exactPatternStore + 5092, 22, "Jerusalem-24", {}, 0, 0x01}, /* 254 */ \
+    {SignatureKind::File, exactPatternStore + 5114, 16, "Jerusalem-25", {}, 0, 0x01}, /* 255 */ \
+    {SignatureKind::File, exactPatternStore + 5130, 21, "Jerusalem-26", {}, 0, 0x01}, /* 256 */ \
+    {SignatureKind::File, exactPatternStore + 5151, 20, "Jerusalem-27", {}, 0, 0x01}, /* 257 */ \
+    {SignatureKind::File, exactPatternStore + 5171, 20, "Jerusalem-28", {}, 0, 0x01}, /* 258 */ \
+    {SignatureKind::File, exactPatternStore + 5191, 20, "Jerusalem-29", {}, 0, 0x01}, /* 259 */ \
+    {SignatureKind::File, exactPatternStore + 5211, 20, "Jerusalem-30", {}, 0, 0x01}, /* 260 */ \
+    {SignatureKind::File, exactPatternStore + 5231, 24, "Jerusalem-31", {}, 0, 0x01}, /* 261 */ \
+    {SignatureKind::File, exactPatternStore + 5255, 24, "Jerusalem-32", {}, 0, 0x01}, /* 262 */ \
+    {SignatureKind::File, exactPatternStore + 5279, 24, "Jerusalem-33", {}, 0, 0x01}, /* 263 */ \
+    {SignatureKind::File, exactPatternStore + 5303, 22, "Jerusalem-34", {}, 0, 0x01}, /* 264 */ \
+    {SignatureKind::File, exactPatternStore + 5325, 15, "Jerusalem-35", {}, 0, 0x01}, /* 265 */ \
+    {SignatureKind::File, exactPatternStore + 5340, 15, "Jerusalem-36", {}, 0, 0x01}, /* 266 */ \
+    {SignatureKind::File, exactPatternStore + 5355, 24, "Jerusalem-37", {}, 0, 0x01}, /* 267 */ \
+    {SignatureKind::File, exactPatternStore + 5379, 21, "Jerusalem-38", {}, 0, 0x01}, /* 268 */ \
+    {SignatureKind::File, exactPatternStore + 5400, 24, "1000Years-2", {}, 0, 0x00}, /* 269 */ \
+    {SignatureKind::File, exactPatternStore + 5424, 16, "1024-1", {}, 0, 0x00}, /* 270 */ \
+    {SignatureKind::File, exactPatternStore + 5440, 24, "12Monkeys-2", {}, 0, 0x00}, /* 271 */ \
+    {SignatureKind::File, exactPatternStore + 5464, 16, "1963-1", {}, 0, 0x00}, /* 272 */ \
+    {SignatureKind::File, exactPatternStore + 5480, 24, "1a-1", {}, 0, 0x00}, /* 273 */ \
+    {SignatureKind::File, exactPatternStore + 5504, 24, "1stVir-1", {}, 0, 0x00}, /* 274 */ \
+    {SignatureKind::File, exactPatternStore + 5528, 23, "3APA3A-1", {}, 0, 0x00}, /* 275 */ \
+    {SignatureKind::File, exactPatternStore + 5551, 24, "3Devils-2", {}, 0, 0x00}, /* 276 */ \
+    {SignatureKind::File, exactPatternStore + 5575, 24, "40Hex-1", {}, 0, 0x00}, /* 277 */ \
+    {SignatureKind::File, exactPatternStore + 5599, 24, "4224-1", {}, 0, 0x00}, /* 278 */ \
+    {SignatureKind::File, exactPatternStore + 5623, 24, "4on-1", {}, 0, 0x00}, /* 279 */ \
+    {SignatureKind::File, exactPatternStore + 5647, 23, "4Seasons-1", {}, 0, 0x00}, /* 280 */ \
+    {SignatureKind::File, exactPatternStore + 5670, 21, "5-1", {}, 0, 0x00}, /* 281 */ \
+    {SignatureKind::File, exactPatternStore + 5691, 24, "625-1", {}, 0, 0x00}, /* 282 */ \
+    {SignatureKind::File, exactPatternStore + 5715, 14, "696-1", {}, 0, 0x00}, /* 283 */ \
+    {SignatureKind::File, exactPatternStore + 5729, 24, "7Solution-1", {}, 0, 0x00}, /* 284 */ \
+    {SignatureKind::File, exactPatternStore + 5753, 15, "7thSon-1", {}, 0, 0x00}, /* 285 */ \
+    {SignatureKind::File, exactPatternStore + 5768, 18, "8-1", {}, 0, 0x00}, /* 286 */ \
+    {SignatureKind::File, exactPatternStore + 5786, 24, "92-1", {}, 0, 0x00}, /* 287 */ \
+    {SignatureKind::File, exactPatternStore + 5810, 24, "_0017_0001_000-1", {}, 0, 0x00}, /* 288 */ \
+    {SignatureKind::File, exactPatternStore + 5834, 24, "_0017_0001_001-1", {}, 0, 0x00}, /* 289 */ \
+    {SignatureKind::File, exactPatternStore + 5858, 24, "_0017_0001_002-1", {}, 0, 0x00}, /* 290 */ \
+    {SignatureKind::File, exactPatternStore + 5882, 24, "_0017_0001_003-1", {}, 0, 0x00}, /* 291 */ \
+    {SignatureKind::File, exactPatternStore + 5906, 24, "_0017_0001_004-1", {}, 0, 0x00}, /* 292 */ \
+    {SignatureKind::File, exactPatternStore + 5930, 24, "_0023_0004_004-1", {}, 0, 0x00}, /* 293 */ \
+    {SignatureKind::File, exactPatternStore + 5954, 24, "_0023_0005_000-1", {}, 0, 0x00}, /* 294 */ \
+    {SignatureKind::File, exactPatternStore + 5978, 24, "_0023_0005_001-1", {}, 0, 0x00}, /* 295 */ \
+    {SignatureKind::File, exactPatternStore + 6002, 24, "_0023_0005_002-1", {}, 0, 0x00}, /* 296 */ \
+    {SignatureKind::File, exactPatternStore + 6026, 24, "_0024_25199_001-1", {}, 0, 0x00}, /* 297 */ \
+    {SignatureKind::File, exactPatternStore + 6050, 24, "_0025_0006_000-1", {}, 0, 0x00}, /* 298 */ \
+    {SignatureKind::File, exactPatternStore + 6074, 24, "_0025_0006_001-1", {}, 0, 0x00}, /* 299 */ \
+    {SignatureKind::File, exactPatternStore + 6098, 24, "_0026_0006_000-1", {}, 0, 0x00}, /* 300 */ \
+    {SignatureKind::File, exactPatternStore + 6122, 24, "_0030_0001_006-1", {}, 0, 0x00}, /* 301 */ \
+    {SignatureKind::File, exactPatternStore + 6146, 24, "_0034_0001_003-1", {}, 0, 0x00}, /* 302 */ \
+    {SignatureKind::File, exactPatternStore + 6170, 24, "_0034_0001_004-1", {}, 0, 0x00}, /* 303 */ \
+    {SignatureKind::File, exactPatternStore + 6194, 24, "_0037_0001_000-1", {}, 0, 0x00}, /* 304 */ \
+    {SignatureKind::File, exactPatternStore + 6218, 24, "_0037_0001_001-1", {}, 0, 0x00}, /* 305 */ \
+    {SignatureKind::File, exactPatternStore + 6242, 24, "_0037_0001_002-1", {}, 0, 0x00}, /* 306 */ \
+    {SignatureKind::File, exactPatternStore + 6266, 24, "_0046_0001_000-1", {}, 0, 0x00}, /* 307 */ \
+    {SignatureKind::File, exactPatternStore + 6290, 24, "_0048_0002_000-1", {}, 0, 0x00}, /* 308 */ \
+    {SignatureKind::File, exactPatternStore + 6314, 24, "_0048_0002_001-1", {}, 0, 0x00}, /* 309 */ \
+    {SignatureKind::File, exactPatternStore + 6338, 24, "_0050_0004_001-1", {}, 0, 0x00}, /* 310 */ \
+    {SignatureKind::File, exactPatternStore + 6362, 24, "_0053_0001_001-1", {}, 0, 0x00}, /* 311 */ \
+    {SignatureKind::File, exactPatternStore + 6386, 24, "_0053_0001_002-1", {}, 0, 0x00}, /* 312 */ \
+    {SignatureKind::File, exactPatternStore + 6410, 24, "_0053_0040_000-1", {}, 0, 0x00}, /* 313 */ \
+    {SignatureKind::File, exactPatternStore + 6434, 24, "_0059_0006_000-1", {}, 0, 0x00}, /* 314 */ \
+    {SignatureKind::File, exactPatternStore + 6458, 24, "_0059_0006_001-1", {}, 0, 0x00}, /* 315 */ \
+    {SignatureKind::File, exactPatternStore + 6482, 24, "_0064_0006_000-1", {}, 0, 0x00}, /* 316 */ \
+    {SignatureKind::File, exactPatternStore + 6506, 24, "_0064_0006_001-1", {}, 0, 0x00}, /* 317 */ \
+    {SignatureKind::File, exactPatternStore + 6530, 24, "_0064_0006_002-1", {}, 0, 0x00}, /* 318 */ \
+    {SignatureKind::File, exactPatternStore + 6554, 24, "_0070_0012_000-1", {}, 0, 0x00}, /* 319 */ \
+    {SignatureKind::File, exactPatternStore + 6578, 24, "_0071_0001_000-1", {}, 0, 0x00}, /* 320 */ \
+    {SignatureKind::File, exactPatternStore + 6602, 24, "_0071_0001_001-1", {}, 0, 0x00}, /* 321 */ \
+    {SignatureKind::File, exactPatternStore + 6626, 24, "_0071_0001_002-1", {}, 0, 0x00}, /* 322 */ \
+    {SignatureKind::File, exactPatternStore + 6650, 24, "_0078_0003_001-1", {}, 0, 0x00}, /* 323 */ \
+    {SignatureKind::File, exactPatternStore + 6674, 24, "_0078_0003_003-1", {}, 0, 0x00}, /* 324 */ \
+    {SignatureKind::File, exactPatternStore + 6698, 24, "_0084_0010_000-1", {}, 0, 0x00}, /* 325 */ \
+    {SignatureKind::File, exactPatternStore + 6722, 24, "_0104_0002_003-1", {}, 0, 0x00}, /* 326 */ \
+    {SignatureKind::File, exactPatternStore + 6746, 24, "_0104_0003_001-1", {}, 0, 0x00}, /* 327 */ \
+    {SignatureKind::File, exactPatternStore + 6770, 24, "_0104_0004_001-1", {}, 0, 0x00}, /* 328 */ \
+    {SignatureKind::File, exactPatternStore + 6794, 24, "_0105_0010_000-1", {}, 0, 0x00}, /* 329 */ \
+    {SignatureKind::File, exactPatternStore + 6818, 24, "_0105_0010_001-1", {}, 0, 0x00}, /* 330 */ \
+    {SignatureKind::File, exactPatternStore + 6842, 24, "_0110_0003_000-1", {}, 0, 0x00}, /* 331 */ \
+    {SignatureKind::File, exactPatternStore + 6866, 24, "_0112_0004_000-1", {}, 0, 0x00}, /* 332 */ \
+    {SignatureKind::File, exactPatternStore + 6890, 24, "_0112_0004_001-1", {}, 0, 0x00}, /* 333 */ \
+    {SignatureKind::File, exactPatternStore + 6914, 24, "_0112_0004_002-1", {}, 0, 0x00}, /* 334 */ \
+    {SignatureKind::File, exactPatternStore + 6938, 24, "_0114_0006_000-1", {}, 0, 0x00}, /* 335 */ \
+    {SignatureKind::File, exactPatternStore + 6962, 24, "_0114_0006_001-1", {}, 0, 0x00}, /* 336 */ \
+    {SignatureKind::File, exactPatternStore + 6986, 24, "_0114_0006_002-1", {}, 0, 0x00}, /* 337 */ \
+    {SignatureKind::File, exactPatternStore + 7010, 24, "_0116_0001_001-1", {}, 0, 0x00}, /* 338 */ \
+    {SignatureKind::File, exactPatternStore + 7034, 24, "_0117_0001_000-1", {}, 0, 0x00}, /* 339 */ \
+    {SignatureKind::File, exactPatternStore + 7058, 24, "_0117_0001_001-1", {}, 0, 0x00}, /* 340 */ \
+    {SignatureKind::File, exactPatternStore + 7082, 24, "_0117_0001_002-1", {}, 0, 0x00}, /* 341 */ \
+    {SignatureKind::File, exactPatternStore + 7106, 24, "_0155_0006_001-1", {}, 0, 0x00}, /* 342 */ \
+    {SignatureKind::File, exactPatternStore + 7130, 24, "_0157_0006_001-1", {}, 0, 0x00}, /* 343 */ \
+    {SignatureKind::File, exactPatternStore + 7154, 24, "_0161_0006_000-1", {}, 0, 0x00}, /* 344 */ \
+    {SignatureKind::File, exactPatternStore + 7178, 24, "_0169_0006_001-1", {}, 0, 0x00}, /* 345 */ \
+    {SignatureKind::File, exactPatternStore + 7202, 24, "_0175_0006_000-1", {}, 0, 0x00}, /* 346 */ \
+    {SignatureKind::File, exactPatternStore + 7226, 24, "_0186_0006_000-1", {}, 0, 0x00}, /* 347 */ \
+    {SignatureKind::File, exactPatternStore + 7250, 24, "_0186_0006_001-1", {}, 0, 0x00}, /* 348 */ \
+    {SignatureKind::File, exactPatternStore + 7274, 24, "_0198_0003_000-1", {}, 0, 0x00}, /* 349 */ \
+    {SignatureKind::File, exactPatternStore + 7298, 24, "_0198_0003_002-1", {}, 0, 0x00}, /* 350 */ \
+    {SignatureKind::File, exactPatternStore + 7322, 24, "_0208_0001_002-1", {}, 0, 0x00}, /* 351 */ \
+    {SignatureKind::File, exactPatternStore + 7346, 24, "_0208_0010_000-1", {}, 0, 0x00}, /* 352 */ \
+    {SignatureKind::File, exactPatternStore + 7370, 24, "_0214_0001_001-1", {}, 0, 0x00}, /* 353 */ \
+    {SignatureKind::File, exactPatternStore + 7394, 24, "_0224_0008_000-1", {}, 0, 0x00}, /* 354 */ \
+    {SignatureKind::File, exactPatternStore + 7418, 24, "_0224_0008_001-1", {}, 0, 0x00}, /* 355 */ \
+    {SignatureKind::File, exactPatternStore + 7442, 24, "_0230_0006_000-1", {}, 0, 0x00}, /* 356 */ \
+    {SignatureKind::File, exactPatternStore + 7466, 24, "_0230_0006_001-1", {}, 0, 0x00}, /* 357 */ \
+    {SignatureKind::File, exactPatternStore + 7490, 24, "_0235_0001_002-1", {}, 0, 0x00}, /* 358 */ \
+    {SignatureKind::File, exactPatternStore + 7514, 24, "_0237_0001_001-1", {}, 0, 0x00}, /* 359 */ \
+    {SignatureKind::File, exactPatternStore + 7538, 24, "_0242_0001_002-1", {}, 0, 0x00}, /* 360 */ \
+    {SignatureKind::File, exactPatternStore + 7562, 24, "_0244_0002_001-1", {}, 0, 0x00}, /* 361 */ \
+    {SignatureKind::File, exactPatternStore + 7586, 24, "_0245_0001_001-1", {}, 0, 0x00}, /* 362 */ \
+    {SignatureKind::File, exactPatternStore + 7610, 24, "_0246_0002_002-1", {}, 0, 0x00}, /* 363 */ \
+    {SignatureKind::File, exactPatternStore + 7634, 24, "_0251_0002_000-1", {}, 0, 0x00}, /* 364 */ \
+    {SignatureKind::File, exactPatternStore + 7658, 24, "_0256_0004_002-1", {}, 0, 0x00}, /* 365 */ \
+    {SignatureKind::File, exactPatternStore + 7682, 24, "_0256_0006_001-1", {}, 0, 0x00}, /* 366 */ \
+    {SignatureKind::File, exactPatternStore + 7706, 24, "_0256_0010_000-1", {}, 0, 0x00}, /* 367 */ \
+    {SignatureKind::File, exactPatternStore + 7730, 24, "_0259_0001_003-1", {}, 0, 0x00}, /* 368 */ \
+    {SignatureKind::File, exactPatternStore + 7754, 24, "_0259_0005_000-1", {}, 0, 0x00}, /* 369 */ \
+    {SignatureKind::File, exactPatternStore + 7778, 24, "_0259_0005_001-1", {}, 0, 0x00}, /* 370 */ \
+    {SignatureKind::File, exactPatternStore + 7802, 24, "_0259_0005_002-1", {}, 0, 0x00}, /* 371 */ \
+    {SignatureKind::File, exactPatternStore + 7826, 24, "_0271_0006_000-1", {}, 0, 0x00}, /* 372 */ \
+    {SignatureKind::File, exactPatternStore + 7850, 24, "_0271_0006_001-1", {}, 0, 0x00}, /* 373 */ \
+    {SignatureKind::File, exactPatternStore + 7874, 24, "_0272_0002_001-1", {}, 0, 0x00}, /* 374 */ \
+    {SignatureKind::File, exactPatternStore + 7898, 24, "_0273_0001_001-1", {}, 0, 0x00}, /* 375 */ \
+    {SignatureKind::File, exactPatternStore + 7922, 24, "_0273_0007_000-1", {}, 0, 0x00}, /* 376 */ \
+    {SignatureKind::File, exactPatternStore + 7946, 24, "_0274_0006_001-1", {}, 0, 0x00}, /* 377 */ \
+    {SignatureKind::File, exactPatternStore + 7970, 24, "_0276_0001_002-1", {}, 0, 0x00}, /* 378 */ \
+    {SignatureKind::File, exactPatternStore + 7994, 24, "_0279_0001_001-1", {}, 0, 0x00}, /* 379 */ \
+    {SignatureKind::File, exactPatternStore + 8018, 24, "_0292_0001_000-1", {}, 0, 0x00}, /* 380 */ \
+    {SignatureKind::File, exactPatternStore + 8042, 24, "_0292_0001_001-1", {}, 0, 0x00}, /* 381 */ \
+    {SignatureKind::File, exactPatternStore + 8066, 24, "_0292_0001_002-1", {}, 0, 0x00}, /* 382 */ \
+    {SignatureKind::File, exactPatternStore + 8090, 24, "_0313_0002_000-1", {}, 0, 0x00}, /* 383 */ \
+    {SignatureKind::File, exactPatternStore + 8114, 24, "_0313_0002_001-1", {}, 0, 0x00}, /* 384 */ \
+    {SignatureKind::File, exactPatternStore + 8138, 24, "_0316_0001_001-1", {}, 0, 0x00}, /* 385 */ \
+    {SignatureKind::File, exactPatternStore + 8162, 24, "_0320_25199_000-1", {}, 0, 0x00}, /* 386 */ \
+    {SignatureKind::File, exactPatternStore + 8186, 24, "_0320_25199_001-1", {}, 0, 0x00}, /* 387 */ \
+    {SignatureKind::File, exactPatternStore + 8210, 24, "_0335_0001_001-1", {}, 0, 0x00}, /* 388 */ \
+    {SignatureKind::File, exactPatternStore + 8234, 24, "_0356_0006_000-1", {}, 0, 0x00}, /* 389 */ \
+    {SignatureKind::File, exactPatternStore + 8258, 24, "_0361_0001_000-1", {}, 0, 0x00}, /* 390 */ \
+    {SignatureKind::File, exactPatternStore + 8282, 24, "_0361_0001_001-1", {}, 0, 0x00}, /* 391 */ \
+    {SignatureKind::File, exactPatternStore + 8306, 24, "_0366_0002_001-1", {}, 0, 0x00}, /* 392 */ \
+    {SignatureKind::File, exactPatternStore + 8330, 24, "_0366_0006_000-1", {}, 0, 0x00}, /* 393 */ \
+    {SignatureKind::File, exactPatternStore + 8354, 24, "_0366_0006_001-1", {}, 0, 0x00}, /* 394 */ \
+    {SignatureKind::File, exactPatternStore + 8378, 24, "_0366_0006_002-1", {}, 0, 0x00}, /* 395 */ \
+    {SignatureKind::File, exactPatternStore + 8402, 24, "_0371_0006_000-1", {}, 0, 0x00}, /* 396 */ \
+    {SignatureKind::File, exactPatternStore + 8426, 24, "_0371_0006_001-1", {}, 0, 0x00}, /* 397 */ \
+    {SignatureKind::File, exactPatternStore + 8450, 24, "_0380_0002_003-1", {}, 0, 0x00}, /* 398 */ \
+    {SignatureKind::File, exactPatternStore + 8474, 24, "_0382_0006_000-1", {}, 0, 0x00}, /* 399 */ \
+    {SignatureKind::File, exactPatternStore + 8498, 24, "_0385_0004_000-1", {}, 0, 0x00}, /* 400 */ \
+    {SignatureKind::File, exactPatternStore + 8522, 24, "_0385_0004_001-1", {}, 0, 0x00}, /* 401 */ \
+    {SignatureKind::File, exactPatternStore + 8546, 24, "_0385_0005_002-1", {}, 0, 0x00}, /* 402 */ \
+    {SignatureKind::File, exactPatternStore + 8570, 24, "_0385_0005_003-1", {}, 0, 0x00}, /* 403 */ \
+    {SignatureKind::File, exactPatternStore + 8594, 24, "_0390_0001_003-1", {}, 0, 0x00}, /* 404 */ \
+    {SignatureKind::File, exactPatternStore + 8618, 24, "_0406_0010_000-1", {}, 0, 0x00}, /* 405 */ \
+    {SignatureKind::File, exactPatternStore + 8642, 24, "_0407_0001_000-1", {}, 0, 0x00}, /* 406 */ \
+    {SignatureKind::File, exactPatternStore + 8666, 24, "_0407_0001_001-1", {}, 0, 0x00}, /* 407 */ \
+    {SignatureKind::File, exactPatternStore + 8690, 24, "_0410_0001_000-1", {}, 0, 0x00}, /* 408 */ \
+    {SignatureKind::File, exactPatternStore + 8714, 24, "_0410_0001_001-1", {}, 0, 0x00}, /* 409 */ \
+    {SignatureKind::File, exactPatternStore + 8738, 24, "_0412_0001_000-1", {}, 0, 0x00}, /* 410 */ \
+    {SignatureKind::File, exactPatternStore + 8762, 24, "_0412_0001_001-1", {}, 0, 0x00}, /* 411 */ \
+    {SignatureKind::File, exactPatternStore + 8786, 24, "_0461_0006_000-1", {}, 0, 0x00}, /* 412 */ \
+    {SignatureKind::File, exactPatternStore + 8810, 24, "_0485_0002_000-1", {}, 0, 0x00}, /* 413 */ \
+    {SignatureKind::File, exactPatternStore + 8834, 24, "_0487_0002_000-1", {}, 0, 0x00}, /* 414 */ \
+    {SignatureKind::File, exactPatternStore + 8858, 24, "_0500_0001_004-1", {}, 0, 0x00}, /* 415 */ \
+    {SignatureKind::File, exactPatternStore + 8882, 24, "_0502_0001_000-1", {}, 0, 0x00}, /* 416 */ \
+    {SignatureKind::File, exactPatternStore + 8906, 24, "_0511_0001_000-1", {}, 0, 0x00}, /* 417 */ \
+    {SignatureKind::File, exactPatternStore + 8930, 24, "_0519_0006_000-1", {}, 0, 0x00}, /* 418 */ \
+    {SignatureKind::File, exactPatternStore + 8954, 24, "_0519_0006_001-1", {}, 0, 0x00}, /* 419 */ \
+    {SignatureKind::File, exactPatternStore + 8978, 24, "_0519_0006_002-1", {}, 0, 0x00}, /* 420 */ \
+    {SignatureKind::File, exactPatternStore + 9002, 24, "_0523_0001_000-1", {}, 0, 0x00}, /* 421 */ \
+    {SignatureKind::File, exactPatternStore + 9026, 24, "_0523_0001_001-1", {}, 0, 0x00}, /* 422 */ \
+    {SignatureKind::File, exactPatternStore + 9050, 24, "_0539_0007_000-1", {}, 0, 0x00}, /* 423 */ \
+    {SignatureKind::File, exactPatternStore + 9074, 24, "_0539_0007_001-1", {}, 0, 0x00}, /* 424 */ \
+    {SignatureKind::File, exactPatternStore + 9098, 24, "_0557_0004_000-1", {}, 0, 0x00}, /* 425 */ \
+    {SignatureKind::File, exactPatternStore + 9122, 24, "_0557_0004_001-1", {}, 0, 0x00}, /* 426 */ \
+    {SignatureKind::File, exactPatternStore + 9146, 24, "_0557_0004_002-1", {}, 0, 0x00}, /* 427 */ \
+    {SignatureKind::File, exactPatternStore + 9170, 24, "_0561_0001_001-1", {}, 0, 0x00}, /* 428 */ \
+    {SignatureKind::File, exactPatternStore + 9194, 24, "_0561_0001_002-1", {}, 0, 0x00}, /* 429 */ \
+    {SignatureKind::File, exactPatternStore + 9218, 24, "_0580_0008_000-1", {}, 0, 0x00}, /* 430 */ \
+    {SignatureKind::File, exactPatternStore + 9242, 24, "_0582_0001_000-1", {}, 0, 0x00}, /* 431 */ \
+    {SignatureKind::File, exactPatternStore + 9266, 24, "_0583_0008_000-1", {}, 0, 0x00}, /* 432 */ \
+    {SignatureKind::File, exactPatternStore + 9290, 24, "_0583_0008_001-1", {}, 0, 0x00}, /* 433 */ \
+    {SignatureKind::File, exactPatternStore + 9314, 24, "_0585_0006_000-1", {}, 0, 0x00}, /* 434 */ \
+    {SignatureKind::File, exactPatternStore + 9338, 24, "_0601_0004_000-1", {}, 0, 0x00}, /* 435 */ \
+    {SignatureKind::File, exactPatternStore + 9362, 24, "_0616_0002_000-1", {}, 0, 0x00}, /* 436 */ \
+    {SignatureKind::File, exactPatternStore + 9386, 24, "_0616_0002_001-1", {}, 0, 0x00}, /* 437 */ \
+    {SignatureKind::File, exactPatternStore + 9410, 24, "_0631_0012_000-1", {}, 0, 0x00}, /* 438 */ \
+    {SignatureKind::File, exactPatternStore + 9434, 24, "_0638_0003_000-1", {}, 0, 0x00}, /* 439 */ \
+    {SignatureKind::File, exactPatternStore + 9458, 24, "_0654_0001_000-1", {}, 0, 0x00}, /* 440 */ \
+    {SignatureKind::File, exactPatternStore + 9482, 24, "_0654_0001_001-1", {}, 0, 0x00}, /* 441 */ \
+    {SignatureKind::File, exactPatternStore + 9506, 24, "_0655_0002_000-1", {}, 0, 0x00}, /* 442 */ \
+    {SignatureKind::File, exactPatternStore + 9530, 24, "_0655_0002_002-1", {}, 0, 0x00}, /* 443 */ \
+    {SignatureKind::File, exactPatternStore + 9554, 24, "_0655_0744_001-1", {}, 0, 0x00}, /* 444 */ \
+    {SignatureKind::File, exactPatternStore + 9578, 24, "_0657_0002_000-1", {}, 0, 0x00}, /* 445 */ \
+    {SignatureKind::File, exactPatternStore + 9602, 24, "_0683_0008_000-1", {}, 0, 0x00}, /* 446 */ \
+    {SignatureKind::File, exactPatternStore + 9626, 24, "_0691_0001_003-1", {}, 0, 0x00}, /* 447 */ \
+    {SignatureKind::File, exactPatternStore + 9650, 24, "_0691_0002_002-1", {}, 0, 0x00}, /* 448 */ \
+    {SignatureKind::File, exactPatternStore + 9674, 24, "_0739_0001_001-1", {}, 0, 0x00}, /* 449 */ \
+    {SignatureKind::File, exactPatternStore + 9698, 24, "_0773_0001_001-1", {}, 0, 0x00}, /* 450 */ \
+    {SignatureKind::File, exactPatternStore + 9722, 24, "_0779_0020_000-1", {}, 0, 0x00}, /* 451 */ \
+    {SignatureKind::File, exactPatternStore + 9746, 24, "_0807_0006_000-1", {}, 0, 0x00}, /* 452 */ \
+    {SignatureKind::File, exactPatternStore + 9770, 16, "Happy MondayA", {}, 0, 0x00}, /* 453 */ \
+    {SignatureKind::File, exactPatternStore + 9786, 24, "_0807_0006_001-1", {}, 0, 0x00}, /* 454 */ \
+    {SignatureKind::File, exactPatternStore + 9810, 24, "_0807_0006_002-1", {}, 0, 0x00}, /* 455 */ \
+    {SignatureKind::File, exactPatternStore + 9834, 24, "_0836_0003_000-1", {}, 0, 0x00}, /* 456 */ \
+    {SignatureKind::File, exactPatternStore + 9858, 24, "_0837_0003_002-1", {}, 0, 0x00}, /* 457 */ \
+    {SignatureKind::File, exactPatternStore + 9882, 24, "_0837_0003_003-1", {}, 0, 0x00}, /* 458 */ \
+    {SignatureKind::File, exactPatternStore + 9906, 24, "_0837_0006_000-1", {}, 0, 0x00}, /* 459 */ \
+    {SignatureKind::File, exactPatternStore + 9930, 24, "_0837_0006_001-1", {}, 0, 0x00}, /* 460 */ \
+    {SignatureKind::File, exactPatternStore + 9954, 24, "_0841_0006_000-1", {}, 0, 0x00}, /* 461 */ \
+    {SignatureKind::File, exactPatternStore + 9978, 24, "_1053_0006_000-1", {}, 0, 0x00}, /* 462 */ \
+    {SignatureKind::File, exactPatternStore + 10002, 24, "_1053_0006_001-1", {}, 0, 0x00}, /* 463 */ \
+    {SignatureKind::File, exactPatternStore + 10026, 24, "_1055_0005_000-1", {}, 0, 0x00}, /* 464 */ \
+    {SignatureKind::File, exactPatternStore + 10050, 24, "_1290_0002_002-1", {}, 0, 0x00}, /* 465 */ \
+    {SignatureKind::File, exactPatternStore + 10074, 24, "_1290_0002_003-1", {}, 0, 0x00}, /* 466 */ \
+    {SignatureKind::File, exactPatternStore + 10098, 24, "_1304_0011_000-1", {}, 0, 0x00}, /* 467 */ \
+    {SignatureKind::File, exactPatternStore + 10122, 24, "_1368_0006_000-1", {}, 0, 0x00}, /* 468 */ \
+    {SignatureKind::File, exactPatternStore + 10146, 24, "_1368_0006_001-1", {}, 0, 0x00}, /* 469 */ \
+    {SignatureKind::File, exactPatternStore + 10170, 24, "_1373_0002_003-1", {}, 0, 0x00}, /* 470 */ \
+    {SignatureKind::File, exactPatternStore + 10194, 24, "_1376_0005_000-1", {}, 0, 0x00}, /* 471 */ \
+    {SignatureKind::File, exactPatternStore + 10218, 24, "_1478_0001_005-1", {}, 0, 0x00}, /* 472 */ \
+    {SignatureKind::File, exactPatternStore + 10242, 24, "_1487_0006_000-1", {}, 0, 0x00}, /* 473 */ \
+    {SignatureKind::File, exactPatternStore + 10266, 24, "_1487_0006_001-1", {}, 0, 0x00}, /* 474 */ \
+    {SignatureKind::File, exactPatternStore + 10290, 24, "_1495_0002_000-1", {}, 0, 0x00}, /* 475 */ \
+    {SignatureKind::File, exactPatternStore + 10314, 24, "_1495_0002_001-1", {}, 0, 0x00}, /* 476 */ \
+    {SignatureKind::File, exactPatternStore + 10338, 24, "_1497_0004_000-1", {}, 0, 0x00}, /* 477 */ \
+    {SignatureKind::File, exactPatternStore + 10362, 24, "_1585_0001_001-1", {}, 0, 0x00}, /* 478 */ \
+    {SignatureKind::File, exactPatternStore + 10386, 24, "_1590_0001_000-1", {}, 0, 0x00}, /* 479 */ \
+    {SignatureKind::File, exactPatternStore + 10410, 24, "_1619_0001_000-1", {}, 0, 0x00}, /* 480 */ \
+    {SignatureKind::File, exactPatternStore + 10434, 24, "_1656_0011_000-1", {}, 0, 0x00}, /* 481 */ \
+    {SignatureKind::File, exactPatternStore + 10458, 24, "_1671_0008_000-1", {}, 0, 0x00}, /* 482 */ \
+    {SignatureKind::File, exactPatternStore + 10482, 24, "_1707_0001_000-1", {}, 0, 0x00}, /* 483 */ \
+    {SignatureKind::File, exactPatternStore + 10506, 24, "_1708_0006_001-1", {}, 0, 0x00}, /* 484 */ \
+    {SignatureKind::File, exactPatternStore + 10530, 24, "_1792_0004_001-1", {}, 0, 0x00}, /* 485 */ \
+    {SignatureKind::File, exactPatternStore + 10554, 24, "_1793_0004_000-1", {}, 0, 0x00}, /* 486 */ \
+    {SignatureKind::File, exactPatternStore + 10578, 24, "_1839_0016_000-1", {}, 0, 0x00}, /* 487 */ \
+    {SignatureKind::File, exactPatternStore + 10602, 24, "_1849_0004_001-1", {}, 0, 0x00}, /* 488 */ \
+    {SignatureKind::File, exactPatternStore + 10626, 24, "_2067_0004_001-1", {}, 0, 0x00}, /* 489 */ \
+    {SignatureKind::File, exactPatternStore + 10650, 24, "_2094_0001_002-1", {}, 0, 0x00}, /* 490 */ \
+    {SignatureKind::File, exactPatternStore + 10674, 24, "_2103_0004_001-1", {}, 0, 0x00}, /* 491 */ \
+    {SignatureKind::File, exactPatternStore + 10698, 24, "_359-1", {}, 0, 0x00}, /* 492 */ \
+    {SignatureKind::File, exactPatternStore + 10722, 23, "A2Space-1", {}, 0, 0x00}, /* 493 */ \
+    {SignatureKind::File, exactPatternStore + 10745, 24, "A_Check-1", {}, 0, 0x00}, /* 494 */ \
+    {SignatureKind::File, exactPatternStore + 10769, 24, "AA-1", {}, 0, 0x00}, /* 495 */ \
+    {SignatureKind::File, exactPatternStore + 10793, 24, "Aardwolf-1", {}, 0, 0x00}, /* 496 */ \
+    {SignatureKind::File, exactPatternStore + 10817, 24, "AAV-2", {}, 0, 0x00}, /* 497 */ \
+    {SignatureKind::File, exactPatternStore + 10841, 24, "Abal-1", {}, 0, 0x00}, /* 498 */ \
+    {SignatureKind::File, exactPatternStore + 10865, 24, "Abba-1", {}, 0, 0x00}, /* 499 */ \
+    {SignatureKind::File, exactPatternStore + 10889, 23, "Abbas-1", {}, 0, 0x00}, /* 500 */ \
+    {SignatureKind::File, exactPatternStore + 10912, 24, "Abigwar-1", {}, 0, 0x00}, /* 501 */ \
+    {SignatureKind::File, exactPatternStore + 10936, 24, "Abomb-1", {}, 0, 0x00}, /* 502 */ \
+    {SignatureKind::File, exactPatternStore + 10960, 22, "Abraxas-1", {}, 0, 0x00}, /* 503 */ \
+    {SignatureKind::File, exactPatternStore + 10982, 24, "Abraxash-1", {}, 0, 0x00}, /* 504 */ \
+    {SignatureKind::File, exactPatternStore + 11006, 24, "AccAvenger-1", {}, 0, 0x00}, /* 505 */ \
+    {SignatureKind::File, exactPatternStore + 11030, 24, "AcDc-1", {}, 0, 0x00}, /* 506 */ \
+    {SignatureKind::File, exactPatternStore + 11054, 24, "Ace-4", {}, 0, 0x00}, /* 507 */ \
+    {SignatureKind::File, exactPatternStore + 11078, 24, "ACG-1", {}, 0, 0x00}, /* 508 */ \
+    {SignatureKind::File, exactPatternStore + 11102, 24, "Ache-1", {}, 0, 0x00}, /* 509 */ \
+    {SignatureKind::File, exactPatternStore + 11126, 24, "Acid-1", {}, 0, 0x00}, /* 510 */ \
+    {SignatureKind::File, exactPatternStore + 11150, 24, "Acid_II-1", {}, 0, 0x00}, /* 511 */ \
+    {SignatureKind::File, exactPatternStore + 11174, 24, "ACME-1", {}, 0, 0x00}, /* 512 */ \
+    {SignatureKind::File, exactPatternStore + 11198, 24, "ACVT-1", {}, 0, 0x00}, /* 513 */ \
+    {SignatureKind::File, exactPatternStore + 11222, 24, "Acy-1", {}, 0, 0x00}, /* 514 */ \
+    {SignatureKind::File, exactPatternStore + 11246, 23, "AD-1", {}, 0, 0x00}, /* 515 */ \
+    {SignatureKind::File, exactPatternStore + 11269, 16, "ADA-1", {}, 0, 0x00}, /* 516 */ \
+    {SignatureKind::File, exactPatternStore + 11285, 24, "ADI-1", {}, 0, 0x00}, /* 517 */ \
+    {SignatureKind::File, exactPatternStore + 11309, 21, "AdiPop-1", {}, 0, 0x00}, /* 518 */ \
+    {SignatureKind::File, exactPatternStore + 11330, 24, "Admiral-1", {}, 0, 0x00}, /* 519 */ \
+    {SignatureKind::File, exactPatternStore + 11354, 21, "Adolph-1", {}, 0, 0x00}, /* 520 */ \
+    {SignatureKind::File, exactPatternStore + 11375, 21, "Adrenalin-1", {}, 0, 0x00}, /* 521 */ \
+    {SignatureKind::File, exactPatternStore + 11396, 24, "Adrian-1", {}, 0, 0x00}, /* 522 */ \
+    {SignatureKind::File, exactPatternStore + 11420, 24, "ADT-1", {}, 0, 0x00}, /* 523 */ \
+    {SignatureKind::File, exactPatternStore + 11444, 24, "Advent-1", {}, 0, 0x00}, /* 524 */ \
+    {SignatureKind::File, exactPatternStore + 11468, 24, "AFFA-1", {}, 0, 0x00}, /* 525 */ \
+    {SignatureKind::File, exactPatternStore + 11492, 22, "Afori-1", {}, 0, 0x00}, /* 526 */ \
+    {SignatureKind::File, exactPatternStore + 11514, 14, "Afri-1", {}, 0, 0x00}, /* 527 */ \
+    {SignatureKind::File, exactPatternStore + 11528, 24, "AFV-1", {}, 0, 0x00}, /* 528 */ \
+    {SignatureKind::File, exactPatternStore + 11552, 23, "AGIP-1", {}, 0, 0x00}, /* 529 */ \
+    {SignatureKind::File, exactPatternStore + 11575, 15, "Agiplan-1", {}, 0, 0x00}, /* 530 */ \
+    {SignatureKind::File, exactPatternStore + 11590, 24, "Aha-1", {}, 0, 0x00}, /* 531 */ \
+    {SignatureKind::File, exactPatternStore + 11614, 24, "AHAV-1", {}, 0, 0x00}, /* 532 */ \
+    {SignatureKind::File, exactPatternStore + 11638, 23, "Ai22-1", {}, 0, 0x00}, /* 533 */ \
+    {SignatureKind::File, exactPatternStore + 11661, 24, "Aids-2", {}, 0, 0x00}, /* 534 */ \
+    {SignatureKind::File, exactPatternStore + 11685, 24, "AirRaid-6", {}, 0, 0x00}, /* 535 */ \
+    {SignatureKind::File, exactPatternStore + 11709, 24, "Aiw-1", {}, 0, 0x00}, /* 536 */ \
+    {SignatureKind::File, exactPatternStore + 11733, 23, "Aiwedr-1", {}, 0, 0x00}, /* 537 */ \
+    {SignatureKind::File, exactPatternStore + 11756, 24, "AJ-1", {}, 0, 0x00}, /* 538 */ \
+    {SignatureKind::File, exactPatternStore + 11780, 24, "AK-1", {}, 0, 0x00}, /* 539 */ \
+    {SignatureKind::File, exactPatternStore + 11804, 16, "Akuku-1", {}, 0, 0x00}, /* 540 */ \
+    {SignatureKind::File, exactPatternStore + 11820, 20, "Alabama-1", {}, 0, 0x00}, /* 541 */ \
+    {SignatureKind::File, exactPatternStore + 11840, 24, "Aladdin-1", {}, 0, 0x00}, /* 542 */ \
+    {SignatureKind::File, exactPatternStore + 11864, 25, "Alar-2", {}, 0, 0x00}, /* 543 */ \
+    {SignatureKind::File, exactPatternStore + 11889, 21, "Albania-1", {}, 0, 0x00}, /* 544 */ \
+    {SignatureKind::File, exactPatternStore + 11910, 21, "Ale-1", {}, 0, 0x00}, /* 545 */ \
+    {SignatureKind::File, exactPatternStore + 11931, 24, "Alert-1", {}, 0, 0x00}, /* 546 */ \
+    {SignatureKind::File, exactPatternStore + 11955, 24, "Alex-3", {}, 0, 0x00}, /* 547 */ \
+    {SignatureKind::File, exactPatternStore + 11979, 24, "Alfons-1", {}, 0, 0x00}, /* 548 */ \
+    {SignatureKind::File, exactPatternStore + 12003, 23, "Alho-1", {}, 0, 0x00}, /* 549 */ \
+    {SignatureKind::File, exactPatternStore + 12026, 24, "Alien-1", {}, 0, 0x00}, /* 550 */ \
+    {SignatureKind::File, exactPatternStore + 12050, 24, "Alien_II-1", {}, 0, 0x00}, /* 551 */ \
+    {SignatureKind::File, exactPatternStore + 12074, 24, "Aline-1", {}, 0, 0x00}, /* 552 */ \
+    {SignatureKind::File, exactPatternStore + 12098, 24, "All-1", {}, 0, 0x00}, /* 553 */ \
+    {SignatureKind::File, exactPatternStore + 12122, 24, "Alla-1", {}, 0, 0x00}, /* 554 */ \
+    {SignatureKind::File, exactPatternStore + 12146, 24, "AllThings-1", {}, 0, 0x00}, /* 555 */ \
+    {SignatureKind::File, exactPatternStore + 12170, 24, "Almavir-1", {}, 0, 0x00}, /* 556 */ \
+    {SignatureKind::File, exactPatternStore + 12194, 24, "AlphaStrike-1", {}, 0, 0x00}, /* 557 */ \
+    {SignatureKind::File, exactPatternStore + 12218, 24, "AlphaVirus-1", {}, 0, 0x00}, /* 558 */ \
+    {SignatureKind::File, exactPatternStore + 12242, 24, "Already-1", {}, 0, 0x00}, /* 559 */ \
+    {SignatureKind::File, exactPatternStore + 12266, 24, "Altx-1", {}, 0, 0x00}, /* 560 */ \
+    {SignatureKind::File, exactPatternStore + 12290, 24, "Alxe-1", {}, 0, 0x00}, /* 561 */ \
+    {SignatureKind::File, exactPatternStore + 12314, 24, "Am-1", {}, 0, 0x00}, /* 562 */ \
+    {SignatureKind::File, exactPatternStore + 12338, 24, "Aman-1", {}, 0, 0x00}, /* 563 */ \
+    {SignatureKind::File, exactPatternStore + 12362, 21, "AmazonQueen-1", {}, 0, 0x00}, /* 564 */ \
+    {SignatureKind::File, exactPatternStore + 12383, 24, "Amber-2", {}, 0, 0x00}, /* 565 */ \
+    {SignatureKind::File, exactPatternStore + 12407, 15, "Ambulance-1", {}, 0, 0x00}, /* 566 */ \
+    {SignatureKind::File, exactPatternStore + 12422, 22, "Ambulance_II-1", {}, 0, 0x00}, /* 567 */ \
+    {SignatureKind::File, exactPatternStore + 12444, 24, "Amed-1", {}, 0, 0x00}, /* 568 */ \
+    {SignatureKind::File, exactPatternStore + 12468, 22, "AMorph-1", {}, 0, 0x00}, /* 569 */ \
+    {SignatureKind::File, exactPatternStore + 12490, 14, "Amstrad-1", {}, 0, 0x00}, /* 570 */ \
+    {SignatureKind::File, exactPatternStore + 12504, 24, "Amuck-1", {}, 0, 0x00}, /* 571 */ \
+    {SignatureKind::File, exactPatternStore + 12528, 24, "Amz-1", {}, 0, 0x00}, /* 572 */ \
+    {SignatureKind::File, exactPatternStore + 12552, 24, "Anad-1", {}, 0, 0x00}, /* 573 */ \
+    {SignatureKind::File, exactPatternStore + 12576, 24, "Anarchy-6", {}, 0, 0x00}, /* 574 */ \
+    {SignatureKind::File, exactPatternStore + 12600, 15, "Anarkia-1", {}, 0, 0x00}, /* 575 */ \
+    {SignatureKind::File, exactPatternStore + 12615, 24, "Andreas-1", {}, 0, 0x00}, /* 576 */ \
+    {SignatureKind::File, exactPatternStore + 12639, 24, "Andrev-1", {}, 0, 0x00}, /* 577 */ \
+    {SignatureKind::File, exactPatternStore + 12663, 24, "Andromeda-1", {}, 0, 0x00}, /* 578 */ \
+    {SignatureKind::File, exactPatternStore + 12687, 24, "Andry-1", {}, 0, 0x00}, /* 579 */ \
+    {SignatureKind::File, exactPatternStore + 12711, 24, "Andy-1", {}, 0, 0x00}, /* 580 */ \
+    {SignatureKind::File, exactPatternStore + 12735, 22, "Angarsk-1", {}, 0, 0x00}, /* 581 */ \
+    {SignatureKind::File, exactPatternStore + 12757, 24, "Angel-1", {}, 0, 0x00}, /* 582 */ \
+    {SignatureKind::File, exactPatternStore + 12781, 24, "Anger-1", {}, 0, 0x00}, /* 583 */ \
+    {SignatureKind::File, exactPatternStore + 12805, 24, "Angry-1", {}, 0, 0x00}, /* 584 */ \
+    {SignatureKind::File, exactPatternStore + 12829, 24, "AngryBoy-1", {}, 0, 0x00}, /* 585 */ \
+    {SignatureKind::File, exactPatternStore + 12853, 24, "Aniav-1", {}, 0, 0x00}, /* 586 */ \
+    {SignatureKind::File, exactPatternStore + 12877, 24, "Animality-1", {}, 0, 0x00}, /* 587 */ \
+    {SignatureKind::File, exactPatternStore + 12901, 24, "Aniver-1", {}, 0, 0x00}, /* 588 */ \
+    {SignatureKind::File, exactPatternStore + 12925, 24, "Anke-1", {}, 0, 0x00}, /* 589 */ \
+    {SignatureKind::File, exactPatternStore + 12949, 20, "Anna-1", {}, 0, 0x00}, /* 590 */ \
+    {SignatureKind::File, exactPatternStore + 12969, 23, "Annihilator-2", {}, 0, 0x00}, /* 591 */ \
+    {SignatureKind::File, exactPatternStore + 12992, 21, "Anomaly-1", {}, 0, 0x00}, /* 592 */ \
+    {SignatureKind::File, exactPatternStore + 13013, 24, "ANSI-1", {}, 0, 0x00}, /* 593 */ \
+    {SignatureKind::File, exactPatternStore + 13037, 14, "Anthrax-1", {}, 0, 0x00}, /* 594 */ \
+    {SignatureKind::File, exactPatternStore + 13051, 24, "Anti-1", {}, 0, 0x00}, /* 595 */ \
+    {SignatureKind::File, exactPatternStore + 13075, 16, "Anti_Christ-1", {}, 0, 0x00}, /* 596 */ \
+    {SignatureKind::File, exactPatternStore + 13091, 24, "AntiARJ-1", {}, 0, 0x00}, /* 597 */ \
+    {SignatureKind::File, exactPatternStore + 13115, 23, "AntiAVP-1", {}, 0, 0x00}, /* 598 */ \
+    {SignatureKind::File, exactPatternStore + 13138, 24, "AntiBasic-1", {}, 0, 0x00}, /* 599 */ \
+    {SignatureKind::File, exactPatternStore + 13162, 16, "AntiCAD-1", {}, 0, 0x00}, /* 600 */ \
+    {SignatureKind::File, exactPatternStore + 13178, 24, "AntiEta-1", {}, 0, 0x00}, /* 601 */ \
+    {SignatureKind::File, exactPatternStore + 13202, 24, "AntiFort-4", {}, 0, 0x00}, /* 602 */ \
+    {SignatureKind::File, exactPatternStore + 13226, 22, "AntiMIT-1", {}, 0, 0x00}, /* 603 */ \
+    {SignatureKind::File, exactPatternStore + 13248, 15, "Antimon-1", {}, 0, 0x00}, /* 604 */ \
+    {SignatureKind::File, exactPatternStore + 13263, 24, "AntiMouse-1", {}, 0, 0x00}, /* 605 */ \
+    {SignatureKind::File, exactPatternStore + 13287, 23, "AntiPas-1", {}, 0, 0x00}, /* 606 */ \
+    {SignatureKind::File, exactPatternStore + 13310, 24, "AntiPascal-1", {}, 0, 0x00}, /* 607 */ \
+    {SignatureKind::File, exactPatternStore + 13334, 24, "Antiscan-1", {}, 0, 0x00}, /* 608 */ \
+    {SignatureKind::File, exactPatternStore + 13358, 24, "AntiTrace-1", {}, 0, 0x00}, /* 609 */ \
+    {SignatureKind::File, exactPatternStore + 13382, 24, "AntiWin-1", {}, 0, 0x00}, /* 610 */ \
+    {SignatureKind::File, exactPatternStore + 13406, 24, "AntiWin_III-1", {}, 0, 0x00}, /* 611 */ \
+    {SignatureKind::File, exactPatternStore + 13430, 24, "Antiy-1", {}, 0, 0x00}, /* 612 */ \
+    {SignatureKind::File, exactPatternStore + 13454, 20, "Anto-1", {}, 0, 0x00}, /* 613 */ \
+    {SignatureKind::File, exactPatternStore + 13474, 24, "AO-1", {}, 0, 0x00}, /* 614 */ \
+    {SignatureKind::File, exactPatternStore + 13498, 24, "AOD-1", {}, 0, 0x00}, /* 615 */ \
+    {SignatureKind::File, exactPatternStore + 13522, 24, "AOL-63", {}, 0, 0x00}, /* 616 */ \
+    {SignatureKind::File, exactPatternStore + 13546, 24, "AOS-1", {}, 0, 0x00}, /* 617 */ \
+    {SignatureKind::File, exactPatternStore + 13570, 24, "AOS_II-1", {}, 0, 0x00}, /* 618 */ \
+    {SignatureKind::File, exactPatternStore + 13594, 24, "ApacheWarrior-1", {}, 0, 0x00}, /* 619 */ \
+    {SignatureKind::File, exactPatternStore + 13618, 24, "Ape-1", {}, 0, 0x00}, /* 620 */ \
+    {SignatureKind::File, exactPatternStore + 13642, 24, "Apo-1", {}, 0, 0x00}, /* 621 */ \
+    {SignatureKind::File, exactPatternStore + 13666, 24, "Apparition-1", {}, 0, 0x00}, /* 622 */ \
+    {SignatureKind::File, exactPatternStore + 13690, 24, "Appe-1", {}, 0, 0x00}, /* 623 */ \
+    {SignatureKind::File, exactPatternStore + 13714, 15, "April-1", {}, 0, 0x00}, /* 624 */ \
+    {SignatureKind::File, exactPatternStore + 13729, 24, "April1st-1", {}, 0, 0x00}, /* 625 */ \
+    {SignatureKind::File, exactPatternStore + 13753, 24, "April30-1", {}, 0, 0x00}, /* 626 */ \
+    {SignatureKind::File, exactPatternStore + 13777, 24, "April4-1", {}, 0, 0x00}, /* 627 */ \
+    {SignatureKind::File, exactPatternStore + 13801, 24, "April_1st-1", {}, 0, 0x00}, /* 628 */ \
+    {SignatureKind::File, exactPatternStore + 13825, 24, "Arara-2", {}, 0, 0x00}, /* 629 */ \
+    {SignatureKind::File, exactPatternStore + 13849, 24, "Arch-1", {}, 0, 0x00}, /* 630 */ \
+    {SignatureKind::File, exactPatternStore + 13873, 24, "Archiver-1", {}, 0, 0x00}, /* 631 */ \
+    {SignatureKind::File, exactPatternStore + 13897, 24, "Arcs-1", {}, 0, 0x00}, /* 632 */ \
+    {SignatureKind::File, exactPatternStore + 13921, 24, "ARCV-15", {}, 0, 0x00}, /* 633 */ \
+    {SignatureKind::File, exactPatternStore + 13945, 24, "ARCV_Made-1", {}, 0, 0x00}, /* 634 */ \
+    {SignatureKind::File, exactPatternStore + 13969, 24, "Aref-1", {}, 0, 0x00}, /* 635 */ \
+    {SignatureKind::File, exactPatternStore + 13993, 24, "Areopag-1", {}, 0, 0x00}, /* 636 */ \
+    {SignatureKind::File, exactPatternStore + 14017, 24, "Argentina-1", {}, 0, 0x00}, /* 637 */ \
+    {SignatureKind::File, exactPatternStore + 14041, 24, "Ari-1", {}, 0, 0x00}, /* 638 */ \
+    {SignatureKind::File, exactPatternStore + 14065, 24, "Worm.Arica-1", {}, 0, 0x00}, /* 639 */ \
+    {SignatureKind::File, exactPatternStore + 14089, 24, "ArjGuru-1", {}, 0, 0x00}, /* 640 */ \
+    {SignatureKind::File, exactPatternStore + 14113, 24, "Armageddon-1", {}, 0, 0x00}, /* 641 */ \
+    {SignatureKind::File, exactPatternStore + 14137, 24, "Arme-1", {}, 0, 0x00}, /* 642 */ \
+    {SignatureKind::File, exactPatternStore + 14161, 24, "Armee-1", {}, 0, 0x00}, /* 643 */ \
+    {SignatureKind::File, exactPatternStore + 14185, 21, "ArmyBoots-1", {}, 0, 0x00}, /* 644 */ \
+    {SignatureKind::File, exactPatternStore + 14206, 24, "Arusiek-1", {}, 0, 0x00}, /* 645 */ \
+    {SignatureKind::File, exactPatternStore + 14230, 24, "AS-1", {}, 0, 0x00}, /* 646 */ \
+    {SignatureKind::File, exactPatternStore + 14254, 23, "Ash-1", {}, 0, 0x00}, /* 647 */ \
+    {SignatureKind::File, exactPatternStore + 14277, 16, "Ashar-1", {}, 0, 0x00}, /* 648 */ \
+    {SignatureKind::File, exactPatternStore + 14293, 24, "AsmVirus-1", {}, 0, 0x00}, /* 649 */ \
+    {SignatureKind::File, exactPatternStore + 14317, 24, "Assassin-1", {}, 0, 0x00}, /* 650 */ \
+    {SignatureKind::File, exactPatternStore + 14341, 24, "Asscom-1", {}, 0, 0x00}, /* 651 */ \
+    {SignatureKind::File, exactPatternStore + 14365, 23, "Assignation-1", {}, 0, 0x00}, /* 652 */ \
+    {SignatureKind::File, exactPatternStore + 14388, 24, "AST-1", {}, 0, 0x00}, /* 653 */ \
+    {SignatureKind::File, exactPatternStore + 14412, 24, "Astra-1", {}, 0, 0x00}, /* 654 */ \
+    {SignatureKind::File, exactPatternStore + 14436, 24, "Astra_II-1", {}, 0, 0x00}, /* 655 */ \
+    {SignatureKind::File, exactPatternStore + 14460, 21, "Astron-1", {}, 0, 0x00}, /* 656 */ \
+    {SignatureKind::File, exactPatternStore + 14481, 22, "AT-1", {}, 0, 0x00}, /* 657 */ \
+    {SignatureKind::File, exactPatternStore + 14503, 24, "AT_II-2", {}, 0, 0x00}, /* 658 */ \
+    {SignatureKind::File, exactPatternStore + 14527, 22, "ATB-1", {}, 0, 0x00}, /* 659 */ \
+    {SignatureKind::File, exactPatternStore + 14549, 21, "Atest-1", {}, 0, 0x00}, /* 660 */ \
+    {SignatureKind::File, exactPatternStore + 14570, 24, "ATII-1", {}, 0, 0x00}, /* 661 */ \
+    {SignatureKind::File, exactPatternStore + 14594, 24, "Atom-1", {}, 0, 0x00}, /* 662 */ \
+    {SignatureKind::File, exactPatternStore + 14618, 24, "Atomic-2", {}, 0, 0x00}, /* 663 */ \
+    {SignatureKind::File, exactPatternStore + 14642, 24, "Attack-1", {}, 0, 0x00}, /* 664 */ \
+    {SignatureKind::File, exactPatternStore + 14666, 16, "Attention-1", {}, 0, 0x00}, /* 665 */ \
+    {SignatureKind::File, exactPatternStore + 14682, 24, "Attitude-1", {}, 0, 0x00}, /* 666 */ \
+    {SignatureKind::File, exactPatternStore + 14706, 24, "Ausih-1", {}, 0, 0x00}, /* 667 */ \
+    {SignatureKind::File, exactPatternStore + 14730, 20, "Aussie-1", {}, 0, 0x00}, /* 668 */ \
+    {SignatureKind::File, exactPatternStore + 14750, 22, "Austin-1", {}, 0, 0x00}, /* 669 */ \
+    {SignatureKind::File, exactPatternStore + 14772, 24, "Austr-1", {}, 0, 0x00}, /* 670 */ \
+    {SignatureKind::File, exactPatternStore + 14796, 24, "Australian-1", {}, 0, 0x00}, /* 671 */ \
+    {SignatureKind::File, exactPatternStore + 14820, 24, "AustrPara-1", {}, 0, 0x00}, /* 672 */ \
+    {SignatureKind::File, exactPatternStore + 14844, 24, "AV_CK-1", {}, 0, 0x00}, /* 673 */ \
+    {SignatureKind::File, exactPatternStore + 14868, 24, "AVA-1", {}, 0, 0x00}, /* 674 */ \
+    {SignatureKind::File, exactPatternStore + 14892, 22, "Avalon-1", {}, 0, 0x00}, /* 675 */ \
+    {SignatureKind::File, exactPatternStore + 14914, 24, "Avatar-1", {}, 0, 0x00}, /* 676 */ \
+    {SignatureKind::File, exactPatternStore + 14938, 24, "AvatarAcid-1", {}, 0, 0x00}, /* 677 */ \
+    {SignatureKind::File, exactPatternStore + 14962, 24, "AvatarK-1", {}, 0, 0x00}, /* 678 */ \
+    {SignatureKind::File, exactPatternStore + 14986, 24, "AVCS-1", {}, 0, 0x00}, /* 679 */ \
+    {SignatureKind::File, exactPatternStore + 15010, 24, "Avenger-2", {}, 0, 0x00}, /* 680 */ \
+    {SignatureKind::File, exactPatternStore + 15034, 24, "AvFuck-1", {}, 0, 0x00}, /* 681 */ \
+    {SignatureKind::File, exactPatternStore + 15058, 24, "Avvaddon-1", {}, 0, 0x00}, /* 682 */ \
+    {SignatureKind::File, exactPatternStore + 15082, 24, "AWBW-1", {}, 0, 0x00}, /* 683 */ \
+    {SignatureKind::File, exactPatternStore + 15106, 24, "Awde-1", {}, 0, 0x00}, /* 684 */ \
+    {SignatureKind::File, exactPatternStore + 15130, 24, "AWVCK-1", {}, 0, 0x00}, /* 685 */ \
+    {SignatureKind::File, exactPatternStore + 15154, 24, "Axe-1", {}, 0, 0x00}, /* 686 */ \
+    {SignatureKind::File, exactPatternStore + 15178, 24, "AZ-1", {}, 0, 0x00}, /* 687 */ \
+    {SignatureKind::File, exactPatternStore + 15202, 24, "Azatoth-1", {}, 0, 0x00}, /* 688 */ \
+    {SignatureKind::File, exactPatternStore + 15226, 21, "Aznar-1", {}, 0, 0x00}, /* 689 */ \
+    {SignatureKind::File, exactPatternStore + 15247, 24, "Aztech-1", {}, 0, 0x00}, /* 690 */ \
+    {SignatureKind::File, exactPatternStore + 15271, 24, "B-1", {}, 0, 0x00}, /* 691 */ \
+    {SignatureKind::File, exactPatternStore + 15295, 16, "Baba-1", {}, 0, 0x00}, /* 692 */ \
+    {SignatureKind::File, exactPatternStore + 15311, 23, "Baba_470-1", {}, 0, 0x00}, /* 693 */ \
+    {SignatureKind::File, exactPatternStore + 15334, 23, "Baba_700-1", {}, 0, 0x00}, /* 694 */ \
+    {SignatureKind::File, exactPatternStore + 15357, 23, "Babe-1", {}, 0, 0x00}, /* 695 */ \
+    {SignatureKind::File, exactPatternStore + 15380, 24, "Baby-1", {}, 0, 0x00}, /* 696 */ \
+    {SignatureKind::File, exactPatternStore + 15404, 24, "Baby_L-1", {}, 0, 0x00}, /* 697 */ \
+    {SignatureKind::File, exactPatternStore + 15428, 24, "Bace-1", {}, 0, 0x00}, /* 698 */ \
+    {SignatureKind::File, exactPatternStore + 15452, 24, "Bach-1", {}, 0, 0x00}, /* 699 */ \
+    {SignatureKind::File, exactPatternStore + 15476, 24, "BachKhoa-3", {}, 0, 0x00}, /* 700 */ \
+    {SignatureKind::File, exactPatternStore + 15500, 21, "BackForm-1", {}, 0, 0x00}, /* 701 */ \
+    {SignatureKind::File, exactPatternStore + 15521, 24, "BackForm2000-1", {}, 0, 0x00}, /* 702 */ \
+    {SignatureKind::File, exactPatternStore + 15545, 16, "Backtime-1", {}, 0, 0x00}, /* 703 */ \
+    {SignatureKind::File, exactPatternStore + 15561, 22, "Bad-1", {}, 0, 0x00}, /* 704 */ \
+    {SignatureKind::File, exactPatternStore + 15583, 24, "Badbrain-1", {}, 0, 0x00}, /* 705 */ \
+    {SignatureKind::File, exactPatternStore + 15607, 22, "BadCOM-1", {}, 0, 0x00}, /* 706 */ \
+    {SignatureKind::File, exactPatternStore + 15629, 15, "BadGuy-1", {}, 0, 0x00}, /* 707 */ \
+    {SignatureKind::File, exactPatternStore + 15644, 24, "Badless-1", {}, 0, 0x00}, /* 708 */ \
+    {SignatureKind::File, exactPatternStore + 15668, 23, "BadSector-1", {}, 0, 0x00}, /* 709 */ \
+    {SignatureKind::File, exactPatternStore + 15691, 24, "BadSectors1-1", {}, 0, 0x00}, /* 710 */ \
+    {SignatureKind::File, exactPatternStore + 15715, 24, "BadSize-1", {}, 0, 0x00}, /* 711 */ \
+    {SignatureKind::File, exactPatternStore + 15739, 12, "BadTrack-1", {}, 0, 0x00}, /* 712 */ \
+    {SignatureKind::File, exactPatternStore + 15751, 24, "Bailey-1", {}, 0, 0x00}, /* 713 */ \
+    {SignatureKind::File, exactPatternStore + 15775, 24, "Ball-1", {}, 0, 0x00}, /* 714 */ \
+    {SignatureKind::File, exactPatternStore + 15799, 24, "Baloo-1", {}, 0, 0x00}, /* 715 */ \
+    {SignatureKind::File, exactPatternStore + 15823, 21, "BananaG-1", {}, 0, 0x00}, /* 716 */ \
+    {SignatureKind::File, exactPatternStore + 15844, 24, "Bandit-1", {}, 0, 0x00}, /* 717 */ \
+    {SignatureKind::File, exactPatternStore + 15868, 24, "BANE256A-1", {}, 0, 0x00}, /* 718 */ \
+    {SignatureKind::File, exactPatternStore + 15892, 24, "Barrotes-1", {}, 0, 0x00}, /* 719 */ \
+    {SignatureKind::File, exactPatternStore + 15916, 24, "BAS36504-1", {}, 0, 0x00}, /* 720 */ \
+    {SignatureKind::File, exactPatternStore + 15940, 16, "Base-1", {}, 0, 0x00}, /* 721 */ \
+    {SignatureKind::File, exactPatternStore + 15956, 21, "Basilisk-1", {}, 0, 0x00}, /* 722 */ \
+    {SignatureKind::File, exactPatternStore + 15977, 24, "Bat2Exec-1", {}, 0, 0x00}, /* 723 */ \
+    {SignatureKind::File, exactPatternStore + 16001, 24, "Batboy-1", {}, 0, 0x00}, /* 724 */ \
+    {SignatureKind::File, exactPatternStore + 16025, 24, "Batman-1", {}, 0, 0x00}, /* 725 */ \
+    {SignatureKind::File, exactPatternStore + 16049, 24, "Batman3-1", {}, 0, 0x00}, /* 726 */ \
+    {SignatureKind::File, exactPatternStore + 16073, 24, "Bcom-1", {}, 0, 0x00}, /* 727 */ \
+    {SignatureKind::File, exactPatternStore + 16097, 22, "Beast-4", {}, 0, 0x00}, /* 728 */ \
+    {SignatureKind::File, exactPatternStore + 16119, 24, "Beavis-1", {}, 0, 0x00}, /* 729 */ \
+    {SignatureKind::File, exactPatternStore + 16143, 16, "Bebe-1", {}, 0, 0x00}, /* 730 */ \
+    {SignatureKind::File, exactPatternStore + 16159, 24, "Beda-1", {}, 0, 0x00}, /* 731 */ \
+    {SignatureKind::File, exactPatternStore + 16183, 24, "Bee-1", {}, 0, 0x00}, /* 732 */ \
+    {SignatureKind::File, exactPatternStore + 16207, 24, "Beech-1", {}, 0, 0x00}, /* 733 */ \
+    {SignatureKind::File, exactPatternStore + 16231, 24, "Beer-1", {}, 0, 0x00}, /* 734 */ \
+    {SignatureKind::File, exactPatternStore + 16255, 24, "Beethoven-1", {}, 0, 0x00}, /* 735 */ \
+    {SignatureKind::File, exactPatternStore + 16279, 16, "Beijing-1", {}, 0, 0x00}, /* 736 */ \
+    {SignatureKind::File, exactPatternStore + 16295, 21, "Bel-1", {}, 0, 0x00}, /* 737 */ \
+    {SignatureKind::File, exactPatternStore + 16316, 24, "Belial-1", {}, 0, 0x00}, /* 738 */ \
+    {SignatureKind::File, exactPatternStore + 16340, 24, "Belirs-1", {}, 0, 0x00}, /* 739 */ \
+    {SignatureKind::File, exactPatternStore + 16364, 24, "Bengal-1", {}, 0, 0x00}, /* 740 */ \
+    {SignatureKind::File, exactPatternStore + 16388, 16, "Berg-1", {}, 0, 0x00}, /* 741 */ \
+    {SignatureKind::File, exactPatternStore + 16404, 24, "Berlin-1", {}, 0, 0x00}, /* 742 */ \
+    {SignatureKind::File, exactPatternStore + 16428, 24, "BerlinHQ-1", {}, 0, 0x00}, /* 743 */ \
+    {SignatureKind::File, exactPatternStore + 16452, 24, "Bero-1", {}, 0, 0x00}, /* 744 */ \
+    {SignatureKind::File, exactPatternStore + 16476, 24, "BetaBoys-1", {}, 0, 0x00}, /* 745 */ \
+    {SignatureKind::File, exactPatternStore + 16500, 15, "Beware-2", {}, 0, 0x00}, /* 746 */ \
+    {SignatureKind::File, exactPatternStore + 16515, 24, "BewareBug-1", {}, 0, 0x00}, /* 747 */ \
+    {SignatureKind::File, exactPatternStore + 16539, 22, "BFD-1", {}, 0, 0x00}, /* 748 */ \
+    {SignatureKind::File, exactPatternStore + 16561, 24, "Bhorse-1", {}, 0, 0x00}, /* 749 */ \
+    {SignatureKind::File, exactPatternStore + 16585, 21, "BigBang-1", {}, 0, 0x00}, /* 750 */ \
+    {SignatureKind::File, exactPatternStore + 16606, 21, "BigMouse-1", {}, 0, 0x00}, /* 751 */ \
+    {SignatureKind::File, exactPatternStore + 16627, 24, "BigRat-1", {}, 0, 0x00}, /* 752 */ \
+    {SignatureKind::File, exactPatternStore + 16651, 24, "Bingo-2", {}, 0, 0x00}, /* 753 */ \
+    {SignatureKind::File, exactPatternStore + 16675, 24, "Biohazard-1", {}, 0, 0x00}, /* 754 */ \
+    {SignatureKind::File, exactPatternStore + 16699, 24, "Bios-1", {}, 0, 0x00}, /* 755 */ \
+    {SignatureKind::File, exactPatternStore + 16723, 24, "Birgit-1", {}, 0, 0x00}, /* 756 */ \
+    {SignatureKind::File, exactPatternStore + 16747, 24, "Bishkek-1", {}, 0, 0x00}, /* 757 */ \
+    {SignatureKind::File, exactPatternStore + 16771, 23, "BitAddict-2", {}, 0, 0x00}, /* 758 */ \
+    {SignatureKind::File, exactPatternStore + 16794, 24, "Worm.BitAddict-1", {}, 0, 0x00}, /* 759 */ \
+    {SignatureKind::File, exactPatternStore + 16818, 24, "Bizarre-1", {}, 0, 0x00}, /* 760 */ \
+    {SignatureKind::File, exactPatternStore + 16842, 24, "BJVC-1", {}, 0, 0x00}, /* 761 */ \
+    {SignatureKind::File, exactPatternStore + 16866, 24, "Bla-1", {}, 0, 0x00}, /* 762 */ \
+    {SignatureKind::File, exactPatternStore + 16890, 21, "Black-1", {}, 0, 0x00}, /* 763 */ \
+    {SignatureKind::File, exactPatternStore + 16911, 24, "BlackHack-2", {}, 0, 0x00}, /* 764 */ \
+    {SignatureKind::File, exactPatternStore + 16935, 14, "BlackJack-1", {}, 0, 0x00}, /* 765 */ \
+    {SignatureKind::File, exactPatternStore + 16949, 24, "BlackJec-1", {}, 0, 0x00}, /* 766 */ \
+    {SignatureKind::File, exactPatternStore + 16973, 25, "Blacksun-1", {}, 0, 0x00}, /* 767 */ \
+    {SignatureKind::File, exactPatternStore + 16998, 24, "BlackTid-1", {}, 0, 0x00}, /* 768 */ \
+    {SignatureKind::File, exactPatternStore + 17022, 16, "BlackWiz-1", {}, 0, 0x00}, /* 769 */ \
+    {SignatureKind::File, exactPatternStore + 17038, 24, "BlackWizard-1", {}, 0, 0x00}, /* 770 */ \
+    {SignatureKind::File, exactPatternStore + 17062, 24, "BladeRunner-1", {}, 0, 0x00}, /* 771 */ \
+    {SignatureKind::File, exactPatternStore + 17086, 24, "Blaze-1", {}, 0, 0x00}, /* 772 */ \
+    {SignatureKind::File, exactPatternStore + 17110, 24, "Blin-1", {}, 0, 0x00}, /* 773 */ \
+    {SignatureKind::File, exactPatternStore + 17134, 24, "Blind-1", {}, 0, 0x00}, /* 774 */ \
+    {SignatureKind::File, exactPatternStore + 17158, 24, "Blink-1", {}, 0, 0x00}, /* 775 */ \
+    {SignatureKind::File, exactPatternStore + 17182, 16, "Blood-1", {}, 0, 0x00}, /* 776 */ \
+    {SignatureKind::File, exactPatternStore + 17198, 23, "Bloodlus-1", {}, 0, 0x00}, /* 777 */ \
+    {SignatureKind::File, exactPatternStore + 17221, 24, "BloodLust-1", {}, 0, 0x00}, /* 778 */ \
+    {SignatureKind::File, exactPatternStore + 17245, 24, "Bloodrag-1", {}, 0, 0x00}, /* 779 */ \
+    {SignatureKind::File, exactPatternStore + 17269, 24, "BlueNine-1", {}, 0, 0x00}, /* 780 */ \
+    {SignatureKind::File, exactPatternStore + 17293, 24, "Blurp-1", {}, 0, 0x00}, /* 781 */ \
+    {SignatureKind::File, exactPatternStore + 17317, 24, "BMBB-1", {}, 0, 0x00}, /* 782 */ \
+    {SignatureKind::File, exactPatternStore + 17341, 24, "BMS-1", {}, 0, 0x00}, /* 783 */ \
+    {SignatureKind::File, exactPatternStore + 17365, 24, "BNB-1", {}, 0, 0x00}, /* 784 */ \
+    {SignatureKind::File, exactPatternStore + 17389, 22, "Bob-1", {}, 0, 0x00}, /* 785 */ \
+    {SignatureKind::File, exactPatternStore + 17411, 23, "Bobas-1", {}, 0, 0x00}, /* 786 */ \
+    {SignatureKind::File, exactPatternStore + 17434, 24, "Bobby-1", {}, 0, 0x00}, /* 787 */ \
+    {SignatureKind::File, exactPatternStore + 17458, 24, "Bobo-1", {}, 0, 0x00}, /* 788 */ \
+    {SignatureKind::File, exactPatternStore + 17482, 24, "Bog-1", {}, 0, 0x00}, /* 789 */ \
+    {SignatureKind::File, exactPatternStore + 17506, 24, "Bolero-1", {}, 0, 0x00}, /* 790 */ \
+    {SignatureKind::File, exactPatternStore + 17530, 24, "Bomb-1", {}, 0, 0x00}, /* 791 */ \
+    {SignatureKind::File, exactPatternStore + 17554, 21, "Bomber-1", {}, 0, 0x00}, /* 792 */ \
+    {SignatureKind::File, exactPatternStore + 17575, 24, "Bombole-1", {}, 0, 0x00}, /* 793 */ \
+    {SignatureKind::File, exactPatternStore + 17599, 24, "Bony1373-1", {}, 0, 0x00}, /* 794 */ \
+    {SignatureKind::File, exactPatternStore + 17623, 24, "BOO-3", {}, 0, 0x00}, /* 795 */ \
+    {SignatureKind::File, exactPatternStore + 17647, 24, "BookKiller-1", {}, 0, 0x00}, /* 796 */ \
+    {SignatureKind::File, exactPatternStore + 17671, 24, "Boom-2", {}, 0, 0x00}, /* 797 */ \
+    {SignatureKind::File, exactPatternStore + 17695, 24, "Boot-1", {}, 0, 0x00}, /* 798 */ \
+    {SignatureKind::File, exactPatternStore + 17719, 24, "BootEXE-1", {}, 0, 0x00}, /* 799 */ \
+    {SignatureKind::File, exactPatternStore + 17743, 17, "BootKiller-1", {}, 0, 0x00}, /* 800 */ \
+    {SignatureKind::File, exactPatternStore + 17760, 24, "BootSectorDr-1", {}, 0, 0x00}, /* 801 */ \
+    {SignatureKind::File, exactPatternStore + 17784, 24, "Bored-1", {}, 0, 0x00}, /* 802 */ \
+    {SignatureKind::File, exactPatternStore + 17808, 24, "Borg-2", {}, 0, 0x00}, /* 803 */ \
+    {SignatureKind::File, exactPatternStore + 17832, 24, "Born2Loose-2", {}, 0, 0x00}, /* 804 */ \
+    {SignatureKind::File, exactPatternStore + 17856, 24, "Bosnia-1", {}, 0, 0x00}, /* 805 */ \
+    {SignatureKind::File, exactPatternStore + 17880, 24, "Boso-1", {}, 0, 0x00}, /* 806 */ \
+    {SignatureKind::File, exactPatternStore + 17904, 24, "Bowl-1", {}, 0, 0x00}, /* 807 */ \
+    {SignatureKind::File, exactPatternStore + 17928, 24, "Boxes-1", {}, 0, 0x00}, /* 808 */ \
+    {SignatureKind::File, exactPatternStore + 17952, 15, "Boys-1", {}, 0, 0x00}, /* 809 */ \
+    {SignatureKind::File, exactPatternStore + 17967, 21, "BR-1", {}, 0, 0x00}, /* 810 */ \
+    {SignatureKind::File, exactPatternStore + 17988, 20, "Brackets-1", {}, 0, 0x00}, /* 811 */ \
+    {SignatureKind::File, exactPatternStore + 18008, 24, "Bravo-1", {}, 0, 0x00}, /* 812 */ \
+    {SignatureKind::File, exactPatternStore + 18032, 21, "Breeder-3", {}, 0, 0x00}, /* 813 */ \
+    {SignatureKind::File, exactPatternStore + 18053, 24, "Breeze-1", {}, 0, 0x00}, /* 814 */ \
+    {SignatureKind::File, exactPatternStore + 18077, 12, "Brenda-1", {}, 0, 0x00}, /* 815 */ \
+    {SignatureKind::File, exactPatternStore + 18089, 24, "Breonic-1", {}, 0, 0x00}, /* 816 */ \
+    {SignatureKind::File, exactPatternStore + 18113, 24, "Brian-1", {}, 0, 0x00}, /* 817 */ \
+    {SignatureKind::File, exactPatternStore + 18137, 24, "Brontozavr-1", {}, 0, 0x00}, /* 818 */ \
+    {SignatureKind::File, exactPatternStore + 18161, 24, "Brotherhood-1", {}, 0, 0x00}, /* 819 */ \
+    {SignatureKind::File, exactPatternStore + 18185, 22, "Brothers-1", {}, 0, 0x00}, /* 820 */ \
+    {SignatureKind::File, exactPatternStore + 18207, 24, "Brownie-1", {}, 0, 0x00}, /* 821 */ \
+    {SignatureKind::File, exactPatternStore + 18231, 24, "BrPI-1", {}, 0, 0x00}, /* 822 */ \
+    {SignatureKind::File, exactPatternStore + 18255, 24, "Brr-1", {}, 0, 0x00}, /* 823 */ \
+    {SignatureKind::File, exactPatternStore + 18279, 24, "Brutus-1", {}, 0, 0x00}, /* 824 */ \
+    {SignatureKind::File, exactPatternStore + 18303, 23, "Bryansk-1", {}, 0, 0x00}, /* 825 */ \
+    {SignatureKind::File, exactPatternStore + 18326, 24, "BSMem-1", {}, 0, 0x00}, /* 826 */ \
+    {SignatureKind::File, exactPatternStore + 18350, 24, "Btg-1", {}, 0, 0x00}, /* 827 */ \
+    {SignatureKind::File, exactPatternStore + 18374, 24, "Bubble-1", {}, 0, 0x00}, /* 828 */ \
+    {SignatureKind::File, exactPatternStore + 18398, 24, "Bubonic-1", {}, 0, 0x00}, /* 829 */ \
+    {SignatureKind::File, exactPatternStore + 18422, 24, "Buddy-2", {}, 0, 0x00}, /* 830 */ \
+    {SignatureKind::File, exactPatternStore + 18446, 24, "Budo-1", {}, 0, 0x00}, /* 831 */ \
+    {SignatureKind::File, exactPatternStore + 18470, 24, "Bugger-1", {}, 0, 0x00}, /* 832 */ \
+    {SignatureKind::File, exactPatternStore + 18494, 24, "BugHunter-1", {}, 0, 0x00}, /* 833 */ \
+    {SignatureKind::File, exactPatternStore + 18518, 24, "BugsBunny-1", {}, 0, 0x00}, /* 834 */ \
+    {SignatureKind::File, exactPatternStore + 18542, 15, "Bulgarian-1", {}, 0, 0x00}, /* 835 */ \
+    {SignatureKind::File, exactPatternStore + 18557, 23, "Bulgarian123-1", {}, 0, 0x00}, /* 836 */ \
+    {SignatureKind::File, exactPatternStore + 18580, 24, "Bumble-1", {}, 0, 0x00}, /* 837 */ \
+    {SignatureKind::File, exactPatternStore + 18604, 24, "Bunter-1", {}, 0, 0x00}, /* 838 */ \
+    {SignatureKind::File, exactPatternStore + 18628, 23, "Bupt-2", {}, 0, 0x00}, /* 839 */ \
+    {SignatureKind::File, exactPatternStore + 18651, 24, "Burger-1", {}, 0, 0x00}, /* 840 */ \
+    {SignatureKind::File, exactPatternStore + 18675, 15, "Burghofer-1", {}, 0, 0x00}, /* 841 */ \
+    {SignatureKind::File, exactPatternStore + 18690, 20, "Burglar-1", {}, 0, 0x00}, /* 842 */ \
+    {SignatureKind::File, exactPatternStore + 18710, 24, "Burma-1", {}, 0, 0x00}, /* 843 */ \
+    {SignatureKind::File, exactPatternStore + 18734, 24, "BusMouse-1", {}, 0, 0x00}, /* 844 */ \
+    {SignatureKind::File, exactPatternStore + 18758, 24, "Buttr-1", {}, 0, 0x00}, /* 845 */ \
+    {SignatureKind::File, exactPatternStore + 18782, 24, "Buz-1", {}, 0, 0x00}, /* 846 */ \
+    {SignatureKind::File, exactPatternStore + 18806, 24, "BV-2", {}, 0, 0x00}, /* 847 */ \
+    {SignatureKind::File, exactPatternStore + 18830, 24, "BVOne-1", {}, 0, 0x00}, /* 848 */ \
+    {SignatureKind::File, exactPatternStore + 18854, 24, "BW-1", {}, 0, 0x00}, /* 849 */ \
+    {SignatureKind::File, exactPatternStore + 18878, 24, "BW_Mayberry-1", {}, 0, 0x00}, /* 850 */ \
+    {SignatureKind::File, exactPatternStore + 18902, 24, "BWE-1", {}, 0, 0x00}, /* 851 */ \
+    {SignatureKind::File, exactPatternStore + 18926, 24, "Byaka-1", {}, 0, 0x00}, /* 852 */ \
+    {SignatureKind::File, exactPatternStore + 18950, 24, "Bye-1", {}, 0, 0x00}, /* 853 */ \
+    {SignatureKind::File, exactPatternStore + 18974, 24, "ByRen-1", {}, 0, 0x00}, /* 854 */ \
+    {SignatureKind::File, exactPatternStore + 18998, 24, "ByteSV-1", {}, 0, 0x00}, /* 855 */ \
+    {SignatureKind::File, exactPatternStore + 19022, 24, "ByteWipe-1", {}, 0, 0x00}, /* 856 */ \
+    {SignatureKind::File, exactPatternStore + 19046, 24, "Byworm-5", {}, 0, 0x00}, /* 857 */ \
+    {SignatureKind::File, exactPatternStore + 19070, 24, "Bzz-1", {}, 0, 0x00}, /* 858 */ \
+    {SignatureKind::File, exactPatternStore + 19094, 24, "C-1", {}, 0, 0x00}, /* 859 */ \
+    {SignatureKind::File, exactPatternStore + 19118, 24, "C1992-1", {}, 0, 0x00}, /* 860 */ \
+    {SignatureKind::File, exactPatternStore + 19142, 22, "C_Tiny-1", {}, 0, 0x00}, /* 861 */ \
+    {SignatureKind::File, exactPatternStore + 19164, 24, "CACA-1", {}, 0, 0x00}, /* 862 */ \
+    {SignatureKind::File, exactPatternStore + 19188, 22, "Caco-1", {}, 0, 0x00}, /* 863 */ \
+    {SignatureKind::File, exactPatternStore + 19210, 14, "CAD-1", {}, 0, 0x00}, /* 864 */ \
+    {SignatureKind::File, exactPatternStore + 19224, 24, "Cagliary-1", {}, 0, 0x00}, /* 865 */ \
+    {SignatureKind::File, exactPatternStore + 19248, 24, "Camel-1", {}, 0, 0x00}, /* 866 */ \
+    {SignatureKind::File, exactPatternStore + 19272, 24, "Camilo-1", {}, 0, 0x00}, /* 867 */ \
+    {SignatureKind::File, exactPatternStore + 19296, 24, "Canadian-1", {}, 0, 0x00}, /* 868 */ \
+    {SignatureKind::File, exactPatternStore + 19320, 24, "Cancenbero-1", {}, 0, 0x00}, /* 869 */ \
+    {SignatureKind::File, exactPatternStore + 19344, 14, "Cancer-1", {}, 0, 0x00}, /* 870 */ \
+    {SignatureKind::File, exactPatternStore + 19358, 24, "Cancerbero-1", {}, 0, 0x00}, /* 871 */ \
+    {SignatureKind::File, exactPatternStore + 19382, 24, "Cannabis-2", {}, 0, 0x00}, /* 872 */ \
+    {SignatureKind::File, exactPatternStore + 19406, 20, "Cannabis_II-1", {}, 0, 0x00}, /* 873 */ \
+    {SignatureKind::File, exactPatternStore + 19426, 24, "Cannibal-1", {}, 0, 0x00}, /* 874 */ \
+    {SignatureKind::File, exactPatternStore + 19450, 24, "Caos-1", {}, 0, 0x00}, /* 875 */ \
+    {SignatureKind::File, exactPatternStore + 19474, 24, "Capicua-1", {}, 0, 0x00}, /* 876 */ \
+    {SignatureKind::File, exactPatternStore + 19498, 14, "CaptainTrips-1", {}, 0, 0x00}, /* 877 */ \
+    {SignatureKind::File, exactPatternStore + 19512, 24, "Car-1", {}, 0, 0x00}, /* 878 */ \
+    {SignatureKind::File, exactPatternStore + 19536, 15, "CARA-1", {}, 0, 0x00}, /* 879 */ \
+    {SignatureKind::File, exactPatternStore + 19551, 24, "Caramon-1", {}, 0, 0x00}, /* 880 */ \
+    {SignatureKind::File, exactPatternStore + 19575, 24, "CARBUNCA-1", {}, 0, 0x00}, /* 881 */ \
+    {SignatureKind::File, exactPatternStore + 19599, 22, "Carbuncle-1", {}, 0, 0x00}, /* 882 */ \
+    {SignatureKind::File, exactPatternStore + 19621, 21, "Career-1", {}, 0, 0x00}, /* 883 */ \
+    {SignatureKind::File, exactPatternStore + 19642, 24, "Carnage-1", {}, 0, 0x00}, /* 884 */ \
+    {SignatureKind::File, exactPatternStore + 19666, 24, "Carriers-1", {}, 0, 0x00}, /* 885 */ \
+    {SignatureKind::File, exactPatternStore + 19690, 24, "CarryOn-1", {}, 0, 0x00}, /* 886 */ \
+    {SignatureKind::File, exactPatternStore + 19714, 24, "Carzy-1", {}, 0, 0x00}, /* 887 */ \
+    {SignatureKind::File, exactPatternStore + 19738, 22, "Cascade-7", {}, 0, 0x00}, /* 888 */ \
+    {SignatureKind::File, exactPatternStore + 19760, 24, "Casper-1", {}, 0, 0x00}, /* 889 */ \
+    {SignatureKind::File, exactPatternStore + 19784, 24, "Cata-1", {}, 0, 0x00}, /* 890 */ \
+    {SignatureKind::File, exactPatternStore + 19808, 24, "Cathin-1", {}, 0, 0x00}, /* 891 */ \
+    {SignatureKind::File, exactPatternStore + 19832, 24, "Cathinone-1", {}, 0, 0x00}, /* 892 */ \
+    {SignatureKind::File, exactPatternStore + 19856, 24, "Catphish-1", {}, 0, 0x00}, /* 893 */ \
+    {SignatureKind::File, exactPatternStore + 19880, 21, "Catscrf-1", {}, 0, 0x00}, /* 894 */ \
+    {SignatureKind::File, exactPatternStore + 19901, 22, "CAZ-1", {}, 0, 0x00}, /* 895 */ \
+    {SignatureKind::File, exactPatternStore + 19923, 24, "Cbxv-1", {}, 0, 0x00}, /* 896 */ \
+    {SignatureKind::File, exactPatternStore + 19947, 24, "CCBB-1", {}, 0, 0x00}, /* 897 */ \
+    {SignatureKind::File, exactPatternStore + 19971, 24, "CED-1", {}, 0, 0x00}, /* 898 */ \
+    {SignatureKind::File, exactPatternStore + 19995, 24, "Centenary-1", {}, 0, 0x00}, /* 899 */ \
+    {SignatureKind::File, exactPatternStore + 20019, 24, "Ceoxme-1", {}, 0, 0x00}, /* 900 */ \
+    {SignatureKind::File, exactPatternStore + 20043, 24, "CFFL-1", {}, 0, 0x00}, /* 901 */ \
+    {SignatureKind::File, exactPatternStore + 20067, 22, "Cfsk-1", {}, 0, 0x00}, /* 902 */ \
+    {SignatureKind::File, exactPatternStore + 20089, 24, "Cha-1", {}, 0, 0x00}, /* 903 */ \
+    {SignatureKind::File, exactPatternStore + 20113, 22, "Chad-1", {}, 0, 0x00}, /* 904 */ \
+    {SignatureKind::File, exactPatternStore + 20135, 24, "Chameleon-1", {}, 0, 0x00}, /* 905 */ \
+    {SignatureKind::File, exactPatternStore + 20159, 24, "Champaigne-1", {}, 0, 0x00}, /* 906 */ \
+    {SignatureKind::File, exactPatternStore + 20183, 24, "Chance-1", {}, 0, 0x00}, /* 907 */ \
+    {SignatureKind::File, exactPatternStore + 20207, 23, "Chang-1", {}, 0, 0x00}, /* 908 */ \
+    {SignatureKind::File, exactPatternStore + 20230, 24, "Chaos-1", {}, 0, 0x00}, /* 909 */ \
+    {SignatureKind::File, exactPatternStore + 20254, 24, "Chapa-1", {}, 0, 0x00}, /* 910 */ \
+    {SignatureKind::File, exactPatternStore + 20278, 24, "ChDir-1", {}, 0, 0x00}, /* 911 */ \
+    {SignatureKind::File, exactPatternStore + 20302, 24, "Cheap-1", {}, 0, 0x00}, /* 912 */ \
+    {SignatureKind::File, exactPatternStore + 20326, 24, "Cheaply-1", {}, 0, 0x00}, /* 913 */ \
+    {SignatureKind::File, exactPatternStore + 20350, 22, "CheckSum-1", {}, 0, 0x00}, /* 914 */ \
+    {SignatureKind::File, exactPatternStore + 20372, 15, "Cheeba-4", {}, 0, 0x00}, /* 915 */ \
+    {SignatureKind::File, exactPatternStore + 20387, 24, "Cheef-1", {}, 0, 0x00}, /* 916 */ \
+    {SignatureKind::File, exactPatternStore + 20411, 24, "Chek1-1", {}, 0, 0x00}, /* 917 */ \
+    {SignatureKind::File, exactPatternStore + 20435, 15, "Chemist-1", {}, 0, 0x00}, /* 918 */ \
+    {SignatureKind::File, exactPatternStore + 20450, 22, "Chemnitz-1", {}, 0, 0x00}, /* 919 */ \
+    {SignatureKind::File, exactPatternStore + 20472, 24, "Cheska-1", {}, 0, 0x00}, /* 920 */ \
+    {SignatureKind::File, exactPatternStore + 20496, 24, "Childsplay-1", {}, 0, 0x00}, /* 921 */ \
+    {SignatureKind::File, exactPatternStore + 20520, 21, "China-1", {}, 0, 0x00}, /* 922 */ \
+    {SignatureKind::File, exactPatternStore + 20541, 23, "Chips-1", {}, 0, 0x00}, /* 923 */ \
+    {SignatureKind::File, exactPatternStore + 20564, 21, "Chkbox-1", {}, 0, 0x00}, /* 924 */ \
+    {SignatureKind::File, exactPatternStore + 20585, 22, "Cholera-1", {}, 0, 0x00}, /* 925 */ \
+    {SignatureKind::File, exactPatternStore + 20607, 20, "Chris-1", {}, 0, 0x00}, /* 926 */ \
+    {SignatureKind::File, exactPatternStore + 20627, 24, "Christmas-3", {}, 0, 0x00}, /* 927 */ \
+    {SignatureKind::File, exactPatternStore + 20651, 24, "Chromoglitch-1", {}, 0, 0x00}, /* 928 */ \
+    {SignatureKind::File, exactPatternStore + 20675, 22, "Chukcha-1", {}, 0, 0x00}, /* 929 */ \
+    {SignatureKind::File, exactPatternStore + 20697, 24, "Cicada-1", {}, 0, 0x00}, /* 930 */ \
+    {SignatureKind::File, exactPatternStore + 20721, 16, "Cinder-1", {}, 0, 0x00}, /* 931 */ \
+    {SignatureKind::File, exactPatternStore + 20737, 23, "Cinderella-3", {}, 0, 0x00}, /* 932 */ \
+    {SignatureKind::File, exactPatternStore + 20760, 23, "Ciudad-1", {}, 0, 0x00}, /* 933 */ \
+    {SignatureKind::File, exactPatternStore + 20783, 24, "Civil-1", {}, 0, 0x00}, /* 934 */ \
+    {SignatureKind::File, exactPatternStore + 20807, 24, "Civil_War-1", {}, 0, 0x00}, /* 935 */ \
+    {SignatureKind::File, exactPatternStore + 20831, 24, "CivilWar-1", {}, 0, 0x00}, /* 936 */ \
+    {SignatureKind::File, exactPatternStore + 20855, 24, "Cj-1", {}, 0, 0x00}, /* 937 */ \
+    {SignatureKind::File, exactPatternStore + 20879, 24, "Ck-1", {}, 0, 0x00}, /* 938 */ \
+    {SignatureKind::File, exactPatternStore + 20903, 24, "Click-2", {}, 0, 0x00}, /* 939 */ \
+    {SignatureKind::File, exactPatternStore + 20927, 24, "CLL-1", {}, 0, 0x00}, /* 940 */ \
+    {SignatureKind::File, exactPatternStore + 20951, 23, "Clock-2", {}, 0, 0x00}, /* 941 */ \
+    {SignatureKind::File, exactPatternStore + 20974, 24, "Clone-1", {}, 0, 0x00}, /* 942 */ \
+    {SignatureKind::File, exactPatternStore + 20998, 23, "CloneWar-1", {}, 0, 0x00}, /* 943 */ \
+    {SignatureKind::File, exactPatternStore + 21021, 24, "Clouds-1", {}, 0, 0x00}, /* 944 */ \
+    {SignatureKind::File, exactPatternStore + 21045, 24, "CLUSTER-1", {}, 0, 0x00}, /* 945 */ \
+    {SignatureKind::File, exactPatternStore + 21069, 24, "Cmnd-1", {}, 0, 0x00}, /* 946 */ \
+    {SignatureKind::File, exactPatternStore + 21093, 24, "CmosDead-1", {}, 0, 0x00}, /* 947 */ \
+    {SignatureKind::File, exactPatternStore + 21117, 24, "CmosDense-1", {}, 0, 0x00}, /* 948 */ \
+    {SignatureKind::File, exactPatternStore + 21141, 24, "Coca-1", {}, 0, 0x00}, /* 949 */ \
+    {SignatureKind::File, exactPatternStore + 21165, 16, "Coconut-1", {}, 0, 0x00}, /* 950 */ \
+    {SignatureKind::File, exactPatternStore + 21181, 24, "Coda-1", {}, 0, 0x00}, /* 951 */ \
+    {SignatureKind::File, exactPatternStore + 21205, 24, "Code-1", {}, 0, 0x00}, /* 952 */ \
+    {SignatureKind::File, exactPatternStore + 21229, 24, "CodeBreak-1", {}, 0, 0x00}, /* 953 */ \
+    {SignatureKind::File, exactPatternStore + 21253, 24, "CodeBreaker-1", {}, 0, 0x00}, /* 954 */ \
+    {SignatureKind::File, exactPatternStore + 21277, 21, "Codewar-3", {}, 0, 0x00}, /* 955 */ \
+    {SignatureKind::File, exactPatternStore + 21298, 21, "CodeZero-1", {}, 0, 0x00}, /* 956 */ \
+    {SignatureKind::File, exactPatternStore + 21319, 24, "Coffeshop-1", {}, 0, 0x00}, /* 957 */ \
+    {SignatureKind::File, exactPatternStore + 21343, 24, "ColDir-1", {}, 0, 0x00}, /* 958 */ \
+    {SignatureKind::File, exactPatternStore + 21367, 24, "ComBat-1", {}, 0, 0x00}, /* 959 */ \
+    {SignatureKind::File, exactPatternStore + 21391, 22, "Combi-1", {}, 0, 0x00}, /* 960 */ \
+    {SignatureKind::File, exactPatternStore + 21413, 24, "CommFix-1", {}, 0, 0x00}, /* 961 */ \
+    {SignatureKind::File, exactPatternStore + 21437, 24, "Communist-1", {}, 0, 0x00}, /* 962 */ \
+    {SignatureKind::File, exactPatternStore + 21461, 24, "Como-1", {}, 0, 0x00}, /* 963 */ \
+    {SignatureKind::File, exactPatternStore + 21485, 24, "Comp-1", {}, 0, 0x00}, /* 964 */ \
+    {SignatureKind::File, exactPatternStore + 21509, 24, "Companion-1", {}, 0, 0x00}, /* 965 */ \
+    {SignatureKind::File, exactPatternStore + 21533, 21, "Compiac-1", {}, 0, 0x00}, /* 966 */ \
+    {SignatureKind::File, exactPatternStore + 21554, 24, "Compiler-1", {}, 0, 0x00}, /* 967 */ \
+    {SignatureKind::File, exactPatternStore + 21578, 20, "Comsysexe-1", {}, 0, 0x00}, /* 968 */ \
+    {SignatureKind::File, exactPatternStore + 21598, 22, "Comvirus-1", {}, 0, 0x00}, /* 969 */ \
+    {SignatureKind::File, exactPatternStore + 21620, 24, "Comzone-1", {}, 0, 0x00}, /* 970 */ \
+    {SignatureKind::File, exactPatternStore + 21644, 24, "CONFIG-1", {}, 0, 0x00}, /* 971 */ \
+    {SignatureKind::File, exactPatternStore + 21668, 24, "Connie-1", {}, 0, 0x00}, /* 972 */ \
+    {SignatureKind::File, exactPatternStore + 21692, 24, "Consumed-1", {}, 0, 0x00}, /* 973 */ \
+    {SignatureKind::File, exactPatternStore + 21716, 24, "Conzouler-1", {}, 0, 0x00}, /* 974 */ \
+    {SignatureKind::File, exactPatternStore + 21740, 24, "CooNut-1", {}, 0, 0x00}, /* 975 */ \
+    {SignatureKind::File, exactPatternStore + 21764, 24, "Cop-1", {}, 0, 0x00}, /* 976 */ \
+    {SignatureKind::File, exactPatternStore + 21788, 21, "Copmpl-2", {}, 0, 0x00}, /* 977 */ \
+    {SignatureKind::File, exactPatternStore + 21809, 24, "CopyProtected-1", {}, 0, 0x00}, /* 978 */ \
+    {SignatureKind::File, exactPatternStore + 21833, 15, "Copyright-3", {}, 0, 0x00}, /* 979 */ \
+    {SignatureKind::File, exactPatternStore + 21848, 24, "Cordura-1", {}, 0, 0x00}, /* 980 */ \
+    {SignatureKind::File, exactPatternStore + 21872, 24, "Corea-1", {}, 0, 0x00}, /* 981 */ \
+    {SignatureKind::File, exactPatternStore + 21896, 24, "Corp-1", {}, 0, 0x00}, /* 982 */ \
+    {SignatureKind::File, exactPatternStore + 21920, 24, "Corplife-1", {}, 0, 0x00}, /* 983 */ \
+    {SignatureKind::File, exactPatternStore + 21944, 24, "Corporate-1", {}, 0, 0x00}, /* 984 */ \
+    {SignatureKind::File, exactPatternStore + 21968, 24, "Cosmin-1", {}, 0, 0x00}, /* 985 */ \
+    {SignatureKind::File, exactPatternStore + 21992, 21, "Costeau-1", {}, 0, 0x00}, /* 986 */ \
+    {SignatureKind::File, exactPatternStore + 22013, 24, "CountDown-1", {}, 0, 0x00}, /* 987 */ \
+    {SignatureKind::File, exactPatternStore + 22037, 24, "Cowboy-1", {}, 0, 0x00}, /* 988 */ \
+    {SignatureKind::File, exactPatternStore + 22061, 24, "Cpe-1", {}, 0, 0x00}, /* 989 */ \
+    {SignatureKind::File, exactPatternStore + 22085, 24, "CPP-1", {}, 0, 0x00}, /* 990 */ \
+    {SignatureKind::File, exactPatternStore + 22109, 23, "Cpw-1", {}, 0, 0x00}, /* 991 */ \
+    {SignatureKind::File, exactPatternStore + 22132, 23, "CPXK-1", {}, 0, 0x00}, /* 992 */ \
+    {SignatureKind::File, exactPatternStore + 22155, 16, "CrackerJack-1", {}, 0, 0x00}, /* 993 */ \
+    {SignatureKind::File, exactPatternStore + 22171, 24, "Crasher-1", {}, 0, 0x00}, /* 994 */ \
+    {SignatureKind::File, exactPatternStore + 22195, 24, "Crawen-1", {}, 0, 0x00}, /* 995 */ \
+    {SignatureKind::File, exactPatternStore + 22219, 15, "CrazyEddie-1", {}, 0, 0x00}, /* 996 */ \
+    {SignatureKind::File, exactPatternStore + 22234, 22, "CrazyImp-3", {}, 0, 0x00}, /* 997 */ \
+    {SignatureKind::File, exactPatternStore + 22256, 24, "CrazyOctober-1", {}, 0, 0x00}, /* 998 */ \
+    {SignatureKind::File, exactPatternStore + 22280, 24, "Create-1", {}, 0, 0x00}, /* 999 */ \
+    {SignatureKind::File, exactPatternStore + 22304, 16, "Crecs-1", {}, 0, 0x00}, /* 1000 */ \
+    {SignatureKind::File, exactPatternStore + 22320, 16, "Creeper-1", {}, 0, 0x00}, /* 1001 */ \
+    {SignatureKind::File, exactPatternStore + 22336, 24, "Crepate-1", {}, 0, 0x00}, /* 1002 */ \
+    {SignatureKind::File, exactPatternStore + 22360, 18, "Crew-1", {}, 0, 0x00}, /* 1003 */ \
+    {SignatureKind::File, exactPatternStore + 22378, 24, "CriminalWW-1", {}, 0, 0x00}, /* 1004 */ \
+    {SignatureKind::File, exactPatternStore + 22402, 24, "Critico-1", {}, 0, 0x00}, /* 1005 */ \
+    {SignatureKind::File, exactPatternStore + 22426, 23, "Critter-1", {}, 0, 0x00}, /* 1006 */ \
+    {SignatureKind::File, exactPatternStore + 22449, 24, "CRLC-1", {}, 0, 0x00}, /* 1007 */ \
+    {SignatureKind::File, exactPatternStore + 22473, 24, "Croatia-1", {}, 0, 0x00}, /* 1008 */ \
+    {SignatureKind::File, exactPatternStore + 22497, 24, "Croatia_II-1", {}, 0, 0x00}, /* 1009 */ \
+    {SignatureKind::File, exactPatternStore + 22521, 24, "Worm.Crock-1", {}, 0, 0x00}, /* 1010 */ \
+    {SignatureKind::File, exactPatternStore + 22545, 24, "Cruncher-1", {}, 0, 0x00}, /* 1011 */ \
+    {SignatureKind::File, exactPatternStore + 22569, 24, "Cruncher1-1", {}, 0, 0x00}, /* 1012 */ \
+    {SignatureKind::File, exactPatternStore + 22593, 24, "Cruncher2-1", {}, 0, 0x00}, /* 1013 */ \
+    {SignatureKind::File, exactPatternStore + 22617, 24, "Crusade-1", {}, 0, 0x00}, /* 1014 */ \
+    {SignatureKind::File, exactPatternStore + 22641, 24, "Crusher-1", {}, 0, 0x00}, /* 1015 */ \
+    {SignatureKind::File, exactPatternStore + 22665, 24, "Cruz-1", {}, 0, 0x00}, /* 1016 */ \
+    {SignatureKind::File, exactPatternStore + 22689, 24, "CryptMBR-1", {}, 0, 0x00}, /* 1017 */ \
+    {SignatureKind::File, exactPatternStore + 22713, 24, "Cryptor-1", {}, 0, 0x00}, /* 1018 */ \
+    {SignatureKind::File, exactPatternStore + 22737, 24, "CS-1", {}, 0, 0x00}, /* 1019 */ \
+    {SignatureKind::File, exactPatternStore + 22761, 14, "CSE-1", {}, 0, 0x00}, /* 1020 */ \
+    {SignatureKind::File, exactPatternStore + 22775, 24, "CSL-4", {}, 0, 0x00}, /* 1021 */ \
+    {SignatureKind::File, exactPatternStore + 22799, 24, "CTTY-2", {}, 0, 0x00}, /* 1022 */ \
+    {SignatureKind::File, exactPatternStore + 22823, 24, "CU-1", {}, 0, 0x00}, /* 1023 */ \
+    {SignatureKind::File, exactPatternStore + 22847, 24, "Cuareim-1", {}, 0, 0x00}, /* 1024 */ \
+    {SignatureKind::File, exactPatternStore + 22871, 24, "CureRus-1", {}, 0, 0x00}, /* 1025 */ \
+    {SignatureKind::File, exactPatternStore + 22895, 24, "Currar-1", {}, 0, 0x00}, /* 1026 */ \
+    {SignatureKind::File, exactPatternStore + 22919, 21, "CVC-1", {}, 0, 0x00}, /* 1027 */ \
+    {SignatureKind::File, exactPatternStore + 22940, 24, "CVME-1", {}, 0, 0x00}, /* 1028 */ \
+    {SignatureKind::File, exactPatternStore + 22964, 24, "Cybercid-1", {}, 0, 0x00}, /* 1029 */ \
+    {SignatureKind::File, exactPatternStore + 22988, 24, "Cybercide-1", {}, 0, 0x00}, /* 1030 */ \
+    {SignatureKind::File, exactPatternStore + 23012, 24, "Cyberloard-1", {}, 0, 0x00}, /* 1031 */ \
+    {SignatureKind::File, exactPatternStore + 23036, 24, "CyberShadow-1", {}, 0, 0x00}, /* 1032 */ \
+    {SignatureKind::File, exactPatternStore + 23060, 24, "Cybertec-1", {}, 0, 0x00}, /* 1033 */ \
+    {SignatureKind::File, exactPatternStore + 23084, 24, "CyberTech-3", {}, 0, 0x00}, /* 1034 */ \
+    {SignatureKind::File, exactPatternStore + 23108, 24, "CyberWarrior-1", {}, 0, 0x00}, /* 1035 */ \
+    {SignatureKind::File, exactPatternStore + 23132, 24, "Dad-1", {}, 0, 0x00}, /* 1036 */ \
+    {SignatureKind::File, exactPatternStore + 23156, 23, "DaDa-1", {}, 0, 0x00}, /* 1037 */ \
+    {SignatureKind::File, exactPatternStore + 23179, 23, "Dada_II-1", {}, 0, 0x00}, /* 1038 */ \
+    {SignatureKind::File, exactPatternStore + 23202, 24, "Daemaen-2", {}, 0, 0x00}, /* 1039 */ \
+    {SignatureKind::File, exactPatternStore + 23226, 24, "Dakuma-1", {}, 0, 0x00}, /* 1040 */ \
+    {SignatureKind::File, exactPatternStore + 23250, 24, "Dalian-1", {}, 0, 0x00}, /* 1041 */ \
+    {SignatureKind::File, exactPatternStore + 23274, 16, "Damage-1", {}, 0, 0x00}, /* 1042 */ \
+    {SignatureKind::File, exactPatternStore + 23290, 24, "DAME-1", {}, 0, 0x00}, /* 1043 */ \
+    {SignatureKind::File, exactPatternStore + 23314, 21, "Damned-1", {}, 0, 0x00}, /* 1044 */ \
+    {SignatureKind::File, exactPatternStore + 23335, 19, "Danish_Tiny-1", {}, 0, 0x00}, /* 1045 */ \
+    {SignatureKind::File, exactPatternStore + 23354, 22, "DanishTiny-1", {}, 0, 0x00}, /* 1046 */ \
+    {SignatureKind::File, exactPatternStore + 23376, 24, "Danny-1", {}, 0, 0x00}, /* 1047 */ \
+    {SignatureKind::File, exactPatternStore + 23400, 24, "Dante-1", {}, 0, 0x00}, /* 1048 */ \
+    {SignatureKind::File, exactPatternStore + 23424, 24, "DARK-1", {}, 0, 0x00}, /* 1049 */ \
+    {SignatureKind::File, exactPatternStore + 23448, 24, "DarkApoc-1", {}, 0, 0x00}, /* 1050 */ \
+    {SignatureKind::File, exactPatternStore + 23472, 24, "DarkApocalypse-1", {}, 0, 0x00}, /* 1051 */ \
+    {SignatureKind::File, exactPatternStore + 23496, 15, "Darklord-1", {}, 0, 0x00}, /* 1052 */ \
+    {SignatureKind::File, exactPatternStore + 23511, 24, "Darkray_II-1", {}, 0, 0x00}, /* 1053 */ \
+    {SignatureKind::File, exactPatternStore + 23535, 24, "DarkRevenge-1", {}, 0, 0x00}, /* 1054 */ \
+    {SignatureKind::File, exactPatternStore + 23559, 24, "DarkThoughts-1", {}, 0, 0x00}, /* 1055 */ \
+    {SignatureKind::File, exactPatternStore + 23583, 24, "Darth-1", {}, 0, 0x00}, /* 1056 */ \
+    {SignatureKind::File, exactPatternStore + 23607, 15, "DarthVader-1", {}, 0, 0x00}, /* 1057 */ \
+    {SignatureKind::File, exactPatternStore + 23622, 21, "Datalock-2", {}, 0, 0x00}, /* 1058 */ \
+    {SignatureKind::File, exactPatternStore + 23643, 24, "Dauq-3", {}, 0, 0x00}, /* 1059 */ \
+    {SignatureKind::File, exactPatternStore + 23667, 24, "Davis-1", {}, 0, 0x00}, /* 1060 */ \
+    {SignatureKind::File, exactPatternStore + 23691, 24, "Day-1", {}, 0, 0x00}, /* 1061 */ \
+    {SignatureKind::File, exactPatternStore + 23715, 24, "DBase-1", {}, 0, 0x00}, /* 1062 */ \
+    {SignatureKind::File, exactPatternStore + 23739, 24, "DBCE-1", {}, 0, 0x00}, /* 1063 */ \
+    {SignatureKind::File, exactPatternStore + 23763, 24, "DByte-1", {}, 0, 0x00}, /* 1064 */ \
+    {SignatureKind::File, exactPatternStore + 23787, 24, "Dead-1", {}, 0, 0x00}, /* 1065 */ \
+    {SignatureKind::File, exactPatternStore + 23811, 24, "DeadByte-1", {}, 0, 0x00}, /* 1066 */ \
+    {SignatureKind::File, exactPatternStore + 23835, 24, "DeadHead-1", {}, 0, 0x00}, /* 1067 */ \
+    {SignatureKind::File, exactPatternStore + 23859, 24, "Deadman-1", {}, 0, 0x00}, /* 1068 */ \
+    {SignatureKind::File, exactPatternStore + 23883, 24, "DeadTie-1", {}, 0, 0x00}, /* 1069 */ \
+    {SignatureKind::File, exactPatternStore + 23907, 24, "Death-3", {}, 0, 0x00}, /* 1070 */ \
+    {SignatureKind::File, exactPatternStore + 23931, 24, "DeathBoy-1", {}, 0, 0x00}, /* 1071 */ \
+    {SignatureKind::File, exactPatternStore + 23955, 24, "DeathDragon-1", {}, 0, 0x00}, /* 1072 */ \
+    {SignatureKind::File, exactPatternStore + 23979, 24, "Deathead-1", {}, 0, 0x00}, /* 1073 */ \
+    {SignatureKind::File, exactPatternStore + 24003, 22, "Deathrider-1", {}, 0, 0x00}, /* 1074 */ \
+    {SignatureKind::File, exactPatternStore + 24025, 24, "Debilas-1", {}, 0, 0x00}, /* 1075 */ \
+    {SignatureKind::File, exactPatternStore + 24049, 24, "DEC2086-1", {}, 0, 0x00}, /* 1076 */ \
+    {SignatureKind::File, exactPatternStore + 24073, 15, "December24th-1", {}, 0, 0x00}, /* 1077 */ \
+    {SignatureKind::File, exactPatternStore + 24088, 23, "Decide-1", {}, 0, 0x00}, /* 1078 */ \
+    {SignatureKind::File, exactPatternStore + 24111, 15, "Define-1", {}, 0, 0x00}, /* 1079 */ \
+    {SignatureKind::File, exactPatternStore + 24126, 24, "Defo-1", {}, 0, 0x00}, /* 1080 */ \
+    {SignatureKind::File, exactPatternStore + 24150, 24, "Dei-1", {}, 0, 0x00}, /* 1081 */ \
+    {SignatureKind::File, exactPatternStore + 24174, 24, "Deicide-1", {}, 0, 0x00}, /* 1082 */ \
+    {SignatureKind::File, exactPatternStore + 24198, 24, "DeicideTroj-1", {}, 0, 0x00}, /* 1083 */ \
+    {SignatureKind::File, exactPatternStore + 24222, 24, "Deimos-1", {}, 0, 0x00}, /* 1084 */ \
+    {SignatureKind::File, exactPatternStore + 24246, 23, "Deino-1", {}, 0, 0x00}, /* 1085 */ \
+    {SignatureKind::File, exactPatternStore + 24269, 24, "DelAutoexec-1", {}, 0, 0x00}, /* 1086 */ \
+    {SignatureKind::File, exactPatternStore + 24293, 24, "Deleter-1", {}, 0, 0x00}, /* 1087 */ \
+    {SignatureKind::File, exactPatternStore + 24317, 16, "DelFat-1", {}, 0, 0x00}, /* 1088 */ \
+    {SignatureKind::File, exactPatternStore + 24333, 24, "Delima-1", {}, 0, 0x00}, /* 1089 */ \
+    {SignatureKind::File, exactPatternStore + 24357, 24, "DelIosys-1", {}, 0, 0x00}, /* 1090 */ \
+    {SignatureKind::File, exactPatternStore + 24381, 24, "Dellosys-1", {}, 0, 0x00}, /* 1091 */ \
+    {SignatureKind::File, exactPatternStore + 24405, 24, "DelPar-1", {}, 0, 0x00}, /* 1092 */ \
+    {SignatureKind::File, exactPatternStore + 24429, 24, "DelPart-1", {}, 0, 0x00}, /* 1093 */ \
+    {SignatureKind::File, exactPatternStore + 24453, 24, "Delphine-1", {}, 0, 0x00}, /* 1094 */ \
+    {SignatureKind::File, exactPatternStore + 24477, 24, "DelStartup-1", {}, 0, 0x00}, /* 1095 */ \
+    {SignatureKind::File, exactPatternStore + 24501, 21, "Delta-1", {}, 0, 0x00}, /* 1096 */ \
+    {SignatureKind::File, exactPatternStore + 24522, 24, "Delta_II-1", {}, 0, 0x00}, /* 1097 */ \
+    {SignatureKind::File, exactPatternStore + 24546, 24, "Deltree-15", {}, 0, 0x00}, /* 1098 */ \
+    {SignatureKind::File, exactPatternStore + 24570, 24, "Delud-1", {}, 0, 0x00}, /* 1099 */ \
+    {SignatureKind::File, exactPatternStore + 24594, 24, "DelWindows-1", {}, 0, 0x00}, /* 1100 */ \
+    {SignatureKind::File, exactPatternStore + 24618, 25, "Delyrium-3", {}, 0, 0x00}, /* 1101 */ \
+    {SignatureKind::File, exactPatternStore + 24643, 24, "Demented-1", {}, 0, 0x00}, /* 1102 */ \
+    {SignatureKind::File, exactPatternStore + 24667, 24, "Demo-1", {}, 0, 0x00}, /* 1103 */ \
+    {SignatureKind::File, exactPatternStore + 24691, 24, "Democracy-1", {}, 0, 0x00}, /* 1104 */ \
+    {SignatureKind::File, exactPatternStore + 24715, 24, "DemoCrazy-1", {}, 0, 0x00}, /* 1105 */ \
+    {SignatureKind::File, exactPatternStore + 24739, 15, "Demon-1", {}, 0, 0x00}, /* 1106 */ \
+    {SignatureKind::File, exactPatternStore + 24754, 24, "Demon3b-5", {}, 0, 0x00}, /* 1107 */ \
+    {SignatureKind::File, exactPatternStore + 24778, 24, "Demonhyak-1", {}, 0, 0x00}, /* 1108 */ \
+    {SignatureKind::File, exactPatternStore + 24802, 21, "DemonhyakG-1", {}, 0, 0x00}, /* 1109 */ \
+    {SignatureKind::File, exactPatternStore + 24823, 24, "Demonia-1", {}, 0, 0x00}, /* 1110 */ \
+    {SignatureKind::File, exactPatternStore + 24847, 24, "Dennis-1", {}, 0, 0x00}, /* 1111 */ \
+    {SignatureKind::File, exactPatternStore + 24871, 24, "DenZuk-4", {}, 0, 0x00}, /* 1112 */ \
+    {SignatureKind::File, exactPatternStore + 24895, 24, "DerFnam-1", {}, 0, 0x00}, /* 1113 */ \
+    {SignatureKind::File, exactPatternStore + 24919, 24, "DerWolf-1", {}, 0, 0x00}, /* 1114 */ \
+    {SignatureKind::File, exactPatternStore + 24943, 21, "Destructor-1", {}, 0, 0x00}, /* 1115 */ \
+    {SignatureKind::File, exactPatternStore + 24964, 24, "Dev-1", {}, 0, 0x00}, /* 1116 */ \
+    {SignatureKind::File, exactPatternStore + 24988, 24, "DEV2000-1", {}, 0, 0x00}, /* 1117 */ \
+    {SignatureKind::File, exactPatternStore + 25012, 24, "Devastator-1", {}, 0, 0x00}, /* 1118 */ \
+    {SignatureKind::File, exactPatternStore + 25036, 20, "Deviant-1", {}, 0, 0x00}, /* 1119 */ \
+    {SignatureKind::File, exactPatternStore + 25056, 17, "DevilsDance-1", {}, 0, 0x00}, /* 1120 */ \
+    {SignatureKind::File, exactPatternStore + 25073, 24, "Devore-1", {}, 0, 0x00}, /* 1121 */ \
+    {SignatureKind::File, exactPatternStore + 25097, 14, "DEWDZ-1", {}, 0, 0x00}, /* 1122 */ \
+    {SignatureKind::File, exactPatternStore + 25111, 24, "Dex-1", {}, 0, 0x00}, /* 1123 */ \
+    {SignatureKind::File, exactPatternStore + 25135, 24, "DG-1", {}, 0, 0x00}, /* 1124 */ \
+    {SignatureKind::File, exactPatternStore + 25159, 24, "DHeart-1", {}, 0, 0x00}, /* 1125 */ \
+    {SignatureKind::File, exactPatternStore + 25183, 24, "Dialogos-1", {}, 0, 0x00}, /* 1126 */ \
+    {SignatureKind::File, exactPatternStore + 25207, 24, "Diamond-1", {}, 0, 0x00}, /* 1127 */ \
+    {SignatureKind::File, exactPatternStore + 25231, 24, "Dichotom-1", {}, 0, 0x00}, /* 1128 */ \
+    {SignatureKind::File, exactPatternStore + 25255, 24, "Dicker-1", {}, 0, 0x00}, /* 1129 */ \
+    {SignatureKind::File, exactPatternStore + 25279, 24, "Dictum-1", {}, 0, 0x00}, /* 1130 */ \
+    {SignatureKind::File, exactPatternStore + 25303, 24, "DIE-1", {}, 0, 0x00}, /* 1131 */ \
+    {SignatureKind::File, exactPatternStore + 25327, 22, "Dieg-1", {}, 0, 0x00}, /* 1132 */ \
+    {SignatureKind::File, exactPatternStore + 25349, 24, "Diga-1", {}, 0, 0x00}, /* 1133 */ \
+    {SignatureKind::File, exactPatternStore + 25373, 24, "Digger-1", {}, 0, 0x00}, /* 1134 */ \
+    {SignatureKind::File, exactPatternStore + 25397, 21, "DigitalParas-1", {}, 0, 0x00}, /* 1135 */ \
+    {SignatureKind::File, exactPatternStore + 25418, 24, "Dikshev-1", {}, 0, 0x00}, /* 1136 */ \
+    {SignatureKind::File, exactPatternStore + 25442, 21, "Dillinger-1", {}, 0, 0x00}, /* 1137 */ \
+    {SignatureKind::File, exactPatternStore + 25463, 16, "Dilo-2", {}, 0, 0x00}, /* 1138 */ \
+    {SignatureKind::File, exactPatternStore + 25479, 22, "Dima-1", {}, 0, 0x00}, /* 1139 */ \
+    {SignatureKind::File, exactPatternStore + 25501, 24, "Dina-2", {}, 0, 0x00}, /* 1140 */ \
+    {SignatureKind::File, exactPatternStore + 25525, 24, "Dipper-1", {}, 0, 0x00}, /* 1141 */ \
+    {SignatureKind::File, exactPatternStore + 25549, 24, "Worm.Dir-9", {}, 0, 0x00}, /* 1142 */ \
+    {SignatureKind::File, exactPatternStore + 25573, 24, "DirDropper-1", {}, 0, 0x00}, /* 1143 */ \
+    {SignatureKind::File, exactPatternStore + 25597, 24, "DirFiller-1", {}, 0, 0x00}, /* 1144 */ \
+    {SignatureKind::File, exactPatternStore + 25621, 24, "Dirty-1", {}, 0, 0x00}, /* 1145 */ \
+    {SignatureKind::File, exactPatternStore + 25645, 14, "Discom-1", {}, 0, 0x00}, /* 1146 */ \
+    {SignatureKind::File, exactPatternStore + 25659, 24, "DiskBoomer-1", {}, 0, 0x00}, /* 1147 */ \
+    {SignatureKind::File, exactPatternStore + 25683, 19, "DiskEraser-1", {}, 0, 0x00}, /* 1148 */ \
+    {SignatureKind::File, exactPatternStore + 25702, 16, "Diskjeb-1", {}, 0, 0x00}, /* 1149 */ \
+    {SignatureKind::File, exactPatternStore + 25718, 22, "Dith-1", {}, 0, 0x00}, /* 1150 */ \
+    {SignatureKind::File, exactPatternStore + 25740, 24, "DIW-1", {}, 0, 0x00}, /* 1151 */ \
+    {SignatureKind::File, exactPatternStore + 25764, 24, "DJengine-1", {}, 0, 0x00}, /* 1152 */ \
+    {SignatureKind::File, exactPatternStore + 25788, 24, "Djin-1", {}, 0, 0x00}, /* 1153 */ \
+    {SignatureKind::File, exactPatternStore + 25812, 24, "DL-1", {}, 0, 0x00}, /* 1154 */ \
+    {SignatureKind::File, exactPatternStore + 25836, 24, "Dlsu-1", {}, 0, 0x00}, /* 1155 */ \
+    {SignatureKind::File, exactPatternStore + 25860, 16, "DM-1", {}, 0, 0x00}, /* 1156 */ \
+    {SignatureKind::File, exactPatternStore + 25876, 24, "DMSETU-1", {}, 0, 0x00}, /* 1157 */ \
+    {SignatureKind::File, exactPatternStore + 25900, 24, "DMSetup-1", {}, 0, 0x00}, /* 1158 */ \
+    {SignatureKind::File, exactPatternStore + 25924, 24, "DN-1", {}, 0, 0x00}, /* 1159 */ \
+    {SignatureKind::File, exactPatternStore + 25948, 22, "Dnepr-1", {}, 0, 0x00}, /* 1160 */ \
+    {SignatureKind::File, exactPatternStore + 25970, 24, "Dobki-1", {}, 0, 0x00}, /* 1161 */ \
+    {SignatureKind::File, exactPatternStore + 25994, 23, "Dodo-1", {}, 0, 0x00}, /* 1162 */ \
+    {SignatureKind::File, exactPatternStore + 26017, 24, "Dolphin-1", {}, 0, 0x00}, /* 1163 */ \
+    {SignatureKind::File, exactPatternStore + 26041, 22, "Dome3-1", {}, 0, 0x00}, /* 1164 */ \
+    {SignatureKind::File, exactPatternStore + 26063, 24, "Donbass-1", {}, 0, 0x00}, /* 1165 */ \
+    {SignatureKind::File, exactPatternStore + 26087, 16, "Doodle-1", {}, 0, 0x00}, /* 1166 */ \
+    {SignatureKind::File, exactPatternStore + 26103, 20, "Doom-3", {}, 0, 0x00}, /* 1167 */ \
+    {SignatureKind::File, exactPatternStore + 26123, 24, "Dope-1", {}, 0, 0x00}, /* 1168 */ \
+    {SignatureKind::File, exactPatternStore + 26147, 24, "DOS-10", {}, 0, 0x00}, /* 1169 */ \
+    {SignatureKind::File, exactPatternStore + 26171, 24, "Dos7-1", {}, 0, 0x00}, /* 1170 */ \
+    {SignatureKind::File, exactPatternStore + 26195, 23, "Doshunte-1", {}, 0, 0x00}, /* 1171 */ \
+    {SignatureKind::File, exactPatternStore + 26218, 20, "DotKiller-1", {}, 0, 0x00}, /* 1172 */ \
+    {SignatureKind::File, exactPatternStore + 26238, 24, "Double-1", {}, 0, 0x00}, /* 1173 */ \
+    {SignatureKind::File, exactPatternStore + 26262, 24, "Doubleheart-1", {}, 0, 0x00}, /* 1174 */ \
+    {SignatureKind::File, exactPatternStore + 26286, 24, "Dowcipas-1", {}, 0, 0x00}, /* 1175 */ \
+    {SignatureKind::File, exactPatternStore + 26310, 24, "DPN-1", {}, 0, 0x00}, /* 1176 */ \
+    {SignatureKind::File, exactPatternStore + 26334, 24, "DR-1", {}, 0, 0x00}, /* 1177 */ \
+    {SignatureKind::File, exactPatternStore + 26358, 24, "Dracula-1", {}, 0, 0x00}, /* 1178 */ \
+    {SignatureKind::File, exactPatternStore + 26382, 21, "Dragon-2", {}, 0, 0x00}, /* 1179 */ \
+    {SignatureKind::File, exactPatternStore + 26403, 21, "DRap20-1", {}, 0, 0x00}, /* 1180 */ \
+    {SignatureKind::File, exactPatternStore + 26424, 24, "Draw-1", {}, 0, 0x00}, /* 1181 */ \
+    {SignatureKind::File, exactPatternStore + 26448, 24, "DRAZ1967-1", {}, 0, 0x00}, /* 1182 */ \
+    {SignatureKind::File, exactPatternStore + 26472, 24, "DrDemon-1", {}, 0, 0x00}, /* 1183 */ \
+    {SignatureKind::File, exactPatternStore + 26496, 24, "DrDoom-1", {}, 0, 0x00}, /* 1184 */ \
+    {SignatureKind::File, exactPatternStore + 26520, 20, "Dre-1", {}, 0, 0x00}, /* 1185 */ \
+    {SignatureKind::File, exactPatternStore + 26540, 24, "Dreamer-1", {}, 0, 0x00}, /* 1186 */ \
+    {SignatureKind::File, exactPatternStore + 26564, 24, "DrJohn-1", {}, 0, 0x00}, /* 1187 */ \
+    {SignatureKind::File, exactPatternStore + 26588, 24, "Dron-1", {}, 0, 0x00}, /* 1188 */ \
+    {SignatureKind::File, exactPatternStore + 26612, 16, "Dropper-1", {}, 0, 0x00}, /* 1189 */ \
+    {SignatureKind::File, exactPatternStore + 26628, 24, "Drug-1", {}, 0, 0x00}, /* 1190 */ \
+    {SignatureKind::File, exactPatternStore + 26652, 24, "Druid-1", {}, 0, 0x00}, /* 1191 */ \
+    {SignatureKind::File, exactPatternStore + 26676, 24, "Druid309-1", {}, 0, 0x00}, /* 1192 */ \
+    {SignatureKind::File, exactPatternStore + 26700, 24, "Drzip-1", {}, 0, 0x00}, /* 1193 */ \
+    {SignatureKind::File, exactPatternStore + 26724, 22, "DSA-1", {}, 0, 0x00}, /* 1194 */ \
+    {SignatureKind::File, exactPatternStore + 26746, 24, "DSCE-1", {}, 0, 0x00}, /* 1195 */ \
+    {SignatureKind::File, exactPatternStore + 26770, 24, "DSME-6", {}, 0, 0x00}, /* 1196 */ \
+    {SignatureKind::File, exactPatternStore + 26794, 24, "DSPDH-1", {}, 0, 0x00}, /* 1197 */ \
+    {SignatureKind::File, exactPatternStore + 26818, 21, "DST-1", {}, 0, 0x00}, /* 1198 */ \
+    {SignatureKind::File, exactPatternStore + 26839, 24, "DualGTM-1", {}, 0, 0x00}, /* 1199 */ \
+    {SignatureKind::File, exactPatternStore + 26863, 24, "Duke-9", {}, 0, 0x00}, /* 1200 */ \
+    {SignatureKind::File, exactPatternStore + 26887, 24, "Dumb-1", {}, 0, 0x00}, /* 1201 */ \
+    {SignatureKind::File, exactPatternStore + 26911, 24, "Dune-1", {}, 0, 0x00}, /* 1202 */ \
+    {SignatureKind::File, exactPatternStore + 26935, 24, "Dupl-1", {}, 0, 0x00}, /* 1203 */ \
+    {SignatureKind::File, exactPatternStore + 26959, 24, "Durell-1", {}, 0, 0x00}, /* 1204 */ \
+    {SignatureKind::File, exactPatternStore + 26983, 24, "Duriki-1", {}, 0, 0x00}, /* 1205 */ \
+    {SignatureKind::File, exactPatternStore + 27007, 24, "Dust-1", {}, 0, 0x00}, /* 1206 */ \
+    {SignatureKind::File, exactPatternStore + 27031, 16, "Dutch-1", {}, 0, 0x00}, /* 1207 */ \
+    {SignatureKind::File, exactPatternStore + 27047, 21, "Dutch124-1", {}, 0, 0x00}, /* 1208 */ \
+    {SignatureKind::File, exactPatternStore + 27068, 16, "Dutch_Tiny-2", {}, 0, 0x00}, /* 1209 */ \
+    {SignatureKind::File, exactPatternStore + 27084, 23, "DutchTiny-1", {}, 0, 0x00}, /* 1210 */ \
+    {SignatureKind::File, exactPatternStore + 27107, 24, "Duwende-1", {}, 0, 0x00}, /* 1211 */ \
+    {SignatureKind::File, exactPatternStore + 27131, 24, "DVA-1", {}, 0, 0x00}, /* 1212 */ \
+    {SignatureKind::File, exactPatternStore + 27155, 24, "DVCL-2", {}, 0, 0x00}, /* 1213 */ \
+    {SignatureKind::File, exactPatternStore + 27179, 22, "Dwbomk-1", {}, 0, 0x00}, /* 1214 */ \
+    {SignatureKind::File, exactPatternStore + 27201, 24, "Dy-1", {}, 0, 0x00}, /* 1215 */ \
+    {SignatureKind::File, exactPatternStore + 27225, 16, "Dyslexia-1", {}, 0, 0x00}, /* 1216 */ \
+    {SignatureKind::File, exactPatternStore + 27241, 24, "Dzino-1", {}, 0, 0x00}, /* 1217 */ \
+    {SignatureKind::File, exactPatternStore + 27265, 24, "E-1", {}, 0, 0x00}, /* 1218 */ \
+    {SignatureKind::File, exactPatternStore + 27289, 24, "E266-1", {}, 0, 0x00}, /* 1219 */ \
+    {SignatureKind::File, exactPatternStore + 27313, 24, "Eader-1", {}, 0, 0x00}, /* 1220 */ \
+    {SignatureKind::File, exactPatternStore + 27337, 24, "EAF-1", {}, 0, 0x00}, /* 1221 */ \
+    {SignatureKind::File, exactPatternStore + 27361, 24, "Ear-1", {}, 0, 0x00}, /* 1222 */ \
+    {SignatureKind::File, exactPatternStore + 27385, 24, "Easy-1", {}, 0, 0x00}, /* 1223 */ \
+    {SignatureKind::File, exactPatternStore + 27409, 24, "ECat-1", {}, 0, 0x00}, /* 1224 */ \
+    {SignatureKind::File, exactPatternStore + 27433, 24, "Ecw-1", {}, 0, 0x00}, /* 1225 */ \
+    {SignatureKind::File, exactPatternStore + 27457, 22, "Eddy-1", {}, 0, 0x00}, /* 1226 */ \
+    {SignatureKind::File, exactPatternStore + 27479, 24, "Edolan-1", {}, 0, 0x00}, /* 1227 */ \
+    {SignatureKind::File, exactPatternStore + 27503, 24, "EEM-1", {}, 0, 0x00}, /* 1228 */ \
+    {SignatureKind::File, exactPatternStore + 27527, 24, "Egg-1", {}, 0, 0x00}, /* 1229 */ \
+    {SignatureKind::File, exactPatternStore + 27551, 24, "Ehhehe-1", {}, 0, 0x00}, /* 1230 */ \
+    {SignatureKind::File, exactPatternStore + 27575, 23, "Einstein-1", {}, 0, 0x00}, /* 1231 */ \
+    {SignatureKind::File, exactPatternStore + 27598, 24, "Einvolk-1", {}, 0, 0x00}, /* 1232 */ \
+    {SignatureKind::File, exactPatternStore + 27622, 24, "Eka-1", {}, 0, 0x00}, /* 1233 */ \
+    {SignatureKind::File, exactPatternStore + 27646, 24, "Ekoterror-1", {}, 0, 0x00}, /* 1234 */ \
+    {SignatureKind::File, exactPatternStore + 27670, 24, "Elaine-1", {}, 0, 0x00}, /* 1235 */ \
+    {SignatureKind::File, exactPatternStore + 27694, 24, "ELCN-1", {}, 0, 0x00}, /* 1236 */ \
+    {SignatureKind::File, exactPatternStore + 27718, 24, "Elf-1", {}, 0, 0x00}, /* 1237 */ \
+    {SignatureKind::File, exactPatternStore + 27742, 24, "Elite-1", {}, 0, 0x00}, /* 1238 */ \
+    {SignatureKind::File, exactPatternStore + 27766, 24, "Eliza-1", {}, 0, 0x00}, /* 1239 */ \
+    {SignatureKind::File, exactPatternStore + 27790, 24, "Elmo-1", {}, 0, 0x00}, /* 1240 */ \
+    {SignatureKind::File, exactPatternStore + 27814, 24, "Elvira-1", {}, 0, 0x00}, /* 1241 */ \
+    {SignatureKind::File, exactPatternStore + 27838, 24, "Emanuela-1", {}, 0, 0x00}, /* 1242 */ \
+    {SignatureKind::File, exactPatternStore + 27862, 21, "Emas-1", {}, 0, 0x00}, /* 1243 */ \
+    {SignatureKind::File, exactPatternStore + 27883, 21, "EMF-1", {}, 0, 0x00}, /* 1244 */ \
+    {SignatureKind::File, exactPatternStore + 27904, 24, "Emhaka-1", {}, 0, 0x00}, /* 1245 */ \
+    {SignatureKind::File, exactPatternStore + 27928, 24, "Emmie-1", {}, 0, 0x00}, /* 1246 */ \
+    {SignatureKind::File, exactPatternStore + 27952, 22, "Emorph-1", {}, 0, 0x00}, /* 1247 */ \
+    {SignatureKind::File, exactPatternStore + 27974, 24, "Empire-1", {}, 0, 0x00}, /* 1248 */ \
+    {SignatureKind::File, exactPatternStore + 27998, 22, "EMS-1", {}, 0, 0x00}, /* 1249 */ \
+    {SignatureKind::File, exactPatternStore + 28020, 24, "Emulator-1", {}, 0, 0x00}, /* 1250 */ \
+    {SignatureKind::File, exactPatternStore + 28044, 24, "EndOf-1", {}, 0, 0x00}, /* 1251 */ \
+    {SignatureKind::File, exactPatternStore + 28068, 24, "Enemy-1", {}, 0, 0x00}, /* 1252 */ \
+    {SignatureKind::File, exactPatternStore + 28092, 24, "England-1", {}, 0, 0x00}, /* 1253 */ \
+    {SignatureKind::File, exactPatternStore + 28116, 16, "Enigma-1", {}, 0, 0x00}, /* 1254 */ \
+    {SignatureKind::File, exactPatternStore + 28132, 24, "Enimen-1", {}, 0, 0x00}, /* 1255 */ \
+    {SignatureKind::File, exactPatternStore + 28156, 24, "Enmity-1", {}, 0, 0x00}, /* 1256 */ \
+    {SignatureKind::File, exactPatternStore + 28180, 24, "EnolaGay-1", {}, 0, 0x00}, /* 1257 */ \
+    {SignatureKind::File, exactPatternStore + 28204, 24, "Enterprise-1", {}, 0, 0x00}, /* 1258 */ \
+    {SignatureKind::File, exactPatternStore + 28228, 25, "Entity-1", {}, 0, 0x00}, /* 1259 */ \
+    {SignatureKind::File, exactPatternStore + 28253, 24, "Enu-1", {}, 0, 0x00}, /* 1260 */ \
+    {SignatureKind::File, exactPatternStore + 28277, 24, "Eocb-1", {}, 0, 0x00}, /* 1261 */ \
+    {SignatureKind::File, exactPatternStore + 28301, 22, "Epsilon-1", {}, 0, 0x00}, /* 1262 */ \
+    {SignatureKind::File, exactPatternStore + 28323, 24, "Equals-1", {}, 0, 0x00}, /* 1263 */ \
+    {SignatureKind::File, exactPatternStore + 28347, 24, "Erase-1", {}, 0, 0x00}, /* 1264 */ \
+    {SignatureKind::File, exactPatternStore + 28371, 13, "Erase26-1", {}, 0, 0x00}, /* 1265 */ \
+    {SignatureKind::File, exactPatternStore + 28384, 25, "Erase_boot-1", {}, 0, 0x00}, /* 1266 */ \
+    {SignatureKind::File, exactPatternStore + 28409, 10, "EraseA-1", {}, 0, 0x00}, /* 1267 */ \
+    {SignatureKind::File, exactPatternStore + 28419, 24, "EraseBoot-1", {}, 0, 0x00}, /* 1268 */ \
+    {SignatureKind::File, exactPatternStore + 28443, 24, "EraseHD-1", {}, 0, 0x00}, /* 1269 */ \
+    {SignatureKind::File, exactPatternStore + 28467, 24, "EraseHDD-3", {}, 0, 0x00}, /* 1270 */ \
+    {SignatureKind::File, exactPatternStore + 28491, 24, "EraseMBR-1", {}, 0, 0x00}, /* 1271 */ \
+    {SignatureKind::File, exactPatternStore + 28515, 24, "ErasePT-1", {}, 0, 0x00}, /* 1272 */ \
+    {SignatureKind::File, exactPatternStore + 28539, 24, "Eraser-3", {}, 0, 0x00}, /* 1273 */ \
+    {SignatureKind::File, exactPatternStore + 28563, 24, "EraseTxt-1", {}, 0, 0x00}, /* 1274 */ \
+    {SignatureKind::File, exactPatternStore + 28587, 14, "Erasmus-1", {}, 0, 0x00}, /* 1275 */ \
+    {SignatureKind::File, exactPatternStore + 28601, 24, "Erdem-1", {}, 0, 0x00}, /* 1276 */ \
+    {SignatureKind::File, exactPatternStore + 28625, 24, "Erec-1", {}, 0, 0x00}, /* 1277 */ \
+    {SignatureKind::File, exactPatternStore + 28649, 24, "Eric-1", {}, 0, 0x00}, /* 1278 */ \
+    {SignatureKind::File, exactPatternStore + 28673, 24, "Erin-1", {}, 0, 0x00}, /* 1279 */ \
+    {SignatureKind::File, exactPatternStore + 28697, 23, "Error-1", {}, 0, 0x00}, /* 1280 */ \
+    {SignatureKind::File, exactPatternStore + 28720, 24, "ErrorInc-1", {}, 0, 0x00}, /* 1281 */ \
+    {SignatureKind::File, exactPatternStore + 28744, 24, "ErrorVirus-1", {}, 0, 0x00}, /* 1282 */ \
+    {SignatureKind::File, exactPatternStore + 28768, 24, "Escort-1", {}, 0, 0x00}, /* 1283 */ \
+    {SignatureKind::File, exactPatternStore + 28792, 21, "Esime-1", {}, 0, 0x00}, /* 1284 */ \
+    {SignatureKind::File, exactPatternStore + 28813, 24, "ESP-1", {}, 0, 0x00}, /* 1285 */ \
+    {SignatureKind::File, exactPatternStore + 28837, 24, "Espacio-1", {}, 0, 0x00}, /* 1286 */ \
+    {SignatureKind::File, exactPatternStore + 28861, 24, "Este-1", {}, 0, 0x00}, /* 1287 */ \
+    {SignatureKind::File, exactPatternStore + 28885, 21, "Estier-1", {}, 0, 0x00}, /* 1288 */ \
+    {SignatureKind::File, exactPatternStore + 28906, 24, "Eternity-1", {}, 0, 0x00}, /* 1289 */ \
+    {SignatureKind::File, exactPatternStore + 28930, 24, "Etop-1", {}, 0, 0x00}, /* 1290 */ \
+    {SignatureKind::File, exactPatternStore + 28954, 24, "Etr-1", {}, 0, 0x00}, /* 1291 */ \
+    {SignatureKind::File, exactPatternStore + 28978, 24, "Eumel-1", {}, 0, 0x00}, /* 1292 */ \
+    {SignatureKind::File, exactPatternStore + 29002, 21, "EUPM-1", {}, 0, 0x00}, /* 1293 */ \
+    {SignatureKind::File, exactPatternStore + 29023, 14, "Euro1992-1", {}, 0, 0x00}, /* 1294 */ \
+    {SignatureKind::File, exactPatternStore + 29037, 14, "Europe-1", {}, 0, 0x00}, /* 1295 */ \
+    {SignatureKind::File, exactPatternStore + 29051, 23, "Euskara-1", {}, 0, 0x00}, /* 1296 */ \
+    {SignatureKind::File, exactPatternStore + 29074, 24, "Evasor-1", {}, 0, 0x00}, /* 1297 */ \
+    {SignatureKind::File, exactPatternStore + 29098, 24, "EVC-1", {}, 0, 0x00}, /* 1298 */ \
+    {SignatureKind::File, exactPatternStore + 29122, 24, "Evgenich-1", {}, 0, 0x00}, /* 1299 */ \
+    {SignatureKind::File, exactPatternStore + 29146, 24, "Evil-1", {}, 0, 0x00}, /* 1300 */ \
+    {SignatureKind::File, exactPatternStore + 29170, 22, "EvilHomer-1", {}, 0, 0x00}, /* 1301 */ \
+    {SignatureKind::File, exactPatternStore + 29192, 24, "EVOL-1", {}, 0, 0x00}, /* 1302 */ \
+    {SignatureKind::File, exactPatternStore + 29216, 21, "Evul-1", {}, 0, 0x00}, /* 1303 */ \
+    {SignatureKind::File, exactPatternStore + 29237, 24, "Example-1", {}, 0, 0x00}, /* 1304 */ \
+    {SignatureKind::File, exactPatternStore + 29261, 24, "Excess-1", {}, 0, 0x00}, /* 1305 */ \
+    {SignatureKind::File, exactPatternStore + 29285, 24, "Exe-1", {}, 0, 0x00}, /* 1306 */ \
+    {SignatureKind::File, exactPatternStore + 29309, 24, "Exe2Win-1", {}, 0, 0x00}, /* 1307 */ \
+    {SignatureKind::File, exactPatternStore + 29333, 16, "Exec-1", {}, 0, 0x00}, /* 1308 */ \
+    {SignatureKind::File, exactPatternStore + 29349, 16, "Executioner-1", {}, 0, 0x00}, /* 1309 */ \
+    {SignatureKind::File, exactPatternStore + 29365, 16, "ExeHd-1", {}, 0, 0x00}, /* 1310 */ \
+    {SignatureKind::File, exactPatternStore + 29381, 16, "ExeHeader-1", {}, 0, 0x00}, /* 1311 */ \
+    {SignatureKind::File, exactPatternStore + 29397, 16, "Exile-1", {}, 0, 0x00}, /* 1312 */ \
+    {SignatureKind::File, exactPatternStore + 29413, 23, "Exorcist-1", {}, 0, 0x00}, /* 1313 */ \
+    {SignatureKind::File, exactPatternStore + 29436, 23, "Experiment-1", {}, 0, 0x00}, /* 1314 */ \
+    {SignatureKind::File, exactPatternStore + 29459, 16, "Experiments-1", {}, 0, 0x00}, /* 1315 */ \
+    {SignatureKind::File, exactPatternStore + 29475, 16, "Explorer-1", {}, 0, 0x00}, /* 1316 */ \
+    {SignatureKind::File, exactPatternStore + 29491, 21, "Explosion-1", {}, 0, 0x00}, /* 1317 */ \
+    {SignatureKind::File, exactPatternStore + 29512, 16, "Extasy-1", {}, 0, 0x00}, /* 1318 */ \
+    {SignatureKind::File, exactPatternStore + 29528, 15, "Exterminator-1", {}, 0, 0x00}, /* 1319 */ \
+    {SignatureKind::File, exactPatternStore + 29543, 16, "ExtermV-1", {}, 0, 0x00}, /* 1320 */ \
+    {SignatureKind::File, exactPatternStore + 29559, 14, "F-1", {}, 0, 0x00}, /* 1321 */ \
+    {SignatureKind::File, exactPatternStore + 29573, 16, "F3-1", {}, 0, 0x00}, /* 1322 */ \
+    {SignatureKind::File, exactPatternStore + 29589, 16, "F_word-1", {}, 0, 0x00}, /* 1323 */ \
+    {SignatureKind::File, exactPatternStore + 29605, 16, "Fab-1", {}, 0, 0x00}, /* 1324 */ \
+    {SignatureKind::File, exactPatternStore + 29621, 16, "Face-1", {}, 0, 0x00}, /* 1325 */ \
+    {SignatureKind::File, exactPatternStore + 29637, 16, "Fack-1", {}, 0, 0x00}, /* 1326 */ \
+    {SignatureKind::File, exactPatternStore + 29653, 16, "Faerie-1", {}, 0, 0x00}, /* 1327 */ \
+    {SignatureKind::File, exactPatternStore + 29669, 16, "Failure-1", {}, 0, 0x00}, /* 1328 */ \
+    {SignatureKind::File, exactPatternStore + 29685, 16, "Fair-1", {}, 0, 0x00}, /* 1329 */ \
+    {SignatureKind::File, exactPatternStore + 29701, 16, "FakeAV-104", {}, 0, 0x00}, /* 1330 */ \
+    {SignatureKind::File, exactPatternStore + 29717, 15, "FakeVirX-1", {}, 0, 0x00}, /* 1331 */ \
+    {SignatureKind::File, exactPatternStore + 29732, 16, "Fall-1", {}, 0, 0x00}, /* 1332 */ \
+    {SignatureKind::File, exactPatternStore + 29748, 16, "FallenAngel-1", {}, 0, 0x00}, /* 1333 */ \
+    {SignatureKind::File, exactPatternStore + 29764, 16, "Fanatik-1", {}, 0, 0x00}, /* 1334 */ \
+    {SignatureKind::File, exactPatternStore + 29780, 16, "Faod-1", {}, 0, 0x00}, /* 1335 */ \
+    {SignatureKind::File, exactPatternStore + 29796, 16, "Fasolo-1", {}, 0, 0x00}, /* 1336 */ \
+    {SignatureKind::File, exactPatternStore + 29812, 21, "Fatec-1", {}, 0, 0x00}, /* 1337 */ \
+    {SignatureKind::File, exactPatternStore + 29833, 16, "FatherVirus-1", {}, 0, 0x00}, /* 1338 */ \
+    {SignatureKind::File, exactPatternStore + 29849, 14, "FatherXmas-1", {}, 0, 0x00}, /* 1339 */ \
+    {SignatureKind::File, exactPatternStore + 29863, 16, "Faulkner-1", {}, 0, 0x00}, /* 1340 */ \
+    {SignatureKind::File, exactPatternStore + 29879, 16, "Fault-1", {}, 0, 0x00}, /* 1341 */ \
+    {SignatureKind::File, exactPatternStore + 29895, 16, "Faust-1", {}, 0, 0x00}, /* 1342 */ \
+    {SignatureKind::File, exactPatternStore + 29911, 16, "FaxFree-1", {}, 0, 0x00}, /* 1343 */ \
+    {SignatureKind::File, exactPatternStore + 29927, 16, "Fayte-1", {}, 0, 0x00}, /* 1344 */ \
+    {SignatureKind::File, exactPatternStore + 29943, 16, "FCruncher-1", {}, 0, 0x00}, /* 1345 */ \
+    {SignatureKind::File, exactPatternStore + 29959, 16, "Fear_staticsig-1", {}, 0, 0x00}, /* 1346 */ \
+    {SignatureKind::File, exactPatternStore + 29975, 16, "Feb-1", {}, 0, 0x00}, /* 1347 */ \
+    {SignatureKind::File, exactPatternStore + 29991, 23, "February12-1", {}, 0, 0x00}, /* 1348 */ \
+    {SignatureKind::File, exactPatternStore + 30014, 16, "Feeblemind-1", {}, 0, 0x00}, /* 1349 */ \
+    {SignatureKind::File, exactPatternStore + 30030, 22, "Feist-1", {}, 0, 0x00}, /* 1350 */ \
+    {SignatureKind::File, exactPatternStore + 30052, 16, "Felices-1", {}, 0, 0x00}, /* 1351 */ \
+    {SignatureKind::File, exactPatternStore + 30068, 16, "Feliz-1", {}, 0, 0x00}, /* 1352 */ \
+    {SignatureKind::File, exactPatternStore + 30084, 16, "Fewster-1", {}, 0, 0x00}, /* 1353 */ \
+    {SignatureKind::File, exactPatternStore + 30100, 16, "FF_Char-1", {}, 0, 0x00}, /* 1354 */ \
+    {SignatureKind::File, exactPatternStore + 30116, 16, "FFI-1", {}, 0, 0x00}, /* 1355 */ \
+    {SignatureKind::File, exactPatternStore + 30132, 16, "FGT-1", {}, 0, 0x00}, /* 1356 */ \
+    {SignatureKind::File, exactPatternStore + 30148, 16, "Fiber-1", {}, 0, 0x00}, /* 1357 */ \
+    {SignatureKind::File, exactPatternStore + 30164, 15, "Fich-1", {}, 0, 0x00}, /* 1358 */ \
+    {SignatureKind::File, exactPatternStore + 30179, 22, "Fich_V-1", {}, 0, 0x00}, /* 1359 */ \
+    {SignatureKind::File, exactPatternStore + 30201, 16, "Fichv-3", {}, 0, 0x00}, /* 1360 */ \
+    {SignatureKind::File, exactPatternStore + 30217, 16, "Ficknitz-1", {}, 0, 0x00}, /* 1361 */ \
+    {SignatureKind::File, exactPatternStore + 30233, 21, "Fifo-1", {}, 0, 0x00}, /* 1362 */ \
+    {SignatureKind::File, exactPatternStore + 30254, 16, "Filter-1", {}, 0, 0x00}, /* 1363 */ \
+    {SignatureKind::File, exactPatternStore + 30270, 16, "Find-2", {}, 0, 0x00}, /* 1364 */ \
+    {SignatureKind::File, exactPatternStore + 30286, 16, "FindMe-1", {}, 0, 0x00}, /* 1365 */ \
+    {SignatureKind::File, exactPatternStore + 30302, 15, "Fing-1", {}, 0, 0x00}, /* 1366 */ \
+    {SignatureKind::File, exactPatternStore + 30317, 16, "Fire-3", {}, 0, 0x00}, /* 1367 */ \
+    {SignatureKind::File, exactPatternStore + 30333, 16, "First-1", {}, 0, 0x00}, /* 1368 */ \
+    {SignatureKind::File, exactPatternStore + 30349, 16, "Firstling-1", {}, 0, 0x00}, /* 1369 */ \
+    {SignatureKind::File, exactPatternStore + 30365, 16, "Fis-1", {}, 0, 0x00}, /* 1370 */ \
+    {SignatureKind::File, exactPatternStore + 30381, 20, "Fish-1", {}, 0, 0x00}, /* 1371 */ \
+    {SignatureKind::File, exactPatternStore + 30401, 16, "Fish_damaged-1", {}, 0, 0x00}, /* 1372 */ \
+    {SignatureKind::File, exactPatternStore + 30417, 23, "Fisher-1", {}, 0, 0x00}, /* 1373 */ \
+    {SignatureKind::File, exactPatternStore + 30440, 16, "Fist-2", {}, 0, 0x00}, /* 1374 */ \
+    {SignatureKind::File, exactPatternStore + 30456, 16, "FITA-1", {}, 0, 0x00}, /* 1375 */ \
+    {SignatureKind::File, exactPatternStore + 30472, 16, "Five-1", {}, 0, 0x00}, /* 1376 */ \
+    {SignatureKind::File, exactPatternStore + 30488, 16, "Fivem-1", {}, 0, 0x00}, /* 1377 */ \
+    {SignatureKind::File, exactPatternStore + 30504, 16, "Fjud-1", {}, 0, 0x00}, /* 1378 */ \
+    {SignatureKind::File, exactPatternStore + 30520, 16, "Flaco-1", {}, 0, 0x00}, /* 1379 */ \
+    {SignatureKind::File, exactPatternStore + 30536, 16, "Flaggy-1", {}, 0, 0x00}, /* 1380 */ \
+    {SignatureKind::File, exactPatternStore + 30552, 16, "Flagyll-1", {}, 0, 0x00}, /* 1381 */ \
+    {SignatureKind::File, exactPatternStore + 30568, 15, "Flash-1", {}, 0, 0x00}, /* 1382 */ \
+    {SignatureKind::File, exactPatternStore + 30583, 16, "Flat-1", {}, 0, 0x00}, /* 1383 */ \
+    {SignatureKind::File, exactPatternStore + 30599, 16, "Flavour-1", {}, 0, 0x00}, /* 1384 */ \
+    {SignatureKind::File, exactPatternStore + 30615, 16, "Fletan-1", {}, 0, 0x00}, /* 1385 */ \
+    {SignatureKind::File, exactPatternStore + 30631, 16, "Fli2Mod-1", {}, 0, 0x00}, /* 1386 */ \
+    {SignatureKind::File, exactPatternStore + 30647, 19, "Flip-4", {}, 0, 0x00}, /* 1387 */ \
+    {SignatureKind::File, exactPatternStore + 30666, 16, "Flipflop-1", {}, 0, 0x00}, /* 1388 */ \
+    {SignatureKind::File, exactPatternStore + 30682, 16, "Flood-3", {}, 0, 0x00}, /* 1389 */ \
+    {SignatureKind::File, exactPatternStore + 30698, 16, "Flow-1", {}, 0, 0x00}, /* 1390 */ \
+    {SignatureKind::File, exactPatternStore + 30714, 23, "Flu-1", {}, 0, 0x00}, /* 1391 */ \
+    {SignatureKind::File, exactPatternStore + 30737, 18, "Flue-1", {}, 0, 0x00}, /* 1392 */ \
+    {SignatureKind::File, exactPatternStore + 30755, 16, "FNS-1", {}, 0, 0x00}, /* 1393 */ \
+    {SignatureKind::File, exactPatternStore + 30771, 16, "Fono-1", {}, 0, 0x00}, /* 1394 */ \
+    {SignatureKind::File, exactPatternStore + 30787, 16, "Forever-1", {}, 0, 0x00}, /* 1395 */ \
+    {SignatureKind::File, exactPatternStore + 30803, 16, "Formas-1", {}, 0, 0x00}, /* 1396 */ \
+    {SignatureKind::File, exactPatternStore + 30819, 16, "Format11-1", {}, 0, 0x00}, /* 1397 */ \
+    {SignatureKind::File, exactPatternStore + 30835, 16, "FormatA-2", {}, 0, 0x00}, /* 1398 */ \
+    {SignatureKind::File, exactPatternStore + 30851, 16, "FormatC-5", {}, 0, 0x00}, /* 1399 */ \
+    {SignatureKind::File, exactPatternStore + 30867, 16, "FormatCQU-2", {}, 0, 0x00}, /* 1400 */ \
+    {SignatureKind::File, exactPatternStore + 30883, 16, "FormatMBR-1", {}, 0, 0x00}, /* 1401 */ \
+    {SignatureKind::File, exactPatternStore + 30899, 16, "Fourres-1", {}, 0, 0x00}, /* 1402 */ \
+    {SignatureKind::File, exactPatternStore + 30915, 16, "Fowl-1", {}, 0, 0x00}, /* 1403 */ \
+    {SignatureKind::File, exactPatternStore + 30931, 16, "Foxi-1", {}, 0, 0x00}, /* 1404 */ \
+    {SignatureKind::File, exactPatternStore + 30947, 16, "FP-1", {}, 0, 0x00}, /* 1405 */ \
+    {SignatureKind::File, exactPatternStore + 30963, 16, "Fragment-1", {}, 0, 0x00}, /* 1406 */ \
+    {SignatureKind::File, exactPatternStore + 30979, 16, "France-1", {}, 0, 0x00}, /* 1407 */ \
+    {SignatureKind::File, exactPatternStore + 30995, 16, "Frankenstein-1", {}, 0, 0x00}, /* 1408 */ \
+    {SignatureKind::File, exactPatternStore + 31011, 16, "Fratz-1", {}, 0, 0x00}, /* 1409 */ \
+    {SignatureKind::File, exactPatternStore + 31027, 22, "Freak-1", {}, 0, 0x00}, /* 1410 */ \
+    {SignatureKind::File, exactPatternStore + 31049, 16, "Fred-1", {}, 0, 0x00}, /* 1411 */ \
+    {SignatureKind::File, exactPatternStore + 31065, 16, "Free-1", {}, 0, 0x00}, /* 1412 */ \
+    {SignatureKind::File, exactPatternStore + 31081, 23, "Freedom-1", {}, 0, 0x00}, /* 1413 */ \
+    {SignatureKind::File, exactPatternStore + 31104, 16, "Freemum-1", {}, 0, 0x00}, /* 1414 */ \
+    {SignatureKind::File, exactPatternStore + 31120, 16, "Freew-1", {}, 0, 0x00}, /* 1415 */ \
+    {SignatureKind::File, exactPatternStore + 31136, 16, "Freezer-1", {}, 0, 0x00}, /* 1416 */ \
+    {SignatureKind::File, exactPatternStore + 31152, 16, "FrereJacqu-1", {}, 0, 0x00}, /* 1417 */ \
+    {SignatureKind::File, exactPatternStore + 31168, 22, "Fricker-1", {}, 0, 0x00}, /* 1418 */ \
+    {SignatureKind::File, exactPatternStore + 31190, 16, "Fried-1", {}, 0, 0x00}, /* 1419 */ \
+    {SignatureKind::File, exactPatternStore + 31206, 22, "Friend-1", {}, 0, 0x00}, /* 1420 */ \
+    {SignatureKind::File, exactPatternStore + 31228, 16, "Frisk-1", {}, 0, 0x00}, /* 1421 */ \
+    {SignatureKind::File, exactPatternStore + 31244, 16, "Frizer-1", {}, 0, 0x00}, /* 1422 */ \
+    {SignatureKind::File, exactPatternStore + 31260, 23, "FrodoSoft-1", {}, 0, 0x00}, /* 1423 */ \
+    {SignatureKind::File, exactPatternStore + 31283, 16, "Froll-1", {}, 0, 0x00}, /* 1424 */ \
+    {SignatureKind::File, exactPatternStore + 31299, 16, "Fruit-2", {}, 0, 0x00}, /* 1425 */ \
+    {SignatureKind::File, exactPatternStore + 31315, 25, "Frz-1", {}, 0, 0x00}, /* 1426 */ \
+    {SignatureKind::File, exactPatternStore + 31340, 16, "FSN-1", {}, 0, 0x00}, /* 1427 */ \
+    {SignatureKind::File, exactPatternStore + 31356, 16, "FTBC-1", {}, 0, 0x00}, /* 1428 */ \
+    {SignatureKind::File, exactPatternStore + 31372, 16, "Fuga-1", {}, 0, 0x00}, /* 1429 */ \
+    {SignatureKind::File, exactPatternStore + 31388, 16, "Funeral-2", {}, 0, 0x00}, /* 1430 */ \
+    {SignatureKind::File, exactPatternStore + 31404, 16, "Funkware-1", {}, 0, 0x00}, /* 1431 */ \
+    {SignatureKind::File, exactPatternStore + 31420, 16, "Futhark-1", {}, 0, 0x00}, /* 1432 */ \
+    {SignatureKind::File, exactPatternStore + 31436, 16, "Future-1", {}, 0, 0x00}, /* 1433 */ \
+    {SignatureKind::File, exactPatternStore + 31452, 16, "FWord-1", {}, 0, 0x00}, /* 1434 */ \
+    {SignatureKind::File, exactPatternStore + 31468, 16, "G-1", {}, 0, 0x00}, /* 1435 */ \
+    {SignatureKind::File, exactPatternStore + 31484, 16, "G2-5", {}, 0, 0x00}, /* 1436 */ \
+    {SignatureKind::File, exactPatternStore + 31500, 16, "G2_based-1", {}, 0, 0x00}, /* 1437 */ \
+    {SignatureKind::File, exactPatternStore + 31516, 16, "G_Virus-1", {}, 0, 0x00}, /* 1438 */ \
+    {SignatureKind::File, exactPatternStore + 31532, 16, "Gabber-1", {}, 0, 0x00}, /* 1439 */ \
+    {SignatureKind::File, exactPatternStore + 31548, 16, "Gad-1", {}, 0, 0x00}, /* 1440 */ \
+    {SignatureKind::File, exactPatternStore + 31564, 16, "Galeocerdo-1", {}, 0, 0x00}, /* 1441 */ \
+    {SignatureKind::File, exactPatternStore + 31580, 16, "Galicia-1", {}, 0, 0x00}, /* 1442 */ \
+    {SignatureKind::File, exactPatternStore + 31596, 16, "Gallery-1", {}, 0, 0x00}, /* 1443 */ \
+    {SignatureKind::File, exactPatternStore + 31612, 16, "Galt-1", {}, 0, 0x00}, /* 1444 */ \
+    {SignatureKind::File, exactPatternStore + 31628, 16, "Galya-1", {}, 0, 0x00}, /* 1445 */ \
+    {SignatureKind::File, exactPatternStore + 31644, 16, "Game-1", {}, 0, 0x00}, /* 1446 */ \
+    {SignatureKind::File, exactPatternStore + 31660, 16, "Gandalf-1", {}, 0, 0x00}, /* 1447 */ \
+    {SignatureKind::File, exactPatternStore + 31676, 16, "Ganja-1", {}, 0, 0x00}, /* 1448 */ \
+    {SignatureKind::File, exactPatternStore + 31692, 16, "Garfio-1", {}, 0, 0x00}, /* 1449 */ \
+    {SignatureKind::File, exactPatternStore + 31708, 16, "Gateway-1", {}, 0, 0x00}, /* 1450 */ \
+    {SignatureKind::File, exactPatternStore + 31724, 16, "Gawenda-1", {}, 0, 0x00}, /* 1451 */ \
+    {SignatureKind::File, exactPatternStore + 31740, 16, "Gcae-1", {}, 0, 0x00}, /* 1452 */ \
+    {SignatureKind::File, exactPatternStore + 31756, 16, "GD-1", {}, 0, 0x00}, /* 1453 */ \
+    {SignatureKind::File, exactPatternStore + 31772, 16, "Gdynia-1", {}, 0, 0x00}, /* 1454 */ \
+    {SignatureKind::File, exactPatternStore + 31788, 16, "Geek-1", {}, 0, 0x00}, /* 1455 */ \
+    {SignatureKind::File, exactPatternStore + 31804, 16, "GeeZee-1", {}, 0, 0x00}, /* 1456 */ \
+    {SignatureKind::File, exactPatternStore + 31820, 16, "GeldWash-1", {}, 0, 0x00}, /* 1457 */ \
+    {SignatureKind::File, exactPatternStore + 31836, 16, "Gen-1", {}, 0, 0x00}, /* 1458 */ \
+    {SignatureKind::File, exactPatternStore + 31852, 16, "Gena-1", {}, 0, 0x00}, /* 1459 */ \
+    {SignatureKind::File, exactPatternStore + 31868, 16, "GenDrop-1", {}, 0, 0x00}, /* 1460 */ \
+    {SignatureKind::File, exactPatternStore + 31884, 16, "Gene-1", {}, 0, 0x00}, /* 1461 */ \
+    {SignatureKind::File, exactPatternStore + 31900, 16, "Genesis-1", {}, 0, 0x00}, /* 1462 */ \
+    {SignatureKind::File, exactPatternStore + 31916, 16, "Genius-1", {}, 0, 0x00}, /* 1463 */ \
+    {SignatureKind::File, exactPatternStore + 31932, 16, "Genocide-1", {}, 0, 0x00}, /* 1464 */ \
+    {SignatureKind::File, exactPatternStore + 31948, 16, "Gentry-1", {}, 0, 0x00}, /* 1465 */ \
+    {SignatureKind::File, exactPatternStore + 31964, 16, "GenVir-1", {}, 0, 0x00}, /* 1466 */ \
+    {SignatureKind::File, exactPatternStore + 31980, 16, "GenViroverwriting-1", {}, 0, 0x00}, /* 1467 */ \
+    {SignatureKind::File, exactPatternStore + 31996, 16, "GERD-1", {}, 0, 0x00}, /* 1468 */ \
+    {SignatureKind::File, exactPatternStore + 32012, 16, "Gerg-2", {}, 0, 0x00}, /* 1469 */ \
+    {SignatureKind::File, exactPatternStore + 32028, 16, "Gergana-2", {}, 0, 0x00}, /* 1470 */ \
+    {SignatureKind::File, exactPatternStore + 32044, 16, "Germ-1", {}, 0, 0x00}, /* 1471 */ \
+    {SignatureKind::File, exactPatternStore + 32060, 16, "Getit-1", {}, 0, 0x00}, /* 1472 */ \
+    {SignatureKind::File, exactPatternStore + 32076, 16, "Ghost-2", {}, 0, 0x00}, /* 1473 */ \
+    {SignatureKind::File, exactPatternStore + 32092, 16, "Gidra-1", {}, 0, 0x00}, /* 1474 */ \
+    {SignatureKind::File, exactPatternStore + 32108, 16, "Gift-1", {}, 0, 0x00}, /* 1475 */ \
+    {SignatureKind::File, exactPatternStore + 32124, 16, "Gimon-1", {}, 0, 0x00}, /* 1476 */ \
+    {SignatureKind::File, exactPatternStore + 32140, 16, "Gimp-1", {}, 0, 0x00}, /* 1477 */ \
+    {SignatureKind::File, exactPatternStore + 32156, 16, "Ginger-1", {}, 0, 0x00}, /* 1478 */ \
+    {SignatureKind::File, exactPatternStore + 32172, 16, "Gippo-1", {}, 0, 0x00}, /* 1479 */ \
+    {SignatureKind::File, exactPatternStore + 32188, 16, "Gipro-1", {}, 0, 0x00}, /* 1480 */ \
+    {SignatureKind::File, exactPatternStore + 32204, 16, "Girafe-1", {}, 0, 0x00}, /* 1481 */ \
+    {SignatureKind::File, exactPatternStore + 32220, 16, "Girl-1", {}, 0, 0x00}, /* 1482 */ \
+    {SignatureKind::File, exactPatternStore + 32236, 16, "Gisela-1", {}, 0, 0x00}, /* 1483 */ \
+    {SignatureKind::File, exactPatternStore + 32252, 16, "Glaurung-1", {}, 0, 0x00}, /* 1484 */ \
+    {SignatureKind::File, exactPatternStore + 32268, 16, "Glemp-1", {}, 0, 0x00}, /* 1485 */ \
+    {SignatureKind::File, exactPatternStore + 32284, 16, "Gliss-1", {}, 0, 0x00}, /* 1486 */ \
+    {SignatureKind::File, exactPatternStore + 32300, 16, "Globe-3", {}, 0, 0x00}, /* 1487 */ \
+    {SignatureKind::File, exactPatternStore + 32316, 16, "Glowa-1", {}, 0, 0x00}, /* 1488 */ \
+    {SignatureKind::File, exactPatternStore + 32332, 16, "Gluck-1", {}, 0, 0x00}, /* 1489 */ \
+    {SignatureKind::File, exactPatternStore + 32348, 16, "Glupak-1", {}, 0, 0x00}, /* 1490 */ \
+    {SignatureKind::File, exactPatternStore + 32364, 16, "Gly-1", {}, 0, 0x00}, /* 1491 */ \
+    {SignatureKind::File, exactPatternStore + 32380, 16, "Gobleen-1", {}, 0, 0x00}, /* 1492 */ \
+    {SignatureKind::File, exactPatternStore + 32396, 16, "Gobot-3", {}, 0, 0x00}, /* 1493 */ \
+    {SignatureKind::File, exactPatternStore + 32412, 16, "Goga-1", {}, 0, 0x00}, /* 1494 */ \
+    {SignatureKind::File, exactPatternStore + 32428, 16, "Gol-1", {}, 0, 0x00}, /* 1495 */ \
+    {SignatureKind::File, exactPatternStore + 32444, 16, "Goldbug-1", {}, 0, 0x00}, /* 1496 */ \
+    {SignatureKind::File, exactPatternStore + 32460, 16, "Golgi-1", {}, 0, 0x00}, /* 1497 */ \
+    {SignatureKind::File, exactPatternStore + 32476, 16, "Goma-1", {}, 0, 0x00}, /* 1498 */ \
+    {SignatureKind::File, exactPatternStore + 32492, 16, "Gonads-1", {}, 0, 0x00}, /* 1499 */ \
+    {SignatureKind::File, exactPatternStore + 32508, 16, "Gonzal-1", {}, 0, 0x00}, /* 1500 */ \
+    {SignatureKind::File, exactPatternStore + 32524, 16, "Goodluck-1", {}, 0, 0x00}, /* 1501 */ \
+    {SignatureKind::File, exactPatternStore + 32540, 16, "Goomba-1", {}, 0, 0x00}, /* 1502 */ \
+    {SignatureKind::File, exactPatternStore + 32556, 16, "Gorb-1", {}, 0, 0x00}, /* 1503 */ \
+    {SignatureKind::File, exactPatternStore + 32572, 16, "Gorinich-1", {}, 0, 0x00}, /* 1504 */ \
+    {SignatureKind::File, exactPatternStore + 32588, 16, "Gorlovka-1", {}, 0, 0x00}, /* 1505 */ \
+    {SignatureKind::File, exactPatternStore + 32604, 16, "Gosha-1", {}, 0, 0x00}, /* 1506 */ \
+    {SignatureKind::File, exactPatternStore + 32620, 16, "Gosia-1", {}, 0, 0x00}, /* 1507 */ \
+    {SignatureKind::File, exactPatternStore + 32636, 16, "Gotcha-1", {}, 0, 0x00}, /* 1508 */ \
+    {SignatureKind::File, exactPatternStore + 32652, 16, "Gothic-1", {}, 0, 0x00}, /* 1509 */ \
+    {SignatureKind::File, exactPatternStore + 32668, 16, "Gothmod-1", {}, 0, 0x00}, /* 1510 */ \
+    {SignatureKind::File, exactPatternStore + 32684, 16, "GP-1", {}, 0, 0x00}, /* 1511 */ \
+    {SignatureKind::File, exactPatternStore + 32700, 16, "GR-1", {}, 0, 0x00}, /* 1512 */ \
+    {SignatureKind::File, exactPatternStore + 32716, 16, "Grade-1", {}, 0, 0x00}, /* 1513 */ \
+    {SignatureKind::File, exactPatternStore + 32732, 16, "Grapje-2", {}, 0, 0x00}, /* 1514 */ \
+    {SignatureKind::File, exactPatternStore + 32748, 16, "Gratug-1", {}, 0, 0x00}, /* 1515 */ \
+    {SignatureKind::File, exactPatternStore + 32764, 16, "Greemlin-1", {}, 0, 0x00}, /* 1516 */ \
+    {SignatureKind::File, exactPatternStore + 32780, 16, "GreenBios-1", {}, 0, 0x00}, /* 1517 */ \
+    {SignatureKind::File, exactPatternStore + 32796, 16, "Greenie-1", {}, 0, 0x00}, /* 1518 */ \
+    {SignatureKind::File, exactPatternStore + 32812, 16, "Grither-3", {}, 0, 0x00}, /* 1519 */ \
+    {SignatureKind::File, exactPatternStore + 32828, 16, "Gro-1", {}, 0, 0x00}, /* 1520 */ \
+    {SignatureKind::File, exactPatternStore + 32844, 16, "Grodno-1", {}, 0, 0x00}, /* 1521 */ \
+    {SignatureKind::File, exactPatternStore + 32860, 16, "Grog-2", {}, 0, 0x00}, /* 1522 */ \
+    {SignatureKind::File, exactPatternStore + 32876, 16, "Grog_WildCards-1", {}, 0, 0x00}, /* 1523 */ \
+    {SignatureKind::File, exactPatternStore + 32892, 16, "Grosser-1", {}, 0, 0x00}, /* 1524 */ \
+    {SignatureKind::File, exactPatternStore + 32908, 16, "GrowingBlock-1", {}, 0, 0x00}, /* 1525 */ \
+    {SignatureKind::File, exactPatternStore + 32924, 16, "Grozny-3", {}, 0, 0x00}, /* 1526 */ \
+    {SignatureKind::File, exactPatternStore + 32940, 16, "Grunt-1", {}, 0, 0x00}, /* 1527 */ \
+    {SignatureKind::File, exactPatternStore + 32956, 16, "GS-1", {}, 0, 0x00}, /* 1528 */ \
+    {SignatureKind::File, exactPatternStore + 32972, 16, "Guben-1", {}, 0, 0x00}, /* 1529 */ \
+    {SignatureKind::File, exactPatternStore + 32988, 16, "Guevara-1", {}, 0, 0x00}, /* 1530 */ \
+    {SignatureKind::File, exactPatternStore + 33004, 16, "Gula-1", {}, 0, 0x00}, /* 1531 */ \
+    {SignatureKind::File, exactPatternStore + 33020, 16, "Gullich-1", {}, 0, 0x00}, /* 1532 */ \
+    {SignatureKind::File, exactPatternStore + 33036, 16, "Gummy-1", {}, 0, 0x00}, /* 1533 */ \
+    {SignatureKind::File, exactPatternStore + 33052, 16, "Gunia-1", {}, 0, 0x00}, /* 1534 */ \
+    {SignatureKind::File, exactPatternStore + 33068, 16, "Gunner-1", {}, 0, 0x00}, /* 1535 */ \
+    {SignatureKind::File, exactPatternStore + 33084, 16, "Guppy-1", {}, 0, 0x00}, /* 1536 */ \
+    {SignatureKind::File, exactPatternStore + 33100, 16, "Gusano-1", {}, 0, 0x00}, /* 1537 */ \
+    {SignatureKind::File, exactPatternStore + 33116, 16, "GV-1", {}, 0, 0x00}, /* 1538 */ \
+    {SignatureKind::File, exactPatternStore + 33132, 16, "Gyro-1", {}, 0, 0x00}, /* 1539 */ \
+    {SignatureKind::File, exactPatternStore + 33148, 16, "Gysium-1", {}, 0, 0x00}, /* 1540 */ \
+    {SignatureKind::File, exactPatternStore + 33164, 16, "H-2", {}, 0, 0x00}, /* 1541 */ \
+    {SignatureKind::File, exactPatternStore + 33180, 16, "H8-1", {}, 0, 0x00}, /* 1542 */ \
+    {SignatureKind::File, exactPatternStore + 33196, 16, "Hack-1", {}, 0, 0x00}, /* 1543 */ \
+    {SignatureKind::File, exactPatternStore + 33212, 16, "Hackarmy-10", {}, 0, 0x00}, /* 1544 */ \
+    {SignatureKind::File, exactPatternStore + 33228, 16, "Hacker-2", {}, 0, 0x00}, /* 1545 */ \
+    {SignatureKind::File, exactPatternStore + 33244, 16, "Hackin-1", {}, 0, 0x00}, /* 1546 */ \
+    {SignatureKind::File, exactPatternStore + 33260, 16, "HackMaster-1", {}, 0, 0x00}, /* 1547 */ \
+    {SignatureKind::File, exactPatternStore + 33276, 16, "Hadi-1", {}, 0, 0x00}, /* 1548 */ \
+    {SignatureKind::File, exactPatternStore + 33292, 16, "Hafen-1", {}, 0, 0x00}, /* 1549 */ \
+    {SignatureKind::File, exactPatternStore + 33308, 16, "Hafenstrasse-1", {}, 0, 0x00}, /* 1550 */ \
+    {SignatureKind::File, exactPatternStore + 33324, 16, "Hail-1", {}, 0, 0x00}, /* 1551 */ \
+    {SignatureKind::File, exactPatternStore + 33340, 16, "Hal-1", {}, 0, 0x00}, /* 1552 */ \
+    {SignatureKind::File, exactPatternStore + 33356, 16, "HAL_2862-1", {}, 0, 0x00}, /* 1553 */ \
+    {SignatureKind::File, exactPatternStore + 33372, 16, "Haldeman-1", {}, 0, 0x00}, /* 1554 */ \
+    {SignatureKind::File, exactPatternStore + 33388, 16, "Half-2", {}, 0, 0x00}, /* 1555 */ \
+    {SignatureKind::File, exactPatternStore + 33404, 16, "Halka-1", {}, 0, 0x00}, /* 1556 */ \
+    {SignatureKind::File, exactPatternStore + 33420, 16, "Hallo-1", {}, 0, 0x00}, /* 1557 */ \
+    {SignatureKind::File, exactPatternStore + 33436, 16, "Hammer-1", {}, 0, 0x00}, /* 1558 */ \
+    {SignatureKind::File, exactPatternStore + 33452, 16, "Hamster-1", {}, 0, 0x00}, /* 1559 */ \
+    {SignatureKind::File, exactPatternStore + 33468, 16, "Handy-1", {}, 0, 0x00}, /* 1560 */ \
+    {SignatureKind::File, exactPatternStore + 33484, 16, "Hannibal-1", {}, 0, 0x00}, /* 1561 */ \
+    {SignatureKind::File, exactPatternStore + 33500, 16, "Happinez-1", {}, 0, 0x00}, /* 1562 */ \
+    {SignatureKind::File, exactPatternStore + 33516, 16, "Happy-3", {}, 0, 0x00}, /* 1563 */ \
+    {SignatureKind::File, exactPatternStore + 33532, 16, "HappyMonday-2", {}, 0, 0x00}, /* 1564 */ \
+    {SignatureKind::File, exactPatternStore + 33548, 16, "HappyNewYear-3", {}, 0, 0x00}, /* 1565 */ \
+    {SignatureKind::File, exactPatternStore + 33564, 16, "Hare-1", {}, 0, 0x00}, /* 1566 */ \
+    {SignatureKind::File, exactPatternStore + 33580, 16, "Hate-1", {}, 0, 0x00}, /* 1567 */ \
+    {SignatureKind::File, exactPatternStore + 33596, 16, "Hates-1", {}, 0, 0x00}, /* 1568 */ \
+    {SignatureKind::File, exactPatternStore + 33612, 16, "Hatev-1", {}, 0, 0x00}, /* 1569 */ \
+    {SignatureKind::File, exactPatternStore + 33628, 16, "Haunt-1", {}, 0, 0x00}, /* 1570 */ \
+    {SignatureKind::File, exactPatternStore + 33644, 16, "Havjiva-1", {}, 0, 0x00}, /* 1571 */ \
+    {SignatureKind::File, exactPatternStore + 33660, 16, "Havoc-2", {}, 0, 0x00}, /* 1572 */ \
+    {SignatureKind::File, exactPatternStore + 33676, 16, "Hbr-1", {}, 0, 0x00}, /* 1573 */ \
+    {SignatureKind::File, exactPatternStore + 33692, 16, "HBT-1", {}, 0, 0x00}, /* 1574 */ \
+    {SignatureKind::File, exactPatternStore + 33708, 16, "Hburg-1", {}, 0, 0x00}, /* 1575 */ \
+    {SignatureKind::File, exactPatternStore + 33724, 16, "HBV-1", {}, 0, 0x00}, /* 1576 */ \
+    {SignatureKind::File, exactPatternStore + 33740, 16, "HD-1", {}, 0, 0x00}, /* 1577 */ \
+    {SignatureKind::File, exactPatternStore + 33756, 16, "HDKiller-2", {}, 0, 0x00}, /* 1578 */ \
+    {SignatureKind::File, exactPatternStore + 33772, 16, "Headache-1", {}, 0, 0x00}, /* 1579 */ \
+    {SignatureKind::File, exactPatternStore + 33788, 16, "Headless-1", {}, 0, 0x00}, /* 1580 */ \
+    {SignatureKind::File, exactPatternStore + 33804, 16, "Worm.Heather-1", {}, 0, 0x00}, /* 1581 */ \
+    {SignatureKind::File, exactPatternStore + 33820, 16, "Hector-1", {}, 0, 0x00}, /* 1582 */ \
+    {SignatureKind::File, exactPatternStore + 33836, 16, "Heeva-1", {}, 0, 0x00}, /* 1583 */ \
+    {SignatureKind::File, exactPatternStore + 33852, 16, "Heja-1", {}, 0, 0x00}, /* 1584 */ \
+    {SignatureKind::File, exactPatternStore + 33868, 16, "Helga-1", {}, 0, 0x00}, /* 1585 */ \
+    {SignatureKind::File, exactPatternStore + 33884, 16, "Helicopter-1", {}, 0, 0x00}, /* 1586 */ \
+    {SignatureKind::File, exactPatternStore + 33900, 16, "Hell-2", {}, 0, 0x00}, /* 1587 */ \
+    {SignatureKind::File, exactPatternStore + 33916, 16, "HellAwaits-1", {}, 0, 0x00}, /* 1588 */ \
+    {SignatureKind::File, exactPatternStore + 33932, 16, "Hellfire-1", {}, 0, 0x00}, /* 1589 */ \
+    {SignatureKind::File, exactPatternStore + 33948, 16, "Hellis-1", {}, 0, 0x00}, /* 1590 */ \
+    {SignatureKind::File, exactPatternStore + 33964, 16, "Hello-4", {}, 0, 0x00}, /* 1591 */ \
+    {SignatureKind::File, exactPatternStore + 33980, 16, "HelloBaby-1", {}, 0, 0x00}, /* 1592 */ \
+    {SignatureKind::File, exactPatternStore + 33996, 16, "HelloUser-1", {}, 0, 0x00}, /* 1593 */ \
+    {SignatureKind::File, exactPatternStore + 34012, 16, "Helloween-1", {}, 0, 0x00}, /* 1594 */ \
+    {SignatureKind::File, exactPatternStore + 34028, 16, "Helloy-1", {}, 0, 0x00}, /* 1595 */ \
+    {SignatureKind::File, exactPatternStore + 34044, 16, "HellRaizer-1", {}, 0, 0x00}, /* 1596 */ \
+    {SignatureKind::File, exactPatternStore + 34060, 16, "Hellspawn-1", {}, 0, 0x00}, /* 1597 */ \
+    {SignatureKind::File, exactPatternStore + 34076, 16, "Henon-1", {}, 0, 0x00}, /* 1598 */ \
+    {SignatureKind::File, exactPatternStore + 34092, 16, "Herb-1", {}, 0, 0x00}, /* 1599 */ \
+    {SignatureKind::File, exactPatternStore + 34108, 16, "Herman-1", {}, 0, 0x00}, /* 1600 */ \
+    {SignatureKind::File, exactPatternStore + 34124, 16, "Hermetica-1", {}, 0, 0x00}, /* 1601 */ \
+    {SignatureKind::File, exactPatternStore + 34140, 16, "Hexam-1", {}, 0, 0x00}, /* 1602 */ \
+    {SignatureKind::File, exactPatternStore + 34156, 16, "HexVir-1", {}, 0, 0x00}, /* 1603 */ \
+    {SignatureKind::File, exactPatternStore + 34172, 16, "HeyChris-1", {}, 0, 0x00}, /* 1604 */ \
+    {SignatureKind::File, exactPatternStore + 34188, 16, "HFR-1", {}, 0, 0x00}, /* 1605 */ \
+    {SignatureKind::File, exactPatternStore + 34204, 16, "HG-1", {}, 0, 0x00}, /* 1606 */ \
+    {SignatureKind::File, exactPatternStore + 34220, 16, "HH-1", {}, 0, 0x00}, /* 1607 */ \
+    {SignatureKind::File, exactPatternStore + 34236, 16, "HHH-2", {}, 0, 0x00}, /* 1608 */ \
+    {SignatureKind::File, exactPatternStore + 34252, 16, "HI-1", {}, 0, 0x00}, /* 1609 */ \
+    {SignatureKind::File, exactPatternStore + 34268, 16, "Hidembr-1", {}, 0, 0x00}, /* 1610 */ \
+    {SignatureKind::File, exactPatternStore + 34284, 16, "Hidenowt-3", {}, 0, 0x00}, /* 1611 */ \
+    {SignatureKind::File, exactPatternStore + 34300, 16, "Hip-1", {}, 0, 0x00}, /* 1612 */ \
+    {SignatureKind::File, exactPatternStore + 34316, 16, "Hiperion-1", {}, 0, 0x00}, /* 1613 */ \
+    {SignatureKind::File, exactPatternStore + 34332, 16, "Hipp-1", {}, 0, 0x00}, /* 1614 */ \
+    {SignatureKind::File, exactPatternStore + 34348, 16, "Hiroshima-1", {}, 0, 0x00}, /* 1615 */ \
+    {SignatureKind::File, exactPatternStore + 34364, 16, "Hitchcock-1", {}, 0, 0x00}, /* 1616 */ \
+    {SignatureKind::File, exactPatternStore + 34380, 16, "HIV-3", {}, 0, 0x00}, /* 1617 */ \
+    {SignatureKind::File, exactPatternStore + 34396, 16, "Hiwaga-1", {}, 0, 0x00}, /* 1618 */ \
+    {SignatureKind::File, exactPatternStore + 34412, 16, "HKill-1", {}, 0, 0x00}, /* 1619 */ \
+    {SignatureKind::File, exactPatternStore + 34428, 16, "Hmyr-1", {}, 0, 0x00}, /* 1620 */ \
+    {SignatureKind::File, exactPatternStore + 34444, 16, "HNY-1", {}, 0, 0x00}, /* 1621 */ \
+    {SignatureKind::File, exactPatternStore + 34460, 16, "Hob-1", {}, 0, 0x00}, /* 1622 */ \
+    {SignatureKind::File, exactPatternStore + 34476, 16, "Holiday-1", {}, 0, 0x00}, /* 1623 */ \
+    {SignatureKind::File, exactPatternStore + 34492, 16, "Holo-3", {}, 0, 0x00}, /* 1624 */ \
+    {SignatureKind::File, exactPatternStore + 34508, 16, "Holocast-1", {}, 0, 0x00}, /* 1625 */ \
+    {SignatureKind::File, exactPatternStore + 34524, 16, "Homecoming-1", {}, 0, 0x00}, /* 1626 */ \
+    {SignatureKind::File, exactPatternStore + 34540, 16, "HOMER-1", {}, 0, 0x00}, /* 1627 */ \
+    {SignatureKind::File, exactPatternStore + 34556, 16, "Honey-1", {}, 0, 0x00}, /* 1628 */ \
+    {SignatureKind::File, exactPatternStore + 34572, 16, "HongKang-1", {}, 0, 0x00}, /* 1629 */ \
+    {SignatureKind::File, exactPatternStore + 34588, 16, "Hooks-1", {}, 0, 0x00}, /* 1630 */ \
+    {SignatureKind::File, exactPatternStore + 34604, 16, "Horns-1", {}, 0, 0x00}, /* 1631 */ \
+    {SignatureKind::File, exactPatternStore + 34620, 16, "Horny-1", {}, 0, 0x00}, /* 1632 */ \
+    {SignatureKind::File, exactPatternStore + 34636, 16, "Howard-1", {}, 0, 0x00}, /* 1633 */ \
+    {SignatureKind::File, exactPatternStore + 34652, 16, "HS-1", {}, 0, 0x00}, /* 1634 */ \
+    {SignatureKind::File, exactPatternStore + 34668, 16, "HtTM-1", {}, 0, 0x00}, /* 1635 */ \
+    {SignatureKind::File, exactPatternStore + 34684, 16, "Hue-1", {}, 0, 0x00}, /* 1636 */ \
+    {SignatureKind::File, exactPatternStore + 34700, 16, "Huerta-1", {}, 0, 0x00}, /* 1637 */ \
+    {SignatureKind::File, exactPatternStore + 34716, 16, "Hungarian-1", {}, 0, 0x00}, /* 1638 */ \
+    {SignatureKind::File, exactPatternStore + 34732, 16, "Hungry-1", {}, 0, 0x00}, /* 1639 */ \
+    {SignatureKind::File, exactPatternStore + 34748, 16, "HV-1", {}, 0, 0x00}, /* 1640 */ \
+    {SignatureKind::File, exactPatternStore + 34764, 16, "Hwang-1", {}, 0, 0x00}, /* 1641 */ \
+    {SignatureKind::File, exactPatternStore + 34780, 16, "HXH-1", {}, 0, 0x00}, /* 1642 */ \
+    {SignatureKind::File, exactPatternStore + 34796, 16, "Hybryd-1", {}, 0, 0x00}, /* 1643 */ \
+    {SignatureKind::File, exactPatternStore + 34812, 16, "Hydra-1", {}, 0, 0x00}, /* 1644 */ \
+    {SignatureKind::File, exactPatternStore + 34828, 16, "Hymn-1", {}, 0, 0x00}, /* 1645 */ \
+    {SignatureKind::File, exactPatternStore + 34844, 16, "Hypnotiser-1", {}, 0, 0x00}, /* 1646 */ \
+    {SignatureKind::File, exactPatternStore + 34860, 16, "Hysterya-1", {}, 0, 0x00}, /* 1647 */ \
+    {SignatureKind::File, exactPatternStore + 34876, 16, "I13-1", {}, 0, 0x00}, /* 1648 */ \
+    {SignatureKind::File, exactPatternStore + 34892, 16, "I_Love_Dos-1", {}, 0, 0x00}, /* 1649 */ \
+    {SignatureKind::File, exactPatternStore + 34908, 16, "IAM-1", {}, 0, 0x00}, /* 1650 */ \
+    {SignatureKind::File, exactPatternStore + 34924, 16, "IATD-1", {}, 0, 0x00}, /* 1651 */ \
+    {SignatureKind::File, exactPatternStore + 34940, 16, "Iblis-1", {}, 0, 0x00}, /* 1652 */ \
+    {SignatureKind::File, exactPatternStore + 34956, 16, "ICE-1", {}, 0, 0x00}, /* 1653 */ \
+    {SignatureKind::File, exactPatternStore + 34972, 16, "IceCream-1", {}, 0, 0x00}, /* 1654 */ \
+    {SignatureKind::File, exactPatternStore + 34988, 16, "Icelandic-1", {}, 0, 0x00}, /* 1655 */ \
+    {SignatureKind::File, exactPatternStore + 35004, 16, "Ichthum-1", {}, 0, 0x00}, /* 1656 */ \
+    {SignatureKind::File, exactPatternStore + 35020, 16, "Icon-1", {}, 0, 0x00}, /* 1657 */ \
+    {SignatureKind::File, exactPatternStore + 35036, 16, "ID-1", {}, 0, 0x00}, /* 1658 */ \
+    {SignatureKind::File, exactPatternStore + 35052, 16, "Ida-1", {}, 0, 0x00}, /* 1659 */ \
+    {SignatureKind::File, exactPatternStore + 35068, 16, "Idier-1", {}, 0, 0x00}, /* 1660 */ \
+    {SignatureKind::File, exactPatternStore + 35084, 16, "Idiot-1", {}, 0, 0x00}, /* 1661 */ \
+    {SignatureKind::File, exactPatternStore + 35100, 16, "Ieronim-2", {}, 0, 0x00}, /* 1662 */ \
+    {SignatureKind::File, exactPatternStore + 35116, 16, "Iet-1", {}, 0, 0x00}, /* 1663 */ \
+    {SignatureKind::File, exactPatternStore + 35132, 16, "Ifor-1", {}, 0, 0x00}, /* 1664 */ \
+    {SignatureKind::File, exactPatternStore + 35148, 16, "Ighty-1", {}, 0, 0x00}, /* 1665 */ \
+    {SignatureKind::File, exactPatternStore + 35164, 16, "Ilefthome-1", {}, 0, 0x00}, /* 1666 */ \
+    {SignatureKind::File, exactPatternStore + 35180, 16, "ILONA-1", {}, 0, 0x00}, /* 1667 */ \
+    {SignatureKind::File, exactPatternStore + 35196, 16, "IMI-1", {}, 0, 0x00}, /* 1668 */ \
+    {SignatureKind::File, exactPatternStore + 35212, 16, "Immigran-1", {}, 0, 0x00}, /* 1669 */ \
+    {SignatureKind::File, exactPatternStore + 35228, 16, "Immortal-1", {}, 0, 0x00}, /* 1670 */ \
+    {SignatureKind::File, exactPatternStore + 35244, 16, "Immune-1", {}, 0, 0x00}, /* 1671 */ \
+    {SignatureKind::File, exactPatternStore + 35260, 16, "Inaw-1", {}, 0, 0x00}, /* 1672 */ \
+    {SignatureKind::File, exactPatternStore + 35276, 16, "Inch-1", {}, 0, 0x00}, /* 1673 */ \
+    {SignatureKind::File, exactPatternStore + 35292, 16, "Incubus-1", {}, 0, 0x00}, /* 1674 */ \
+    {SignatureKind::File, exactPatternStore + 35308, 16, "IndepDay-1", {}, 0, 0x00}, /* 1675 */ \
+    {SignatureKind::File, exactPatternStore + 35324, 16, "Industrial-1", {}, 0, 0x00}, /* 1676 */ \
+    {SignatureKind::File, exactPatternStore + 35340, 16, "Infector-1", {}, 0, 0x00}, /* 1677 */ \
+    {SignatureKind::File, exactPatternStore + 35356, 16, "Influenza-1", {}, 0, 0x00}, /* 1678 */ \
+    {SignatureKind::File, exactPatternStore + 35372, 16, "Worm.Info-5", {}, 0, 0x00}, /* 1679 */ \
+    {SignatureKind::File, exactPatternStore + 35388, 16, "Inopem-1", {}, 0, 0x00}, /* 1680 */ \
+    {SignatureKind::File, exactPatternStore + 35404, 16, "Insane-3", {}, 0, 0x00}, /* 1681 */ \
+    {SignatureKind::File, exactPatternStore + 35420, 16, "Insert-1", {}, 0, 0x00}, /* 1682 */ \
+    {SignatureKind::File, exactPatternStore + 35436, 16, "Inside-1", {}, 0, 0x00}, /* 1683 */ \
+    {SignatureKind::File, exactPatternStore + 35452, 16, "INT-1", {}, 0, 0x00}, /* 1684 */ \
+    {SignatureKind::File, exactPatternStore + 35468, 16, "Int12-1", {}, 0, 0x00}, /* 1685 */ \
+    {SignatureKind::File, exactPatternStore + 35484, 16, "INT13-1", {}, 0, 0x00}, /* 1686 */ \
+    {SignatureKind::File, exactPatternStore + 35500, 16, "Int19-1", {}, 0, 0x00}, /* 1687 */ \
+    {SignatureKind::File, exactPatternStore + 35516, 16, "Int86-1", {}, 0, 0x00}, /* 1688 */ \
+    {SignatureKind::File, exactPatternStore + 35532, 16, "IntBiohazard-1", {}, 0, 0x00}, /* 1689 */ \
+    {SignatureKind::File, exactPatternStore + 35548, 16, "IntendDruid-1", {}, 0, 0x00}, /* 1690 */ \
+    {SignatureKind::File, exactPatternStore + 35564, 16, "Intended-1", {}, 0, 0x00}, /* 1691 */ \
+    {SignatureKind::File, exactPatternStore + 35580, 16, "IntendedBBFF-1", {}, 0, 0x00}, /* 1692 */ \
+    {SignatureKind::File, exactPatternStore + 35596, 16, "Interceptor-2", {}, 0, 0x00}, /* 1693 */ \
+    {SignatureKind::File, exactPatternStore + 35612, 16, "IntFF-1", {}, 0, 0x00}, /* 1694 */ \
+    {SignatureKind::File, exactPatternStore + 35628, 16, "IntLock-1", {}, 0, 0x00}, /* 1695 */ \
+    {SignatureKind::File, exactPatternStore + 35644, 16, "IntMaster-1", {}, 0, 0x00}, /* 1696 */ \
+    {SignatureKind::File, exactPatternStore + 35660, 16, "Into-1", {}, 0, 0x00}, /* 1697 */ \
+    {SignatureKind::File, exactPatternStore + 35676, 16, "IntOv-1", {}, 0, 0x00}, /* 1698 */ \
+    {SignatureKind::File, exactPatternStore + 35692, 16, "Intruder-1", {}, 0, 0x00}, /* 1699 */ \
+    {SignatureKind::File, exactPatternStore + 35708, 16, "IntTrivialWe-1", {}, 0, 0x00}, /* 1700 */ \
+    {SignatureKind::File, exactPatternStore + 35724, 16, "Invader-4", {}, 0, 0x00}, /* 1701 */ \
+    {SignatureKind::File, exactPatternStore + 35740, 16, "InvisibleEvil-1", {}, 0, 0x00}, /* 1702 */ \
+    {SignatureKind::File, exactPatternStore + 35756, 16, "Invol-4", {}, 0, 0x00}, /* 1703 */ \
+    {SignatureKind::File, exactPatternStore + 35772, 16, "Iosys-1", {}, 0, 0x00}, /* 1704 */ \
+    {SignatureKind::File, exactPatternStore + 35788, 16, "Iotm-1", {}, 0, 0x00}, /* 1705 */ \
+    {SignatureKind::File, exactPatternStore + 35804, 16, "Iper-1", {}, 0, 0x00}, /* 1706 */ \
+    {SignatureKind::File, exactPatternStore + 35820, 16, "Iron-1", {}, 0, 0x00}, /* 1707 */ \
+    {SignatureKind::File, exactPatternStore + 35836, 16, "IronMaiden-2", {}, 0, 0x00}, /* 1708 */ \
+    {SignatureKind::File, exactPatternStore + 35852, 16, "Isei-1", {}, 0, 0x00}, /* 1709 */ \
+    {SignatureKind::File, exactPatternStore + 35868, 16, "Israel-1", {}, 0, 0x00}, /* 1710 */ \
+    {SignatureKind::File, exactPatternStore + 35884, 16, "Istanbul-1", {}, 0, 0x00}, /* 1711 */ \
+    {SignatureKind::File, exactPatternStore + 35900, 16, "It-1", {}, 0, 0x00}, /* 1712 */ \
+    {SignatureKind::File, exactPatternStore + 35916, 16, "ItalBoy-1", {}, 0, 0x00}, /* 1713 */ \
+    {SignatureKind::File, exactPatternStore + 35932, 16, "Italian-2", {}, 0, 0x00}, /* 1714 */ \
+    {SignatureKind::File, exactPatternStore + 35948, 16, "ItalianBoy-1", {}, 0, 0x00}, /* 1715 */ \
+    {SignatureKind::File, exactPatternStore + 35964, 16, "ITHA-1", {}, 0, 0x00}, /* 1716 */ \
+    {SignatureKind::File, exactPatternStore + 35980, 16, "Itti-1", {}, 0, 0x00}, /* 1717 */ \
+    {SignatureKind::File, exactPatternStore + 35996, 16, "Itty-1", {}, 0, 0x00}, /* 1718 */ \
+    {SignatureKind::File, exactPatternStore + 36012, 16, "Itv-1", {}, 0, 0x00}, /* 1719 */ \
+    {SignatureKind::File, exactPatternStore + 36028, 16, "Itwisted-1", {}, 0, 0x00}, /* 1720 */ \
+    {SignatureKind::File, exactPatternStore + 36044, 16, "Ivir-1", {}, 0, 0x00}, /* 1721 */ \
+    {SignatureKind::File, exactPatternStore + 36060, 16, "IVP-1", {}, 0, 0x00}, /* 1722 */ \
+    {SignatureKind::File, exactPatternStore + 36076, 16, "IVP_Scroll-1", {}, 0, 0x00}, /* 1723 */ \
+    {SignatureKind::File, exactPatternStore + 36092, 16, "Izvrat-1", {}, 0, 0x00}, /* 1724 */ \
+    {SignatureKind::File, exactPatternStore + 36108, 16, "Ja-1", {}, 0, 0x00}, /* 1725 */ \
+    {SignatureKind::File, exactPatternStore + 36124, 16, "Jabber-1", {}, 0, 0x00}, /* 1726 */ \
+    {SignatureKind::File, exactPatternStore + 36140, 16, "Jackel-1", {}, 0, 0x00}, /* 1727 */ \
+    {SignatureKind::File, exactPatternStore + 36156, 16, "Jacov-16", {}, 0, 0x00}, /* 1728 */ \
+    {SignatureKind::File, exactPatternStore + 36172, 16, "Jags-2", {}, 0, 0x00}, /* 1729 */ \
+    {SignatureKind::File, exactPatternStore + 36188, 16, "Jain-2", {}, 0, 0x00}, /* 1730 */ \
+    {SignatureKind::File, exactPatternStore + 36204, 16, "Jak-2", {}, 0, 0x00}, /* 1731 */ \
+    {SignatureKind::File, exactPatternStore + 36220, 16, "Jakarta-1", {}, 0, 0x00}, /* 1732 */ \
+    {SignatureKind::File, exactPatternStore + 36236, 16, "Jam-1", {}, 0, 0x00}, /* 1733 */ \
+    {SignatureKind::File, exactPatternStore + 36252, 16, "JamesBond-1", {}, 0, 0x00}, /* 1734 */ \
+    {SignatureKind::File, exactPatternStore + 36268, 16, "Janka-1", {}, 0, 0x00}, /* 1735 */ \
+    {SignatureKind::File, exactPatternStore + 36284, 16, "Jara-1", {}, 0, 0x00}, /* 1736 */ \
+    {SignatureKind::File, exactPatternStore + 36300, 16, "Jasmin-1", {}, 0, 0x00}, /* 1737 */ \
+    {SignatureKind::File, exactPatternStore + 36316, 16, "Jasmine-2", {}, 0, 0x00}, /* 1738 */ \
+    {SignatureKind::File, exactPatternStore + 36332, 16, "JD-1", {}, 0, 0x00}, /* 1739 */ \
+    {SignatureKind::File, exactPatternStore + 36348, 16, "JDC-1", {}, 0, 0x00}, /* 1740 */ \
+    {SignatureKind::File, exactPatternStore + 36364, 16, "Jel-1", {}, 0, 0x00}, /* 1741 */ \
+    {SignatureKind::File, exactPatternStore + 36380, 16, "Jenny-1", {}, 0, 0x00}, /* 1742 */ \
+    {SignatureKind::File, exactPatternStore + 36396, 16, "Jeremy-1", {}, 0, 0x00}, /* 1743 */ \
+    {SignatureKind::File, exactPatternStore + 36412, 16, "Jerk-1", {}, 0, 0x00}, /* 1744 */ \
+    {SignatureKind::File, exactPatternStore + 36428, 16, "Jerkin-1", {}, 0, 0x00}, /* 1745 */ \
+    {SignatureKind::File, exactPatternStore + 36444, 16, "Jerusulem-1", {}, 0, 0x00}, /* 1746 */ \
+    {SignatureKind::File, exactPatternStore + 36460, 16, "Jester-1", {}, 0, 0x00}, /* 1747 */ \
+    {SignatureKind::File, exactPatternStore + 36476, 16, "Jester_2-1", {}, 0, 0x00}, /* 1748 */ \
+    {SignatureKind::File, exactPatternStore + 36492, 16, "Jet-1", {}, 0, 0x00}, /* 1749 */ \
+    {SignatureKind::File, exactPatternStore + 36508, 16, "JFA-1", {}, 0, 0x00}, /* 1750 */ \
+    {SignatureKind::File, exactPatternStore + 36524, 16, "Jihou-1", {}, 0, 0x00}, /* 1751 */ \
+    {SignatureKind::File, exactPatternStore + 36540, 16, "Jmc-1", {}, 0, 0x00}, /* 1752 */ \
+    {SignatureKind::File, exactPatternStore + 36556, 16, "Jn-1", {}, 0, 0x00}, /* 1753 */ \
+    {SignatureKind::File, exactPatternStore + 36572, 16, "Joan-1", {}, 0, 0x00}, /* 1754 */ \
+    {SignatureKind::File, exactPatternStore + 36588, 16, "JoJo-1", {}, 0, 0x00}, /* 1755 */ \
+    {SignatureKind::File, exactPatternStore + 36604, 16, "Joker-4", {}, 0, 0x00}, /* 1756 */ \
+    {SignatureKind::File, exactPatternStore + 36620, 16, "Joker3-1", {}, 0, 0x00}, /* 1757 */ \
+    {SignatureKind::File, exactPatternStore + 36636, 16, "Jorgen-1", {}, 0, 0x00}, /* 1758 */ \
+    {SignatureKind::File, exactPatternStore + 36652, 16, "Jorgito-1", {}, 0, 0x00}, /* 1759 */ \
+    {SignatureKind::File, exactPatternStore + 36668, 16, "Jouce-1", {}, 0, 0x00}, /* 1760 */ \
+    {SignatureKind::File, exactPatternStore + 36684, 16, "Jovial-1", {}, 0, 0x00}, /* 1761 */ \
+    {SignatureKind::File, exactPatternStore + 36700, 16, "JT8-1", {}, 0, 0x00}, /* 1762 */ \
+    {SignatureKind::File, exactPatternStore + 36716, 16, "JTD-1", {}, 0, 0x00}, /* 1763 */ \
+    {SignatureKind::File, exactPatternStore + 36732, 16, "JTTP-1", {}, 0, 0x00}, /* 1764 */ \
 
 #define TLVSCAN_WILDCARD_RECORDS \
     {SignatureKind::File, wildcardPatternStore + 0, 18, "PCBB.1658/1701a(w)", {}, WildcardState::StoredEscaped, 0x00}, /* 0 */ \

@@ -5,8 +5,8 @@
 // pattern lies in the buffer, and at that position the earliest record.
 // Every filter below is a necessary condition of such a match (same first
 // two bytes, same key, same fourth byte), so the order in which they are
-// tried changes only the speed: the pair bit is tested first because it
-// needs no rolling state and stays in the first-level cache.
+// tried changes only the speed; with the arrays present, most positions are
+// passed over by sampling without being looked at one by one.
 #include <cstring>
 
 #include "signatures/internal/search_index.h"
@@ -44,21 +44,30 @@ SignatureMatch Found(const SignatureRecord* record, uint16_t length, uint16_t p)
     return {record, p, uint16_t(length - 10 - p)};
 }
 
-// With the pair bits: one bit test per position, the key only where the
-// pair is the start of some pattern.
-SignatureMatch FindByPairs(const uint8_t* buffer, uint16_t length)
+// Sampling (see search_index.h): the pair at every eighth position names
+// the few starts that can hold a pattern. Samples are taken in order and
+// their starts tried from the lowest, so the earliest start is found first.
+SignatureMatch FindBySamples(const uint8_t* buffer, uint16_t length)
 {
-    const uint64_t* const bits = pairFilter;
-    const uint16_t last = uint16_t(length - 11);
-    for (uint32_t p = 0; p <= last; ++p) {
-        const uint16_t pair = uint16_t(buffer[p] | buffer[p + 1] << 8);
-        if ((bits[pair >> 6] >> (pair & 63) & 1) == 0)
-            continue;
-        const uint16_t key = LookupKey(buffer + p);
-        if (SparseArray1 != nullptr && SparseArray1[key] == 0)
-            continue;
-        if (const SignatureRecord* record = MatchAt(buffer, length, uint16_t(p), key))
-            return Found(record, length, uint16_t(p));
+    const uint8_t* const offsets = pairOffsets;
+    const uint32_t last = uint32_t(length) - 11;   // last start examined
+    for (uint32_t s = 0; s <= last + SampleStep - 1; s += SampleStep) {
+        uint8_t mask = offsets[buffer[s] | buffer[s + 1] << 8];
+        // Starts s - 7 .. s, lowest first: the highest offset first.
+        while (mask != 0) {
+            const uint32_t o = 31 - uint32_t(__builtin_clz(mask));
+            mask = uint8_t(mask & ~(1u << o));
+            if (o > s || s - o > last)
+                continue;
+            const uint32_t p = s - o;
+            if (SparseArray2[buffer[p] | buffer[p + 1] << 8] == 0)
+                continue;
+            const uint16_t key = LookupKey(buffer + p);
+            if (SparseArray1 != nullptr && SparseArray1[key] == 0)
+                continue;
+            if (const SignatureRecord* record = MatchAt(buffer, length, uint16_t(p), key))
+                return Found(record, length, uint16_t(p));
+        }
     }
     return {};
 }
@@ -91,7 +100,7 @@ SignatureMatch FindSignature(const uint8_t* buffer, uint16_t length)
 {
     if (length <= 10)
         return {};
-    return pairFilter != nullptr ? FindByPairs(buffer, length) : FindByRollingKey(buffer, length);
+    return pairOffsets != nullptr ? FindBySamples(buffer, length) : FindByRollingKey(buffer, length);
 }
 
 bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer, uint16_t length)
@@ -109,7 +118,22 @@ bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t
     int32_t savedJ = 0;
     int32_t savedE = 0;
     bool matching = false;
+    // A fresh start (j = 0, no gap) can only begin at a byte equal to the
+    // first element, and a miss at or after m - n ends the match: jump to the
+    // next such byte instead of stepping one by one.
+    const int32_t lastStart = m - n;
     while (i < m) {
+        if (!matching && j == 0 && !gapMode && i < lastStart) {
+            const void* next = std::memchr(buffer + i, pattern[0], size_t(lastStart - i));
+            if (next == nullptr) {
+                b -= lastStart - i;
+                i = lastStart;
+            } else {
+                const auto skipped = int32_t(static_cast<const uint8_t*>(next) - (buffer + i));
+                i += skipped;
+                b -= skipped;
+            }
+        }
         if (!matching) {
             if (pattern[j] == buffer[i]) {
                 matching = true;

@@ -16,6 +16,8 @@
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
+static_assert(SparseArray2BlockBytes == SparseArrayBytes + PairOffsetsBytes);
+
 SignatureRecord* const SignatureTable = signatureTableImage.records;
 SignatureRecord* const DetectorRecords[DetectorRecordCount + 1] = {
     &detectorRecordStore[0], &detectorRecordStore[1], &detectorRecordStore[2], &detectorRecordStore[3],
@@ -30,14 +32,11 @@ uint8_t* SparseArray1 = nullptr;
 uint8_t* SparseArray2 = nullptr;
 uint16_t fastLookupOff = 1;
 Table2Node TABLE2[256] = {};
-const uint64_t* pairFilter = nullptr;
+const uint8_t* pairOffsets = nullptr;
 uint8_t wildcardByFirst[WildcardTableSize] = {};
 uint16_t wildcardFirstStart[257] = {};
 
 namespace {
-
-constexpr size_t ReserveBlockBytes = 8192;
-constexpr size_t SparseArrayBytes = 65536;
 
 SignatureAllocator allocator = nullptr;
 // Each preparation step runs once per run; a second call must not decode
@@ -56,7 +55,7 @@ void ReleaseSparseArrays()
     ReleaseSignatureMemory(SparseArray2);
     SparseArray1 = nullptr;
     SparseArray2 = nullptr;
-    pairFilter = nullptr;
+    pairOffsets = nullptr;
 }
 
 // Appends a record to the list of its fourth pattern byte. False when no
@@ -93,7 +92,7 @@ void BuildTable2()
     }
 }
 
-// SparseArray2 gets its pair bits in the same block, behind the bytes.
+// SparseArray2 gets the search's pair offsets in the same block.
 void AllocateSparseArrays()
 {
     SparseArray1 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes));
@@ -101,20 +100,21 @@ void AllocateSparseArrays()
         ConsoleWrite("\r\nNot enough memory for sparse array 1.\r\n");
     else
         std::memset(SparseArray1, 0, SparseArrayBytes);
-    SparseArray2 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes + PairFilterBytes));
+    SparseArray2 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArray2BlockBytes));
     if (SparseArray2 == nullptr) {
         ConsoleWrite("\r\nNot enough memory for sparse array 2.\r\n");
     } else {
-        std::memset(SparseArray2, 0, SparseArrayBytes + PairFilterBytes);
-        pairFilter = reinterpret_cast<const uint64_t*>(SparseArray2 + SparseArrayBytes);
+        std::memset(SparseArray2, 0, SparseArray2BlockBytes);
+        pairOffsets = SparseArray2 + SparseArrayBytes;
     }
 }
 
-void MarkPair(uint16_t pair)
+void MarkPairs(const uint8_t* pattern)
 {
-    SparseArray2[pair] = 1;
-    auto* bits = reinterpret_cast<uint64_t*>(SparseArray2 + SparseArrayBytes);
-    bits[pair >> 6] |= uint64_t(1) << (pair & 63);
+    SparseArray2[pattern[0] | pattern[1] << 8] = 1;
+    uint8_t* offsets = SparseArray2 + SparseArrayBytes;
+    for (uint32_t o = 0; o < SampleStep; ++o)
+        offsets[pattern[o] | pattern[o + 1] << 8] |= uint8_t(1u << o);
 }
 
 // One record of the list: "NAME !(Disinfector)".
@@ -131,24 +131,22 @@ void ListSeparator()
     ConsoleWrite("================\r\n");
 }
 
-// Decodes one escaped wildcard pattern in place, exactly length elements,
-// never past the store. The freed tail is cleared.
+// Decodes one escaped wildcard pattern in place: exactly length elements,
+// so a plain byte that happens to look like an escape or an end mark cannot
+// move the walk. The freed tail (escape remnants, end mark) is cleared.
 void RestoreEscapedPattern(SignatureRecord& record)
 {
-    uint8_t* const storeEnd = wildcardPatternStore + wildcardPatternStoreSize;
     uint8_t* read = record.pattern;
     uint8_t* write = record.pattern;
-    for (uint8_t element = 0; element < record.length && read < storeEnd; ++element) {
-        if (read[0] == 0x7C && read + 1 < storeEnd && (read[1] == WildcardAnyByte || read[1] == WildcardGap)) {
+    for (uint8_t element = 0; element < record.length; ++element) {
+        if (read[0] == 0x7C && (read[1] == WildcardAnyByte || read[1] == WildcardGap)) {
             *write++ = read[1];
             read += 2;
         } else {
             *write++ = uint8_t(*read++ - StoredPatternOffset);
         }
     }
-    // What is left of the stored form: escape remnants and the end mark.
-    for (uint8_t* tail = write; tail < read + 2 && tail < storeEnd; ++tail)
-        *tail = 0;
+    std::memset(write, 0, size_t(read - write) + 2);
 }
 
 void GroupWildcardsByFirstElement()
@@ -250,7 +248,7 @@ void BuildLookupTables()
     for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
         SignatureRecord& record = SignatureTable[i];
         if (SparseArray2 != nullptr)
-            MarkPair(uint16_t(record.pattern[0] | record.pattern[1] << 8));
+            MarkPairs(record.pattern);
         record.key = LookupKey(record.pattern);
         if (SparseArray1 != nullptr)
             SparseArray1[record.key] = 1;

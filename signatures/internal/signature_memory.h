@@ -11,3 +11,9 @@ void SetSignatureAllocator(SignatureAllocator allocator);
 // nullptr when the memory is not available.
 [[nodiscard]] void* AllocateSignatureMemory(size_t sizeBytes);
 void ReleaseSignatureMemory(void* block);
+
+// Request sizes (tests make a chosen one fail).
+inline constexpr size_t ReserveBlockBytes = 8192;
+inline constexpr size_t SparseArrayBytes = 65536;
+// SparseArray2 and the search's pair offsets behind it.
+inline constexpr size_t SparseArray2BlockBytes = 2 * SparseArrayBytes;

@@ -167,9 +167,9 @@ struct LookupSetup {
 };
 const LookupSetup setups[] = {
     {"all structures", {}},
-    {"no sparse array 1", {65536, 1}},
-    {"no sparse array 2", {65536 + 8192, 1}},
-    {"no reserve block", {8192, 1}},
+    {"no sparse array 1", {SparseArrayBytes, 1}},
+    {"no sparse array 2", {SparseArray2BlockBytes, 1}},
+    {"no reserve block", {ReserveBlockBytes, 1}},
     {"TABLE2 incomplete", {sizeof(Table2Node), 300}},
 };
 

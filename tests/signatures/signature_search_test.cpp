@@ -2,6 +2,7 @@
 // under every lookup set-up, and the edges of the windows and gaps.
 #include <cstring>
 
+#include "signatures/internal/signature_memory.h"
 #include "tests/signatures/signature_fixture.h"
 
 namespace {
@@ -12,9 +13,9 @@ struct LookupCase {
 };
 const LookupCase lookupCases[] = {
     {"all structures", {}},
-    {"no arrays, no TABLE2", {8192, 1}},
-    {"no sparse array 2", {65536 + 8192, 1}},
-    {"no sparse array 1", {65536, 1}},
+    {"no arrays, no TABLE2", {ReserveBlockBytes, 1}},
+    {"no sparse array 2", {SparseArray2BlockBytes, 1}},
+    {"no sparse array 1", {SparseArrayBytes, 1}},
 };
 
 // Random bytes none of which equals a literal element of the record, so

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "signatures/internal/builtin_data.h"
+#include "signatures/internal/signature_memory.h"
 #include "tests/signatures/signature_fixture.h"
 
 namespace {
@@ -236,11 +237,11 @@ TEST_F(SignatureTest, OutOfMemoryPathsKeepEverySignatureFindable)
         bool table2, array1, array2;
     };
     const Case cases[] = {
-        {"no reserve", {8192, 1}, "", false, false, false},
+        {"no reserve", {ReserveBlockBytes, 1}, "", false, false, false},
         {"TABLE2 node", {sizeof(Table2Node), 50},
          "\r\n Not enough memory for the TABLE2 to be completely built.", false, true, true},
-        {"array 1", {65536, 1}, "\r\nNot enough memory for sparse array 1.\r\n", true, false, true},
-        {"array 2", {65536 + 8192, 1}, "\r\nNot enough memory for sparse array 2.\r\n", true, true, false},
+        {"array 1", {SparseArrayBytes, 1}, "\r\nNot enough memory for sparse array 1.\r\n", true, false, true},
+        {"array 2", {SparseArray2BlockBytes, 1}, "\r\nNot enough memory for sparse array 2.\r\n", true, true, false},
     };
     const SignatureRecord* first = &SignatureTable[0];
     for (const Case& c : cases) {

@@ -220,7 +220,9 @@ def best_window(elems, sizes, ok):
 
 
 def exact_ok(w):
-    return all(e not in ("??", "*") for e in w)
+    # A slice that starts with a filler byte would be tried at every run of
+    # zeros or FFh in a program.
+    return w[0] not in ("00", "ff") and all(e not in ("??", "*") for e in w)
 
 
 def wild_ok(w):

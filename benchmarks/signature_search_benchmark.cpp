@@ -1,0 +1,142 @@
+// Speed of the buffer searches over a full work buffer, beside a plain loop
+// that reads every byte once, and the time of the start-up preparation.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/settings.h"
+#include "platform/simulated/sim_machine.h"
+#include "signatures/signatures.h"
+
+namespace {
+
+SimMachine machine;
+
+void PrepareOnce()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    InstallBackend(&machine);
+    ResetScanSettings();
+    screenLine = 5;   // the progress row, as start-up leaves it
+    (void)LoadExternalSignatures();
+    PrepareWildcardTable();
+    BuildLookupTables();
+    prepared = true;
+}
+
+std::vector<uint8_t> RandomBuffer()
+{
+    std::mt19937 random(1);
+    std::vector<uint8_t> bytes(WorkBufferSize);
+    for (uint8_t& b : bytes)
+        b = uint8_t(random());
+    return bytes;
+}
+
+// Real program bytes: a clean stretch of this machine's own programs (the
+// first 30720 bytes after the ELF header of /bin/ls, or of this benchmark).
+std::vector<uint8_t> ProgramBuffer()
+{
+    std::vector<uint8_t> bytes(WorkBufferSize);
+    for (const char* path : {"/bin/ls", "/proc/self/exe"}) {
+        if (std::FILE* file = std::fopen(path, "rb")) {
+            std::fseek(file, 4096, SEEK_SET);
+            const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+            if (got == bytes.size())
+                return bytes;
+        }
+    }
+    return RandomBuffer();
+}
+
+void SetBytes(benchmark::State& state)
+{
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(WorkBufferSize));
+}
+
+void BM_FindSignatureRandom(benchmark::State& state)
+{
+    PrepareOnce();
+    const std::vector<uint8_t> bytes = RandomBuffer();
+    if (FindSignature(bytes.data(), uint16_t(bytes.size())).record != nullptr)
+        state.SkipWithError("the buffer holds a signature");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindSignature(bytes.data(), uint16_t(bytes.size())));
+    SetBytes(state);
+}
+
+void BM_FindSignatureProgram(benchmark::State& state)
+{
+    PrepareOnce();
+    const std::vector<uint8_t> bytes = ProgramBuffer();
+    if (FindSignature(bytes.data(), uint16_t(bytes.size())).record != nullptr)
+        state.SkipWithError("the buffer holds a signature");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindSignature(bytes.data(), uint16_t(bytes.size())));
+    SetBytes(state);
+}
+
+void BM_FindWildcardSignatureRandom(benchmark::State& state)
+{
+    PrepareOnce();
+    const std::vector<uint8_t> bytes = RandomBuffer();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindWildcardSignature(bytes.data(), uint16_t(bytes.size())));
+    SetBytes(state);
+}
+
+void BM_FindWildcardSignatureProgram(benchmark::State& state)
+{
+    PrepareOnce();
+    const std::vector<uint8_t> bytes = ProgramBuffer();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindWildcardSignature(bytes.data(), uint16_t(bytes.size())));
+    SetBytes(state);
+}
+
+// The floor: every byte read once.
+void BM_ReadEveryByte(benchmark::State& state)
+{
+    const std::vector<uint8_t> bytes = RandomBuffer();
+    for (auto _ : state) {
+        uint32_t sum = 0;
+        for (uint8_t b : bytes) {
+            sum += b;
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+    SetBytes(state);
+}
+
+// Restore, wildcard preparation and lookup tables, as at start-up.
+void BM_PrepareTables(benchmark::State& state)
+{
+    InstallBackend(&machine);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetSignatureState();
+        state.ResumeTiming();
+        (void)LoadExternalSignatures();
+        PrepareWildcardTable();
+        BuildLookupTables();
+    }
+    ResetSignatureState();
+}
+
+}  // namespace
+
+BENCHMARK(BM_PrepareTables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindSignatureRandom);
+BENCHMARK(BM_FindSignatureProgram);
+BENCHMARK(BM_FindWildcardSignatureRandom);
+BENCHMARK(BM_FindWildcardSignatureProgram);
+BENCHMARK(BM_ReadEveryByte);
+BENCHMARK_MAIN();
