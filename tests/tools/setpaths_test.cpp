@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -53,8 +54,11 @@ ToolRun RunTool(const std::vector<std::string>& arguments)
 
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    return bytes;
 }
 
 class SetPaths : public testing::Test {
@@ -114,14 +118,14 @@ TEST_F(SetPaths, PatchedCopyUsesTheNewDefaults)
     const std::string patched = ReadFile(Copy());
     ASSERT_EQ(original.size(), patched.size());
     const size_t area = original.find(std::string("SOP=>\0", 6));
-    size_t differing = 0;
-    for (size_t i = 0; i < original.size(); ++i) {
-        if (original[i] != patched[i]) {
-            ++differing;
-            EXPECT_TRUE((i >= area + 6 && i < area + 82) || (i >= area + 87 && i < area + 168)) << "offset " << i;
-        }
-    }
-    EXPECT_GT(differing, 0u);
+    ASSERT_NE(area, std::string::npos);
+    EXPECT_EQ(patched.compare(0, area + 6, original, 0, area + 6), 0);
+    EXPECT_EQ(patched.compare(area + 82, 5, original, area + 82, 5), 0);   // "<==>"
+    EXPECT_EQ(patched.compare(area + 168, std::string::npos, original, area + 168, std::string::npos), 0);
+    EXPECT_EQ(patched.substr(area + 6, 76),
+              "D:\\DB\\PROTECT.DAT" + std::string(1, '\0') + std::string(57, ' ') + std::string(1, '\0'));
+    EXPECT_EQ(patched.substr(area + 87, 81),
+              "D:\\DB\\INOC.TLO" + std::string(17 - 14, '\0') + std::string(63, ' ') + std::string(1, '\0'));
     struct stat info = {};
     ASSERT_EQ(stat(Copy().c_str(), &info), 0);
     EXPECT_NE(info.st_mode & S_IXUSR, 0u);
