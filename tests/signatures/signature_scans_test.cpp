@@ -1,0 +1,244 @@
+// The file scans at fixed places: locators, the wildcard position table,
+// the wildcard windows and long form, and the shared file positioning.
+#include <cstring>
+#include <string>
+
+#include "driver/settings.h"
+#include "signatures/internal/signature_memory.h"
+#include "tests/signatures/signature_fixture.h"
+
+namespace {
+
+// An "MZ" header of 27 bytes whose entry is at headerParagraphs * 16 + ip.
+std::vector<uint8_t> ExeHeader(uint16_t headerParagraphs, uint16_t ip, uint16_t cs = 0)
+{
+    std::vector<uint8_t> header(27, 0);
+    header[0] = 'M';
+    header[1] = 'Z';
+    header[0x08] = uint8_t(headerParagraphs);
+    header[0x09] = uint8_t(headerParagraphs >> 8);
+    header[0x14] = uint8_t(ip);
+    header[0x15] = uint8_t(ip >> 8);
+    header[0x16] = uint8_t(cs);
+    header[0x17] = uint8_t(cs >> 8);
+    return header;
+}
+
+void Put(std::vector<uint8_t>& file, size_t at, const uint8_t* bytes, size_t count)
+{
+    if (file.size() < at + count)
+        file.resize(at + count, 0x90);
+    std::memcpy(file.data() + at, bytes, count);
+}
+
+// The record's elements with "?" as 00h and no bytes for a gap.
+std::vector<uint8_t> Spelled(const SignatureRecord& record)
+{
+    std::vector<uint8_t> bytes;
+    for (uint8_t k = 0; k < record.length; ++k)
+        if (record.pattern[k] != WildcardGap)
+            bytes.push_back(record.pattern[k] == WildcardAnyByte ? 0 : record.pattern[k]);
+    return bytes;
+}
+
+class SignatureScanTest : public SignatureTest {
+protected:
+    void SetUp() override
+    {
+        SignatureTest::SetUp();
+        PrepareTables();
+    }
+    FileHandle Open(const std::vector<uint8_t>& bytes)
+    {
+        const std::string path = "C:\\F" + std::to_string(++files) + ".COM";
+        AddFile(sim, path, bytes);
+        const HandleResult opened = DosOpen(path.c_str(), OpenMode::Read);
+        EXPECT_EQ(opened.error, DosError::None);
+        return opened.handle;
+    }
+    int files = 0;
+};
+
+}  // namespace
+
+TEST(EntryOffset, AddsHeaderCodeSegmentAndIp)
+{
+    EXPECT_EQ(EntryOffset(ExeHeader(2, 0x10)), 0x30u);
+    EXPECT_EQ(EntryOffset(ExeHeader(0x20, 0x0100, 0x1000)), 0x10300u);   // past 64 KB
+    EXPECT_EQ(EntryOffset(ExeHeader(0xFFFF, 0xFFFF, 0xFFFF)), 0x20FFDFu);
+}
+
+TEST_F(SignatureScanTest, LocatorsAreAnchoredAtTheirEntryWindow)
+{
+    const SignatureRecord& record = SignatureTable[139];   // "16850", entry + 1184
+    const uint8_t* pattern = record.pattern;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        bool found;
+    };
+    auto com = [&](size_t at, size_t cut) {
+        std::vector<uint8_t> file = Bytes(0xE9, 0x20, 0x00);   // jmp 0023h
+        Put(file, at, pattern, record.length);
+        file.resize(cut);
+        return file;
+    };
+    auto exe = [&](size_t at) {
+        std::vector<uint8_t> file = ExeHeader(4, 0x10);   // entry at 50h
+        Put(file, at, pattern, record.length);
+        return file;
+    };
+    const Case cases[] = {
+        {"COM, after the leading jump", com(0x23 + 1184, 4000), true},
+        {"COM, one byte off", com(0x23 + 1185, 4000), false},
+        {"COM, window cut short of the pattern", com(0x23 + 1184, 0x23 + 1184 + record.length - 1), false},
+        {"EXE, from the entry", exe(0x50 + 1184), true},
+        {"EXE, from the file start", exe(1184), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileHandle file = Open(c.file);
+        EXPECT_EQ(ScanLocators(file), c.found ? &record : nullptr);
+        DosClose(file);
+    }
+    // The second entry looks 98 bytes before the entry.
+    const SignatureRecord& monday = SignatureTable[453];
+    std::vector<uint8_t> file = ExeHeader(0x20, 0x100);   // entry at 300h
+    Put(file, 0x300 - 98, monday.pattern, monday.length);
+    Put(file, 0x300, Bytes(0xC3, 0x90, 0x90).data(), 3);
+    const FileHandle handle = Open(file);
+    EXPECT_EQ(ScanLocators(handle), &monday);
+}
+
+TEST_F(SignatureScanTest, LocatorDebugOutputWaitsAfterEachItem)
+{
+    scanSettings.debugLevel = 9;
+    TypeKeys(sim, "..........");
+    std::vector<uint8_t> bytes = Bytes(0xE9, 0x00, 0x00);   // jmp 0003h
+    bytes.resize(3 + 1184, 0x90);
+    bytes.push_back(0xCD);   // int 20h
+    bytes.push_back(0x20);
+    const FileHandle file = Open(bytes);
+    EXPECT_EQ(ScanLocators(file), nullptr);
+    const std::string lengthLine = "\r\n" + std::to_string(SignatureTable[139].length) + " is len\r\n";
+    EXPECT_NE(sim.transcript.find("Name: 16850\r\nLooking at entry: 4a0\r\ntracing\r\n\r\n2 is len\r\ncd 20 \r\n" +
+                                  lengthLine),
+              std::string::npos)
+        << sim.transcript;
+    EXPECT_NE(sim.transcript.find("Name: Happy MondayA\r\nLooking at entry: ffffff9e\r\n"), std::string::npos);
+    // One key per item: name, window, tracing and the dumps, for each entry.
+    EXPECT_EQ(sim.nextKey, 8u);
+}
+
+TEST_F(SignatureScanTest, PositionRecordsAreFoundOnlyAtTheirPosition)
+{
+    const SignatureRecord* todor = WildcardNamed("Todor(w)A");   // 1936 bytes before the end
+    ASSERT_NE(todor, nullptr);
+    const std::vector<uint8_t> pattern = Spelled(*todor);
+    std::vector<uint8_t> atPosition(3000, 0x90);
+    Put(atPosition, 3000 - 1936 + 40, pattern.data(), pattern.size());
+    std::vector<uint8_t> atStart(3000, 0x90);
+    Put(atStart, 0, pattern.data(), pattern.size());
+
+    const FileHandle first = Open(atStart);
+    EXPECT_EQ(ScanWildcardSignatures(first), nullptr);   // not at its place
+    const FileHandle second = Open(atPosition);
+    EXPECT_EQ(ScanWildcardSignatures(second), todor);
+    EXPECT_NE(todor->key & WildcardState::PositionOnly, 0);
+    // In a later file the start window still does not count for it.
+    std::vector<uint8_t> bytes(atStart.begin(), atStart.begin() + 300);
+    EXPECT_EQ(FindWildcardSignature(bytes.data(), uint16_t(bytes.size())), nullptr);
+}
+
+TEST_F(SignatureScanTest, WildcardWindowsAndLongForm)
+{
+    const SignatureRecord& record = WildcardTable[BuiltinWildcardSignatures - 1];   // not position-bound
+    const std::vector<uint8_t> pattern = Spelled(record);
+    struct Case {
+        const char* name;
+        size_t at;
+        size_t size;
+        bool longForm;
+        AllocationFault fault;
+        bool found;
+    };
+    const Case cases[] = {
+        {"start window", 100, 5000, false, {}, true},
+        {"last 512 bytes", 5000 - 300, 5000, false, {}, true},
+        {"middle, short form", 2500, 5000, false, {}, false},
+        {"middle, long form", 15000, 30000, true, {}, true},
+        {"across two blocks", 10240 - 8, 30000, true, {}, true},
+        {"long form in 512-byte blocks", 15000, 30000, true, {10240, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scanSettings.longScanLevel2 = c.longForm;
+        FailAllocations(c.fault);
+        std::vector<uint8_t> bytes(c.size, 0x90);
+        Put(bytes, c.at, pattern.data(), pattern.size());
+        const FileHandle file = Open(bytes);
+        EXPECT_EQ(ScanWildcardSignatures(file), c.found ? &record : nullptr);
+        DosClose(file);
+    }
+}
+
+TEST_F(SignatureScanTest, FollowJumpChainStopsWhereTheJumpsEnd)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        uint32_t position;
+    };
+    const Case cases[] = {
+        {"jump to itself", Bytes(0xE9, 0xFD, 0xFF, 0x90), 0},
+        {"two jumps then code", Bytes(0xE9, 0x02, 0x00, 0x90, 0x90, 0xE8, 0x01, 0x00, 0x90, 0xC3, 0x90, 0x90), 9},
+        {"jump beyond the file", Bytes(0xE9, 0x40, 0x00, 0xC3), 0},
+        // A short read at the target still moves back three bytes.
+        {"jump to the last two bytes", Bytes(0xE9, 0x00, 0x00, 0x90, 0xC3), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileHandle file = Open(c.file);
+        uint8_t bytes[3] = {};
+        ASSERT_EQ(DosRead(file, bytes).count, 3u);
+        FollowJumpChain(file, bytes);
+        EXPECT_EQ(DosSeek(file, 0, SeekOrigin::Current).position, c.position);
+        DosClose(file);
+    }
+}
+
+TEST_F(SignatureScanTest, SeekToEntryPointAndRewind)
+{
+    std::vector<uint8_t> exe = ExeHeader(2, 0x10);
+    exe.resize(0x40, 0x90);
+    std::vector<uint8_t> zm = exe;
+    zm[0] = 'Z';
+    zm[1] = 'M';
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        uint32_t entry;
+    };
+    const Case cases[] = {
+        {"MZ program", exe, 0x30},
+        {"ZM program", zm, 0x30},
+        {"short header", Bytes('M', 'Z', 0x00), 0},
+        {"near jump", Bytes(0xE9, 0x10, 0x00), 0x13},
+        {"call to the start", Bytes(0xE8, 0xFD, 0xFF), 0},   // 16-bit: FFFDh + 3 = 0
+        {"plain code", Bytes(0x90, 0xC3), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileHandle file = Open(c.file);
+        EXPECT_EQ(SeekToEntryPoint(file), c.entry);
+        if (c.entry != 0) {
+            EXPECT_EQ(DosSeek(file, 0, SeekOrigin::Current).position, c.entry);
+        }
+        DosClose(file);
+    }
+    const FileHandle file = Open(Bytes(1, 2, 3, 4));
+    (void)DosSeek(file, 2, SeekOrigin::Start);
+    EXPECT_EQ(SeekOrRewind(file, -10, SeekOrigin::Current), 0u);
+    EXPECT_EQ(DosSeek(file, 0, SeekOrigin::Current).position, 0u);
+    EXPECT_EQ(SeekOrRewind(file, 3, SeekOrigin::Start), 3u);
+}
