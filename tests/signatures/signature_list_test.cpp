@@ -1,0 +1,34 @@
+// The signature list as the real program prints it for -#.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/e2e_runner.h"
+
+TEST(SignatureList, ProgramPrintsThreeGroupsAndEnds)
+{
+    const TlvscanRun run = RunTlvscan({"-#"});
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(run.stdoutText);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    // Separator, 125 boot, separator, 1640 file, separator, 11 detectors,
+    // separator, 190 wildcard records.
+    ASSERT_EQ(lines.size(), 4u + 125 + 1640 + 11 + 190);
+    for (size_t at : {0u, 126u, 1767u, 1779u})
+        EXPECT_EQ(lines[at], "================") << at;
+    EXPECT_EQ(lines[1].rfind("Prtyboot.A", 0), 0u);
+    EXPECT_EQ(lines[1768].rfind("1260", 0), 0u);
+    size_t virulent = 0;
+    for (const std::string& line : lines)
+        virulent += line.size() > 2 && line.compare(line.size() - 2, 2, " !") == 0;
+    EXPECT_EQ(virulent, 117u);
+    EXPECT_NE(run.stdoutText.find("Dark Avenger !"), std::string::npos);
+    EXPECT_NE(run.stdoutText.find("Todor(w)A"), std::string::npos);
+}
