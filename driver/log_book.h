@@ -17,6 +17,9 @@ void AddLogLine(const char* text);
 // Writes the book to the chosen destination, with the summary when the
 // summary flag is set. 0 done, 1 not written.
 uint16_t WriteReport();
+// Shows the book (then empties it) on the console, pausing for a key every
+// screenful except in batch mode, and the summary when its flag is set.
+void PrintLogToConsole();
 // Empties the book (a new diskette, the exit).
 void ClearLogBook();
 // Text with (width - length) / 2 blanks in front, in a shared buffer.

@@ -6,6 +6,8 @@
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
+#include "driver/log_book.h"
+#include "memscan/memscan.h"
 #include "platform/platform.h"
 #include "signatures/signatures.h"
 
@@ -32,10 +34,10 @@ void WipeSignaturesPhase()
     WipeSignaturePatterns();
 }
 
-// FIXME: the memory scan.
+// The memory scan, with the number of signatures the start-up line shows.
 uint16_t MemoryScanPhase()
 {
-    return 0;
+    return ScanMemory(CountSignatures());
 }
 
 // FIXME: the self-check of the program's own file.
@@ -60,23 +62,8 @@ uint16_t ScanSingleFile(const char*)
 // FIXME: the directory walk.
 void ScanTree(const char*) {}
 
-// FIXME: the log book.
-void ClearLogBookPhase() {}
-
-// FIXME: the report and the rest of the summary (counters, boot record,
-// memory, options). Until then the summary shows what the target loop itself
-// decided: the targets and their lines.
-uint16_t WriteReport()
+// The log book: emptied for a new diskette and at exit.
+void ClearLogBookPhase()
 {
-    if (scanCounters.summaryFlag == 0)
-        return 0;
-    ConsoleWrite("Scanning: ");
-    ConsoleWrite(targetList);
-    ConsoleWrite("\r\n");
-    for (uint16_t i = 0; i < targetLines.count; ++i) {
-        ConsoleWrite(targetLines.lines[i]);
-        ConsoleWrite("\r\n");
-    }
-    ConsoleWrite("\r\n\r\n");
-    return 0;
+    ClearLogBook();
 }

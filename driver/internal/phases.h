@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "driver/log_book.h"
+
 // Signatures: restore the built-in patterns, load the external signature
 // file, prepare the search tables. Returns the number of signatures in use.
 uint16_t LoadSignaturesPhase();
@@ -28,9 +30,6 @@ void InoculationFilePhase();
 
 // Scans one file as a single-file target; 1 when it was disinfected.
 uint16_t ScanSingleFile(const char* path);
-// Writes the log book as the report, with the summary when the summary flag
-// is set. 0 done, 1 not written.
-uint16_t WriteReport();
 
 // The log book: empties it (a new diskette) and frees it (exit).
 void ClearLogBookPhase();

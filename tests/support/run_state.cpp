@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "driver/counters.h"
 #include "driver/driver.h"
+#include "driver/log_book.h"
 #include "driver/settings.h"
 
 // FIXME: ResetSignatureState() belongs here too, but a program run on the
@@ -17,4 +18,5 @@ void ResetRunState()
     ResetDriverState();
     ResetScanCounters();
     ResetConsoleState();
+    ResetLogBook();
 }
