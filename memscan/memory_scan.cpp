@@ -1,0 +1,173 @@
+// The walk of the low megabyte: eleven 64 KB blocks from 0000h to A000h (the
+// last one the 64 KB above 640 KB), sixteen up to F000h with -X. Each block
+// is searched on its own, again and again from the byte after each hit, so
+// a pattern that straddles two blocks is not found, while two copies in one
+// block are both reported.
+//
+// Each search after a hit is given the remaining count of the one before,
+// less one, so the searched window ends ten bytes earlier with every hit;
+// that keeps the results the same as the scanner's DOS searches give.
+#include <cstdio>
+
+#include "console/console.h"
+#include "disinfect/disinfect.h"
+#include "driver/counters.h"
+#include "driver/driver.h"
+#include "driver/log_book.h"
+#include "driver/settings.h"
+#include "memscan/memscan.h"
+#include "platform/platform.h"
+#include "signatures/signatures.h"
+
+namespace {
+
+// The alert window: columns 6 to 76, rows 10 to 15.
+constexpr int AlertLeft = 6;
+constexpr int AlertRight = 76;
+constexpr int AlertTop = 10;
+constexpr int AlertBottom = 15;
+constexpr size_t AlertSaveBytes = (AlertRight - AlertLeft + 1) * (AlertBottom - AlertTop + 1) * 2;
+static_assert(AlertSaveBytes == 852);
+
+// What the walk has found that decides how the run goes on.
+struct MemoryScanState {
+    bool bootVirus = false;
+    bool virulentVirus = false;
+};
+
+// One block as the machine's memory holds it; the platform hands memory out
+// by copying, so the walk keeps its own 64 KB.
+uint8_t blockBytes[MemoryBlockBytes];
+
+// FIXME: the three alert tones, once the alert dialog's tones are built.
+void SoundAlert() {}
+
+void PrintHeader(uint16_t signaturesInUse)
+{
+    const uint16_t realKb = BiosMemorySizeKb();
+    char line[128];
+    std::snprintf(line, sizeof line, "Scanning 640K of memory (%dK real, %dK Phantom) in system for %d viruses.\r\n",
+                  int(realKb), 640 - int(realKb), int(signaturesInUse));
+    ConsoleWrite(line);
+}
+
+void ShowAlertWindow(const char* hitLine, const char* locationLine)
+{
+    uint8_t saved[AlertSaveBytes];
+    SoundAlert();
+    ConsoleSaveRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
+    MessageLines[0] = "                         VIRUS ALERT!!";
+    MessageLines[1] = hitLine;
+    MessageLines[2] = locationLine;
+    MessageLines[3] = "                 (Press a key to continue)";
+    MessageLines[4] = nullptr;
+    (void)DrawBox(AlertTop, AlertBottom, AlertLeft, AlertRight, MessageLines, nullptr, 1);
+    (void)WaitKey();
+    ConsoleRestoreRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
+}
+
+// Counts, shows and logs one hit at segment:offset.
+void ReportHit(const SignatureRecord& record, uint16_t segment, uint16_t offset, MemoryScanState& state)
+{
+    const uint32_t linear = LinearAddress(segment, offset);
+    const char* label = "";
+    if (IsInFirstDosBlock(linear))
+        label = "(DOS Memory)";
+    else if (IsInDiskBuffer(linear))
+        label = "(Disk Buffer)";
+
+    const bool boot = record.kind == SignatureKind::Boot;
+    if (boot) {
+        scanCounters.bootVirusInMemory = 1;
+        state.bootVirus = true;
+    }
+    if (IsVirulent(record))
+        state.virulentVirus = true;
+    ++scanCounters.memoryVirusesFound;
+    scanCounters.ExitFlags |= ExitFlag::MemoryVirus;
+
+    char hitLine[MemoryHitLineSize];
+    char locationLine[MemoryHitLineSize];
+    std::snprintf(hitLine, sizeof hitLine, "`%s Virus' %s found in memory.", record.name != nullptr ? record.name : "",
+                  boot ? "(a boot virus)" : "");
+    std::snprintf(locationLine, sizeof locationLine, "It was found at memory location %04X:%04X %s", unsigned(segment),
+                  unsigned(offset), label);
+    (void)NetworkAlert(hitLine);
+    (void)NetworkAlert(locationLine);
+    if (scanSettings.batchMode != 0) {
+        SoundAlert();
+        ConsoleWrite(hitLine);
+        ConsoleWrite("\r\n");
+        ConsoleWrite(locationLine);
+        ConsoleWrite("\r\n");
+    } else {
+        ShowAlertWindow(hitLine, locationLine);
+    }
+    AddLogLine(hitLine);
+}
+
+// Searches one block from its start, then from the byte after each hit.
+void ScanBlock(uint16_t segment, MemoryScanState& state)
+{
+    (void)ReadLowMemory(LinearAddress(segment, 0), blockBytes);
+    uint16_t start = 0;
+    uint16_t length = MemoryBlockSearchLength;
+    for (;;) {
+        const SignatureMatch match = FindSignature(blockBytes + start, length);
+        if (match.record == nullptr)
+            return;
+        const auto offset = uint16_t(start + match.position);
+        if (!IsScannerPattern(blockBytes + offset, *match.record))
+            ReportHit(*match.record, segment, offset, state);
+        if (match.remaining <= 10)
+            return;
+        start = uint16_t(offset + 1);
+        length = uint16_t(match.remaining - 1);
+    }
+}
+
+// The end of a run that found a virus which must not be left running while
+// disks are examined: the advice, the log book and the summary, the exit.
+[[noreturn]] void EndRunAfterMemoryHit(const MemoryScanState& state)
+{
+    if (state.virulentVirus)
+        ConsoleWrite("\r\n\r\n\r\nA particularly virulent virus was found in memory.\r\n");
+    if (state.bootVirus)
+        ConsoleWrite("\r\n\r\n\r\nA boot record or partition record virus was found in memory.\r\n");
+    ConsoleWrite("Turn off the system, then reboot, from a clean, write-protected DOS\r\n");
+    ConsoleWrite("floppy, then scan again immediately to verify infection status.\r\n");
+    scanCounters.summaryFlag = 1;
+    PrintLogToConsole();
+    ExitProgram(0);
+}
+
+}  // namespace
+
+bool IsScannerPattern(const uint8_t* hit, const SignatureRecord& record)
+{
+    if (hit == record.pattern)
+        return true;
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i) {
+        if (hit == SignatureTable[i].pattern)
+            return true;
+    }
+    return false;
+}
+
+uint16_t ScanMemory(uint16_t signaturesInUse)
+{
+    PrintHeader(signaturesInUse);
+    // 32 bits, tested before the step: a 16-bit segment would wrap from
+    // F000h to 0000h and never end the -X walk.
+    const uint32_t endSegment = scanSettings.extraMemory != 0 ? ExtraMemoryEndSegment : MemoryEndSegment;
+    MemoryScanState state;
+    for (uint32_t segment = 0; segment <= endSegment; segment += MemoryBlockSegmentStep) {
+        char progress[16];
+        std::snprintf(progress, sizeof progress, "%uK Scanned\r", unsigned(segment / 64));
+        ConsoleWrite(progress);
+        ScanBlock(uint16_t(segment), state);
+    }
+    if (!state.bootVirus && !state.virulentVirus)
+        return 0;
+    EndRunAfterMemoryHit(state);
+}
