@@ -1,0 +1,117 @@
+// Boot and partition records: the check of a drive's records before its
+// files are scanned, the report of failed sector transfers, and the boot
+// disinfectors that put back the clean record a boot virus saved elsewhere
+// on the disk.
+//
+// Every record is read into the sector buffer, the first 512 bytes of
+// workBuffer. A record is valid when it ends in 55h AAh. BIOS drives: 00h
+// for A:, 01h for B:, 80h for every other letter.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+inline constexpr uint16_t SectorSize = 512;
+
+// ---- The record check ----
+
+// Examines the boot record of the target's drive (its first character is
+// the drive letter) and, unless that is A: or B:, the partition record of
+// the first hard disk.
+void CheckBootRecords(const char* target);
+// Searches the sector buffer and handles an infection found there; label is
+// "Boot" or "Partition".
+void ExamineRecord(const char* target, const char* label);
+// 0 when status is 0 and buffer holds a valid record; otherwise prints why,
+// waits for a key and returns 1. direction 1 is a write, any other a read.
+[[nodiscard]] uint16_t ReportRecordError(uint8_t status, uint16_t direction, std::span<const uint8_t> buffer,
+                                         const char* label);
+// The text for a BIOS disk status ("Unknown Error" above 11h).
+[[nodiscard]] const char* BiosDiskErrorText(uint8_t status);
+inline constexpr uint8_t BiosDiskErrorTextCount = 0x12;   // statuses 00h..11h
+extern const char* const BiosDiskErrorTexts[BiosDiskErrorTextCount];
+
+// ---- Helpers the disinfectors share ----
+
+[[nodiscard]] std::span<uint8_t, SectorSize> SectorBuffer();
+[[nodiscard]] bool IsValidRecord(std::span<const uint8_t> sector);
+[[nodiscard]] uint8_t BiosDriveOf(uint8_t dosDrive);
+[[nodiscard]] inline bool IsDiskette(uint8_t biosDrive)
+{
+    return biosDrive < 0x80;
+}
+// Logical sector of a DOS drive through INT 25h / INT 26h: the classic call
+// first, then the extended form, which reaches partitions over 32 MB.
+// True on success.
+[[nodiscard]] bool ReadLogicalSector(uint8_t dosDrive, uint32_t sector, std::span<uint8_t, SectorSize> buffer,
+                                     uint16_t* errorCode = nullptr);
+[[nodiscard]] bool WriteLogicalSector(uint8_t dosDrive, uint32_t sector, std::span<const uint8_t, SectorSize> buffer,
+                                      uint16_t* errorCode = nullptr);
+
+// ---- The boot disinfectors ----
+
+// A head, cylinder and sector for BIOS transfers. On a diskette, sector 0
+// asks RestoreSavedRecord to probe for the saved record.
+struct DiskLocation {
+    uint8_t head = 0;
+    uint16_t cylinder = 0;   // 0..1023
+    uint8_t sector = 0;      // 1..63
+};
+
+// Reads the saved record at the diskette or hard-disk location, checks it
+// and writes it over head 0, cylinder 0, sector 1. True when written.
+[[nodiscard]] bool RestoreSavedRecord(uint8_t dosDrive, DiskLocation diskette, DiskLocation hardDisk);
+// The last root-directory sector of a diskette, from the parameter block of
+// its boot record; nothing when that cannot be read or makes no sense.
+[[nodiscard]] std::optional<DiskLocation> RootDirectoryEndLocation(uint8_t dosDrive);
+
+// Replacement code for a partition record: finds the active partition and
+// starts its boot sector.
+inline constexpr uint16_t MasterBootProgramSize = 81;
+extern const uint8_t MasterBootProgram[MasterBootProgramSize];
+
+// Entry routines, named as the signature data names them. Each takes the
+// DOS drive (0 = A:) and returns true when the clean record was written.
+bool DisinfectPrtyboot(uint8_t dosDrive);
+bool DisinfectEmpireA(uint8_t dosDrive);
+bool DisinfectStoned2(uint8_t dosDrive);
+bool DisinfectEmpireB1(uint8_t dosDrive);
+bool DisinfectStonedFace(uint8_t dosDrive);
+bool DisinfectStoned(uint8_t dosDrive);
+bool DisinfectSpook(uint8_t dosDrive);
+bool DisinfectStoned16(uint8_t dosDrive);
+bool DisinfectGuillion(uint8_t dosDrive);
+bool DisinfectStoned8(uint8_t dosDrive);
+bool DisinfectEdv(uint8_t dosDrive);
+bool DisinfectAngelina(uint8_t dosDrive);
+bool DisinfectBunny(uint8_t dosDrive);
+bool DisinfectDevil(uint8_t dosDrive);
+bool DisinfectRipper(uint8_t dosDrive);
+bool DisinfectZharinov(uint8_t dosDrive);
+bool DisinfectEmpireB2(uint8_t dosDrive);
+bool DisinfectJoshi(uint8_t dosDrive);
+bool DisinfectChinFish(uint8_t dosDrive);
+bool DisinfectQuox(uint8_t dosDrive);
+bool DisinfectFlip(uint8_t dosDrive);
+bool DisinfectLzr(uint8_t dosDrive);
+bool DisinfectAntiExe(uint8_t dosDrive);
+bool DisinfectFinSpray(uint8_t dosDrive);
+bool DisinfectForm(uint8_t dosDrive);
+bool DisinfectAircop(uint8_t dosDrive);
+bool DisinfectPrScrBoo(uint8_t dosDrive);
+bool DisinfectWxyc(uint8_t dosDrive);
+bool DisinfectMichelangelo(uint8_t dosDrive);
+bool DisinfectDiskKiller(uint8_t dosDrive);
+bool DisinfectPingPong(uint8_t dosDrive);
+bool DisinfectAzusa(uint8_t dosDrive);
+bool DisinfectMonkey(uint8_t dosDrive);
+bool DisinfectWw2048Boot(uint8_t dosDrive);
+
+// Sets the boot routine of every built-in boot record that has one, by the
+// record's name. Called once the signature tables are loaded; returns the
+// number of records linked.
+uint16_t LinkBootDisinfectors();
+// The routine linked for a record name, or nullptr.
+using BootRoutine = bool (*)(uint8_t dosDrive);
+[[nodiscard]] BootRoutine BootRoutineFor(const char* recordName);
