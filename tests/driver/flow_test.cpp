@@ -110,7 +110,8 @@ TEST_F(Flow, OverlongTargetIsReportedUncertainAndSkipped)
     const SimRun run = RunProgramOnSim(sim, {"-E", tooLong.c_str(), "C:\\DOS"});
     EXPECT_THAT(run.transcript, HasSubstr("  Can't open " + tooLong + "\r\n"));
     EXPECT_THAT(run.transcript, HasSubstr("C:\\DOS is clean"));
-    EXPECT_EQ(run.exitCode, ExitFlag::IntegrityMismatch);   // uncertain files at exit
+    // Uncertain files: bit 01h when the summary shows them, 02h at exit.
+    EXPECT_EQ(run.exitCode, ExitFlag::Incomplete | ExitFlag::IntegrityMismatch);
 }
 
 TEST_F(Flow, SingleFileTargetGivesNoTargetLine)

@@ -208,7 +208,8 @@ TEST_F(ProgramRun, ArgumentsOfAnyShapeGiveADefinedEnd)
     const Case cases[] = {
         {"empty arguments", {"", "-E", ""}, 0, "C: is clean"},
         // The console wraps at 80 columns: only the start of a long line is one text.
-        {"target longer than a path", {longTarget, "-E"}, 2, "  Can't open C:\\YYYYYYYY"},
+        // Uncertain: bit 01h from the summary, 02h at exit.
+        {"target longer than a path", {longTarget, "-E"}, 3, "  Can't open C:\\YYYYYYYY"},
         {"very long switch", {longSwitch, "-E", "C:\\"}, 0, "Unknown option: ZZZZZZZZ"},
         {"control bytes in a switch", {"-\x01\x7F", "-E", "C:\\"}, 0, "Unknown option: "},
         {"bytes above 7Fh in a target", {"C:\\\xE9\xFF", "-E"}, 1, "?No such file or directory: C:\\"},

@@ -68,7 +68,9 @@ TEST_F(Switches, RecordedSwitchesPrintNothingAtOnce)
     const TlvscanRun run = Run({"-A", "-BI", "-C", "-F", "-K", "-L2", "-M", "-O", "-R", "-S", "-X", "-!B", "-!D",
                                 "-!J", "-!N", "C:\\"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.stdoutText, Run({"C:\\"}).stdoutText);
+    // The summary at the end lists what some of them turned on or off.
+    const auto beforeSummary = [](const std::string& text) { return text.substr(0, text.rfind("Scanning: ")); };
+    EXPECT_EQ(beforeSummary(run.stdoutText), beforeSummary(Run({"C:\\"}).stdoutText));
 }
 
 TEST_F(Switches, IntegrityRequestsEndTheRunBeforeAnyTarget)

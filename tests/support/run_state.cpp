@@ -3,6 +3,7 @@
 #include "tests/support/run_state.h"
 
 #include "console/console.h"
+#include "disinfect/disinfect.h"
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/log_book.h"
@@ -19,4 +20,5 @@ void ResetRunState()
     ResetScanCounters();
     ResetConsoleState();
     ResetLogBook();
+    ResetDisinfectState();
 }

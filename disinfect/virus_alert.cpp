@@ -1,0 +1,236 @@
+// The virus alert: three tones, then one window that names the place and the
+// virus and offers what can be done there. For a file:
+//
+//                            VIRUS ALERT!!
+//   C:\GAMES\PLAY.COM
+//   is infected with the `Jerusalem Virus'.
+//   Press `D' to disinfect,`R' to remove, `I' to ignore and continue.
+//
+// On a write-protected diskette a first window asks for the disk to be
+// unlocked while a repair or removal would be possible after that. The
+// answers 'R' (remove) and 'E' (exit) are carried out here; every decision
+// is also sent to the network console.
+#include <cstdio>
+#include <cstring>
+
+#include "console/console.h"
+#include "disinfect/disinfect.h"
+#include "driver/counters.h"
+#include "driver/driver.h"
+#include "driver/scan_file.h"
+#include "driver/settings.h"
+#include "integrity/integrity.h"
+#include "platform/platform.h"
+#include "signatures/signatures.h"
+
+namespace {
+
+constexpr uint8_t Escape = 0x1B;
+constexpr uint16_t LocationWidth = 67;
+
+// The alert's rectangle.
+constexpr int AlertTop = 10;
+constexpr int AlertBottom = 15;
+constexpr int AlertLeft = 6;
+constexpr int AlertRight = 76;
+constexpr size_t AlertSaveBytes = (AlertRight - AlertLeft + 1) * (AlertBottom - AlertTop + 1) * 2;
+static_assert(AlertSaveBytes == 852);
+
+// Timer channel 2 feeds the speaker; port 61h bits 0 and 1 gate it on.
+constexpr uint16_t TimerControlPort = 0x43;
+constexpr uint16_t TimerChannel2Port = 0x42;
+constexpr uint16_t SpeakerPort = 0x61;
+constexpr uint8_t Channel2SquareWave = 0xB6;   // channel 2, low then high byte, mode 3
+constexpr uint8_t SpeakerOn = 0x03;
+
+struct AlertText {
+    char hit[160] = {};
+    char action[128] = {};
+    char title[80] = {};
+    const char* keys = "";
+};
+
+// Whether the infection at location could be removed once the disk can be
+// written. A record's answer comes from its boot routine; a file's from the
+// file repair rules (which never offer a boot routine for a file).
+bool CanRepairHere(const SignatureRecord& record, const char* location, bool bootFlag)
+{
+    if (bootFlag)
+        return record.kind == SignatureKind::Boot && record.disinfector.boot != nullptr;
+    return CanRepairFile(record, location);
+}
+
+void FormatHit(AlertText& text, const SignatureRecord& record)
+{
+    std::snprintf(text.hit, sizeof text.hit, "is infected with the `%s Virus'.",
+                  record.name != nullptr ? record.name : "");
+}
+
+char UpperCase(uint8_t key)
+{
+    return key >= 'a' && key <= 'z' ? char(key - 'a' + 'A') : char(key);
+}
+
+void ShowAlert(const char* title, const char* location, const char* hit, const char* last)
+{
+    MessageLines[0] = title;
+    MessageLines[1] = ShortenPath(location, LocationWidth);
+    MessageLines[2] = hit;
+    MessageLines[3] = last;
+    MessageLines[4] = nullptr;
+    (void)DrawBox(AlertTop, AlertBottom, AlertLeft, AlertRight, MessageLines, nullptr, 1);
+}
+
+// The window of a write-protected diskette, shown while a repair or removal
+// would be possible after unlocking. False when Esc was pressed there.
+bool AskToUnlock(const SignatureRecord& record, uint16_t& writesOff, bool& repairable, const char* location,
+                 bool bootFlag, const uint8_t* saved)
+{
+    while ((writesOff & 0x02) != 0 &&
+           (record.kind == SignatureKind::File || CanRepairHere(record, location, bootFlag))) {
+        AlertText text;
+        FormatHit(text, record);
+        ShowAlert("              VIRUS ALERT ON A LOCKED DISKETTE", location, text.hit,
+                  "Unlock disk, replace in drive. Press a key when ready. <ESC> to exit.");
+        const uint8_t key = WaitKey();
+        ConsoleRestoreRect(AlertLeft, AlertTop, AlertRight, AlertBottom, {saved, AlertSaveBytes});
+        if (key == Escape)
+            return false;
+        writesOff = ProbeWrites(nullptr);
+        repairable = CanRepairHere(record, location, bootFlag) && writesOff == 0;
+        AlertTones();
+    }
+    return true;
+}
+
+void FormatActions(AlertText& text, const SignatureRecord& record, bool repairable)
+{
+    if (record.kind == SignatureKind::File) {
+        const bool exitOffered = scanSettings.executionCheck != 0;
+        std::snprintf(text.action, sizeof text.action, "Press %s`R' to remove, %s",
+                      repairable ? "`D' to disinfect," : "",
+                      exitOffered ? "`E' to exit without execution." : "`I' to ignore and continue.");
+        text.keys = repairable ? (exitOffered ? "DRE" : "DRI") : (exitOffered ? "RE" : "RI");
+        return;
+    }
+    std::snprintf(text.action, sizeof text.action, "Press %s`C' to continue.",
+                  repairable ? "`D' to disinfect disk," : "");
+    text.keys = repairable ? "DC" : "C";
+}
+
+// The title line; an alert on a compressed program says whether the virus
+// was there before compression and marks which kind of alert was shown.
+void FormatTitle(AlertText& text)
+{
+    const char* when = (compressionKind & CompressionKind::FoundUnpacked) != 0 ? "before" : "after";
+    if (lzeDetected) {
+        std::snprintf(text.title, sizeof text.title, "VIRUS ALERT on an LZE-Compressed file %s compression!", when);
+        compressionKind = uint16_t(compressionKind + CompressionKind::Lzexe);
+    } else if (pklDetected) {
+        std::snprintf(text.title, sizeof text.title, "VIRUS ALERT on a PKLITE-Compressed file %s compression!",
+                      when);
+        compressionKind = uint16_t(compressionKind + CompressionKind::Pklite);
+    } else {
+        std::snprintf(text.title, sizeof text.title, "%s", "                         VIRUS ALERT!!");
+    }
+}
+
+// Waits for one of keys or Esc; any other key beeps.
+uint8_t ReadAnswer(const char* keys)
+{
+    for (;;) {
+        const uint8_t key = uint8_t(UpperCase(WaitKey()));
+        if (std::strchr(keys, key) != nullptr)
+            return key;
+        if (key == Escape) {
+            (void)NetworkAlert("aborted scan");
+            scanCounters.ExitFlags |= ExitFlag::Incomplete;
+            scanCounters.scanAborted = 1;
+            return key;
+        }
+        ConsoleWrite("\a");
+    }
+}
+
+// Removes the infected file. A file that could not be deleted is still
+// there, so it counts as ignored rather than removed.
+uint8_t RemoveFile(const char* path)
+{
+    if (DosDelete(path) != DosError::None) {
+        char line[TargetPathMax + 64];
+        std::snprintf(line, sizeof line, "\r\nCan't delete %s!\r\n", path);
+        ConsoleWrite(line);
+        (void)NetworkAlert("ignored virus warning");
+        return 'I';
+    }
+    ++scanCounters.filesDeleted;
+    (void)NetworkAlert("removed infected file");
+    return 'R';
+}
+
+}  // namespace
+
+uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
+                   bool bootFlag)
+{
+    if (location == nullptr)
+        location = "";
+    if ((lzeDetected || pklDetected) && (compressionKind & CompressionKind::FoundUnpacked) != 0)
+        repairable = false;
+    AlertTones();
+    uint8_t saved[AlertSaveBytes];
+    ConsoleSaveRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
+    if (!AskToUnlock(record, writesOff, repairable, location, bootFlag, saved))
+        return record.kind == SignatureKind::File ? 'I' : 'C';
+    if (record.kind != SignatureKind::File && !bootFlag)
+        repairable = false;   // a boot virus's routine repairs a disk, not a file
+    AlertText text;
+    FormatHit(text, record);
+    FormatActions(text, record, repairable);
+    FormatTitle(text);
+    ShowAlert(text.title, location, text.hit, text.action);
+    (void)NetworkAlert(location);
+    (void)NetworkAlert(text.hit);
+    const uint8_t key = ReadAnswer(text.keys);
+    ConsoleRestoreRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
+    switch (key) {
+    case 'D':
+        (void)NetworkAlert("disinfected file");
+        return 'D';
+    case 'E':
+        (void)NetworkAlert("ignored virus warning");
+        ExitProgram(1);
+    case 'I':
+        (void)NetworkAlert("ignored virus warning");
+        return 'I';
+    case 'R':
+        return RemoveFile(location);
+    default:
+        return key;   // 'C' or Esc
+    }
+}
+
+void AlertTones()
+{
+    SpeakerTone(0x11, 4, scanSettings.toneAdjust);
+    SpeakerTone(0x0C, 2, scanSettings.toneAdjust);
+    SpeakerTone(0x1E, 3, scanSettings.toneAdjust);
+}
+
+void SpeakerTone(uint8_t divisorHigh, uint16_t durationTicks, uint16_t toneAdjust)
+{
+    PortOut(TimerControlPort, Channel2SquareWave);
+    PortOut(TimerChannel2Port, 0x00);
+    PortOut(TimerChannel2Port, divisorHigh);
+    const uint8_t gate = PortIn(SpeakerPort);
+    PortOut(SpeakerPort, uint8_t(gate | SpeakerOn));
+    // The adjustment shortens a tone, never lengthens it; the unsigned
+    // difference of tick readings stays right when the counter wraps.
+    const uint32_t waitTicks = durationTicks > toneAdjust ? uint32_t(durationTicks - toneAdjust) : 0;
+    const uint32_t start = BiosTicks();
+    while (BiosTicks() - start < waitTicks)
+        PlatformIdle();
+    PortOut(SpeakerPort, gate);
+}
+
+void ResetDisinfectState() {}
