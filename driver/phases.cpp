@@ -53,15 +53,6 @@ void IntegrityPhase(uint16_t, const char*) {}
 // ends the run.
 void InoculationFilePhase() {}
 
-// FIXME: the per-file pipeline for a single-file target.
-uint16_t ScanSingleFile(const char*)
-{
-    return 0;
-}
-
-// FIXME: the directory walk.
-void ScanTree(const char*) {}
-
 // The log book: emptied for a new diskette and at exit.
 void ClearLogBookPhase()
 {

@@ -174,3 +174,26 @@ uint32_t SeekOrRewind(FileHandle file, int32_t offset, SeekOrigin origin);
 void FollowJumpChain(FileHandle file, uint8_t bytes[3]);
 // The entry offset of the program, 0 when none; the file is left there.
 [[nodiscard]] uint32_t SeekToEntryPoint(FileHandle file);
+
+// ---- Detector chain (the file position and workBuffer are left anywhere) ----
+
+// With found set, returns it and reads nothing; else runs the file detectors
+// in their fixed order and returns the first record one of them reports.
+[[nodiscard]] const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found);
+
+// A known clean file that holds the bytes a detector looks for: each check is
+// count bytes expected at a file offset; a count of 0 ends the checks.
+struct CleanFileCheck {
+    uint32_t offset = 0;
+    uint16_t count = 0;
+    const uint8_t* bytes = nullptr;
+};
+struct CleanFileException {
+    const char* name = nullptr;   // compared exactly; nullptr ends the table
+    CleanFileCheck checks[2] = {};
+};
+extern const CleanFileException CleanFileExceptions[];
+
+// The record, or nullptr when the file is one of the known clean files for
+// that record's name.
+[[nodiscard]] const SignatureRecord* ApplyCleanExceptions(const SignatureRecord* record, FileHandle file);

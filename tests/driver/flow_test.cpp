@@ -49,8 +49,9 @@ TEST_F(Flow, MissingOrLockedTargetEndsTheRunWithItsMessage)
     const Case cases[] = {
         {"c:\\none", "?No such file or directory: C:\\NONE\r\n"},
         {"C:\\LOCKED.COM", "?Not able to open file: C:\\LOCKED.COM. It may be locked,\r\n"},
-        // A later missing target ends the run even after a good one.
-        {"C:\\ D:\\GONE", "?No such file or directory: D:\\GONE\r\n"},
+        // A later missing target ends the run even after a good one (one
+        // that does not hold the locked file, whose open ends the run).
+        {"C:\\DOS D:\\GONE", "?No such file or directory: D:\\GONE\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);

@@ -1,0 +1,180 @@
+// The directory walk: depth first, each directory's program files before its
+// subdirectories, the progress line of each directory and ESC between files.
+//
+//   Scanning: C:\GAMES\PLAY.COM        (while the files are scanned)
+//   Directory C:\GAMES is clean        (when the directory is done)
+#include <cstdio>
+#include <cstring>
+
+#include "console/console.h"
+#include "driver/counters.h"
+#include "driver/driver.h"
+#include "driver/internal/flow.h"
+#include "driver/internal/scan_state.h"
+#include "driver/scan_file.h"
+#include "driver/settings.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint8_t Escape = 0x1B;
+constexpr uint8_t DirectoryListMask = 0x37;   // read-only, hidden, system, directory, archive
+constexpr uint8_t FileListMask = 0x27;        // the same without directories
+// The whole walk is bounded by the path length; a path holds at most this.
+constexpr size_t WalkPathSize = ScanPathMax + 1;
+
+namespace WalkResult {
+inline constexpr uint16_t Infected = 1;
+inline constexpr uint16_t NotOpened = 2;
+}  // namespace WalkResult
+
+// Program files in the order they are scanned, with the scan mode each
+// starts in.
+struct ProgramExtension {
+    const char* extension;
+    uint16_t mode;
+};
+constexpr ProgramExtension ProgramExtensions[] = {
+    {"COM", 1}, {"EXE", 3}, {"SYS", 1}, {"BIN", 1}, {"OV?", 1},
+};
+
+void PrintScanningLine(const char* directory)
+{
+    MoveCursor(1, screenLine);
+    ConsoleWrite("Scanning: ");
+    ConsoleWrite(directory);
+}
+
+// A key typed between files: ESC aborts the scan of this target.
+bool EscapeTyped()
+{
+    if (!ConsoleKeyAvailable())
+        return false;
+    return WaitKey() == Escape;
+}
+
+void AbortScan()
+{
+    scanCounters.scanAborted = 1;
+    scanCounters.ExitFlags |= ExitFlag::Incomplete;
+}
+
+// The files of one listing mask; false when the scan was aborted.
+bool ScanListing(const char* directory, const char* mask, uint16_t& result)
+{
+    FindState state;
+    DosError error = DosFindFirst(mask, FileListMask, state);
+    bool goOn = true;
+    for (; error == DosError::None; error = DosFindNext(state)) {
+        PollBreak();
+        if (scanCounters.scanAborted != 0) {
+            goOn = false;
+            break;
+        }
+        if (EscapeTyped()) {
+            AbortScan();
+            goOn = false;
+            break;
+        }
+        if ((state.attributes & (Attr::Directory | Attr::Volume)) != 0)
+            continue;
+        ++scanCounters.filesExamined;
+        const uint16_t answer = ScanFile(directory, state.name, true, state.size);
+        result |= answer;
+        if (answer == ScanResult::NotOpened) {
+            --scanCounters.filesExamined;
+            PrintScanningLine(directory);
+        }
+    }
+    DosFindClose(state);
+    return goOn && scanCounters.scanAborted == 0;
+}
+
+uint16_t ScanDirectoryFiles(const char* directory)
+{
+    const uint16_t savedMode = scanMode;
+    PrintScanningLine(directory);
+    uint16_t result = 0;
+    for (const ProgramExtension& entry : ProgramExtensions) {
+        if (savedMode == 1 && scanSettings.allFiles == 0)
+            scanMode = entry.mode;
+        char mask[WalkPathSize + 16];
+        bool onePass = true;
+        if (scanSettings.allFiles != 0) {
+            scanMode = 2;
+            std::snprintf(mask, sizeof mask, "%s*.*", directory);
+        } else if (wildcardMask[0] != '\0') {
+            std::snprintf(mask, sizeof mask, "%s%s", directory, wildcardMask);
+        } else {
+            std::snprintf(mask, sizeof mask, "%s*.%s", directory, entry.extension);
+            onePass = false;
+        }
+        const bool goOn = ScanListing(directory, mask, result);
+        scanMode = savedMode;
+        if (onePass || !goOn)
+            break;
+    }
+    MoveCursor(int(std::strlen(directory)) + 10, screenLine);
+    ClearToEndOfLine();
+    return result;
+}
+
+void PrintVerdict(uint16_t result)
+{
+    if ((result & WalkResult::Infected) != 0) {
+        ConsoleWrite(" is dirty");
+        if (scanSettings.noDirtyBeep == 0)
+            ConsoleWrite("\a");
+    } else if ((result & WalkResult::NotOpened) != 0) {
+        ConsoleWrite(" is uncertain");
+    } else {
+        ConsoleWrite(" is clean");
+    }
+    MoveCursor(1, screenLine);
+    ConsoleWrite("Directory\r\n");
+}
+
+// The subdirectories of directory, each walked in turn.
+void WalkSubdirectories(const char* directory)
+{
+    char mask[WalkPathSize + 8];
+    std::snprintf(mask, sizeof mask, "%s*.*", directory);
+    FindState state;
+    for (DosError error = DosFindFirst(mask, DirectoryListMask, state); error == DosError::None;
+         error = DosFindNext(state)) {
+        if ((state.attributes & Attr::Directory) != 0 && state.name[0] != '.' &&
+            scanSettings.onlyTargetDirectory == 0) {
+            char child[WalkPathSize + FindNameSize];
+            std::snprintf(child, sizeof child, "%s%s", directory, state.name);
+            ScanTree(child);
+        }
+        if (scanCounters.scanAborted != 0 || EscapeTyped())
+            break;
+    }
+    DosFindClose(state);
+}
+
+}  // namespace
+
+void ScanTree(const char* path)
+{
+    const size_t length = std::strlen(path);
+    const bool separated = length > 0 && (path[length - 1] == '\\' || path[length - 1] == '/');
+    // A directory whose files could not be named in a DOS path is skipped
+    // as one that cannot be opened.
+    if (length + (separated ? 0 : 1) > ScanPathMax) {
+        ReportUnopenedTarget(path);
+        return;
+    }
+    ++scanCounters.directoriesExamined;
+    char directory[WalkPathSize];
+    std::snprintf(directory, sizeof directory, separated ? "%s" : "%s\\", path);
+
+    const uint16_t result = ScanDirectoryFiles(directory);
+    PrintVerdict(result);
+    canOpenBeeped = 0;
+    ScreenPaging();
+    if (scanCounters.scanAborted != 0)
+        return;
+    WalkSubdirectories(directory);
+}

@@ -1,0 +1,83 @@
+// The chain of file detectors run when the window search found nothing, and
+// the known clean files whose bytes fool one of them.
+//
+//   "Holo (W)" at 120944: 6F 20 28 57 29 00 1E 07 BB 15 -> the file is clean
+#include <cstring>
+
+#include "platform/platform.h"
+#include "signatures/signatures.h"
+
+namespace {
+
+using Detector = const SignatureRecord* (*)(FileHandle file);
+
+// FIXME: the encrypted, polymorphic and padded-entry detectors take their
+// places in this order as they are built: Tremor first; 1260, V2P6, Casper,
+// Tequila, Necros, Maltese Amoeba and the Mutation Engine after the wildcard
+// scan; the padded-entry scan before the locators; TPE/NuKE and S_Bug last.
+constexpr Detector ChainMembers[] = {
+    ScanWildcardSignatures,
+    ScanLocators,
+};
+
+constexpr uint8_t HoloFirst[] = {0x6F, 0x20, 0x28, 0x57, 0x29, 0x00, 0x1E, 0x07, 0xBB, 0x15};
+constexpr uint8_t HoloSecond[] = {0x57, 0x29, 0x00, 0xBB, 0x15, 0x00, 0x2E, 0x80, 0x37, 0x3F};
+constexpr uint8_t Virus101First[] = {0xB7, 0x01, 0xB4, 0x3F, 0x8B, 0x37, 0xB4, 0x3F, 0xB3, 0x03};
+
+constexpr size_t LongestCheck = 16;
+
+// True when count bytes at offset equal the expected ones.
+bool CheckHolds(FileHandle file, const CleanFileCheck& check)
+{
+    uint8_t bytes[LongestCheck] = {};
+    if (check.count > sizeof bytes)
+        return false;
+    if (DosSeek(file, int32_t(check.offset), SeekOrigin::Start).error != DosError::None)
+        return false;
+    const CountResult got = DosRead(file, {bytes, check.count});
+    return got.error == DosError::None && got.count == check.count &&
+           std::memcmp(bytes, check.bytes, check.count) == 0;
+}
+
+bool AllChecksHold(FileHandle file, const CleanFileException& entry)
+{
+    for (const CleanFileCheck& check : entry.checks) {
+        if (check.count == 0)
+            break;
+        if (!CheckHolds(file, check))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const CleanFileException CleanFileExceptions[] = {
+    {"Holo (W)", {{120944, sizeof HoloFirst, HoloFirst}, {}}},
+    {"Holo (W)", {{58550, sizeof HoloSecond, HoloSecond}, {}}},
+    {"Virus 101 (W)", {{56784, sizeof Virus101First, Virus101First}, {}}},
+    {},
+};
+
+const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found)
+{
+    if (found != nullptr)
+        return found;
+    for (const Detector member : ChainMembers)
+        if (const SignatureRecord* record = member(file))
+            return record;
+    return nullptr;
+}
+
+const SignatureRecord* ApplyCleanExceptions(const SignatureRecord* record, FileHandle file)
+{
+    if (record == nullptr || record->name == nullptr)
+        return record;
+    for (const CleanFileException* entry = CleanFileExceptions; entry->name != nullptr; ++entry) {
+        if (std::strcmp(entry->name, record->name) != 0)
+            continue;
+        if (AllChecksHold(file, *entry))
+            return nullptr;
+    }
+    return record;
+}
