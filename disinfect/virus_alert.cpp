@@ -36,13 +36,6 @@ constexpr int AlertRight = 76;
 constexpr size_t AlertSaveBytes = (AlertRight - AlertLeft + 1) * (AlertBottom - AlertTop + 1) * 2;
 static_assert(AlertSaveBytes == 852);
 
-// Timer channel 2 feeds the speaker; port 61h bits 0 and 1 gate it on.
-constexpr uint16_t TimerControlPort = 0x43;
-constexpr uint16_t TimerChannel2Port = 0x42;
-constexpr uint16_t SpeakerPort = 0x61;
-constexpr uint8_t Channel2SquareWave = 0xB6;   // channel 2, low then high byte, mode 3
-constexpr uint8_t SpeakerOn = 0x03;
-
 struct AlertText {
     char hit[160] = {};
     char action[128] = {};
@@ -209,28 +202,3 @@ uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repai
         return key;   // 'C' or Esc
     }
 }
-
-void AlertTones()
-{
-    SpeakerTone(0x11, 4, scanSettings.toneAdjust);
-    SpeakerTone(0x0C, 2, scanSettings.toneAdjust);
-    SpeakerTone(0x1E, 3, scanSettings.toneAdjust);
-}
-
-void SpeakerTone(uint8_t divisorHigh, uint16_t durationTicks, uint16_t toneAdjust)
-{
-    PortOut(TimerControlPort, Channel2SquareWave);
-    PortOut(TimerChannel2Port, 0x00);
-    PortOut(TimerChannel2Port, divisorHigh);
-    const uint8_t gate = PortIn(SpeakerPort);
-    PortOut(SpeakerPort, uint8_t(gate | SpeakerOn));
-    // The adjustment shortens a tone, never lengthens it; the unsigned
-    // difference of tick readings stays right when the counter wraps.
-    const uint32_t waitTicks = durationTicks > toneAdjust ? uint32_t(durationTicks - toneAdjust) : 0;
-    const uint32_t start = BiosTicks();
-    while (BiosTicks() - start < waitTicks)
-        PlatformIdle();
-    PortOut(SpeakerPort, gate);
-}
-
-void ResetDisinfectState() {}
