@@ -130,12 +130,17 @@ void CheckBootRecords(const char* target)
         PrintFormatted("Checking Boot Record on Drive %c:...\r\n", letter);
     }
     scanCounters.bootRecordChecked = 1;
-    if (ReadLogicalSector(dosDrive, 0, SectorBuffer()))
+    const bool hasSectors = ReadLogicalSector(dosDrive, 0, SectorBuffer());
+    if (hasSectors)
         ExamineRecord(target, "Boot");
     ShowBannerUnlessQuiet();
     if (IsDiskette(biosDrive))
         return;
     const uint8_t status = BiosDisk(BiosCommand::Read, 0x80, 0, 0, 1, 1, SectorBuffer());
+    // A drive with no sectors on a machine without a first hard disk (a
+    // host directory as C:) has no partition record: nothing to report.
+    if (!hasSectors && status == BiosStatus::Timeout)
+        return;
     if (status != BiosStatus::Ok) {
         PrintFormatted("Bad status reading Partition Table: (%x)\nPress a key to continue.\n", unsigned(status));
         WaitAnyKey();

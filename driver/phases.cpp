@@ -3,6 +3,7 @@
 // did not compute.
 #include <cstdio>
 
+#include "bootrec/bootrec.h"
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
@@ -16,6 +17,7 @@ uint16_t LoadSignaturesPhase()
     const uint16_t inUse = LoadExternalSignatures();
     PrepareWildcardTable();
     BuildLookupTables();
+    (void)LinkBootDisinfectors();
     return inUse;
 }
 
@@ -43,8 +45,11 @@ uint16_t MemoryScanPhase()
 // FIXME: the self-check of the program's own file.
 void SelfCheckPhase(const char*) {}
 
-// FIXME: the partition and boot record check.
-void BootRecordPhase(uint8_t) {}
+void BootRecordPhase(uint8_t dosDrive)
+{
+    const char target[3] = {char('A' + dosDrive), ':', '\0'};
+    CheckBootRecords(target);
+}
 
 // FIXME: the integrity-only run.
 void IntegrityPhase(uint16_t, const char*) {}
