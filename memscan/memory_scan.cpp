@@ -39,9 +39,6 @@ struct MemoryScanState {
 // by copying, so the walk keeps its own 64 KB.
 uint8_t blockBytes[MemoryBlockBytes];
 
-// FIXME: the three alert tones, once the alert dialog's tones are built.
-void SoundAlert() {}
-
 void PrintHeader(uint16_t signaturesInUse)
 {
     const uint16_t realKb = BiosMemorySizeKb();
@@ -54,7 +51,7 @@ void PrintHeader(uint16_t signaturesInUse)
 void ShowAlertWindow(const char* hitLine, const char* locationLine)
 {
     uint8_t saved[AlertSaveBytes];
-    SoundAlert();
+    AlertTones();
     ConsoleSaveRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
     MessageLines[0] = "                         VIRUS ALERT!!";
     MessageLines[1] = hitLine;
@@ -95,7 +92,7 @@ void ReportHit(const SignatureRecord& record, uint16_t segment, uint16_t offset,
     (void)NetworkAlert(hitLine);
     (void)NetworkAlert(locationLine);
     if (scanSettings.batchMode != 0) {
-        SoundAlert();
+        AlertTones();
         ConsoleWrite(hitLine);
         ConsoleWrite("\r\n");
         ConsoleWrite(locationLine);

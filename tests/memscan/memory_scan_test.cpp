@@ -191,6 +191,7 @@ TEST_F(ScanMemoryTest, AlertWindowWaitsForAKeyAndRestoresTheScreen)
     EXPECT_EQ(ScanMemory(SignaturesShown), 0);
 
     EXPECT_EQ(sim.nextKey, 1u);
+    EXPECT_FALSE(sim.tones.empty());
     std::string window;
     for (int row = 10; row <= 15; ++row)
         window += KeyScreenRowText(sim, row) + "\n";
@@ -214,6 +215,7 @@ TEST_F(ScanMemoryTest, BothLinesGoToTheNetworkConsole)
 
     EXPECT_EQ(ScanMemory(SignaturesShown), 0);
 
+    EXPECT_FALSE(sim.tones.empty());   // batch mode sounds the tones too
     std::string sent;
     for (const SimNetRequest& request : sim.netware.requests)
         sent.append(request.request.begin(), request.request.end());
