@@ -68,9 +68,10 @@ TEST_F(Switches, RecordedSwitchesPrintNothingAtOnce)
     const TlvscanRun run = Run({"-A", "-BI", "-C", "-F", "-K", "-L2", "-M", "-O", "-R", "-S", "-X", "-!B", "-!D",
                                 "-!J", "-!N", "C:\\"});
     EXPECT_EQ(run.exitCode, 0);
-    // The summary at the end lists what some of them turned on or off.
+    // The summary at the end lists what some of them turned on or off; -M
+    // leaves out the memory scan's lines, so the run to compare with has it.
     const auto beforeSummary = [](const std::string& text) { return text.substr(0, text.rfind("Scanning: ")); };
-    EXPECT_EQ(beforeSummary(run.stdoutText), beforeSummary(Run({"C:\\"}).stdoutText));
+    EXPECT_EQ(beforeSummary(run.stdoutText), beforeSummary(Run({"-M", "C:\\"}).stdoutText));
 }
 
 TEST_F(Switches, IntegrityRequestsEndTheRunBeforeAnyTarget)
