@@ -7,6 +7,7 @@
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/log_book.h"
+#include "driver/scan_file.h"
 #include "driver/settings.h"
 
 // FIXME: ResetSignatureState() belongs here too, but a program run on the
@@ -21,4 +22,5 @@ void ResetRunState()
     ResetConsoleState();
     ResetLogBook();
     ResetDisinfectState();
+    ResetScanFileState();
 }

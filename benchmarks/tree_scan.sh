@@ -1,0 +1,42 @@
+#!/bin/sh
+# Whole-tree batch scan speed beside the floor of the same machine and run.
+#   benchmarks/tree_scan.sh [BUILD_DIR] [FILES]
+# BUILD_DIR holds a Release tlvscan (default build/release); FILES program
+# files are generated (default 20000). Prints files per second of the floor
+# (open, read the first 1 KB and the last 4 KB, close) and of
+# "tlvscan C:\ -BI -M", their ratio, the scan's peak resident memory, and
+# the time a run takes up to its first file (a tree of one file).
+set -eu
+build=${1:-build/release}
+count=${2:-20000}
+source_dir=$(cd "$(dirname "$0")" && pwd)
+tlvscan=$build/tlvscan
+[ -x "$tlvscan" ] || { echo "no $tlvscan: build it first" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+c++ -O2 -std=c++20 -o "$work/tree_floor" "$source_dir/tree_floor.cpp"
+"$work/tree_floor" make "$work/tree" "$count"
+"$work/tree_floor" make "$work/one" 1
+
+# Warm the page cache once, then alternate floor and scan.
+"$work/tree_floor" read "$work/tree" >/dev/null
+best_floor=0
+best_scan=0
+for round in 1 2 3; do
+    floor=$("$work/tree_floor" read "$work/tree" | sed 's/.*: \([0-9]*\) files.*/\1/')
+    start=$(date +%s.%N)
+    /usr/bin/time -f '%M' -o "$work/rss" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 || true
+    end=$(date +%s.%N)
+    scan=$(echo "$count / ($end - $start)" | bc -l | cut -d. -f1)
+    echo "round $round: floor $floor files/s, scan $scan files/s, peak RSS $(cat "$work/rss") KB"
+    [ "$floor" -gt "$best_floor" ] && best_floor=$floor
+    [ "$scan" -gt "$best_scan" ] && best_scan=$scan
+done
+echo "best: floor $best_floor files/s, scan $best_scan files/s," \
+     "ratio $(echo "100 * $best_scan / $best_floor" | bc)%"
+
+start=$(date +%s.%N)
+"$tlvscan" --drive "C:=$work/one" 'C:\' -BI -M >/dev/null 2>&1 || true
+end=$(date +%s.%N)
+echo "one-file run (start-up to first file and its scan): $(echo "($end - $start) * 1000" | bc -l | cut -d. -f1) ms"
