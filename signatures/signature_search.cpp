@@ -7,7 +7,10 @@
 // two bytes, same key, same fourth byte), so the order in which they are
 // tried changes only the speed; with the arrays present, most positions are
 // passed over by sampling without being looked at one by one.
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "signatures/internal/search_index.h"
 #include "signatures/signatures.h"
@@ -181,36 +184,147 @@ bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t
     return false;
 }
 
+namespace {
+
+// A set of WildcardTable indexes.
+struct RecordSet {
+    uint64_t words[(WildcardTableSize + 63) / 64] = {};
+    [[nodiscard]] bool Has(size_t i) const { return (words[i / 64] >> (i % 64) & 1) != 0; }
+    void Add(size_t i) { words[i / 64] |= uint64_t(1) << (i % 64); }
+};
+
+// Whether a run of a pattern lies at the given bytes; the pattern's first
+// element is a plain byte, elsewhere "?" matches anything.
+bool RunAt(const uint8_t* pattern, const WildcardAnchor& anchor, const uint8_t* bytes)
+{
+    const uint8_t* run = pattern + anchor.run;
+    size_t k = 0;
+    if (anchor.run == 0) {
+        if (bytes[0] != run[0])
+            return false;
+        k = 1;
+    }
+    for (; k < anchor.runLength; ++k)
+        if (run[k] != WildcardAnyByte && run[k] != bytes[k])
+            return false;
+    return true;
+}
+
+// The entries for the pair at p: records whose run lies there join the
+// candidates.
+void TryAnchors(const uint8_t* buffer, uint32_t length, uint32_t p, uint16_t pair, RecordSet& candidates)
+{
+    const WildcardAnchor* const begin = wildcardAnchors;
+    const WildcardAnchor* const end = begin + wildcardAnchorCount;
+    const WildcardAnchor* anchor = std::lower_bound(
+        begin, end, pair, [](const WildcardAnchor& a, uint16_t value) { return a.pair < value; });
+    for (; anchor != end && anchor->pair == pair; ++anchor) {
+        if (candidates.Has(anchor->record) || p < anchor->distance)
+            continue;
+        const uint32_t at = p - anchor->distance;
+        if (at + anchor->runLength > length)
+            continue;
+        if (RunAt(WildcardTable[anchor->record].pattern, *anchor, buffer + at))
+            candidates.Add(anchor->record);
+    }
+}
+
+bool PairMarked(uint32_t pair)
+{
+    return anchorPairMarks[pair] != 0;
+}
+
+// The pair at every AnchorStep-th position; only a pair of some entry is
+// looked at further. Eight bytes at a time hold four sampled pairs, which
+// are tested together since a marked pair is rare.
+RecordSet CandidatesInBuffer(const uint8_t* buffer, uint32_t length)
+{
+    static_assert(AnchorStep == 2);
+    RecordSet candidates;
+    uint32_t p = 0;
+    for (; p + 8 <= length; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, buffer + p, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);   // buffer[p] in the low byte
+        const auto a = uint32_t(word & 0xFFFF);
+        const auto b = uint32_t(word >> 16 & 0xFFFF);
+        const auto c = uint32_t(word >> 32 & 0xFFFF);
+        const auto d = uint32_t(word >> 48);
+        if ((PairMarked(a) | PairMarked(b) | PairMarked(c) | PairMarked(d)) == 0)
+            continue;
+        for (uint32_t k = 0; k < 8; k += AnchorStep) {
+            const auto pair = uint16_t(buffer[p + k] | buffer[p + k + 1] << 8);
+            if (PairMarked(pair))
+                TryAnchors(buffer, length, p + k, pair, candidates);
+        }
+    }
+    for (; p + 1 < length; p += AnchorStep) {
+        const auto pair = uint16_t(buffer[p] | buffer[p + 1] << 8);
+        if (PairMarked(pair))
+            TryAnchors(buffer, length, p, pair, candidates);
+    }
+    for (uint16_t k = 0; k < unanchoredWildcardCount; ++k)
+        candidates.Add(unanchoredWildcards[k]);
+    return candidates;
+}
+
+// Where the walk of the buffer tries the record: the first byte equal to its
+// first element, if the whole pattern still fits there; -1 for never.
+int32_t TryPosition(const SignatureRecord& record, const uint8_t* buffer, uint32_t length)
+{
+    if (record.length > length)
+        return -1;
+    const void* at = std::memchr(buffer, record.pattern[0], length - record.length + 1);
+    return at != nullptr ? int32_t(static_cast<const uint8_t*>(at) - buffer) : -1;
+}
+
+struct Try {
+    uint32_t position = 0;
+    uint8_t record = 0;
+};
+
+}  // namespace
+
+// The plain walk of the buffer tries each record once, at the first byte
+// equal to its first element, positions in order and at one position in
+// table order, and stops at the first success. Only a record whose anchored
+// run lies somewhere in the buffer can succeed, so only those candidates are
+// tried, in the walk's order and each exactly as the walk would try it; the
+// others are passed over and keep their untried bit.
 const SignatureRecord* FindWildcardSignature(const uint8_t* buffer, uint16_t length)
 {
-    uint8_t counts[256];
-    std::memcpy(counts, firstByteCounts, sizeof counts);
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
         WildcardTable[i].key |= WildcardState::Untried;
-    uint32_t p = 0;
-    uint32_t r = length;
-    while (r >= minWildcardLength) {
-        while (r > 0 && counts[buffer[p]] == 0) {
-            ++p;
-            --r;
-        }
-        if (r < minWildcardLength)
-            return nullptr;
-        const uint8_t value = buffer[p];
-        // Only records whose first element is this byte can be tried here;
-        // they are visited in table order, as a walk of the whole table would.
-        for (uint16_t k = wildcardFirstStart[value]; k < wildcardFirstStart[value + 1] && counts[value] != 0; ++k) {
-            SignatureRecord& record = WildcardTable[wildcardByFirst[k]];
-            if ((record.key & WildcardState::Untried) == 0 || (record.key & WildcardState::PositionOnly) != 0 ||
-                record.length > r)
+    if (length < minWildcardLength)
+        return nullptr;
+    const RecordSet candidates = CandidatesInBuffer(buffer, length);
+    Try tries[WildcardTableSize];
+    size_t count = 0;
+    for (size_t w = 0; w < std::size(candidates.words); ++w) {
+        for (uint64_t bits = candidates.words[w]; bits != 0; bits &= bits - 1) {
+            const size_t index = w * 64 + size_t(__builtin_ctzll(bits));
+            const SignatureRecord& record = WildcardTable[index];
+            if ((record.key & WildcardState::PositionOnly) != 0)
                 continue;
-            record.key &= uint16_t(~WildcardState::Untried);
-            --counts[value];
-            if (WildcardMatch(record.pattern, record.length, buffer + p, uint16_t(r)))
-                return &record;
+            const int32_t position = TryPosition(record, buffer, length);
+            if (position < 0)
+                continue;
+            // Insertion by position; indexes come in table order.
+            size_t at = count++;
+            while (at > 0 && tries[at - 1].position > uint32_t(position)) {
+                tries[at] = tries[at - 1];
+                --at;
+            }
+            tries[at] = {uint32_t(position), uint8_t(index)};
         }
-        ++p;
-        --r;
+    }
+    for (size_t k = 0; k < count; ++k) {
+        SignatureRecord& record = WildcardTable[tries[k].record];
+        record.key &= uint16_t(~WildcardState::Untried);
+        const uint32_t p = tries[k].position;
+        if (WildcardMatch(record.pattern, record.length, buffer + p, uint16_t(length - p)))
+            return &record;
     }
     return nullptr;
 }

@@ -35,6 +35,11 @@ Table2Node TABLE2[256] = {};
 const uint8_t* pairOffsets = nullptr;
 uint8_t wildcardByFirst[WildcardTableSize] = {};
 uint16_t wildcardFirstStart[257] = {};
+uint8_t anchorPairMarks[65536] = {};
+WildcardAnchor wildcardAnchors[MaxAnchorEntries] = {};
+uint16_t wildcardAnchorCount = 0;
+uint8_t unanchoredWildcards[WildcardTableSize] = {};
+uint16_t unanchoredWildcardCount = 0;
 
 namespace {
 
@@ -167,6 +172,100 @@ void GroupWildcardsByFirstElement()
         wildcardByFirst[fill[WildcardTable[i].pattern[0]]++] = uint8_t(i);
 }
 
+// Pairs in which a zero, an FF byte or a repeated byte stands are common in
+// program code; an anchor starting with one would send the search to the
+// matcher often.
+int PairCost(uint8_t first, uint8_t second)
+{
+    auto cost = [](uint8_t b) { return b == 0x00 ? 4 : b == 0xFF ? 2 : 0; };
+    return cost(first) + cost(second) + (first == second ? 1 : 0);
+}
+
+struct AnchorChoice {
+    size_t start = 0;   // pattern index of the anchor
+    size_t length = 0;
+    int cost = 0;       // summed over the sampled pairs
+    size_t run = 0;
+    size_t runLength = 0;
+};
+
+// Whether a is the better anchor: more plain bytes, then cheaper pairs, then
+// a longer run (the whole run is compared on a hit).
+bool Better(const AnchorChoice& a, const AnchorChoice& b)
+{
+    if (a.length != b.length)
+        return a.length > b.length;
+    if (a.cost != b.cost)
+        return a.cost < b.cost;
+    return a.runLength > b.runLength;
+}
+
+// The record's best anchor among the windows of plain elements within its
+// runs; length 0 when no window is MinAnchorLength long.
+AnchorChoice ChooseAnchor(const SignatureRecord& record)
+{
+    const uint8_t* pattern = record.pattern;
+    const size_t n = record.length;
+    AnchorChoice best;
+    for (size_t run = 0; run < n;) {
+        size_t end = run + 1;
+        while (end < n && pattern[end] != WildcardGap)
+            ++end;
+        if (run != 0 && pattern[run] == WildcardGap)
+            end = run + 1;   // a gap, not a run
+        // Element 0 is compared as a plain byte; elsewhere "?" and "*" are not.
+        auto plain = [&](size_t k) {
+            return k == 0 || (pattern[k] != WildcardAnyByte && pattern[k] != WildcardGap);
+        };
+        for (size_t start = run; start < end; ++start) {
+            size_t length = 0;
+            while (start + length < end && length < MaxAnchorLength && plain(start + length))
+                ++length;
+            if (length < MinAnchorLength)
+                continue;
+            AnchorChoice choice = {start, length, 0, run, end - run};
+            for (size_t o = 0; o < AnchorStep; ++o)
+                choice.cost += PairCost(pattern[start + o], pattern[start + o + 1]);
+            if (best.length == 0 || Better(choice, best))
+                best = choice;
+        }
+        run = end;
+    }
+    return best;
+}
+
+void AddAnchorEntry(const WildcardAnchor& entry)
+{
+    // Insertion keeps the list sorted by pair; records come in table order.
+    size_t at = wildcardAnchorCount++;
+    while (at > 0 && wildcardAnchors[at - 1].pair > entry.pair) {
+        wildcardAnchors[at] = wildcardAnchors[at - 1];
+        --at;
+    }
+    wildcardAnchors[at] = entry;
+    anchorPairMarks[entry.pair] = 1;
+}
+
+void BuildWildcardAnchors()
+{
+    std::memset(anchorPairMarks, 0, sizeof anchorPairMarks);
+    wildcardAnchorCount = 0;
+    unanchoredWildcardCount = 0;
+    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i) {
+        const uint8_t* pattern = WildcardTable[i].pattern;
+        const AnchorChoice choice = ChooseAnchor(WildcardTable[i]);
+        if (choice.length == 0) {
+            unanchoredWildcards[unanchoredWildcardCount++] = uint8_t(i);
+            continue;
+        }
+        for (size_t o = 0; o < AnchorStep; ++o) {
+            const size_t at = choice.start + o;
+            AddAnchorEntry({uint16_t(pattern[at] | pattern[at + 1] << 8), uint8_t(i), uint8_t(at - choice.run),
+                            uint8_t(choice.run), uint8_t(choice.runLength)});
+        }
+    }
+}
+
 }  // namespace
 
 void SetSignatureAllocator(SignatureAllocator replacement)
@@ -234,6 +333,7 @@ void PrepareWildcardTable()
     }
     wildcardsPrepared = true;
     GroupWildcardsByFirstElement();
+    BuildWildcardAnchors();
 }
 
 void BuildLookupTables()
@@ -322,4 +422,7 @@ void ResetSignatureState()
     wildcardsPrepared = false;
     std::memset(wildcardByFirst, 0, sizeof wildcardByFirst);
     std::memset(wildcardFirstStart, 0, sizeof wildcardFirstStart);
+    std::memset(anchorPairMarks, 0, sizeof anchorPairMarks);
+    wildcardAnchorCount = 0;
+    unanchoredWildcardCount = 0;
 }

@@ -22,3 +22,34 @@ inline constexpr uint32_t SampleStep = 8;
 // wildcardByFirst[wildcardFirstStart[v] .. wildcardFirstStart[v + 1]).
 extern uint8_t wildcardByFirst[WildcardTableSize];
 extern uint16_t wildcardFirstStart[257];
+
+// Wildcard anchors. Whatever WildcardMatch finds, each run of elements
+// between gaps lies in one piece in the buffer ("?" matching anything,
+// element 0 compared as a plain byte). Each record gets an anchor: a few
+// plain elements of one run. The search reads the byte pair at every
+// AnchorStep-th position, and a record whose run lies somewhere in the
+// buffer becomes a candidate; only candidates are tried, and which record
+// wins is still decided exactly as a try of every record would.
+inline constexpr uint32_t AnchorStep = 2;
+// An anchor of AnchorStep + 1 plain bytes holds a pair at a sampled
+// position, whatever its own position.
+inline constexpr size_t MinAnchorLength = AnchorStep + 1;
+inline constexpr size_t MaxAnchorLength = 4;
+struct WildcardAnchor {
+    uint16_t pair = 0;       // two anchor bytes, low byte first
+    uint8_t record = 0;      // WildcardTable index
+    uint8_t distance = 0;    // from the run's first element to the pair
+    uint8_t run = 0;         // pattern index of the run's first element
+    uint8_t runLength = 0;   // elements of the run
+};
+// Each anchor is entered once for each of its first AnchorStep pairs.
+inline constexpr size_t MaxAnchorEntries = WildcardTableSize * AnchorStep;
+// 1 for each pair of some entry (a byte each: one load and no shift per
+// pair in the search loop).
+extern uint8_t anchorPairMarks[65536];
+// Sorted by pair, then by record.
+extern WildcardAnchor wildcardAnchors[MaxAnchorEntries];
+extern uint16_t wildcardAnchorCount;
+// Records without an anchor of MinAnchorLength plain elements: always tried.
+extern uint8_t unanchoredWildcards[WildcardTableSize];
+extern uint16_t unanchoredWildcardCount;
