@@ -45,11 +45,20 @@ bool firstReport = true;
 bool destinationAsked = false;
 
 // Writes text; on the console a bare line feed becomes CR LF (the teletype
-// needs both), while a file gets CR LF from its text mode.
+// needs both), while a file gets CR LF from its text mode: a CR already in
+// front of a line feed is left out there, so the file never holds CR CR LF.
 void Put(const ReportStream& stream, std::string_view text)
 {
     if (!stream.console) {
-        (void)DosWrite(stream.handle, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+        size_t start = 0;
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '\r' || text[i + 1] != '\n')
+                continue;
+            (void)DosWrite(stream.handle, {reinterpret_cast<const uint8_t*>(text.data() + start), i - start});
+            start = i + 1;
+        }
+        (void)DosWrite(stream.handle,
+                       {reinterpret_cast<const uint8_t*>(text.data() + start), text.size() - start});
         return;
     }
     size_t start = 0;

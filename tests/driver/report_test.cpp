@@ -164,6 +164,20 @@ TEST_F(Report, LayoutOnAFileForOneInfectedFile)
     EXPECT_THAT(sim.transcript, Not(HasSubstr("PLAY.COM")));
 }
 
+TEST_F(Report, LinesWithSeveralLineBreaksKeepPlainCrLfOnAFile)
+{
+    // Only the first period and CR are blanked; the later CR LF pairs must
+    // not turn into CR CR LF through the file's text mode.
+    scanSettings.batchMode = 1;
+    scanCounters.filesInfected = 1;
+    AddLogLine("Partition Record on Drive C:.\r\n   Is infected with the `Stoned Virus'.\r\n   Disinfected.");
+    ASSERT_EQ(WriteReport(), 0);
+    const std::string log = FileText(sim, "C:\\TLVSCAN.LOG");
+    EXPECT_THAT(log, HasSubstr("Partition Record on Drive C:  \r\n   Is infected with the `Stoned Virus'.\r\n"
+                               "   Disinfected.\r\n"));
+    EXPECT_THAT(log, Not(HasSubstr("\r\r")));
+}
+
 TEST_F(Report, FortyFindingsOnAFileStartPageTwoAfterSixtyLines)
 {
     scanSettings.batchMode = 1;
