@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "driver/driver.h"
 #include "signatures/internal/signature_memory.h"
@@ -232,5 +233,233 @@ TEST_F(SignatureTest, FindWildcardSignatureEqualsReference)
         const SignatureRecord* expected = ReferenceFindWildcardSignature(bytes.data(), length);
         const SignatureRecord* got = FindWildcardSignature(bytes.data(), length);
         ASSERT_EQ(got, expected) << "round " << round;
+    }
+}
+
+// ---- The wildcard search against the reference, on buffers built to trip it ----
+
+namespace {
+
+// Writes the record's pattern at `at`: "?" as a random byte, each gap as
+// gapBytes bytes (a random count up to 31 when negative) of gapFill (random
+// bytes when negative). Returns the end of the plant, or at when it would
+// not fit.
+size_t Plant(std::mt19937& random, std::vector<uint8_t>& bytes, const SignatureRecord& record, size_t at,
+             int gapBytes = -1, int gapFill = -1)
+{
+    std::vector<uint8_t> plant;
+    for (uint8_t k = 0; k < record.length; ++k) {
+        const uint8_t element = record.pattern[k];
+        if (element == WildcardGap) {
+            const size_t n = gapBytes < 0 ? random() % 32 : size_t(gapBytes);
+            for (size_t g = 0; g < n; ++g)
+                plant.push_back(gapFill < 0 ? uint8_t(random()) : uint8_t(gapFill));
+        } else {
+            plant.push_back(element == WildcardAnyByte && k != 0 ? uint8_t(random()) : element);
+        }
+    }
+    if (at + plant.size() > bytes.size())
+        return at;
+    std::memcpy(bytes.data() + at, plant.data(), plant.size());
+    return at + plant.size();
+}
+
+size_t PlantedSize(const SignatureRecord& record)
+{
+    std::mt19937 random(0);
+    std::vector<uint8_t> bytes(512);
+    return Plant(random, bytes, record, 0, 0);
+}
+
+const SignatureRecord& AnyWildcard(std::mt19937& random)
+{
+    size_t count = 0;
+    while (WildcardTable[count].length != 0)
+        ++count;
+    return WildcardTable[random() % count];
+}
+
+// Compares the search with the reference on one buffer; the winner has been
+// tried and a position-only record never is.
+void ExpectSameAsReference(const std::vector<uint8_t>& bytes, const std::string& what)
+{
+    const auto length = uint16_t(bytes.size());
+    const SignatureRecord* expected = ReferenceFindWildcardSignature(bytes.data(), length);
+    const SignatureRecord* got = FindWildcardSignature(bytes.data(), length);
+    ASSERT_EQ(got, expected) << what << ": got " << (got != nullptr ? got->name : "none") << ", expected "
+                             << (expected != nullptr ? expected->name : "none");
+    if (got != nullptr) {
+        EXPECT_EQ(got->key & WildcardState::Untried, 0) << what;
+    }
+    for (size_t i = 0; WildcardTable[i].length != 0; ++i) {
+        if ((WildcardTable[i].key & WildcardState::PositionOnly) != 0) {
+            EXPECT_NE(WildcardTable[i].key & WildcardState::Untried, 0) << what << ": " << WildcardTable[i].name;
+        }
+    }
+}
+
+struct BufferCase {
+    const char* name;
+    int rounds;
+    std::vector<uint8_t> (*build)(std::mt19937& random, int round);
+};
+
+const BufferCase bufferCases[] = {
+    {"random bytes of every size up to a work buffer", 40,
+     [](std::mt19937& random, int round) {
+         const size_t sizes[] = {0, 1, 2, 3, 9, 10, 11, 12, 13, 30, 255, 256, 512, WorkBufferSize};
+         return RandomBytes(random, round < 14 ? sizes[round] : 20 + random() % 3000);
+     }},
+    {"each record planted in random bytes", int(BuiltinWildcardSignatures),
+     [](std::mt19937& random, int round) {
+         std::vector<uint8_t> bytes = RandomBytes(random, 64 + random() % 700);
+         const SignatureRecord& record = WildcardTable[round];
+         (void)Plant(random, bytes, record, random() % (bytes.size() - PlantedSize(record) - 31));
+         return bytes;
+     }},
+    {"plants at the very start and ending at the last byte", 80,
+     [](std::mt19937& random, int round) {
+         std::vector<uint8_t> bytes = RandomBytes(random, 40 + random() % 300);
+         const SignatureRecord& record = AnyWildcard(random);
+         const size_t size = PlantedSize(record);
+         if (round % 2 == 0 || size > bytes.size())
+             (void)Plant(random, bytes, record, 0, 0);
+         else
+             (void)Plant(random, bytes, record, bytes.size() - size, 0);
+         return bytes;
+     }},
+    {"overlapping plants", 120,
+     [](std::mt19937& random, int) {
+         std::vector<uint8_t> bytes = RandomBytes(random, 200 + random() % 400);
+         size_t at = random() % 100;
+         for (int plant = 0; plant < 3; ++plant) {
+             const SignatureRecord& record = AnyWildcard(random);
+             const size_t end = Plant(random, bytes, record, at);
+             at = end > at ? at + 1 + random() % (end - at) : at;   // the next begins inside this one
+         }
+         return bytes;
+     }},
+    // Runs of many patterns side by side: partial matches, restarts and
+    // look-alike starts everywhere.
+    {"pattern fragments", 150,
+     [](std::mt19937& random, int) {
+         std::vector<uint8_t> bytes;
+         while (bytes.size() < 300 + random() % 600) {
+             const SignatureRecord& record = AnyWildcard(random);
+             const size_t from = random() % record.length;
+             const size_t count = 1 + random() % (record.length - from);
+             for (size_t k = from; k < from + count; ++k)
+                 bytes.push_back(record.pattern[k] == WildcardGap ? uint8_t(random()) : record.pattern[k]);
+         }
+         return bytes;
+     }},
+    {"plants with one byte changed", 120,
+     [](std::mt19937& random, int) {
+         std::vector<uint8_t> bytes = RandomBytes(random, 100 + random() % 400);
+         const size_t at = random() % 60;
+         const size_t end = Plant(random, bytes, AnyWildcard(random), at);
+         if (end > at)
+             bytes[at + random() % (end - at)] ^= uint8_t(1 + random() % 255);
+         return bytes;
+     }},
+    // The first elements of many records ahead of a plant: each record is
+    // tried there, once, and only the match from there on counts.
+    {"first elements ahead of the plants", 120,
+     [](std::mt19937& random, int) {
+         std::vector<uint8_t> bytes = RandomBytes(random, 300 + random() % 400);
+         for (size_t k = 0; k < 40; ++k)
+             bytes[random() % 200] = AnyWildcard(random).pattern[0];
+         for (int plant = 0; plant < 2; ++plant)
+             (void)Plant(random, bytes, AnyWildcard(random), 100 + random() % 150);
+         return bytes;
+     }},
+};
+
+}  // namespace
+
+TEST_F(SignatureTest, FindWildcardSignatureEqualsReferenceOnBuiltBuffers)
+{
+    PrepareTables();
+    for (const bool positionOnly : {false, true}) {
+        // Position-table records take no part in the search once marked.
+        for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i)
+            if (positionOnly)
+                WildcardPositionTable[i].record->key |= WildcardState::PositionOnly;
+        for (const BufferCase& c : bufferCases) {
+            std::mt19937 random(21);
+            for (int round = 0; round < c.rounds; ++round)
+                ExpectSameAsReference(c.build(random, round), std::string(c.name) + " #" + std::to_string(round) +
+                                                                  (positionOnly ? " (position-only)" : ""));
+        }
+    }
+}
+
+// Gaps: 31 bytes between the elements around a gap still match, 32 do not,
+// for every record whose gaps are each followed by a plain element.
+TEST_F(SignatureTest, WildcardGapOf31MatchesAnd32DoesNot)
+{
+    PrepareTables();
+    constexpr uint8_t filler = 0xD4;   // in no wildcard pattern
+    std::mt19937 random(23);
+    size_t tested = 0;
+    for (size_t i = 0; i < BuiltinWildcardSignatures; ++i) {
+        const SignatureRecord& record = WildcardTable[i];
+        bool gapped = false;
+        bool plainAfterEachGap = true;
+        for (uint8_t k = 1; k < record.length; ++k) {
+            if (record.pattern[k] != WildcardGap)
+                continue;
+            gapped = true;
+            const bool plainNext = k + 1 < record.length && record.pattern[k + 1] != WildcardGap &&
+                                   record.pattern[k + 1] != WildcardAnyByte;
+            plainAfterEachGap = plainAfterEachGap && plainNext;
+        }
+        if (!gapped || !plainAfterEachGap)
+            continue;
+        ++tested;
+        for (const int gap : {0, 1, 31, 32, 40}) {
+            SCOPED_TRACE(std::string(record.name) + ", gap " + std::to_string(gap));
+            std::vector<uint8_t> bytes(32 + PlantedSize(record) + 40 * record.length, filler);
+            (void)Plant(random, bytes, record, 16, gap, filler);
+            const SignatureRecord* expected = ReferenceFindWildcardSignature(bytes.data(), uint16_t(bytes.size()));
+            EXPECT_EQ(expected == &record, gap < 32);
+            EXPECT_EQ(FindWildcardSignature(bytes.data(), uint16_t(bytes.size())), expected);
+        }
+    }
+    EXPECT_GT(tested, 10u);
+}
+
+// Records the built-in table has no example of: runs too short to anchor, a
+// "?" or "*" as the first element (compared as a plain byte there), the only
+// long run after a gap, two gaps in a row, a gap as the last element.
+TEST_F(SignatureTest, FindWildcardSignatureEqualsReferenceForUnusualPatterns)
+{
+    static uint8_t patterns[][8] = {
+        {0x3F, 0xB4, 0x2A, 0xCD, 0x21},
+        {0xB4, 0x3F, 0xCD, 0x3F, 0x21, 0x2A, 0x4C},
+        {0x2A, 0xB4, 0x09, 0xCD, 0x21},
+        {0x3F, 0x3F, 0x0E, 0x1F, 0x2A, 0xB4, 0x4C, 0xCD},
+        {0xE8, 0x2A, 0x2A, 0x5D, 0x81, 0xED},
+        {0xB8, 0x2A},
+    };
+    const uint8_t lengths[] = {5, 7, 5, 8, 6, 2};
+    const size_t first = BuiltinWildcardSignatures;
+    const size_t count = std::size(lengths);
+    for (size_t k = 0; k < count; ++k)
+        WildcardTable[first + k] = {SignatureKind::File, patterns[k], lengths[k], "unusual", {}, 0, 0};
+    PrepareTables();
+    std::mt19937 random(29);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<uint8_t> bytes = RandomBytes(random, 2 + random() % 300);
+        for (int plant = 0; plant < 1 + round % 3; ++plant) {
+            const SignatureRecord& record = WildcardTable[first + random() % count];
+            const size_t at = random() % bytes.size();
+            const size_t end = Plant(random, bytes, record, at);
+            if (round % 4 == 3 && end > at)
+                bytes[at + random() % (end - at)] ^= uint8_t(1 + random() % 255);
+        }
+        if (round % 5 == 0)
+            bytes[random() % bytes.size()] = WildcardTable[first + random() % count].pattern[0];
+        ExpectSameAsReference(bytes, "round " + std::to_string(round));
     }
 }
