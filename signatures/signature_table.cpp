@@ -338,6 +338,10 @@ void PrepareWildcardTable()
 
 void BuildLookupTables()
 {
+    // A second call (a test's start-up after another) builds afresh instead
+    // of leaking the arrays and listing every record twice.
+    ReleaseTable2();
+    ReleaseSparseArrays();
     fastLookupOff = 1;
     void* reserve = AllocateSignatureMemory(ReserveBlockBytes);
     if (reserve != nullptr) {

@@ -322,3 +322,29 @@ TEST(SignatureData, GeneratedFileMatchesTheDataFile)
     const std::string command = "python3 " + source + "/tools/sigdata/generate_signatures.py --check";
     EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/sigdata/generate_signatures.py";
 }
+
+// A second start-up in the same process (as tests run) builds the lookup
+// structures afresh: no record is listed twice and nothing is lost.
+TEST_F(SignatureTest, SecondStartUpBuildsTheLookupStructuresAfresh)
+{
+    auto listed = [] {
+        size_t nodes = 0;
+        for (const Table2Node& head : TABLE2)
+            for (const Table2Node* node = &head; node != nullptr && node->record != nullptr; node = node->next)
+                ++nodes;
+        return nodes;
+    };
+    PrepareTables();
+    const size_t once = listed();
+    EXPECT_EQ(once, BuiltinSignatureCount);   // every named record
+    PrepareTables();
+    EXPECT_EQ(listed(), once);
+    ASSERT_NE(SparseArray1, nullptr);
+    ASSERT_NE(SparseArray2, nullptr);
+    const SignatureRecord& record = SignatureTable[100];
+    std::vector<uint8_t> bytes(64, 0);
+    std::memcpy(bytes.data() + 5, record.pattern, record.length);
+    const SignatureRecord* found = FindSignature(bytes.data(), uint16_t(bytes.size())).record;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, ReferenceFindSignature(bytes.data(), uint16_t(bytes.size())).record);
+}
