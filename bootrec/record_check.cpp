@@ -129,10 +129,13 @@ void CheckBootRecords(const char* target)
         ShowBannerUnlessQuiet();
         PrintFormatted("Checking Boot Record on Drive %c:...\r\n", letter);
     }
-    scanCounters.bootRecordChecked = 1;
+    // The summary says "Boot Record was not infected." only for a record that
+    // was read: a drive without sectors (a host directory) has none to judge.
     const bool hasSectors = ReadLogicalSector(dosDrive, 0, SectorBuffer());
-    if (hasSectors)
+    if (hasSectors) {
+        scanCounters.bootRecordChecked = 1;
         ExamineRecord(target, "Boot");
+    }
     ShowBannerUnlessQuiet();
     if (IsDiskette(biosDrive))
         return;
@@ -147,6 +150,7 @@ void CheckBootRecords(const char* target)
         return;
     }
     PrintFormatted("Checking Partition Record on Drive %c:...\r\n", letter);
+    scanCounters.bootRecordChecked = 1;
     ExamineRecord(target, "Partition");
     ShowBannerUnlessQuiet();
 }

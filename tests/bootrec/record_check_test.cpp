@@ -99,6 +99,17 @@ TEST_F(RecordCheck, InfectedPartitionRecordIsLoggedUnderTheTargetDrive)
     }
 }
 
+// A drive without sectors (a host directory) has no record to judge, so the
+// summary must not claim its boot record is clean.
+TEST_F(RecordCheck, DriveWithoutSectorsIsNotCountedAsChecked)
+{
+    sim.drives[2].present = true;
+    CheckBootRecords("C:\\");
+    EXPECT_EQ(scanCounters.bootRecordChecked, 0);
+    EXPECT_EQ(LogLineCount(), 0);
+    EXPECT_THAT(sim.transcript, Not(HasSubstr("Bad status")));
+}
+
 TEST_F(RecordCheck, AlertAnswerDecidesTheRepair)
 {
     struct Case {
