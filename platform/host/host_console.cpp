@@ -94,6 +94,12 @@ struct ConsoleState {
 
     // Plain form.
     std::array<RowRecord, ScreenRowsMax> rows = {};
+    // The lines written at the top of the screen since the last clear, and
+    // those of the clear before: a heading the program draws again after
+    // every clear (its banner) is written to a pipe once, not after each one.
+    std::vector<std::string> heading;
+    std::vector<std::string> previousHeading;
+    bool headingRepeats = true;
     int openRow = 0;   // row written without its line end; 0 none, -1 no longer on screen
     std::string openText;
 };
@@ -171,8 +177,31 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 
 // Writes text for row, completing the line left open before when it
 // continues it; with lineEnd false the line is left open.
+// True when a finished line on row repeats, line for line from the top,
+// what the screen showed after the clear before: it is not written again.
+bool RepeatsHeading(int row, const std::string& text)
+{
+    constexpr size_t HeadingRowsMax = 4;
+    const size_t index = console.heading.size();
+    if (index >= HeadingRowsMax || size_t(row) != index + 1) {
+        console.headingRepeats = false;
+        return false;
+    }
+    console.heading.push_back(text);
+    if (!console.headingRepeats || index >= console.previousHeading.size() ||
+        console.previousHeading[index] != text || console.openRow != 0) {
+        console.headingRepeats = false;
+        return false;
+    }
+    return true;
+}
+
 void WritePlainRow(int row, const std::string& text, bool lineEnd)
 {
+    if (lineEnd && RepeatsHeading(row, text)) {
+        console.rows[size_t(row - 1)].lastWritten = text;
+        return;
+    }
     if (console.openRow == row && StartsWith(text, console.openText)) {
         console.out += text.substr(console.openText.size());
     } else {
@@ -661,6 +690,10 @@ void HostConsoleClearScreen()
     console.row = 1;
     // What was on the screen and not finished is gone unseen.
     console.rows = {};
+    if (!console.heading.empty())
+        console.previousHeading = std::move(console.heading);
+    console.heading.clear();
+    console.headingRepeats = true;
     if (console.openRow != 0)
         console.openRow = -1;
     MaybeFlush();

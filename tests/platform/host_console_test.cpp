@@ -264,6 +264,19 @@ TEST_F(HostConsoleTest, PlainOutputDropsClearedText)
     EXPECT_EQ(End(), "C:\\DOS clean\nseen\nafter\n");
 }
 
+// A banner drawn again after every clear reaches a pipe once; a different
+// heading, and a repeat further down the page, are written as they come.
+TEST_F(HostConsoleTest, PlainOutputWritesARepeatedHeadingOnce)
+{
+    Start();
+    HostConsoleWrite("TLVSCAN 2.93\r\nbanner\r\none\r\n");
+    HostConsoleClearScreen();
+    HostConsoleWrite("TLVSCAN 2.93\r\nbanner\r\ntwo\r\nTLVSCAN 2.93\r\n");
+    HostConsoleClearScreen();
+    HostConsoleWrite("TLVSCAN 2.93\r\nother\r\n");
+    EXPECT_EQ(End(), "TLVSCAN 2.93\nbanner\none\ntwo\nTLVSCAN 2.93\nother\n");
+}
+
 TEST_F(HostConsoleTest, PlainOutputWritesEachScrolledLineOnce)
 {
     Start();
