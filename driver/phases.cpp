@@ -28,6 +28,9 @@ uint16_t SignatureCountPhase()
 
 void ListSignaturesPhase()
 {
+    // The list is asked for before the start-up links the routines; link
+    // them now so that "(Disinfector)" shows where a record has one.
+    (void)LinkBootDisinfectors();
     ListSignatures();
 }
 

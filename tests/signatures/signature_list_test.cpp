@@ -26,9 +26,20 @@ TEST(SignatureList, ProgramPrintsThreeGroupsAndEnds)
     EXPECT_EQ(lines[1].rfind("Prtyboot.A", 0), 0u);
     EXPECT_EQ(lines[1768].rfind("1260", 0), 0u);
     size_t virulent = 0;
-    for (const std::string& line : lines)
+    size_t repairable = 0;
+    const std::string mark = "(Disinfector)";
+    for (std::string line : lines) {
+        if (line.size() > mark.size() && line.compare(line.size() - mark.size(), mark.size(), mark) == 0) {
+            ++repairable;
+            line.resize(line.size() - mark.size());
+        }
         virulent += line.size() > 2 && line.compare(line.size() - 2, 2, " !") == 0;
+    }
     EXPECT_EQ(virulent, 117u);
+    // The boot records with a repair routine carry the mark in the list too,
+    // although the list is printed before the rest of the start-up.
+    EXPECT_GT(repairable, 0u);
+    EXPECT_NE(run.stdoutText.find("Stoned.2 (Disinfector)"), std::string::npos);
     EXPECT_NE(run.stdoutText.find("Dark Avenger !"), std::string::npos);
     EXPECT_NE(run.stdoutText.find("Todor(w)A"), std::string::npos);
 }
