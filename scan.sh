@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")" && pwd)"
 if [ ! -f "$root/build/release/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DTLVSCAN_TESTS=OFF >/dev/null
 fi
-cmake --build "$root/build/release" --target tlvscan -j "$(nproc)" >/dev/null
+cmake --build "$root/build/release" --target tlvscan tlvscan-setpaths -j "$(nproc)" >/dev/null
 if [ "$#" -eq 0 ]; then
     set -- 'C:\' -BI
 fi
