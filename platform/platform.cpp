@@ -1,10 +1,13 @@
 // Forwarding layer: every platform call goes to the installed backend. What
 // is the same on every machine lives here: the C run-time's text mode, the
-// critical-error hook with its retry loop, and the pending control-break
-// that runs the program's break dialog at a safe point.
+// critical-error hook with its retry loop, the pending control-break that
+// runs the program's break dialog at a safe point, and the read cache that
+// serves the many small reads and seeks of a scan from memory.
 #include "platform/backend.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -48,6 +51,100 @@ void ForgetText(FileHandle handle)
 {
     if (TextHandle* entry = FindText(handle))
         *entry = {};
+}
+
+// Read cache: the whole of a small file opened for reading in binary mode,
+// so that the scan's windows and detectors, which read and seek many times
+// in one file, cost the machine one read. One handle at a time, the most
+// recent such open. The handle's first successful read still goes to the
+// machine as asked (so its errors and retries are the machine's own); the
+// file is read whole right after it. Anything that could change the file's
+// bytes or share the handle's position drops the cache first and moves the
+// machine's position to the cached one, so the handle goes on uncached as
+// if it had never been cached.
+constexpr uint32_t ReadCacheBytes = 64 * 1024;
+
+struct ReadCache {
+    int32_t value = -1;        // the handle; -1: none
+    bool filled = false;       // bytes holds the whole file
+    bool positionKnown = true; // before filling: position is the machine's
+    uint32_t position = 0;
+    uint32_t size = 0;
+};
+ReadCache readCache;
+uint8_t readCacheBytes[ReadCacheBytes];
+
+bool IsCached(FileHandle handle)
+{
+    return readCache.filled && handle.IsOpen() && readCache.value == handle.value;
+}
+
+// Moves the machine's position to position, in two steps past 2 GB.
+void SeekMachineTo(FileHandle handle, uint32_t position)
+{
+    const uint32_t first = std::min<uint32_t>(position, INT32_MAX);
+    (void)backend->Seek(handle, int32_t(first), SeekOrigin::Start);
+    if (position > first)
+        (void)backend->Seek(handle, int32_t(position - first), SeekOrigin::Current);
+}
+
+// Moves the machine's position to the cached one and forgets the handle.
+void DropReadCache()
+{
+    if (readCache.filled)
+        SeekMachineTo({readCache.value}, readCache.position);
+    readCache = {};
+}
+
+// After the first successful read of the candidate: reads the whole file
+// when it has 1 to 64 KB. Any failure leaves the handle uncached at its
+// position. A size of 0 is never cached (a device reads as empty too).
+void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead)
+{
+    uint32_t here = readCache.position;
+    if (!readCache.positionKnown) {
+        const PositionResult current = backend->Seek(handle, 0, SeekOrigin::Current);
+        if (current.error != DosError::None) {
+            readCache = {};
+            return;
+        }
+        here = current.position;
+    }
+    const PositionResult end = backend->Seek(handle, 0, SeekOrigin::End);
+    if (end.error != DosError::None || end.position == 0 || end.position > ReadCacheBytes || here > end.position) {
+        if (end.error == DosError::None)
+            SeekMachineTo(handle, here);
+        readCache = {};
+        return;
+    }
+    const uint32_t size = end.position;
+    if (here == size && justRead.size() == size) {
+        // The read just made was the whole file.
+        std::memcpy(readCacheBytes, justRead.data(), size);
+    } else {
+        const PositionResult start = backend->Seek(handle, 0, SeekOrigin::Start);
+        const CountResult whole = start.error == DosError::None
+                                      ? backend->Read(handle, {readCacheBytes, size})
+                                      : CountResult{start.error, 0};
+        if (whole.error != DosError::None || whole.count != size) {
+            SeekMachineTo(handle, here);
+            readCache = {};
+            return;
+        }
+    }
+    readCache.filled = true;
+    readCache.position = here;
+    readCache.size = size;
+}
+
+CountResult ReadCached(std::span<uint8_t> buffer)
+{
+    if (readCache.position >= readCache.size || buffer.empty())
+        return {};
+    const uint32_t n = uint32_t(std::min<size_t>(buffer.size(), readCache.size - readCache.position));
+    std::memcpy(buffer.data(), readCacheBytes + readCache.position, n);
+    readCache.position += n;
+    return {DosError::None, n};
 }
 
 void RunBreakHook(bool inputEnded = false)
@@ -179,6 +276,7 @@ void InstallBackend(PlatformBackend* installed)
     madeUpEscapes = 0;
     for (TextHandle& entry : textHandles)
         entry = {};
+    readCache = {};
 }
 
 PlatformBackend* InstalledBackend()
@@ -193,12 +291,17 @@ HandleResult DosOpen(const char* path, OpenMode mode, FileMode fileMode)
     const HandleResult opened = WithCriticalRetry([&] { return backend->Open(path, mode); });
     if (opened.error == DosError::None && fileMode == FileMode::Text)
         MarkText(opened.handle);
+    if (opened.error == DosError::None && fileMode == FileMode::Binary && mode == OpenMode::Read) {
+        DropReadCache();
+        readCache.value = opened.handle.value;
+    }
     return opened;
 }
 
 namespace {
 HandleResult CreateFile(const char* path, uint8_t attributes, bool exclusive, FileMode fileMode)
 {
+    DropReadCache();
     const HandleResult created =
         WithCriticalRetry([&] { return backend->Create(path, attributes, exclusive); });
     if (created.error == DosError::None && fileMode == FileMode::Text)
@@ -221,14 +324,27 @@ CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
 {
     if (TextHandle* text = FindText(handle))
         return ReadText(handle, *text, buffer);
-    const CountResult got = WithCriticalRetry([&] { return backend->Read(handle, buffer); });
+    if (IsCached(handle))
+        return ReadCached(buffer);
+    const bool candidate = handle.IsOpen() && readCache.value == handle.value;
+    const CountResult got = WithCriticalRetry([&] {
+        const CountResult attempt = backend->Read(handle, buffer);
+        if (candidate && attempt.error != DosError::None)
+            readCache.positionKnown = false;   // a failed read may have moved it
+        return attempt;
+    });
     if (got.error != DosError::None)
         return {got.error, 0};
+    if (candidate) {
+        readCache.position += got.count;
+        FillReadCache(handle, buffer.first(got.count));
+    }
     return got;
 }
 
 CountResult DosWrite(FileHandle handle, std::span<const uint8_t> bytes)
 {
+    DropReadCache();   // the write may reach the cached file through another handle
     if (FindText(handle) != nullptr && !bytes.empty())
         return WriteText(handle, bytes);
     const CountResult wrote = WithCriticalRetry([&] { return backend->Write(handle, bytes); });
@@ -241,17 +357,39 @@ PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
 {
     if (TextHandle* text = FindText(handle))
         text->endOfText = false;
-    return WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
+    if (IsCached(handle)) {
+        const int64_t base = origin == SeekOrigin::Start     ? 0
+                             : origin == SeekOrigin::Current ? int64_t(readCache.position)
+                                                             : int64_t(readCache.size);
+        const int64_t target = base + offset;
+        if (target >= 0 && target <= int64_t(UINT32_MAX)) {
+            readCache.position = uint32_t(target);
+            return {DosError::None, readCache.position};
+        }
+        DropReadCache();   // the machine answers a seek out of range its own way
+    }
+    const PositionResult moved = WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
+    if (handle.IsOpen() && readCache.value == handle.value) {
+        if (moved.error == DosError::None)
+            readCache.position = moved.position;
+        else
+            readCache.positionKnown = false;
+    }
+    return moved;
 }
 
 DosError DosClose(FileHandle handle)
 {
     ForgetText(handle);
+    if (handle.IsOpen() && readCache.value == handle.value)
+        readCache = {};
     return backend->Close(handle);
 }
 
 HandleResult DosDuplicateHandle(FileHandle handle)
 {
+    if (handle.IsOpen() && readCache.value == handle.value)
+        DropReadCache();   // the copy shares the machine's position
     const HandleResult duplicate = backend->Duplicate(handle);
     if (duplicate.error == DosError::None && FindText(handle) != nullptr)
         MarkText(duplicate.handle);
@@ -260,11 +398,13 @@ HandleResult DosDuplicateHandle(FileHandle handle)
 
 DosError DosDelete(const char* path)
 {
+    DropReadCache();
     return WithCriticalRetry([&] { return backend->Delete(path); });
 }
 
 DosError DosRename(const char* oldPath, const char* newPath)
 {
+    DropReadCache();
     return WithCriticalRetry([&] { return backend->Rename(oldPath, newPath); });
 }
 
@@ -365,12 +505,15 @@ AbsoluteResult AbsoluteRead(uint8_t drive, uint16_t count, uint32_t sector, bool
 AbsoluteResult AbsoluteWrite(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
                              std::span<const uint8_t> buffer)
 {
+    DropReadCache();
     return backend->AbsoluteWrite(drive, count, sector, extended, buffer);
 }
 
 uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
                  uint8_t count, std::span<uint8_t> buffer)
 {
+    if (command == BiosCommand::Write)
+        DropReadCache();
     return backend->BiosDisk(command, biosDrive, head, cylinder, sector, count, buffer);
 }
 

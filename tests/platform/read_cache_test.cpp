@@ -1,0 +1,312 @@
+// The read cache of binary read-only handles: whatever a caller does with a
+// handle, it sees what the machine itself answers. Each sequence runs on a
+// read-only handle (the one cached) and, step by step beside it, on a
+// read-write handle of the same file (never cached), on both machines.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "tests/support/backends.h"
+#include "tests/support/builders.h"
+#include "tests/support/sim_test.h"
+
+namespace {
+
+constexpr uint32_t CacheLimit = 64 * 1024;
+
+std::vector<uint8_t> Pattern(size_t size, uint8_t salt = 0)
+{
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = uint8_t(i * 7 + i / 251 + salt);
+    return bytes;
+}
+
+struct Step {
+    enum Kind : uint8_t { Read, Seek } kind = Read;
+    int32_t amount = 0;   // bytes to read, or the seek offset
+    SeekOrigin origin = SeekOrigin::Start;
+};
+
+Step ReadOf(int32_t bytes)
+{
+    return {Step::Read, bytes, SeekOrigin::Start};
+}
+
+Step SeekTo(int32_t offset, SeekOrigin origin)
+{
+    return {Step::Seek, offset, origin};
+}
+
+// What one step answered, for comparing two handles.
+struct Outcome {
+    DosError error = DosError::None;
+    uint32_t value = 0;   // count read or position
+    std::vector<uint8_t> bytes;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome Apply(FileHandle handle, const Step& step)
+{
+    if (step.kind == Step::Seek) {
+        const PositionResult moved = DosSeek(handle, step.amount, step.origin);
+        return {moved.error, moved.position, {}};
+    }
+    std::vector<uint8_t> buffer(size_t(step.amount), 0xEE);
+    const CountResult got = DosRead(handle, buffer);
+    buffer.resize(got.count);
+    return {got.error, got.count, buffer};
+}
+
+std::string Describe(const Step& step)
+{
+    if (step.kind == Step::Read)
+        return "read " + std::to_string(step.amount);
+    return "seek " + std::to_string(step.amount) + " from " + std::to_string(int(step.origin));
+}
+
+// Runs steps on a cached and an uncached handle of the file in turn and
+// expects the same answer from both at every step.
+void ExpectSameAnswers(const char* path, const std::vector<Step>& steps)
+{
+    const HandleResult cached = DosOpen(path, OpenMode::Read);
+    ASSERT_EQ(cached.error, DosError::None);
+    const HandleResult plain = DosOpen(path, OpenMode::ReadWrite);
+    ASSERT_EQ(plain.error, DosError::None);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i) + ": " + Describe(steps[i]));
+        const Outcome expected = Apply(plain.handle, steps[i]);
+        const Outcome seen = Apply(cached.handle, steps[i]);
+        EXPECT_EQ(seen.error, expected.error);
+        EXPECT_EQ(seen.value, expected.value);
+        EXPECT_TRUE(seen.bytes == expected.bytes);
+    }
+    EXPECT_EQ(DosClose(cached.handle), DosError::None);
+    EXPECT_EQ(DosClose(plain.handle), DosError::None);
+}
+
+}  // namespace
+
+class ReadCache : public testing::TestWithParam<BackendKind> {};
+
+TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
+{
+    struct Sequence {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Sequence> sequences = {
+        {"windows at both ends",
+         {ReadOf(3), ReadOf(1021), SeekTo(0, SeekOrigin::Current), SeekTo(0, SeekOrigin::End),
+          SeekTo(-4096, SeekOrigin::End), ReadOf(4096), SeekTo(0, SeekOrigin::Start), ReadOf(256)}},
+        {"relative seeks forth and back",
+         {ReadOf(10), SeekTo(5, SeekOrigin::Current), ReadOf(2), SeekTo(-12, SeekOrigin::Current), ReadOf(20),
+          SeekTo(-1, SeekOrigin::End), ReadOf(8), ReadOf(8)}},
+        {"before the start, then reads on",
+         {ReadOf(4), SeekTo(-1, SeekOrigin::Start), ReadOf(4), SeekTo(-5, SeekOrigin::Current), ReadOf(4),
+          SeekTo(-70000, SeekOrigin::End), ReadOf(4), SeekTo(0, SeekOrigin::Current)}},
+        {"past the end, then back",
+         {ReadOf(1), SeekTo(70000, SeekOrigin::Start), ReadOf(16), SeekTo(0, SeekOrigin::Current),
+          SeekTo(9, SeekOrigin::End), ReadOf(1), SeekTo(-9, SeekOrigin::Current), ReadOf(3),
+          SeekTo(0, SeekOrigin::Start), ReadOf(70000)}},
+        {"beyond four gigabytes",
+         {ReadOf(2), SeekTo(INT32_MAX, SeekOrigin::Start), SeekTo(INT32_MAX, SeekOrigin::Current),
+          SeekTo(2, SeekOrigin::Current), SeekTo(0, SeekOrigin::Current), ReadOf(2), SeekTo(1, SeekOrigin::Start),
+          ReadOf(2)}},
+        {"empty reads and a read of the whole",
+         {ReadOf(0), ReadOf(0), SeekTo(3, SeekOrigin::Start), ReadOf(0), SeekTo(0, SeekOrigin::Start),
+          ReadOf(int32_t(CacheLimit + 1)), ReadOf(1)}},
+        {"seek first, read later",
+         {SeekTo(-2, SeekOrigin::End), ReadOf(5), SeekTo(1, SeekOrigin::Start), ReadOf(5)}},
+        {"a failed seek before the first read",
+         {SeekTo(-3, SeekOrigin::Start), ReadOf(6), SeekTo(0, SeekOrigin::Current), ReadOf(6)}},
+    };
+    for (const size_t size : {size_t(0), size_t(1), size_t(500), size_t(CacheLimit), size_t(CacheLimit + 1)}) {
+        const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", Pattern(size)}});
+        ASSERT_TRUE(drives);
+        for (const Sequence& sequence : sequences) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, " + sequence.name);
+            ExpectSameAnswers("C:\\F.COM", sequence.steps);
+        }
+    }
+}
+
+// Changes made to the file, or to how the handle is shared, are seen
+// through the cached handle as through any other.
+TEST_P(ReadCache, ChangesToTheFileAndSharedHandlesAreSeen)
+{
+    const std::vector<uint8_t> original = Pattern(300);
+    const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", original}});
+    ASSERT_TRUE(drives);
+    uint8_t buffer[8] = {};
+
+    {
+        SCOPED_TRACE("a write through another handle");
+        const HandleResult reader = DosOpen("C:\\F.COM", OpenMode::Read);
+        ASSERT_EQ(DosRead(reader.handle, buffer).count, 8u);
+        const HandleResult writer = DosOpen("C:\\F.COM", OpenMode::ReadWrite);
+        ASSERT_EQ(DosSeek(writer.handle, 8, SeekOrigin::Start).error, DosError::None);
+        ASSERT_EQ(DosWrite(writer.handle, Bytes('W', 'X', 'Y', 'Z')).count, 4u);
+        ASSERT_EQ(DosClose(writer.handle), DosError::None);
+        ASSERT_EQ(DosRead(reader.handle, {buffer, 4}).count, 4u);
+        EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 4), Bytes('W', 'X', 'Y', 'Z'));
+        EXPECT_EQ(DosSeek(reader.handle, 0, SeekOrigin::Current).position, 12u);
+        EXPECT_EQ(DosClose(reader.handle), DosError::None);
+    }
+    {
+        SCOPED_TRACE("the file made anew under an open handle");
+        const HandleResult reader = DosOpen("C:\\F.COM", OpenMode::Read);
+        ASSERT_EQ(DosRead(reader.handle, buffer).count, 8u);
+        const HandleResult created = DosCreate("C:\\F.COM");
+        ASSERT_EQ(created.error, DosError::None);
+        ASSERT_EQ(DosWrite(created.handle, Bytes(1, 2)).count, 2u);
+        ASSERT_EQ(DosClose(created.handle), DosError::None);
+        EXPECT_EQ(DosSeek(reader.handle, 0, SeekOrigin::End).position, 2u);
+        EXPECT_EQ(DosRead(reader.handle, buffer).count, 0u);
+        ASSERT_EQ(DosSeek(reader.handle, 0, SeekOrigin::Start).position, 0u);
+        EXPECT_EQ(DosRead(reader.handle, buffer).count, 2u);
+        EXPECT_EQ(DosClose(reader.handle), DosError::None);
+    }
+    {
+        SCOPED_TRACE("a closed handle reads nothing");
+        const HandleResult reader = DosOpen("C:\\F.COM", OpenMode::Read);
+        ASSERT_EQ(DosRead(reader.handle, {buffer, 1}).count, 1u);
+        ASSERT_EQ(DosClose(reader.handle), DosError::None);
+        EXPECT_EQ(DosRead(reader.handle, buffer).error, DosError::InvalidHandle);
+        EXPECT_EQ(DosSeek(reader.handle, 0, SeekOrigin::Start).error, DosError::InvalidHandle);
+    }
+}
+
+// A duplicate answers as the machine's duplicates do (sharing the position
+// or not), and a second read-only handle leaves the first one correct.
+TEST_P(ReadCache, DuplicatesAndSecondReadersKeepTheirPositions)
+{
+    const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", Pattern(1000)}});
+    ASSERT_TRUE(drives);
+    auto positionsAfterDuplicate = [](OpenMode mode) {
+        const HandleResult first = DosOpen("C:\\F.COM", mode);
+        uint8_t buffer[16] = {};
+        std::vector<uint32_t> positions;
+        positions.push_back(DosRead(first.handle, buffer).count);
+        const HandleResult copy = DosDuplicateHandle(first.handle);
+        positions.push_back(uint32_t(copy.error));
+        positions.push_back(DosRead(copy.handle, buffer).count);
+        positions.push_back(DosSeek(first.handle, 0, SeekOrigin::Current).position);
+        positions.push_back(DosSeek(copy.handle, 0, SeekOrigin::Current).position);
+        positions.push_back(buffer[0]);
+        (void)DosClose(copy.handle);
+        (void)DosClose(first.handle);
+        return positions;
+    };
+    EXPECT_EQ(positionsAfterDuplicate(OpenMode::Read), positionsAfterDuplicate(OpenMode::ReadWrite));
+
+    const std::vector<uint8_t> bytes = Pattern(1000);
+    const HandleResult first = DosOpen("C:\\F.COM", OpenMode::Read);
+    uint8_t buffer[4] = {};
+    ASSERT_EQ(DosRead(first.handle, buffer).count, 4u);
+    ASSERT_EQ(DosSeek(first.handle, 100, SeekOrigin::Start).position, 100u);
+    const HandleResult second = DosOpen("C:\\F.COM", OpenMode::Read);
+    ASSERT_EQ(DosSeek(second.handle, 500, SeekOrigin::Start).position, 500u);
+    ASSERT_EQ(DosRead(second.handle, buffer).count, 4u);
+    EXPECT_EQ(buffer[0], bytes[500]);
+    ASSERT_EQ(DosRead(first.handle, buffer).count, 4u);
+    EXPECT_EQ(buffer[0], bytes[100]);
+    EXPECT_EQ(DosSeek(first.handle, 0, SeekOrigin::Current).position, 104u);
+    ASSERT_EQ(DosRead(second.handle, buffer).count, 4u);
+    EXPECT_EQ(buffer[0], bytes[504]);
+    (void)DosClose(second.handle);
+    (void)DosClose(first.handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMachines, ReadCache, testing::Values(BackendKind::Host, BackendKind::Simulated),
+                         [](const testing::TestParamInfo<BackendKind>& info) { return BackendName(info.param); });
+
+namespace {
+
+// The simulated machine, counting the reads that reach it; the read
+// numbered failingRead fails.
+struct CountingMachine : SimMachine {
+    int reads = 0;
+    int failingRead = 0;
+    CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override
+    {
+        if (++reads == failingRead)
+            return {DosError::DataError, 0};
+        return SimMachine::Read(handle, buffer);
+    }
+};
+
+class ReadCacheUse : public testing::Test {
+protected:
+    void SetUp() override { InstallBackend(&machine); }
+    void TearDown() override { InstallBackend(nullptr); }
+
+    // Reads the windows a scan reads: the start, the end, many small pieces.
+    int MachineReadsOfAScan(const char* path)
+    {
+        machine.reads = 0;
+        const HandleResult file = DosOpen(path, OpenMode::Read);
+        uint8_t buffer[256] = {};
+        (void)DosRead(file.handle, {buffer, 3});
+        for (int32_t offset = 0; offset < 40; ++offset) {
+            (void)DosSeek(file.handle, offset, SeekOrigin::Start);
+            (void)DosRead(file.handle, buffer);
+            (void)DosSeek(file.handle, -offset - 1, SeekOrigin::End);
+            (void)DosRead(file.handle, {buffer, 1});
+        }
+        (void)DosClose(file.handle);
+        return machine.reads;
+    }
+
+    CountingMachine machine;
+};
+
+}  // namespace
+
+TEST_F(ReadCacheUse, SmallFilesAreReadOnceLargeOnesAndTextAsAsked)
+{
+    machine.AddFile("C:\\SMALL.COM", Pattern(CacheLimit));
+    machine.AddFile("C:\\LARGE.EXE", Pattern(CacheLimit + 1));
+    // The first read as asked, then the whole file.
+    EXPECT_EQ(MachineReadsOfAScan("C:\\SMALL.COM"), 2);
+    EXPECT_EQ(MachineReadsOfAScan("C:\\LARGE.EXE"), 81);
+
+    machine.reads = 0;
+    const HandleResult text = DosOpen("C:\\SMALL.COM", OpenMode::Read, FileMode::Text);
+    uint8_t buffer[64] = {};
+    (void)DosRead(text.handle, buffer);
+    (void)DosRead(text.handle, buffer);
+    (void)DosClose(text.handle);
+    EXPECT_GE(machine.reads, 2);
+}
+
+TEST_F(ReadCacheUse, FailedReadsKeepTheMachinesAnswersAndPosition)
+{
+    const std::vector<uint8_t> bytes = Pattern(100);
+    machine.AddFile("C:\\F.COM", bytes);
+    uint8_t buffer[10] = {};
+
+    // A failing first read fails as asked; the next one reads the start.
+    machine.faults.push_back({"C:\\F.COM", SimOperation::Read, DosError::DataError, 1});
+    const HandleResult first = DosOpen("C:\\F.COM", OpenMode::Read);
+    EXPECT_EQ(DosRead(first.handle, buffer).error, DosError::DataError);
+    ASSERT_EQ(DosRead(first.handle, buffer).count, 10u);
+    EXPECT_EQ(buffer[0], bytes[0]);
+    (void)DosClose(first.handle);
+
+    // A failure while the whole file is read leaves the handle where the
+    // caller's read left it, uncached.
+    const HandleResult second = DosOpen("C:\\F.COM", OpenMode::Read);
+    ASSERT_EQ(DosSeek(second.handle, 20, SeekOrigin::Start).position, 20u);
+    machine.failingRead = machine.reads + 2;   // the caller's read passes, the whole-file read fails
+    ASSERT_EQ(DosRead(second.handle, {buffer, 5}).count, 5u);
+    EXPECT_EQ(DosSeek(second.handle, 0, SeekOrigin::Current).position, 25u);
+    ASSERT_EQ(DosRead(second.handle, buffer).count, 10u);
+    EXPECT_EQ(buffer[0], bytes[25]);
+    machine.failingRead = machine.reads + 1;   // uncached now: the next read is the machine's
+    EXPECT_EQ(DosRead(second.handle, buffer).error, DosError::DataError);
+    (void)DosClose(second.handle);
+}
