@@ -4,6 +4,7 @@
 #include "platform/host/host_directory.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -224,10 +225,24 @@ private:
         const std::string prefix = root == "/" ? root : root + "/";
         return real.compare(0, prefix.size(), prefix) == 0;
     }
-    const std::vector<std::string>& Names(const std::string& directory);
-    const std::string* Lookup(const std::string& directory, const std::string& name);
-    void Forget() { cachedDirectory.clear(); }
-    bool Collides(std::string_view name) const;
+    // The names of one host directory, as last read.
+    struct Listing {
+        std::string directory;   // real path; empty: slot unused
+        struct stat status = {};
+        uint64_t lastUse = 0;
+        std::vector<std::string> names;   // byte order
+        std::vector<std::pair<std::string, size_t>> upper;   // upper-case name, index in names; sorted
+    };
+    // known: the directory's status when the caller has just taken it.
+    const Listing& Names(const std::string& directory, const struct stat* known = nullptr);
+    const std::string* Lookup(const std::string& directory, const std::string& name, const struct stat* known,
+                              const Listing*& listing);
+    void Forget()
+    {
+        for (Listing& listing : listings)
+            listing.directory.clear();
+    }
+    static bool Collides(const Listing& listing, std::string_view name);
     Resolved Resolve(const PathComponents& path, bool missingLastAllowed);
     uint8_t FileAttributes(const std::string& real, const struct stat& st) const;
     OpenFileResult OpenReal(const std::string& path, OpenMode mode, int extraFlags, mode_t createMode);
@@ -238,53 +253,67 @@ private:
     // Hidden, system and archive bits by real host path; absent: archive only
     // for files, nothing for directories.
     std::map<std::string, uint8_t> keptAttributes;
-    // The last directory read, valid while its identity and time stay.
-    std::string cachedDirectory;
-    struct stat cachedStatus = {};
-    std::vector<std::string> cachedNames;
-    std::vector<std::pair<std::string, size_t>> cachedUpper;   // upper-case name, index in cachedNames
+    // The directories read last, each valid while its identity and time
+    // stay: a walk goes back and forth between a directory and the ones
+    // above it, so one would be read again at nearly every open.
+    static constexpr size_t CachedListings = 16;
+    std::array<Listing, CachedListings> listings;
+    uint64_t useCounter = 0;
+    Listing unreadable;   // stays empty
 };
 
 constexpr uint8_t KeptBits = Attr::Hidden | Attr::System | Attr::Archive;
 
 // The names of a host directory in byte order (empty when unreadable).
-const std::vector<std::string>& HostDirectoryFileSystem::Names(const std::string& directory)
+const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std::string& directory,
+                                                                       const struct stat* known)
 {
     struct stat st = {};
-    if (stat(directory.c_str(), &st) != 0) {
-        cachedDirectory.clear();
-        cachedNames.clear();
-        return cachedNames;
+    if (known != nullptr)
+        st = *known;
+    else if (stat(directory.c_str(), &st) != 0)
+        return unreadable;
+    Listing* slot = &listings[0];
+    for (Listing& listing : listings) {
+        if (listing.directory == directory) {
+            slot = &listing;
+            break;
+        }
+        if (listing.lastUse < slot->lastUse)
+            slot = &listing;
     }
-    if (directory == cachedDirectory && st.st_dev == cachedStatus.st_dev && st.st_ino == cachedStatus.st_ino &&
-        st.st_mtim.tv_sec == cachedStatus.st_mtim.tv_sec && st.st_mtim.tv_nsec == cachedStatus.st_mtim.tv_nsec)
-        return cachedNames;
-    cachedDirectory = directory;
-    cachedStatus = st;
-    cachedNames.clear();
+    slot->lastUse = ++useCounter;
+    if (slot->directory == directory && st.st_dev == slot->status.st_dev && st.st_ino == slot->status.st_ino &&
+        st.st_mtim.tv_sec == slot->status.st_mtim.tv_sec && st.st_mtim.tv_nsec == slot->status.st_mtim.tv_nsec)
+        return *slot;
+    slot->directory = directory;
+    slot->status = st;
+    slot->names.clear();
     if (DIR* listing = opendir(directory.c_str())) {
         while (const struct dirent* entry = readdir(listing)) {
             const std::string_view name = entry->d_name;
             if (name != "." && name != "..")
-                cachedNames.emplace_back(name);
+                slot->names.emplace_back(name);
         }
         closedir(listing);
     }
-    std::sort(cachedNames.begin(), cachedNames.end());
-    cachedUpper.clear();
-    for (size_t i = 0; i < cachedNames.size(); ++i)
-        if (IsListableHostName(cachedNames[i]))
-            cachedUpper.emplace_back(UpperName(cachedNames[i]), i);
-    std::sort(cachedUpper.begin(), cachedUpper.end());
-    return cachedNames;
+    std::sort(slot->names.begin(), slot->names.end());
+    slot->upper.clear();
+    for (size_t i = 0; i < slot->names.size(); ++i)
+        if (IsListableHostName(slot->names[i]))
+            slot->upper.emplace_back(UpperName(slot->names[i]), i);
+    std::sort(slot->upper.begin(), slot->upper.end());
+    return *slot;
 }
 
 // The host name a DOS name stands for in directory: the exact spelling
 // first, else the first name in byte order that matches without regard to
-// case. nullptr when none does.
-const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory, const std::string& name)
+// case. nullptr when none does. listing is the directory's, for Collides.
+const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory, const std::string& name,
+                                                   const struct stat* known, const Listing*& listing)
 {
-    const std::vector<std::string>& names = Names(directory);
+    listing = &Names(directory, known);
+    const std::vector<std::string>& names = listing->names;
     const auto exact = std::lower_bound(names.begin(), names.end(), name);
     if (exact != names.end() && *exact == name)
         return &*exact;
@@ -293,24 +322,26 @@ const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory,
     struct stat st = {};
     if (lstat(Join(directory, name).c_str(), &st) == 0) {
         Forget();
-        const std::vector<std::string>& fresh = Names(directory);
+        listing = &Names(directory);
+        const std::vector<std::string>& fresh = listing->names;
         const auto found = std::lower_bound(fresh.begin(), fresh.end(), name);
         return found != fresh.end() && *found == name ? &*found : nullptr;
     }
     const std::pair<std::string, size_t> key{UpperName(name), 0};
-    const auto folded = std::lower_bound(cachedUpper.begin(), cachedUpper.end(), key);
-    if (folded == cachedUpper.end() || folded->first != key.first)
+    const auto folded = std::lower_bound(listing->upper.begin(), listing->upper.end(), key);
+    if (folded == listing->upper.end() || folded->first != key.first)
         return nullptr;
     return &names[folded->second];
 }
 
-// True when another listable name of the directory last read differs from
-// name only in case.
-bool HostDirectoryFileSystem::Collides(std::string_view name) const
+// True when another listable name of the listing differs from name only in
+// case.
+bool HostDirectoryFileSystem::Collides(const Listing& listing, std::string_view name)
 {
     const std::string upper = UpperName(name);
-    const auto first = std::lower_bound(cachedUpper.begin(), cachedUpper.end(), std::pair<std::string, size_t>{upper, 0});
-    return first != cachedUpper.end() && first->first == upper && first + 1 != cachedUpper.end() &&
+    const auto& folded = listing.upper;
+    const auto first = std::lower_bound(folded.begin(), folded.end(), std::pair<std::string, size_t>{upper, 0});
+    return first != folded.end() && first->first == upper && first + 1 != folded.end() &&
            (first + 1)->first == upper;
 }
 
@@ -318,12 +349,15 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
 {
     Resolved result;
     std::string directory = root;
+    struct stat directoryStatus = {};
+    bool directoryKnown = false;   // directoryStatus is the directory's, just taken
     for (size_t i = 0; i < path.size(); ++i) {
         const bool last = i + 1 == path.size();
         const DosError notFound = last ? DosError::FileNotFound : DosError::PathNotFound;
         if (!IsListableHostName(path[i]) || path[i] == "." || path[i] == "..")
             return Failed(notFound);
-        const std::string* found = Lookup(directory, path[i]);
+        const Listing* listing = nullptr;
+        const std::string* found = Lookup(directory, path[i], directoryKnown ? &directoryStatus : nullptr, listing);
         if (found == nullptr) {
             if (!last || !missingLastAllowed)
                 return Failed(notFound);
@@ -333,15 +367,27 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             return result;
         }
         const std::string hostName = *found;
-        result.listed.push_back(Collides(hostName) ? hostName : UpperName(hostName));
+        result.listed.push_back(Collides(*listing, hostName) ? hostName : UpperName(hostName));
         const std::string entry = Join(directory, hostName);
-        std::string real = RealPath(entry);
+        // directory is a real path and hostName a plain name, so an entry
+        // that is no link is its own real path; only a link needs resolving.
+        std::string real;
         struct stat st = {};
-        const bool usable = !real.empty() && Inside(real) && stat(real.c_str(), &st) == 0;
+        bool usable = lstat(entry.c_str(), &st) == 0;
+        if (usable && S_ISLNK(st.st_mode)) {
+            real = RealPath(entry);
+            usable = !real.empty() && Inside(real) && stat(real.c_str(), &st) == 0;
+        } else if (usable) {
+            real = entry;
+        }
+        if (!usable)
+            real.clear();
         if (!last) {
             if (!usable || !S_ISDIR(st.st_mode) || st.st_dev != rootDevice)
                 return Failed(DosError::PathNotFound);
             directory = real;
+            directoryStatus = st;
+            directoryKnown = true;
             continue;
         }
         result.parent = directory;
@@ -400,7 +446,7 @@ OpenFileResult HostDirectoryFileSystem::OpenReal(const std::string& path, OpenMo
         close(fd);
         return {DosError::AccessDenied, nullptr};
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);   // of the flags F_SETFL takes, only O_NONBLOCK was set
     const bool canRead = mode != OpenMode::Write;
     return {DosError::None, std::make_unique<HostFile>(fd, canRead, wantsWrite, writeProtected)};
 }
@@ -566,9 +612,9 @@ DosError HostDirectoryFileSystem::List(const PathComponents& directory, bool wit
         out.push_back({".", Attr::Directory, packed.time, packed.date, 0});
         out.push_back({"..", Attr::Directory, packed.time, packed.date, 0});
     }
-    const std::vector<std::string> names = Names(found.real);
-    for (const std::string& name : names) {
-        const bool collides = Collides(name);
+    const Listing& listing = Names(found.real, &found.status);
+    for (const std::string& name : listing.names) {
+        const bool collides = Collides(listing, name);
         if (!IsListableHostName(name))
             continue;
         const std::string entry = Join(found.real, name);

@@ -1,0 +1,179 @@
+// Name lookup on a host directory drive across many directories: what the
+// drive remembers of directories it has read never hides a change on the
+// host nor lets a path out of the root, even where the host leaves a
+// directory's time unchanged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/host/host_backend.h"
+#include "tests/support/builders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    std::string path;
+    TempDir()
+    {
+        char pattern[] = "/tmp/tlvscan-lookup-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        EXPECT_NE(made, nullptr);
+        path = made != nullptr ? made : "/tmp";
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+void WriteHostFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Sets a host directory's time back to a fixed one, as a coarse clock would
+// leave it after a change; or on to another one.
+void PinTime(const std::string& directory, time_t seconds = 946684800)
+{
+    const struct timespec pinned[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, directory.c_str(), pinned, 0), 0);
+}
+
+struct HostMachine {
+    std::unique_ptr<PlatformBackend> backend;
+    explicit HostMachine(const std::string& directory)
+    {
+        HostMachineOptions options;
+        options.drives.push_back({'C', directory, "", false});
+        std::string error;
+        backend = MakeHostBackend(options, error);
+        EXPECT_NE(backend, nullptr) << error;
+        InstallBackend(backend.get());
+    }
+    ~HostMachine() { InstallBackend(nullptr); }
+};
+
+// A file's text, or the open's error as a text.
+std::string Contents(const std::string& path)
+{
+    const HandleResult opened = DosOpen(path.c_str(), OpenMode::Read);
+    if (opened.error != DosError::None)
+        return "error " + std::to_string(int(opened.error));
+    uint8_t buffer[64] = {};
+    const CountResult got = DosRead(opened.handle, buffer);
+    (void)DosClose(opened.handle);
+    return std::string(reinterpret_cast<const char*>(buffer), got.count);
+}
+
+std::vector<std::string> List(const std::string& pattern)
+{
+    std::vector<std::string> names;
+    FindState state;
+    for (DosError e = DosFindFirst(pattern.c_str(), Attr::Directory, state); e == DosError::None;
+         e = DosFindNext(state))
+        names.emplace_back(state.name);
+    DosFindClose(state);
+    return names;
+}
+
+}  // namespace
+
+// More directories than the drive keeps in mind, visited in turn as a walk
+// does (a directory's listing, then each of its files), twice over.
+TEST(HostLookup, WalkOverManyDirectoriesFindsEveryFile)
+{
+    TempDir dir;
+    constexpr int Directories = 40;
+    for (int d = 0; d < Directories; ++d) {
+        const std::string sub = dir / ("d" + std::to_string(d));
+        fs::create_directories(sub + "/inner");
+        WriteHostFile(sub + "/f.com", "top" + std::to_string(d));
+        WriteHostFile(sub + "/inner/g.exe", "deep" + std::to_string(d));
+    }
+    HostMachine machine(dir.path);
+    for (int round = 0; round < 2; ++round) {
+        for (int d = 0; d < Directories; ++d) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", directory " + std::to_string(d));
+            const std::string sub = "C:\\D" + std::to_string(d);
+            EXPECT_EQ(List(sub + "\\*.*"), (std::vector<std::string>{".", "..", "F.COM", "INNER"}));
+            EXPECT_EQ(Contents(sub + "\\F.COM"), "top" + std::to_string(d));
+            EXPECT_EQ(Contents(sub + "\\inner\\G.EXE"), "deep" + std::to_string(d));
+        }
+    }
+}
+
+// Changes behind the drive's back, each leaving the directory times pinned,
+// after the directories were read.
+TEST(HostLookup, ChangesOnTheHostAreSeenThoughDirectoryTimesStand)
+{
+    TempDir outside;
+    fs::create_directory(outside / "root");
+    const std::string root = outside / "root";
+    WriteHostFile(outside / "secret.com", "outside");
+    fs::create_directories(root + "/a/deep");
+    fs::create_directory(root + "/b");
+    WriteHostFile(root + "/a/deep/x.com", "x");
+    WriteHostFile(root + "/b/y.com", "y");
+    HostMachine machine(root);
+    PinTime(root);
+    PinTime(root + "/a");
+    PinTime(root + "/a/deep");
+    PinTime(root + "/b");
+    ASSERT_EQ(Contents("C:\\A\\DEEP\\X.COM"), "x");
+    ASSERT_EQ(Contents("C:\\B\\Y.COM"), "y");
+
+    {
+        SCOPED_TRACE("a file made in a directory already read");
+        WriteHostFile(root + "/a/deep/NEW.COM", "new");
+        PinTime(root + "/a/deep");
+        EXPECT_EQ(Contents("C:\\A\\DEEP\\NEW.COM"), "new");
+    }
+    {
+        SCOPED_TRACE("a listing after the directory's time moved on");
+        WriteHostFile(root + "/a/deep/more.com", "more");
+        PinTime(root + "/a/deep", 946684802);
+        // In host byte order: upper case first.
+        EXPECT_EQ(List("C:\\A\\DEEP\\*.COM"), (std::vector<std::string>{"NEW.COM", "MORE.COM", "X.COM"}));
+    }
+    {
+        SCOPED_TRACE("a directory swapped for another of the same name");
+        fs::rename(root + "/b", outside / "old-b");
+        fs::create_directory(root + "/b");
+        WriteHostFile(root + "/b/z.com", "z");
+        PinTime(root + "/b");
+        PinTime(root);
+        EXPECT_EQ(Contents("C:\\B\\Z.COM"), "z");
+        EXPECT_EQ(Contents("C:\\B\\Y.COM"), "error 2");
+        EXPECT_EQ(List("C:\\B\\*.*"), (std::vector<std::string>{".", "..", "Z.COM"}));
+    }
+    {
+        SCOPED_TRACE("a directory swapped for a link leading out of the root");
+        WriteHostFile(outside / "x.com", "outside x");
+        fs::rename(root + "/a/deep", outside / "old-deep");
+        ASSERT_EQ(symlink(outside.path.c_str(), (root + "/a/deep").c_str()), 0);
+        PinTime(root + "/a");
+        EXPECT_EQ(Contents("C:\\A\\DEEP\\X.COM"), "error 3");
+        EXPECT_EQ(Contents("C:\\A\\DEEP\\SECRET.COM"), "error 3");
+        EXPECT_EQ(List("C:\\A\\*.*"), (std::vector<std::string>{".", ".."}));
+    }
+    {
+        SCOPED_TRACE("a file swapped for a link leading out of the root");
+        fs::remove(root + "/b/z.com");
+        ASSERT_EQ(symlink((outside / "secret.com").c_str(), (root + "/b/z.com").c_str()), 0);
+        PinTime(root + "/b");
+        EXPECT_EQ(Contents("C:\\B\\Z.COM"), "error 2");
+        EXPECT_EQ(List("C:\\B\\*.*"), (std::vector<std::string>{".", ".."}));
+    }
+}
