@@ -366,7 +366,14 @@ PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
             readCache.position = uint32_t(target);
             return {DosError::None, readCache.position};
         }
-        DropReadCache();   // the machine answers a seek out of range its own way
+        // The machine answers a seek out of range its own way, from the
+        // cached position; failing, it leaves the position as it was.
+        SeekMachineTo(handle, readCache.position);
+        const PositionResult refused =
+            WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
+        if (refused.error == DosError::None)
+            readCache.position = refused.position;
+        return refused;
     }
     const PositionResult moved = WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
     if (handle.IsOpen() && readCache.value == handle.value) {

@@ -104,13 +104,27 @@ public:
         return {DosError::None, uint32_t(done)};
     }
 
+    // A seek that fails leaves the position where it was.
     PositionResult Seek(int32_t offset, SeekOrigin origin) override
     {
-        const int whence = origin == SeekOrigin::Start ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
-        const off_t base = whence == SEEK_SET ? 0 : lseek(fd, 0, whence);
-        if (base < 0)
-            return {DosErrorFromErrno(errno, HostIo::Read), 0};
-        const int64_t target = int64_t(base) + offset;
+        int64_t base = 0;
+        if (origin == SeekOrigin::Current) {
+            // One call: the host refuses a negative result without moving.
+            const off_t moved = lseek(fd, offset, SEEK_CUR);
+            if (moved < 0)
+                return {errno == EINVAL ? DosError::InvalidFunction : DosErrorFromErrno(errno, HostIo::Read), 0};
+            if (moved <= off_t(UINT32_MAX))
+                return {DosError::None, uint32_t(moved)};
+            (void)lseek(fd, moved - offset, SEEK_SET);
+            return {DosError::InvalidFunction, 0};
+        }
+        if (origin == SeekOrigin::End) {
+            struct stat st = {};
+            if (fstat(fd, &st) != 0)
+                return {DosErrorFromErrno(errno, HostIo::Read), 0};
+            base = int64_t(st.st_size);
+        }
+        const int64_t target = base + offset;
         if (target < 0 || target > int64_t(UINT32_MAX))
             return {DosError::InvalidFunction, 0};
         if (lseek(fd, off_t(target), SEEK_SET) < 0)

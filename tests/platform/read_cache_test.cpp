@@ -134,6 +134,35 @@ TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
     }
 }
 
+// DOS leaves the position where it was when a seek fails, on a cached
+// handle as on any other.
+TEST_P(ReadCache, FailedSeeksLeaveThePosition)
+{
+    const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", Pattern(100)}});
+    ASSERT_TRUE(drives);
+    struct Refused {
+        int32_t offset;
+        SeekOrigin origin;
+    };
+    const Refused refused[] = {{-1, SeekOrigin::Start}, {-41, SeekOrigin::Current}, {-101, SeekOrigin::End},
+                               {INT32_MIN, SeekOrigin::End}};
+    for (const OpenMode mode : {OpenMode::Read, OpenMode::ReadWrite}) {
+        const HandleResult file = DosOpen("C:\\F.COM", mode);
+        ASSERT_EQ(file.error, DosError::None);
+        uint8_t buffer[40] = {};
+        ASSERT_EQ(DosRead(file.handle, buffer).count, 40u);
+        for (const Refused& r : refused) {
+            SCOPED_TRACE("mode " + std::to_string(int(mode)) + ", seek " + std::to_string(r.offset) + " from " +
+                         std::to_string(int(r.origin)));
+            EXPECT_EQ(DosSeek(file.handle, r.offset, r.origin).error, DosError::InvalidFunction);
+            EXPECT_EQ(DosSeek(file.handle, 0, SeekOrigin::Current).position, 40u);
+        }
+        ASSERT_EQ(DosRead(file.handle, {buffer, 1}).count, 1u);
+        EXPECT_EQ(buffer[0], Pattern(100)[40]);
+        (void)DosClose(file.handle);
+    }
+}
+
 // Changes made to the file, or to how the handle is shared, are seen
 // through the cached handle as through any other.
 TEST_P(ReadCache, ChangesToTheFileAndSharedHandlesAreSeen)
