@@ -322,10 +322,10 @@ HandleResult DosCreateNew(const char* path, uint8_t attributes, FileMode fileMod
 
 CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
 {
+    if (IsCached(handle))   // never a text handle
+        return ReadCached(buffer);
     if (TextHandle* text = FindText(handle))
         return ReadText(handle, *text, buffer);
-    if (IsCached(handle))
-        return ReadCached(buffer);
     const bool candidate = handle.IsOpen() && readCache.value == handle.value;
     const CountResult got = WithCriticalRetry([&] {
         const CountResult attempt = backend->Read(handle, buffer);
@@ -355,9 +355,7 @@ CountResult DosWrite(FileHandle handle, std::span<const uint8_t> bytes)
 
 PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
 {
-    if (TextHandle* text = FindText(handle))
-        text->endOfText = false;
-    if (IsCached(handle)) {
+    if (IsCached(handle)) {   // never a text handle
         const int64_t base = origin == SeekOrigin::Start     ? 0
                              : origin == SeekOrigin::Current ? int64_t(readCache.position)
                                                              : int64_t(readCache.size);
@@ -375,6 +373,8 @@ PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
             readCache.position = refused.position;
         return refused;
     }
+    if (TextHandle* text = FindText(handle))
+        text->endOfText = false;
     const PositionResult moved = WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
     if (handle.IsOpen() && readCache.value == handle.value) {
         if (moved.error == DosError::None)

@@ -3,6 +3,8 @@
 // not (see host_directory.h for the rules).
 #include "platform/host/host_directory.h"
 
+#include "platform/dos_names.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -215,7 +217,7 @@ Resolved Failed(DosError error)
     return result;
 }
 
-class HostDirectoryFileSystem final : public DriveFileSystem {
+class HostDirectoryFileSystem final : public HostDirectoryDrive {
 public:
     HostDirectoryFileSystem(std::string root, dev_t device, bool writeProtected)
         : root(std::move(root)), rootDevice(device), writeProtected(writeProtected)
@@ -230,6 +232,8 @@ public:
     DosError SetAttributes(const PathComponents& path, uint8_t attributes) override;
     DosError List(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out) override;
     DosError ListedPath(const PathComponents& path, PathComponents& out) override;
+    DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
+                          std::vector<DriveEntry>& out) override;
 
 private:
     bool Inside(const std::string& real) const
@@ -246,6 +250,9 @@ private:
         uint64_t lastUse = 0;
         std::vector<std::string> names;   // byte order
         std::vector<std::pair<std::string, size_t>> upper;   // upper-case name, index in names; sorted
+        // By index in names: the name as listings show it (upper case, or
+        // the host spelling for a case twin); empty when not listable.
+        std::vector<std::string> listed;
     };
     // known: the directory's status when the caller has just taken it.
     const Listing& Names(const std::string& directory, const struct stat* known = nullptr);
@@ -256,8 +263,12 @@ private:
         for (Listing& listing : listings)
             listing.directory.clear();
     }
-    static bool Collides(const Listing& listing, std::string_view name);
-    Resolved Resolve(const PathComponents& path, bool missingLastAllowed);
+    // statLast false: the last component is only found in its listing, not
+    // looked up on the host (entry set, real and status not).
+    Resolved Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast = true);
+    DosError ListEntries(const PathComponents& directory, bool withDots, const std::string_view* pattern,
+                         std::vector<DriveEntry>& out);
+    OpenFileResult OpenListedForReading(const std::string& entry);
     uint8_t FileAttributes(const std::string& real, const struct stat& st) const;
     OpenFileResult OpenReal(const std::string& path, OpenMode mode, int extraFlags, mode_t createMode);
 
@@ -317,12 +328,21 @@ const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std
         if (IsListableHostName(slot->names[i]))
             slot->upper.emplace_back(UpperName(slot->names[i]), i);
     std::sort(slot->upper.begin(), slot->upper.end());
+    // Case twins (equal upper-case names, next to each other) are listed in
+    // their host spelling, so that neither hides the other.
+    slot->listed.assign(slot->names.size(), std::string());
+    const auto& upper = slot->upper;
+    for (size_t j = 0; j < upper.size(); ++j) {
+        const bool twin = (j > 0 && upper[j - 1].first == upper[j].first) ||
+                          (j + 1 < upper.size() && upper[j + 1].first == upper[j].first);
+        slot->listed[upper[j].second] = twin ? slot->names[upper[j].second] : upper[j].first;
+    }
     return *slot;
 }
 
 // The host name a DOS name stands for in directory: the exact spelling
 // first, else the first name in byte order that matches without regard to
-// case. nullptr when none does. listing is the directory's, for Collides.
+// case. nullptr when none does. listing is the directory's, for its listed names.
 const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory, const std::string& name,
                                                    const struct stat* known, const Listing*& listing)
 {
@@ -348,18 +368,7 @@ const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory,
     return &names[folded->second];
 }
 
-// True when another listable name of the listing differs from name only in
-// case.
-bool HostDirectoryFileSystem::Collides(const Listing& listing, std::string_view name)
-{
-    const std::string upper = UpperName(name);
-    const auto& folded = listing.upper;
-    const auto first = std::lower_bound(folded.begin(), folded.end(), std::pair<std::string, size_t>{upper, 0});
-    return first != folded.end() && first->first == upper && first + 1 != folded.end() &&
-           (first + 1)->first == upper;
-}
-
-Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missingLastAllowed)
+Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast)
 {
     Resolved result;
     std::string directory = root;
@@ -381,8 +390,14 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             return result;
         }
         const std::string hostName = *found;
-        result.listed.push_back(Collides(*listing, hostName) ? hostName : UpperName(hostName));
+        result.listed.push_back(listing->listed[size_t(found - listing->names.data())]);
         const std::string entry = Join(directory, hostName);
+        if (last && !statLast) {
+            result.parent = directory;
+            result.entry = entry;
+            result.exists = true;
+            break;
+        }
         // directory is a real path and hostName a plain name, so an entry
         // that is no link is its own real path; only a link needs resolving.
         std::string real;
@@ -465,8 +480,35 @@ OpenFileResult HostDirectoryFileSystem::OpenReal(const std::string& path, OpenMo
     return {DosError::None, std::make_unique<HostFile>(fd, canRead, wantsWrite, writeProtected)};
 }
 
+// Opens a listed entry for reading in one host call where that gives the
+// same answer as looking it up first: a regular file that is no link.
+// Anything else (a link, a vanished name, a pipe, an error) has error set
+// and no file, and is asked again the long way.
+OpenFileResult HostDirectoryFileSystem::OpenListedForReading(const std::string& entry)
+{
+    const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY;
+    const int fd = open(entry.c_str(), flags);
+    if (fd < 0)
+        return {DosError::FileNotFound, nullptr};
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return {DosError::FileNotFound, nullptr};
+    }
+    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);   // of the flags F_SETFL takes, only O_NONBLOCK was set
+    return {DosError::None, std::make_unique<HostFile>(fd, true, false, writeProtected)};
+}
+
 OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMode mode)
 {
+    if (mode == OpenMode::Read && !path.empty()) {
+        const Resolved listed = Resolve(path, false, false);
+        if (listed.error != DosError::None)
+            return {listed.error, nullptr};
+        OpenFileResult opened = OpenListedForReading(listed.entry);
+        if (opened.error == DosError::None)
+            return opened;
+    }
     const Resolved found = Resolve(path, false);
     if (found.error != DosError::None)
         return {found.error, nullptr};
@@ -617,6 +659,19 @@ DosError HostDirectoryFileSystem::SetAttributes(const PathComponents& path, uint
 
 DosError HostDirectoryFileSystem::List(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out)
 {
+    return ListEntries(directory, withDots, nullptr, out);
+}
+
+DosError HostDirectoryFileSystem::ListMatching(const PathComponents& directory, bool withDots,
+                                               std::string_view pattern, std::vector<DriveEntry>& out)
+{
+    return ListEntries(directory, withDots, &pattern, out);
+}
+
+// pattern nullptr: every entry.
+DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, bool withDots,
+                                              const std::string_view* pattern, std::vector<DriveEntry>& out)
+{
     out.clear();
     const Resolved found = Resolve(directory, false);
     if (found.error != DosError::None || found.real.empty() || !S_ISDIR(found.status.st_mode))
@@ -627,9 +682,12 @@ DosError HostDirectoryFileSystem::List(const PathComponents& directory, bool wit
         out.push_back({"..", Attr::Directory, packed.time, packed.date, 0});
     }
     const Listing& listing = Names(found.real, &found.status);
-    for (const std::string& name : listing.names) {
-        const bool collides = Collides(listing, name);
-        if (!IsListableHostName(name))
+    for (size_t i = 0; i < listing.names.size(); ++i) {
+        const std::string& name = listing.names[i];
+        const std::string& shown = listing.listed[i];
+        if (shown.empty())
+            continue;   // not listable
+        if (pattern != nullptr && !DosNameMatches(*pattern, shown))
             continue;
         const std::string entry = Join(found.real, name);
         struct stat st = {};
@@ -645,8 +703,7 @@ DosError HostDirectoryFileSystem::List(const PathComponents& directory, bool wit
             continue;
         const PackedTime packed = PackHostTime(st.st_mtim.tv_sec);
         const uint32_t size = S_ISDIR(st.st_mode) ? 0 : uint32_t(std::min<off_t>(st.st_size, off_t(UINT32_MAX)));
-        out.push_back({collides ? name : UpperName(name), FileAttributes(real, st), packed.time,
-                       packed.date, size});
+        out.push_back({shown, FileAttributes(real, st), packed.time, packed.date, size});
     }
     return DosError::None;
 }
@@ -737,8 +794,8 @@ int64_t UnpackDosTime(uint16_t time, uint16_t date)
     return int64_t(mktime(&local));
 }
 
-std::unique_ptr<DriveFileSystem> MakeHostDirectoryFileSystem(const std::string& directory, bool writeProtected,
-                                                             std::string& error)
+std::unique_ptr<HostDirectoryDrive> MakeHostDirectoryFileSystem(const std::string& directory, bool writeProtected,
+                                                                std::string& error)
 {
     const std::string real = RealPath(directory);
     struct stat st = {};

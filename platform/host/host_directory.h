@@ -25,9 +25,19 @@
 
 #include "platform/host/drive_file_system.h"
 
+// A host directory drive also lists by name: the entries List gives whose
+// listed names match a DOS pattern (see dos_names.h), in List's order,
+// looking up on the host only those. A walk lists each directory once for
+// every kind of program file; the others cost nothing then.
+class HostDirectoryDrive : public DriveFileSystem {
+public:
+    virtual DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
+                                  std::vector<DriveEntry>& out) = 0;
+};
+
 // The directory must exist; nullptr with a message in error otherwise.
-std::unique_ptr<DriveFileSystem> MakeHostDirectoryFileSystem(const std::string& directory, bool writeProtected,
-                                                             std::string& error);
+std::unique_ptr<HostDirectoryDrive> MakeHostDirectoryFileSystem(const std::string& directory, bool writeProtected,
+                                                                std::string& error);
 
 // True when a host name can be shown as a DOS name (see above).
 [[nodiscard]] bool IsListableHostName(std::string_view name);

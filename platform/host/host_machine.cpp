@@ -305,6 +305,7 @@ public:
 private:
     struct Drive {
         std::unique_ptr<DriveFileSystem> files;
+        HostDirectoryDrive* directory = nullptr;   // files, when a host directory
         std::unique_ptr<HostDisk> disk;
         bool readOnly = false;
         [[nodiscard]] bool Mapped() const { return files != nullptr || disk != nullptr; }
@@ -372,9 +373,12 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
         Drive& drive = drives[size_t(letter - 'A')];
         drive.readOnly = drive.readOnly || mapping.readOnly;
         if (!mapping.directory.empty()) {
-            drive.files = MakeHostDirectoryFileSystem(mapping.directory, drive.readOnly, error);
-            if (drive.files == nullptr)
+            std::unique_ptr<HostDirectoryDrive> directory =
+                MakeHostDirectoryFileSystem(mapping.directory, drive.readOnly, error);
+            if (directory == nullptr)
                 return false;
+            drive.directory = directory.get();
+            drive.files = std::move(directory);
         }
         if (!mapping.diskImage.empty()) {
             drive.disk = OpenHostDisk(mapping.diskImage, letter, drive.readOnly, error);
@@ -688,7 +692,9 @@ DosError HostBackend::FindFirst(const char* pattern, uint8_t attributeMask, Find
             if (HasWildcards(part))
                 return DosError::PathNotFound;
         std::vector<DriveEntry> entries;
-        const DosError listed = files->List(directory, !directory.empty(), entries);
+        HostDirectoryDrive* byName = drives[size_t(path.letter - 'A')].directory;
+        const DosError listed = byName != nullptr ? byName->ListMatching(directory, !directory.empty(), last, entries)
+                                                  : files->List(directory, !directory.empty(), entries);
         if (listed != DosError::None)
             return listed;
         if (attributeMask == Attr::Volume)

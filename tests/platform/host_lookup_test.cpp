@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/dos_names.h"
 #include "platform/host/host_backend.h"
 #include "tests/support/builders.h"
 
@@ -175,5 +176,32 @@ TEST(HostLookup, ChangesOnTheHostAreSeenThoughDirectoryTimesStand)
         PinTime(root + "/b");
         EXPECT_EQ(Contents("C:\\B\\Z.COM"), "error 2");
         EXPECT_EQ(List("C:\\B\\*.*"), (std::vector<std::string>{".", ".."}));
+    }
+}
+
+// A listing by pattern gives what the whole listing gives, filtered by the
+// same pattern afterwards: case twins by their host spelling, long names,
+// names without an extension, links and directories.
+TEST(HostLookup, ListingByPatternIsTheWholeListingFiltered)
+{
+    TempDir dir;
+    for (const char* name : {"a.com", "A.COM", "play.exe", "LONGNAME.COM", "noext", "x.ov1", "x.ov", "\xe9t\xe9.com",
+                             "Mixed.Sys"})
+        WriteHostFile(dir / name, name);
+    fs::create_directory(dir / "sub.com");
+    fs::create_directory(dir / "tools");
+    ASSERT_EQ(symlink("play.exe", (dir / "alias.exe").c_str()), 0);
+    ASSERT_EQ(symlink("/", (dir / "out.com").c_str()), 0);
+    HostMachine machine(dir.path);
+    const std::vector<std::string> everything = List("C:\\*.*");
+    ASSERT_GE(everything.size(), 10u);
+    for (const char* pattern : {"*.COM", "*.EXE", "*.SYS", "*.BIN", "*.OV?", "*.", "A.*", "a.com", "?.COM",
+                                "*.*", "LONG*.*", "\xe9T\xe9.COM", "SUB.COM", "MISSING.COM"}) {
+        SCOPED_TRACE(pattern);
+        std::vector<std::string> filtered;
+        for (const std::string& name : everything)
+            if (DosNameMatches(pattern, name))
+                filtered.push_back(name);
+        EXPECT_EQ(List(std::string("C:\\") + pattern), filtered);
     }
 }
