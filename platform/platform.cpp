@@ -99,7 +99,8 @@ void DropReadCache()
 // After the first successful read of the candidate: reads the whole file
 // when it has 1 to 64 KB. Any failure leaves the handle uncached at its
 // position. A size of 0 is never cached (a device reads as empty too).
-void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead)
+// atEnd: the read came back short, so it ended at the end of the file.
+void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead, bool atEnd)
 {
     uint32_t here = readCache.position;
     if (!readCache.positionKnown) {
@@ -110,14 +111,23 @@ void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead)
         }
         here = current.position;
     }
-    const PositionResult end = backend->Seek(handle, 0, SeekOrigin::End);
-    if (end.error != DosError::None || end.position == 0 || end.position > ReadCacheBytes || here > end.position) {
-        if (end.error == DosError::None)
+    uint32_t size = here;
+    if (!atEnd) {
+        const PositionResult end = backend->Seek(handle, 0, SeekOrigin::End);
+        if (end.error != DosError::None) {
+            readCache = {};
+            return;
+        }
+        size = end.position;
+        if (size == 0 || size > ReadCacheBytes || here > size) {
             SeekMachineTo(handle, here);
+            readCache = {};
+            return;
+        }
+    } else if (size == 0 || size > ReadCacheBytes) {
         readCache = {};
         return;
     }
-    const uint32_t size = end.position;
     if (here == size && justRead.size() == size) {
         // The read just made was the whole file.
         std::memcpy(readCacheBytes, justRead.data(), size);
@@ -337,7 +347,9 @@ CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
         return {got.error, 0};
     if (candidate) {
         readCache.position += got.count;
-        FillReadCache(handle, buffer.first(got.count));
+        // A short read that moved ended at the end of the file; one past
+        // the end reads nothing and tells no size.
+        FillReadCache(handle, buffer.first(got.count), got.count > 0 && got.count < buffer.size());
     }
     return got;
 }
