@@ -376,14 +376,9 @@ PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
             readCache.position = uint32_t(target);
             return {DosError::None, readCache.position};
         }
-        // The machine answers a seek out of range its own way, from the
-        // cached position; failing, it leaves the position as it was.
-        SeekMachineTo(handle, readCache.position);
-        const PositionResult refused =
-            WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
-        if (refused.error == DosError::None)
-            readCache.position = refused.position;
-        return refused;
+        // Out of range: refused as every machine refuses it, the position
+        // left as it was and told.
+        return {DosError::InvalidFunction, readCache.position};
     }
     if (TextHandle* text = FindText(handle))
         text->endOfText = false;

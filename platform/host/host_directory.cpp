@@ -106,7 +106,8 @@ public:
         return {DosError::None, uint32_t(done)};
     }
 
-    // A seek that fails leaves the position where it was.
+    // A seek that fails leaves the position where it was and tells it, as
+    // the simulated machine does.
     PositionResult Seek(int32_t offset, SeekOrigin origin) override
     {
         int64_t base = 0;
@@ -114,11 +115,11 @@ public:
             // One call: the host refuses a negative result without moving.
             const off_t moved = lseek(fd, offset, SEEK_CUR);
             if (moved < 0)
-                return {errno == EINVAL ? DosError::InvalidFunction : DosErrorFromErrno(errno, HostIo::Read), 0};
+                return errno == EINVAL ? Refused() : PositionResult{DosErrorFromErrno(errno, HostIo::Read), 0};
             if (moved <= off_t(UINT32_MAX))
                 return {DosError::None, uint32_t(moved)};
             (void)lseek(fd, moved - offset, SEEK_SET);
-            return {DosError::InvalidFunction, 0};
+            return Refused();
         }
         if (origin == SeekOrigin::End) {
             struct stat st = {};
@@ -128,7 +129,7 @@ public:
         }
         const int64_t target = base + offset;
         if (target < 0 || target > int64_t(UINT32_MAX))
-            return {DosError::InvalidFunction, 0};
+            return Refused();
         if (lseek(fd, off_t(target), SEEK_SET) < 0)
             return {DosErrorFromErrno(errno, HostIo::Read), 0};
         return {DosError::None, uint32_t(target)};
@@ -175,6 +176,12 @@ public:
     }
 
 private:
+    PositionResult Refused()
+    {
+        const off_t here = lseek(fd, 0, SEEK_CUR);
+        return {DosError::InvalidFunction, here >= 0 && here <= off_t(UINT32_MAX) ? uint32_t(here) : 0};
+    }
+
     CountResult Truncate()
     {
         const off_t here = lseek(fd, 0, SEEK_CUR);
@@ -682,6 +689,10 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
         out.push_back({"..", Attr::Directory, packed.time, packed.date, 0});
     }
     const Listing& listing = Names(found.real, &found.status);
+    // From the second entry on, looked up relative to the directory: the
+    // host then walks one name instead of the whole path.
+    int directoryFd = -1;
+    size_t lookups = 0;
     for (size_t i = 0; i < listing.names.size(); ++i) {
         const std::string& name = listing.names[i];
         const std::string& shown = listing.listed[i];
@@ -691,7 +702,11 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
             continue;
         const std::string entry = Join(found.real, name);
         struct stat st = {};
-        if (lstat(entry.c_str(), &st) != 0)
+        if (++lookups == 2)
+            directoryFd = open(found.real.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int looked = directoryFd >= 0 ? fstatat(directoryFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW)
+                                            : lstat(entry.c_str(), &st);
+        if (looked != 0)
             continue;
         std::string real = entry;
         if (S_ISLNK(st.st_mode)) {
@@ -705,6 +720,8 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
         const uint32_t size = S_ISDIR(st.st_mode) ? 0 : uint32_t(std::min<off_t>(st.st_size, off_t(UINT32_MAX)));
         out.push_back({shown, FileAttributes(real, st), packed.time, packed.date, size});
     }
+    if (directoryFd >= 0)
+        close(directoryFd);
     return DosError::None;
 }
 

@@ -135,7 +135,7 @@ TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
 }
 
 // DOS leaves the position where it was when a seek fails, on a cached
-// handle as on any other.
+// handle as on any other, and every machine tells that position.
 TEST_P(ReadCache, FailedSeeksLeaveThePosition)
 {
     const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", Pattern(100)}});
@@ -154,7 +154,9 @@ TEST_P(ReadCache, FailedSeeksLeaveThePosition)
         for (const Refused& r : refused) {
             SCOPED_TRACE("mode " + std::to_string(int(mode)) + ", seek " + std::to_string(r.offset) + " from " +
                          std::to_string(int(r.origin)));
-            EXPECT_EQ(DosSeek(file.handle, r.offset, r.origin).error, DosError::InvalidFunction);
+            const PositionResult failed = DosSeek(file.handle, r.offset, r.origin);
+            EXPECT_EQ(failed.error, DosError::InvalidFunction);
+            EXPECT_EQ(failed.position, 40u);
             EXPECT_EQ(DosSeek(file.handle, 0, SeekOrigin::Current).position, 40u);
         }
         ASSERT_EQ(DosRead(file.handle, {buffer, 1}).count, 1u);
