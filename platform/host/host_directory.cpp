@@ -270,9 +270,11 @@ private:
         for (Listing& listing : listings)
             listing.directory.clear();
     }
-    // statLast false: the last component is only found in its listing, not
-    // looked up on the host (entry set, real and status not).
-    Resolved Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast = true);
+    // statLast false: the last component is only found, not looked up on
+    // the host (entry set, real and status not). needListed: fill listed.
+    Resolved Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast = true,
+                     bool needListed = false);
+    bool ExactFirst(const std::string& directory, const std::string& name) const;
     DosError ListEntries(const PathComponents& directory, bool withDots, const std::string_view* pattern,
                          std::vector<DriveEntry>& out);
     OpenFileResult OpenListedForReading(const std::string& entry);
@@ -360,22 +362,44 @@ const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory,
         return &*exact;
     // Directory times are coarse: a name made since the listing was read
     // can leave the time unchanged. The exact name is checked on the host.
+    // (A host that folds case itself finds a name the listing spells
+    // otherwise: that spelling is then found below.)
     struct stat st = {};
     if (lstat(Join(directory, name).c_str(), &st) == 0) {
         Forget();
         listing = &Names(directory);
         const std::vector<std::string>& fresh = listing->names;
         const auto found = std::lower_bound(fresh.begin(), fresh.end(), name);
-        return found != fresh.end() && *found == name ? &*found : nullptr;
+        if (found != fresh.end() && *found == name)
+            return &*found;
     }
     const std::pair<std::string, size_t> key{UpperName(name), 0};
     const auto folded = std::lower_bound(listing->upper.begin(), listing->upper.end(), key);
     if (folded == listing->upper.end() || folded->first != key.first)
         return nullptr;
-    return &names[folded->second];
+    return &listing->names[folded->second];
 }
 
-Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast)
+// Whether the exact spelling of a name is worth trying on the host before
+// its directory's listing: unless the listing last read there spells it
+// otherwise. Only an order of trying: both ways follow the same rule, the
+// exact spelling first.
+bool HostDirectoryFileSystem::ExactFirst(const std::string& directory, const std::string& name) const
+{
+    for (const Listing& listing : listings) {
+        if (listing.directory != directory)
+            continue;
+        if (std::binary_search(listing.names.begin(), listing.names.end(), name))
+            return true;
+        const std::pair<std::string, size_t> key{UpperName(name), 0};
+        const auto folded = std::lower_bound(listing.upper.begin(), listing.upper.end(), key);
+        return folded == listing.upper.end() || folded->first != key.first;
+    }
+    return true;
+}
+
+Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast,
+                                          bool needListed)
 {
     Resolved result;
     std::string directory = root;
@@ -386,30 +410,60 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
         const DosError notFound = last ? DosError::FileNotFound : DosError::PathNotFound;
         if (!IsListableHostName(path[i]) || path[i] == "." || path[i] == "..")
             return Failed(notFound);
-        const Listing* listing = nullptr;
-        const std::string* found = Lookup(directory, path[i], directoryKnown ? &directoryStatus : nullptr, listing);
-        if (found == nullptr) {
-            if (!last || !missingLastAllowed)
-                return Failed(notFound);
-            result.parent = directory;
-            result.entry = Join(directory, UpperName(path[i]));
-            result.listed.push_back(UpperName(path[i]));
-            return result;
+        std::string entry;
+        struct stat st = {};
+        bool looked = false;   // st is entry's, not following a link
+        // The exact spelling wins when the host has it, so where it does the
+        // listing need not be read nor checked.
+        if (!needListed && ExactFirst(directory, path[i])) {
+            entry = Join(directory, path[i]);
+            if (last && !statLast) {
+                result.parent = directory;
+                result.entry = entry;
+                result.exists = true;
+                break;
+            }
+            looked = lstat(entry.c_str(), &st) == 0;
         }
-        const std::string hostName = *found;
-        result.listed.push_back(listing->listed[size_t(found - listing->names.data())]);
-        const std::string entry = Join(directory, hostName);
+        for (int attempt = 0; !looked && attempt < 2; ++attempt) {
+            // A name the listing has but the host has not: the listing is
+            // older than the directory's time shows (a rename that only
+            // changed case, say); it is read again once.
+            if (attempt == 1) {
+                if (errno != ENOENT)
+                    break;
+                Forget();
+            }
+            const Listing* listing = nullptr;
+            const std::string* found =
+                Lookup(directory, path[i], directoryKnown && attempt == 0 ? &directoryStatus : nullptr, listing);
+            if (found == nullptr) {
+                if (!last || !missingLastAllowed)
+                    return Failed(notFound);
+                result.parent = directory;
+                result.entry = Join(directory, UpperName(path[i]));
+                result.listed.push_back(UpperName(path[i]));
+                return result;
+            }
+            if (attempt == 1)
+                result.listed.pop_back();
+            result.listed.push_back(listing->listed[size_t(found - listing->names.data())]);
+            entry = Join(directory, *found);
+            if (last && !statLast)
+                break;
+            looked = lstat(entry.c_str(), &st) == 0;
+        }
         if (last && !statLast) {
             result.parent = directory;
             result.entry = entry;
             result.exists = true;
             break;
         }
-        // directory is a real path and hostName a plain name, so an entry
-        // that is no link is its own real path; only a link needs resolving.
+        // directory is a real path and the host name a plain name, so an
+        // entry that is no link is its own real path; only a link needs
+        // resolving.
         std::string real;
-        struct stat st = {};
-        bool usable = lstat(entry.c_str(), &st) == 0;
+        bool usable = looked;
         if (usable && S_ISLNK(st.st_mode)) {
             real = RealPath(entry);
             usable = !real.empty() && Inside(real) && stat(real.c_str(), &st) == 0;
@@ -727,7 +781,7 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
 
 DosError HostDirectoryFileSystem::ListedPath(const PathComponents& path, PathComponents& out)
 {
-    const Resolved found = Resolve(path, true);
+    const Resolved found = Resolve(path, true, true, true);
     if (found.error == DosError::FileNotFound)
         return DosError::PathNotFound;
     if (found.error != DosError::None)

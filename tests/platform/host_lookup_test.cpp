@@ -205,3 +205,54 @@ TEST(HostLookup, ListingByPatternIsTheWholeListingFiltered)
         EXPECT_EQ(List(std::string("C:\\") + pattern), filtered);
     }
 }
+
+// The exact spelling wins, else the first name in byte order that matches
+// without regard to case, in every directory of a path; the same whether
+// the directories were listed before or not, and after a host rename that
+// only changes the case of a name.
+TEST(HostLookup, NamesResolveTheSameListedOrNot)
+{
+    TempDir dir;
+    fs::create_directories(dir / "games/Sub");
+    fs::create_directories(dir / "GAMES2");
+    WriteHostFile(dir / "games/play.com", "play");
+    WriteHostFile(dir / "games/a.com", "lower");
+    WriteHostFile(dir / "games/A.COM", "upper");
+    WriteHostFile(dir / "games/Sub/deep.exe", "deep");
+    WriteHostFile(dir / "GAMES2/x.com", "two");
+    struct Case {
+        const char* path;
+        const char* contents;
+    };
+    const Case cases[] = {
+        {"C:\\GAMES\\PLAY.COM", "play"},     {"C:\\games\\Play.Com", "play"},
+        {"C:\\GAMES\\A.COM", "upper"},       {"C:\\Games\\a.com", "lower"},
+        {"C:\\GAMES\\a.Com", "upper"},       {"C:\\GAMES\\SUB\\DEEP.EXE", "deep"},
+        {"C:\\games\\sub\\Deep.Exe", "deep"}, {"C:\\games2\\X.COM", "two"},
+        {"C:\\GAMES\\NONE.COM", "error 2"},  {"C:\\NONE\\A.COM", "error 3"},
+    };
+    for (const bool listedFirst : {false, true}) {
+        SCOPED_TRACE(listedFirst ? "listed first" : "not listed");
+        HostMachine machine(dir.path);
+        if (listedFirst) {
+            (void)List("C:\\*.*");
+            (void)List("C:\\GAMES\\*.*");
+            (void)List("C:\\GAMES\\SUB\\*.*");
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path);
+            EXPECT_EQ(Contents(c.path), c.contents);
+        }
+    }
+
+    HostMachine machine(dir.path);
+    ASSERT_EQ(Contents("C:\\GAMES\\PLAY.COM"), "play");
+    PinTime(dir / "games");
+    fs::rename(dir / "games/play.com", dir / "games/PLAY.COM");
+    PinTime(dir / "games");
+    EXPECT_EQ(Contents("C:\\GAMES\\PLAY.COM"), "play");
+    EXPECT_EQ(Contents("C:\\GAMES\\play.com"), "play");
+    fs::rename(dir / "games/PLAY.COM", dir / "games/pLaY.cOm");
+    PinTime(dir / "games");
+    EXPECT_EQ(Contents("C:\\GAMES\\PLAY.COM"), "play");
+}
