@@ -53,23 +53,31 @@ void ForgetText(FileHandle handle)
         *entry = {};
 }
 
-// Read cache: the whole of a small file opened for reading in binary mode,
-// so that the scan's windows and detectors, which read and seek many times
-// in one file, cost the machine one read. One handle at a time, the most
-// recent such open. The handle's first successful read still goes to the
-// machine as asked (so its errors and retries are the machine's own); the
-// file is read whole right after it. Anything that could change the file's
-// bytes or share the handle's position drops the cache first and moves the
-// machine's position to the cached one, so the handle goes on uncached as
-// if it had never been cached.
+// Read cache: a small file opened for reading in binary mode is held in
+// memory as it is read, so that the scan's windows and detectors, which read
+// and seek many times in one file, cost the machine a read or two. One
+// handle at a time, the most recent such open. The handle's first
+// successful read still goes to the machine as asked (so its errors and
+// retries are the machine's own); after it the file's size is taken and the
+// cache serves the handle: what the first read brought is kept, and a part
+// not yet held is read from the machine once, a few KB at a time. Anything
+// that could change the file's bytes or share the handle's position drops
+// the cache first and moves the machine's position to the cached one, so
+// the handle goes on uncached as if it had never been cached; so does a
+// read of the cache's own that fails.
 constexpr uint32_t ReadCacheBytes = 64 * 1024;
+constexpr uint32_t CacheBlockBytes = 1024;      // the unit of what is held
+constexpr uint32_t CacheLoadBytes = 4 * 1024;   // the least read from the machine at once
+static_assert(ReadCacheBytes / CacheBlockBytes <= 64, "one bit per block in ReadCache::held");
 
 struct ReadCache {
     int32_t value = -1;        // the handle; -1: none
-    bool filled = false;       // bytes holds the whole file
+    bool filled = false;       // size known, the cache serves the handle
     bool positionKnown = true; // before filling: position is the machine's
     uint32_t position = 0;
     uint32_t size = 0;
+    int64_t machinePosition = -1;   // while filled: the machine's position, -1 unknown
+    uint64_t held = 0;              // bit b: block b's bytes are in readCacheBytes
 };
 ReadCache readCache;
 uint8_t readCacheBytes[ReadCacheBytes];
@@ -91,15 +99,53 @@ void SeekMachineTo(FileHandle handle, uint32_t position)
 // Moves the machine's position to the cached one and forgets the handle.
 void DropReadCache()
 {
-    if (readCache.filled)
+    if (readCache.filled && readCache.machinePosition != int64_t(readCache.position))
         SeekMachineTo({readCache.value}, readCache.position);
     readCache = {};
 }
 
-// After the first successful read of the candidate: reads the whole file
-// when it has 1 to 64 KB. Any failure leaves the handle uncached at its
-// position. A size of 0 is never cached (a device reads as empty too).
-// atEnd: the read came back short, so it ended at the end of the file.
+// Marks the blocks lying wholly in [start, end) as held; the last block of
+// the file ends at the file's end.
+void MarkHeld(uint32_t start, uint32_t end)
+{
+    for (uint32_t block = (start + CacheBlockBytes - 1) / CacheBlockBytes; block * CacheBlockBytes < end; ++block)
+        if (std::min(readCache.size, (block + 1) * CacheBlockBytes) <= end)
+            readCache.held |= uint64_t(1) << block;
+}
+
+bool Held(uint32_t block)
+{
+    return ((readCache.held >> block) & 1) != 0;
+}
+
+// Reads blocks first..last (and on to CacheLoadBytes) from the machine.
+bool LoadBlocks(FileHandle handle, uint32_t first, uint32_t last)
+{
+    const uint32_t start = first * CacheBlockBytes;
+    const uint32_t end = std::min(readCache.size, std::max((last + 1) * CacheBlockBytes, start + CacheLoadBytes));
+    if (readCache.machinePosition != int64_t(start)) {
+        readCache.machinePosition = -1;
+        if (backend->Seek(handle, int32_t(start), SeekOrigin::Start).error != DosError::None)
+            return false;
+        readCache.machinePosition = start;
+    }
+    const CountResult got = backend->Read(handle, {readCacheBytes + start, end - start});
+    if (got.error != DosError::None) {
+        readCache.machinePosition = -1;
+        return false;
+    }
+    readCache.machinePosition = start + got.count;
+    if (got.count != end - start)
+        return false;
+    MarkHeld(start, end);
+    return true;
+}
+
+// After the first successful read of the candidate: takes the file's size
+// and keeps what was read, when the file has 1 to 64 KB. Otherwise the
+// handle stays uncached at its position. A size of 0 is never cached (a
+// device reads as empty too). atEnd: the read came back short, so it ended
+// at the end of the file.
 void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead, bool atEnd)
 {
     uint32_t here = readCache.position;
@@ -128,33 +174,42 @@ void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead, bool at
         readCache = {};
         return;
     }
-    if (here == size && justRead.size() == size) {
-        // The read just made was the whole file.
-        std::memcpy(readCacheBytes, justRead.data(), size);
-    } else {
-        const PositionResult start = backend->Seek(handle, 0, SeekOrigin::Start);
-        const CountResult whole = start.error == DosError::None
-                                      ? backend->Read(handle, {readCacheBytes, size})
-                                      : CountResult{start.error, 0};
-        if (whole.error != DosError::None || whole.count != size) {
-            SeekMachineTo(handle, here);
-            readCache = {};
-            return;
-        }
-    }
     readCache.filled = true;
     readCache.position = here;
     readCache.size = size;
+    readCache.machinePosition = size;
+    readCache.held = 0;
+    const uint32_t start = here - uint32_t(justRead.size());
+    if (!justRead.empty()) {
+        std::memcpy(readCacheBytes + start, justRead.data(), justRead.size());
+        MarkHeld(start, here);
+    }
 }
 
-CountResult ReadCached(std::span<uint8_t> buffer)
+// False when a part had to be read and the machine failed: the caller then
+// reads uncached.
+bool ReadCached(FileHandle handle, std::span<uint8_t> buffer, CountResult& result)
 {
+    result = {};
     if (readCache.position >= readCache.size || buffer.empty())
-        return {};
+        return true;
     const uint32_t n = uint32_t(std::min<size_t>(buffer.size(), readCache.size - readCache.position));
+    const uint32_t firstBlock = readCache.position / CacheBlockBytes;
+    const uint32_t lastBlock = (readCache.position + n - 1) / CacheBlockBytes;
+    uint32_t firstMissing = firstBlock;
+    while (firstMissing <= lastBlock && Held(firstMissing))
+        ++firstMissing;
+    if (firstMissing <= lastBlock) {
+        uint32_t lastMissing = lastBlock;
+        while (Held(lastMissing))
+            --lastMissing;
+        if (!LoadBlocks(handle, firstMissing, lastMissing))
+            return false;
+    }
     std::memcpy(buffer.data(), readCacheBytes + readCache.position, n);
     readCache.position += n;
-    return {DosError::None, n};
+    result = {DosError::None, n};
+    return true;
 }
 
 void RunBreakHook(bool inputEnded = false)
@@ -332,8 +387,12 @@ HandleResult DosCreateNew(const char* path, uint8_t attributes, FileMode fileMod
 
 CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
 {
-    if (IsCached(handle))   // never a text handle
-        return ReadCached(buffer);
+    if (IsCached(handle)) {   // never a text handle
+        CountResult cached;
+        if (ReadCached(handle, buffer, cached))
+            return cached;
+        DropReadCache();
+    }
     if (TextHandle* text = FindText(handle))
         return ReadText(handle, *text, buffer);
     const bool candidate = handle.IsOpen() && readCache.value == handle.value;

@@ -119,16 +119,26 @@ TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
         {"empty reads and a read of the whole",
          {ReadOf(0), ReadOf(0), SeekTo(3, SeekOrigin::Start), ReadOf(0), SeekTo(0, SeekOrigin::Start),
           ReadOf(int32_t(CacheLimit + 1)), ReadOf(1)}},
+        {"scattered pieces, then the whole",
+         {ReadOf(100), SeekTo(5000, SeekOrigin::Start), ReadOf(10), SeekTo(20000, SeekOrigin::Start), ReadOf(3000),
+          SeekTo(1023, SeekOrigin::Start), ReadOf(2), SeekTo(-4097, SeekOrigin::End), ReadOf(4097),
+          SeekTo(0, SeekOrigin::Start), ReadOf(70000), SeekTo(-1, SeekOrigin::End), ReadOf(1)}},
+        {"a first read ending inside a block",
+         {ReadOf(1500), ReadOf(600), SeekTo(1400, SeekOrigin::Start), ReadOf(200), SeekTo(0, SeekOrigin::Start),
+          ReadOf(3000)}},
         {"seek first, read later",
          {SeekTo(-2, SeekOrigin::End), ReadOf(5), SeekTo(1, SeekOrigin::Start), ReadOf(5)}},
         {"a failed seek before the first read",
          {SeekTo(-3, SeekOrigin::Start), ReadOf(6), SeekTo(0, SeekOrigin::Current), ReadOf(6)}},
     };
+    uint8_t salt = 0;
     for (const size_t size : {size_t(0), size_t(1), size_t(500), size_t(CacheLimit), size_t(CacheLimit + 1)}) {
-        const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", Pattern(size)}});
-        ASSERT_TRUE(drives);
         for (const Sequence& sequence : sequences) {
             SCOPED_TRACE(std::to_string(size) + " bytes, " + sequence.name);
+            // Each file's bytes differ from the last one's, so that bytes
+            // left over from an earlier file would show.
+            const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", Pattern(size, ++salt)}});
+            ASSERT_TRUE(drives);
             ExpectSameAnswers("C:\\F.COM", sequence.steps);
         }
     }
@@ -275,18 +285,21 @@ protected:
     void SetUp() override { InstallBackend(&machine); }
     void TearDown() override { InstallBackend(nullptr); }
 
-    // Reads the windows a scan reads: the start, the end, many small pieces.
-    int MachineReadsOfAScan(const char* path)
+    // Reads the windows a scan reads, rounds times over: the start, the
+    // end, many small pieces.
+    int MachineReadsOfAScan(const char* path, int rounds)
     {
         machine.reads = 0;
         const HandleResult file = DosOpen(path, OpenMode::Read);
         uint8_t buffer[256] = {};
         (void)DosRead(file.handle, {buffer, 3});
-        for (int32_t offset = 0; offset < 40; ++offset) {
-            (void)DosSeek(file.handle, offset, SeekOrigin::Start);
-            (void)DosRead(file.handle, buffer);
-            (void)DosSeek(file.handle, -offset - 1, SeekOrigin::End);
-            (void)DosRead(file.handle, {buffer, 1});
+        for (int round = 0; round < rounds; ++round) {
+            for (int32_t offset = 0; offset < 40; ++offset) {
+                (void)DosSeek(file.handle, offset, SeekOrigin::Start);
+                (void)DosRead(file.handle, buffer);
+                (void)DosSeek(file.handle, -offset - 1, SeekOrigin::End);
+                (void)DosRead(file.handle, {buffer, 1});
+            }
         }
         (void)DosClose(file.handle);
         return machine.reads;
@@ -301,9 +314,12 @@ TEST_F(ReadCacheUse, SmallFilesAreReadOnceLargeOnesAndTextAsAsked)
 {
     machine.AddFile("C:\\SMALL.COM", Pattern(CacheLimit));
     machine.AddFile("C:\\LARGE.EXE", Pattern(CacheLimit + 1));
-    // The first read as asked, then the whole file.
-    EXPECT_EQ(MachineReadsOfAScan("C:\\SMALL.COM"), 2);
-    EXPECT_EQ(MachineReadsOfAScan("C:\\LARGE.EXE"), 81);
+    // The first read as asked, then each part once, however often it is read.
+    const int once = MachineReadsOfAScan("C:\\SMALL.COM", 1);
+    EXPECT_LE(once, 3);
+    EXPECT_EQ(MachineReadsOfAScan("C:\\SMALL.COM", 5), once);
+    EXPECT_EQ(MachineReadsOfAScan("C:\\LARGE.EXE", 1), 81);
+    EXPECT_EQ(MachineReadsOfAScan("C:\\LARGE.EXE", 5), 401);
 
     machine.reads = 0;
     const HandleResult text = DosOpen("C:\\SMALL.COM", OpenMode::Read, FileMode::Text);
@@ -328,11 +344,11 @@ TEST_F(ReadCacheUse, FailedReadsKeepTheMachinesAnswersAndPosition)
     EXPECT_EQ(buffer[0], bytes[0]);
     (void)DosClose(first.handle);
 
-    // A failure while the whole file is read leaves the handle where the
-    // caller's read left it, uncached.
+    // A failure of a read the cache makes itself leaves the handle where
+    // the caller's reads left it, uncached.
     const HandleResult second = DosOpen("C:\\F.COM", OpenMode::Read);
     ASSERT_EQ(DosSeek(second.handle, 20, SeekOrigin::Start).position, 20u);
-    machine.failingRead = machine.reads + 2;   // the caller's read passes, the whole-file read fails
+    machine.failingRead = machine.reads + 2;   // the caller's read passes, the cache's first read fails
     ASSERT_EQ(DosRead(second.handle, {buffer, 5}).count, 5u);
     EXPECT_EQ(DosSeek(second.handle, 0, SeekOrigin::Current).position, 25u);
     ASSERT_EQ(DosRead(second.handle, buffer).count, 10u);
