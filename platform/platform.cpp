@@ -439,10 +439,15 @@ PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
         // left as it was and told.
         return {DosError::InvalidFunction, readCache.position};
     }
+    const bool candidate = handle.IsOpen() && readCache.value == handle.value;
+    if (candidate && readCache.positionKnown &&
+        ((origin == SeekOrigin::Start && offset >= 0 && uint32_t(offset) == readCache.position) ||
+         (origin == SeekOrigin::Current && offset == 0)))
+        return {DosError::None, readCache.position};   // no move: as the machine would answer
     if (TextHandle* text = FindText(handle))
         text->endOfText = false;
     const PositionResult moved = WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
-    if (handle.IsOpen() && readCache.value == handle.value) {
+    if (candidate) {
         if (moved.error == DosError::None)
             readCache.position = moved.position;
         else
