@@ -75,12 +75,16 @@ public:
             const ssize_t got = read(fd, buffer.data() + done, buffer.size() - done);
             if (got < 0 && errno == EINTR)
                 continue;
-            if (got < 0)
+            if (got < 0) {
+                offset = -1;
                 return {DosErrorFromErrno(errno, HostIo::Read), 0};
+            }
             if (got == 0)
                 break;
             done += size_t(got);
         }
+        if (offset >= 0)
+            offset += int64_t(done);
         return {DosError::None, uint32_t(done)};
     }
 
@@ -99,39 +103,55 @@ public:
                 continue;
             if (put < 0 && (errno == ENOSPC || errno == EDQUOT))
                 break;   // a full disk is a short write, as on DOS
-            if (put < 0)
+            if (put < 0) {
+                offset = -1;
                 return {DosErrorFromErrno(errno, HostIo::Write), 0};
+            }
             done += size_t(put);
         }
+        if (offset >= 0)
+            offset += int64_t(done);
         return {DosError::None, uint32_t(done)};
     }
 
     // A seek that fails leaves the position where it was and tells it, as
     // the simulated machine does.
-    PositionResult Seek(int32_t offset, SeekOrigin origin) override
+    PositionResult Seek(int32_t distance, SeekOrigin origin) override
     {
-        int64_t base = 0;
-        if (origin == SeekOrigin::Current) {
-            // One call: the host refuses a negative result without moving.
-            const off_t moved = lseek(fd, offset, SEEK_CUR);
-            if (moved < 0)
-                return errno == EINVAL ? Refused() : PositionResult{DosErrorFromErrno(errno, HostIo::Read), 0};
-            if (moved <= off_t(UINT32_MAX))
+        // One call where the host can do it: it refuses a negative result
+        // without moving, and a result past 4 GB is undone.
+        if (origin == SeekOrigin::Current || (origin == SeekOrigin::End && offset >= 0)) {
+            const int64_t before = offset;
+            const off_t moved = lseek(fd, distance, origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END);
+            if (moved < 0) {
+                if (errno == EINVAL)
+                    return Refused();
+                offset = -1;
+                return {DosErrorFromErrno(errno, HostIo::Read), 0};
+            }
+            if (moved <= off_t(UINT32_MAX)) {
+                offset = moved;
                 return {DosError::None, uint32_t(moved)};
-            (void)lseek(fd, moved - offset, SEEK_SET);
+            }
+            (void)lseek(fd, origin == SeekOrigin::Current ? moved - distance : off_t(before), SEEK_SET);
+            offset = origin == SeekOrigin::Current ? moved - distance : before;
             return Refused();
         }
+        int64_t base = 0;
         if (origin == SeekOrigin::End) {
             struct stat st = {};
             if (fstat(fd, &st) != 0)
                 return {DosErrorFromErrno(errno, HostIo::Read), 0};
             base = int64_t(st.st_size);
         }
-        const int64_t target = base + offset;
+        const int64_t target = base + distance;
         if (target < 0 || target > int64_t(UINT32_MAX))
             return Refused();
-        if (lseek(fd, off_t(target), SEEK_SET) < 0)
+        if (lseek(fd, off_t(target), SEEK_SET) < 0) {
+            offset = -1;
             return {DosErrorFromErrno(errno, HostIo::Read), 0};
+        }
+        offset = target;
         return {DosError::None, uint32_t(target)};
     }
 
@@ -161,7 +181,10 @@ public:
             return nullptr;
         }
         error = DosError::None;
-        return std::make_unique<HostFile>(copy, canRead, canWrite, writeProtected);
+        offset = -1;   // moved through the copy as well from now on
+        auto duplicate = std::make_unique<HostFile>(copy, canRead, canWrite, writeProtected);
+        duplicate->offset = -1;
+        return duplicate;
     }
 
     DosError Close() override
@@ -178,7 +201,7 @@ public:
 private:
     PositionResult Refused()
     {
-        const off_t here = lseek(fd, 0, SEEK_CUR);
+        const off_t here = offset >= 0 ? off_t(offset) : lseek(fd, 0, SEEK_CUR);
         return {DosError::InvalidFunction, here >= 0 && here <= off_t(UINT32_MAX) ? uint32_t(here) : 0};
     }
 
@@ -204,6 +227,9 @@ private:
     bool writeProtected = false;
     bool timePending = false;
     int64_t pendingSeconds = 0;
+    // The host position as this file last moved it; -1 unknown (after a
+    // failure, or shared with a duplicate that may move it).
+    int64_t offset = 0;
 };
 
 // Where a DOS path leads on the host.
@@ -556,7 +582,7 @@ OpenFileResult HostDirectoryFileSystem::OpenListedForReading(const std::string& 
         close(fd);
         return {DosError::FileNotFound, nullptr};
     }
-    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);   // of the flags F_SETFL takes, only O_NONBLOCK was set
+    // O_NONBLOCK has no effect on reading a regular file, so it can stay.
     return {DosError::None, std::make_unique<HostFile>(fd, true, false, writeProtected)};
 }
 

@@ -357,3 +357,36 @@ TEST_F(ReadCacheUse, FailedReadsKeepTheMachinesAnswersAndPosition)
     EXPECT_EQ(DosRead(second.handle, buffer).error, DosError::DataError);
     (void)DosClose(second.handle);
 }
+
+// On the host a duplicate shares its handle's position, as on DOS: a seek
+// through either, refused or not, tells the position both moved to.
+TEST(HostPositions, DuplicatesShareThePositionEveryAnswerTells)
+{
+    const std::vector<uint8_t> bytes = Pattern(1000, 9);
+    const auto drives = InstallDrives(BackendKind::Host, {{"C:\\F.COM", bytes}});
+    ASSERT_TRUE(drives);
+    const HandleResult first = DosOpen("C:\\F.COM", OpenMode::ReadWrite);
+    ASSERT_EQ(first.error, DosError::None);
+    uint8_t buffer[100] = {};
+    ASSERT_EQ(DosRead(first.handle, {buffer, 10}).count, 10u);
+    const HandleResult copy = DosDuplicateHandle(first.handle);
+    ASSERT_EQ(copy.error, DosError::None);
+    ASSERT_EQ(DosRead(copy.handle, buffer).count, 100u);
+
+    const PositionResult refused = DosSeek(first.handle, -2000, SeekOrigin::End);
+    EXPECT_EQ(refused.error, DosError::InvalidFunction);
+    EXPECT_EQ(refused.position, 110u);
+    EXPECT_EQ(DosSeek(first.handle, -10, SeekOrigin::End).position, 990u);
+    EXPECT_EQ(DosSeek(copy.handle, 0, SeekOrigin::Current).position, 990u);
+    EXPECT_EQ(DosSeek(copy.handle, INT32_MAX, SeekOrigin::End).position, uint32_t(INT32_MAX) + 1000u);
+    const PositionResult past = DosSeek(first.handle, INT32_MAX, SeekOrigin::Current);
+    EXPECT_EQ(past.error, DosError::InvalidFunction);
+    EXPECT_EQ(past.position, uint32_t(INT32_MAX) + 1000u);
+    EXPECT_EQ(DosRead(first.handle, buffer).count, 0u);
+    EXPECT_EQ(DosSeek(first.handle, 5, SeekOrigin::Start).position, 5u);
+    ASSERT_EQ(DosRead(copy.handle, {buffer, 1}).count, 1u);
+    EXPECT_EQ(buffer[0], bytes[5]);
+    EXPECT_EQ(DosSeek(first.handle, -1, SeekOrigin::Current).position, 5u);
+    (void)DosClose(copy.handle);
+    (void)DosClose(first.handle);
+}
