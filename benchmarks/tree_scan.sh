@@ -4,8 +4,9 @@
 # BUILD_DIR holds a Release tlvscan (default build/release); FILES program
 # files are generated (default 20000). Prints files per second of the floor
 # (open, read the first 1 KB and the last 4 KB, close) and of
-# "tlvscan C:\ -BI -M", their ratio, the scan's peak resident memory, and
-# the time a run takes up to its first file (a tree of one file).
+# "tlvscan C:\ -BI -M", their ratio, the scan's peak resident memory, the
+# time a run takes up to its first file (a tree of one file), and, where
+# strace is installed, the system calls the scan makes per file.
 set -eu
 build=${1:-build/release}
 count=${2:-20000}
@@ -40,3 +41,12 @@ start=$(date +%s.%N)
 "$tlvscan" --drive "C:=$work/one" 'C:\' -BI -M >/dev/null 2>&1 || true
 end=$(date +%s.%N)
 echo "one-file run (start-up to first file and its scan): $(echo "($end - $start) * 1000" | bc -l | cut -d. -f1) ms"
+
+if command -v strace >/dev/null 2>&1; then
+    strace -f -c -o "$work/calls" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true
+    # Columns: % time, seconds, usecs/call, calls, [errors,] name.
+    awk -v files="$count" '
+        $NF == "total" { total = $4 }
+        NR > 2 && $NF != "total" && $1 !~ /^-/ && $4 >= files / 10 { each = each sprintf(" %s %.1f", $NF, $4 / files) }
+        END { if (total) printf "system calls per file: %.1f (%s )\n", total / files, each }' "$work/calls"
+fi
