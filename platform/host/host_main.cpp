@@ -84,11 +84,11 @@ bool ParseLetterAssignment(std::string_view value, char& letter, std::string& ta
     return letter != 0;
 }
 
-struct OptionSpec {
+struct HostOptionEntry {
     const char* name;
     bool takesValue;
 };
-constexpr OptionSpec Options[] = {
+constexpr HostOptionEntry Options[] = {
     {"--drive", true},    {"--disk", true},         {"--readonly", true}, {"--memory", true},
     {"--dos-version", true}, {"--list-of-lists", true}, {"--cmos", true},  {"--date", true},
     {"--keys", true},     {"--screen", true},       {"--printer", true},  {"--help", false},
@@ -243,11 +243,11 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
         }
         const size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& option : Options)
+        const HostOptionEntry* known = nullptr;
+        for (const HostOptionEntry& option : Options)
             if (name == option.name)
-                spec = &option;
-        if (spec == nullptr) {
+                known = &option;
+        if (known == nullptr) {
             line.command = HostCommand::Error;
             line.error = "unknown option " + std::string(name);
             return line;
@@ -255,7 +255,7 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
-        } else if (spec->takesValue) {
+        } else if (known->takesValue) {
             if (i + 1 >= argc) {
                 line.command = HostCommand::Error;
                 line.error = std::string(name) + " needs a value";

@@ -111,32 +111,34 @@ SimFile* SimMachine::FindFile(const std::string& path)
     return found == drives[drive].files.end() ? nullptr : &found->second;
 }
 
-void SimMachine::AddDirectory(const std::string& path, uint8_t attributes)
+namespace {
+// The entry for path, with its drive present and its parent directories
+// made; nullptr for the root or a path that names no drive.
+SimFile* MakeEntry(SimMachine& sim, const std::string& path)
 {
     uint8_t drive = 0;
     std::string key;
-    if (!Canonical(path.c_str(), drive, key) || key == "\\")
-        return;
-    drives[drive].present = true;
+    if (!sim.Canonical(path.c_str(), drive, key) || key == "\\")
+        return nullptr;
+    sim.drives[drive].present = true;
     const std::string parent = ParentOf(key);
     if (parent != "\\")
-        AddDirectory(FullPath(drive, parent));
-    SimFile& entry = drives[drive].files[key];
-    entry.attributes = uint8_t(attributes | Attr::Directory);
+        sim.AddDirectory(FullPath(drive, parent));
+    return &sim.drives[drive].files[key];
+}
+}  // namespace
+
+void SimMachine::AddDirectory(const std::string& path, uint8_t attributes)
+{
+    if (SimFile* entry = MakeEntry(*this, path))
+        entry->attributes = uint8_t(attributes | Attr::Directory);
 }
 
 void SimMachine::AddFile(const std::string& path, std::vector<uint8_t> bytes, uint8_t attributes, uint16_t time,
                          uint16_t date)
 {
-    uint8_t drive = 0;
-    std::string key;
-    if (!Canonical(path.c_str(), drive, key) || key == "\\")
-        return;
-    drives[drive].present = true;
-    const std::string parent = ParentOf(key);
-    if (parent != "\\")
-        AddDirectory(FullPath(drive, parent));
-    drives[drive].files[key] = {std::move(bytes), attributes, time, date};
+    if (SimFile* entry = MakeEntry(*this, path))
+        *entry = {std::move(bytes), attributes, time, date};
 }
 
 DosError SimMachine::TakeFault(SimOperation operation, const std::string& fullPath)
