@@ -17,29 +17,13 @@
 
 #include "platform/host/host_backend.h"
 #include "tests/support/builders.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh directory for one test, removed with everything in it.
-struct TempDir {
-    std::string path;
-    TempDir()
-    {
-        char pattern[] = "/tmp/tlvscan-host-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        path = made != nullptr ? made : "/tmp";
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
+using TempDir = TempDirectory;
 
 void WriteHostFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {

@@ -16,27 +16,13 @@
 #include "platform/dos_names.h"
 #include "platform/host/host_backend.h"
 #include "tests/support/builders.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    std::string path;
-    TempDir()
-    {
-        char pattern[] = "/tmp/tlvscan-lookup-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        path = made != nullptr ? made : "/tmp";
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
+using TempDir = TempDirectory;
 
 void WriteHostFile(const std::string& path, const std::string& text)
 {

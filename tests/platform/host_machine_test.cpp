@@ -17,28 +17,14 @@
 #include "platform/host/host_backend.h"
 #include "platform/host/host_disks.h"
 #include "tests/support/builders.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr size_t SectorBytes = 512;
 
-struct TempDir {
-    std::string path;
-    TempDir()
-    {
-        char pattern[] = "/tmp/tlvscan-machine-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        path = made != nullptr ? made : "/tmp";
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
+using TempDir = TempDirectory;
 
 std::vector<uint8_t> ReadHostFile(const std::string& path)
 {

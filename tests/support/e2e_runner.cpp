@@ -63,7 +63,10 @@ TempDirectory::TempDirectory()
 
 TempDirectory::~TempDirectory()
 {
+    // A test may have taken its own rights away to make the tree unwritable.
     std::error_code ignored;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(path, ignored);
 }
 

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool Exists(const std::string& relative) const;
     // Names below path, sorted, directories ending in "/".
     [[nodiscard]] std::vector<std::string> Listing() const;
+    // The host path of name below path.
+    [[nodiscard]] std::string operator/(const std::string& name) const { return path + "/" + name; }
 
     std::string path;
 };
