@@ -3,9 +3,9 @@
 # Usage: scripts/install-deps.sh [build|test]
 set -eu
 want="${1:-test}"
-packages="cmake g++ make"
+packages="cmake g++ make libdsk4-dev nlohmann-json3-dev"
 if [ "$want" = test ]; then
-    packages="$packages libgtest-dev libgmock-dev libbenchmark-dev qemu-system-x86 python3"
+    packages="$packages libgtest-dev libgmock-dev libbenchmark-dev qemu-system-x86 python3 clang libclang-rt-14-dev dosfstools mtools libdsk-utils strace groff man-db"
 fi
 missing=""
 for p in $packages; do
