@@ -5,7 +5,7 @@
 set -eu
 root="$(cd "$(dirname "$0")" && pwd)"
 "$root/scripts/install-deps.sh" test
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 for kind in release sanitize; do
     dir="$root/build/test-$kind"
     if [ "$kind" = sanitize ]; then
