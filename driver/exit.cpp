@@ -3,6 +3,7 @@
 
 #include "driver/counters.h"
 #include "driver/driver.h"
+#include "driver/internal/flow.h"
 #include "driver/internal/phases.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
@@ -24,8 +25,42 @@ uint8_t ExitStatusFor(uint8_t code)
     return uint8_t(code | counters.ExitFlags);
 }
 
+namespace {
+
+// Set as the run ends through ExitProgram after a whole scan: not aborted,
+// and not one of the failures that end with 1 (the end answer at the
+// diskette prompt is a normal end).
+bool runCompleted = false;
+
+uint32_t Count(int16_t counter)
+{
+    return uint16_t(counter);
+}
+
+}  // namespace
+
+bool endedAtDiskPrompt = false;
+
+RunSummary RunSummaryNow()
+{
+    const ScanCounters& counters = scanCounters;
+    RunSummary summary;
+    summary.directoriesExamined = Count(counters.directoriesExamined);
+    summary.filesExamined = Count(counters.filesExamined);
+    summary.filesInfected = Count(counters.filesInfected);
+    summary.virusesRemoved = Count(counters.virusesRemoved);
+    summary.filesDeleted = Count(counters.filesDeleted);
+    summary.filesUncertain = Count(counters.filesUncertain);
+    summary.bootRecordsInfected = Count(counters.bootRecordsInfected);
+    summary.bootRecordsRepaired = Count(counters.bootRecordsRepaired);
+    summary.memoryVirusesFound = Count(counters.memoryVirusesFound);
+    summary.completed = runCompleted;
+    return summary;
+}
+
 void ExitProgram(uint8_t code)
 {
+    runCompleted = scanCounters.scanAborted == 0 && (code != 1 || endedAtDiskPrompt);
     WipeSignaturesPhase();
     ClearLogBookPhase();
     DosExit(ExitStatusFor(code));
