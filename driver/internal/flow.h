@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "platform/platform.h"
-
 // The target loop of a normal run over the joined, upper-case targets.
 [[noreturn]] void RunTargets(const std::string& joined);
 
@@ -19,10 +17,3 @@ void AddTargetLine(const std::string& typed);
 // Zeroes the per-disk counters for the next diskette, keeping in the exit
 // flags what this disk left infected.
 void StartDisketteCounters();
-
-// Set when the run ends with the end answer at the "Insert new disk"
-// prompt: a whole scan, though its code is 1.
-extern bool endedAtDiskPrompt;
-
-// The counts the machine asks for as the run ends (findings file).
-[[nodiscard]] RunSummary RunSummaryNow();
