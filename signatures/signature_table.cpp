@@ -429,4 +429,5 @@ void ResetSignatureState()
     std::memset(anchorPairMarks, 0, sizeof anchorPairMarks);
     wildcardAnchorCount = 0;
     unanchoredWildcardCount = 0;
+    ResetDetectorState();
 }
