@@ -178,15 +178,18 @@ uint16_t ParseDisinfectionStrings(const char* text);
 [[nodiscard]] uint16_t LookupKey(const uint8_t* tenBytes);
 // Turns the built-in patterns into plain form; returns the records processed.
 uint16_t RestorePatterns();
-// Restores the built-in patterns and counts otherSignatureCount; returns the
-// number of signatures in use. FIXME: the external signature file is read in
-// a later step of the program's growth; until then nothing is added.
+// Restores the built-in patterns, counts otherSignatureCount and reads the
+// signature file C:\TOLVA\TOLVA.VIR into the tables when there is one.
+// Returns the number of signatures in use: the built-in exact ones, the
+// added ones and otherSignatureCount.
 uint16_t LoadExternalSignatures();
+inline constexpr size_t MaxExternalSignatures = 64;
+extern uint16_t externalSignatureCount;   // signatures the file added
 void PrepareWildcardTable();
 void BuildLookupTables();
 void ReleaseTable2();
-// The number the start-up line shows: named exact records plus
-// otherSignatureCount.
+// The number the start-up line shows: named exact records, otherSignatureCount
+// and the wildcard records the signature file added.
 [[nodiscard]] uint16_t CountSignatures();
 // Prints the three groups of the signature list.
 void ListSignatures();
