@@ -60,8 +60,10 @@ void StartNextDiskette()
     Print(" Press <ESC> to exit\r\n");
     scanCounters.scanAborted = 0;
     DosDiskReset();   // what was written reaches the disk before it leaves the drive
-    if (WaitKey() == 0x1B)
+    if (WaitKey() == 0x1B) {
+        endedAtDiskPrompt = true;
         ExitProgram(1);
+    }
 }
 
 // A target longer than a path may be: uncertain, skipped, and not counted

@@ -30,6 +30,7 @@
 #include "platform/host/host_directory.h"
 #include "platform/host/fat_volume.h"
 #include "platform/host/host_disks.h"
+#include "platform/host/findings_log.h"
 
 namespace {
 
@@ -310,11 +311,24 @@ public:
     bool NetwareDriveConnectionTable(std::span<uint8_t, 32>) override { return false; }
     bool NetwareServerNameTable(std::span<uint8_t, 8 * 48>) override { return false; }
 
+    HostLocation Locate(const char* dosPath);
+
 private:
+    // The last file deleted or renamed away, as the host spelt it, so that
+    // a finding about it can still name it.
+    struct GoneFile {
+        char letter = 0;
+        PathComponents components;
+        std::string hostPath;
+    };
+    void RememberGone(const DosPath& path);
+    GoneFile gone;
+
     struct Drive {
         std::unique_ptr<DriveFileSystem> files;
         HostDirectoryDrive* directory = nullptr;   // files, when a host directory
         std::unique_ptr<HostDisk> disk;
+        std::string imagePath;   // the disk image as given, with disk
         bool readOnly = false;
         bool filesFromImage = false;          // files is the image's file system
         std::vector<std::string> stack;       // diskette images still to come
@@ -401,6 +415,7 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
         if (!mapping.diskImage.empty()) {
             if (!InsertImage(drive, letter, mapping.diskImage, error))
                 return false;
+            drive.imagePath = mapping.diskImage;
             for (const HostDiskStack& stack : options.diskStacks)
                 if (UpperAscii(stack.letter) == letter)
                     drive.stack = stack.images;
@@ -615,7 +630,10 @@ DosError HostBackend::Delete(const char* text)
     if (DeviceOf(path, error) != Device::None)
         return DosError::AccessDenied;
     DriveFileSystem* files = FilesOf(path, error);
-    return files != nullptr ? files->Delete(path.components) : error;
+    if (files == nullptr)
+        return error;
+    RememberGone(path);
+    return files->Delete(path.components);
 }
 
 DosError HostBackend::Rename(const char* oldText, const char* newText)
@@ -630,7 +648,19 @@ DosError HostBackend::Rename(const char* oldText, const char* newText)
         return to.error;
     if (to.letter != from.letter)
         return DosError::NotSameDevice;
+    RememberGone(from);
     return files->Rename(from.components, to.components);
+}
+
+void HostBackend::RememberGone(const DosPath& path)
+{
+    const Drive& drive = drives[size_t(path.letter - 'A')];
+    gone = {};
+    if (drive.directory == nullptr)
+        return;
+    gone.letter = path.letter;
+    gone.components = path.components;
+    gone.hostPath = drive.directory->HostPathOf(path.components);
 }
 
 DosError HostBackend::Replace(const char* newText, const char* text)
@@ -846,6 +876,7 @@ WordResult HostBackend::IoctlIsRemote(uint8_t drive)
 
 void HostBackend::Exit(uint8_t code)
 {
+    FindingsLogFinish(code);
     HostConsoleEnd();
     handles.clear();
     (void)CommitImages();
@@ -929,6 +960,7 @@ bool HostBackend::InsertImage(Drive& drive, char letter, const std::string& imag
     if (disk == nullptr)
         return false;
     drive.disk = std::move(disk);
+    drive.imagePath = image;
     drive.usedSinceInserted = false;
     if (drive.files != nullptr && !drive.filesFromImage)
         return true;   // --drive gives the files; the image gives the sectors
@@ -1099,6 +1131,47 @@ void HostBackend::PortOut(uint16_t port, uint8_t value)
 }
 
 }  // namespace
+
+bool SameNames(const PathComponents& a, const PathComponents& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (UpperText(a[i]) != UpperText(b[i]))
+            return false;
+    return true;
+}
+
+HostLocation HostBackend::Locate(const char* text)
+{
+    HostLocation location;
+    const DosPath path = ParseDosPath(text, currentDrive, false);
+    if (path.error != DosError::None)
+        return location;
+    Drive& drive = drives[size_t(path.letter - 'A')];
+    if (drive.directory != nullptr)
+        location.hostPath = drive.directory->HostPathOf(path.components);
+    // A file removed or renamed away is named as it was spelt on the host.
+    struct stat st = {};
+    if (drive.directory != nullptr && lstat(location.hostPath.c_str(), &st) != 0 && path.letter == gone.letter &&
+        SameNames(path.components, gone.components))
+        location.hostPath = gone.hostPath;
+    if (drive.disk != nullptr) {
+        location.image = drive.imagePath;
+        // The files of an image drive are inside the image.
+        for (size_t i = 0; drive.directory == nullptr && i < path.components.size(); ++i)
+            location.pathInImage += "\\" + path.components[i];
+    }
+    return location;
+}
+
+HostLocation LocateOnHost(const char* dosPath)
+{
+    HostBackend* host = dynamic_cast<HostBackend*>(InstalledBackend());
+    if (host == nullptr || dosPath == nullptr)
+        return {};
+    return host->Locate(dosPath);
+}
 
 std::unique_ptr<PlatformBackend> MakeHostBackend(const HostMachineOptions& options, std::string& error)
 {
