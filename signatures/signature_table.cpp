@@ -5,6 +5,7 @@
 //
 // Stored form, e.g. with offset 5Ah: the plain bytes B4 2A CD 21 are kept
 // as 0E 84 27 7B; a wildcard pattern "B4 ?? CD" is kept as 0E 7C 3F 27 FF 00.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "signatures/internal/builtin_data.h"
 #include "signatures/internal/search_index.h"
 #include "signatures/internal/signature_memory.h"
+#include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
 static_assert(SparseArray2BlockBytes == SparseArrayBytes + PairOffsetsBytes);
@@ -377,7 +379,8 @@ uint16_t CountSignatures()
     uint16_t named = 0;
     while (named < SignatureTableSize && HasName(SignatureTable[named]))
         ++named;
-    return uint16_t(named + otherSignatureCount);
+    const uint32_t total = uint32_t(named) + otherSignatureCount + ExtraSignatureCount();
+    return uint16_t(std::min<uint32_t>(total, 0xFFFF));
 }
 
 void ListSignatures()
@@ -404,10 +407,12 @@ void WipeSignaturePatterns()
         std::memset(SignatureTable[i].pattern, 0, SignatureTable[i].length);
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
         std::memset(WildcardTable[i].pattern, 0, WildcardTable[i].length);
+    WipeExtraSignatures();
 }
 
 void ResetSignatureState()
 {
+    ReleaseExtraSignatures();
     ReleaseTable2();
     ReleaseSparseArrays();
     fastLookupOff = 1;
