@@ -1,14 +1,17 @@
 // Extra signature records: the line parser, the record store, the index and
 // the search.
 //
-// Index: every usable pattern has a run of at least four plain bytes before
+// Index: every usable pattern has a run of at least five plain bytes before
 // its first gap, at a fixed distance from the pattern's start. A record
-// whose run is seven bytes or longer is entered under the four-byte words at
-// the run's first four offsets, so reading the word at every fourth buffer
-// position meets each of its matches once; a record with a shorter run is
-// entered once and looked for at every position. A bitmap of hashed words
-// rejects almost every position with one load; only the entries of a word
-// that passes are verified.
+// whose run is eleven bytes or longer is entered under the four-byte words
+// at the run's first eight offsets, so reading the word at every eighth
+// buffer position meets each of its matches once; two bitmaps of hashed
+// words, a small one that stays in the first-level cache and a finer one,
+// reject almost every position, and only the entries of a word that passes
+// both are looked up, in buckets by hash, and verified. The few records
+// with a shorter run are entered under the byte pairs at its first four
+// offsets and looked for at every fourth position through a bitmap of
+// pairs.
 #include "signatures/extra_signatures.h"
 
 #include <algorithm>
@@ -26,9 +29,10 @@ enum class ElementKind : uint8_t { Plain, Any, Gap };
 inline constexpr uint16_t Unbounded = 0xFFFF;
 inline constexpr size_t MaxGaps = 32;
 inline constexpr size_t MinPlainBytes = 8;
-inline constexpr size_t MinRun = 4;
-inline constexpr uint32_t SampleStep = 4;
-inline constexpr size_t SampledRun = SampleStep + MinRun - 1;   // 7
+inline constexpr size_t MinRun = 5;
+inline constexpr uint32_t WordStep = 8;            // needs a run of 11
+inline constexpr uint32_t PairStep = 4;            // needs a run of 5
+static_assert(MinRun >= PairStep + 1);
 inline constexpr uint32_t VerifyBudget = 4096;
 inline constexpr uint32_t MaxExtraRecords = 65535 - 4096;   // room for the built-in count
 
@@ -52,7 +56,24 @@ struct IndexEntry {
     uint32_t record = 0;
 };
 
-inline constexpr unsigned BitmapBits = 21;
+// Bitmap and bucket sizes grow with the entries of a class, up to 32 KB,
+// 512 KB and 65536 buckets.
+inline constexpr unsigned MaxCoarseBits = 18;
+inline constexpr unsigned MaxFineBits = 22;
+inline constexpr unsigned MaxBucketBits = 16;
+
+// The entries looked for at every step-th position.
+struct SearchClass {
+    uint32_t step = 1;
+    unsigned coarseBits = 6;
+    unsigned fineBits = 6;
+    unsigned bucketBits = 1;
+    std::vector<IndexEntry> entries;   // by bucket, then word, then record
+    std::vector<uint32_t> bucketStart;   // 1 << BucketBits, and the end
+    std::vector<uint64_t> coarse;
+    std::vector<uint64_t> fine;
+    uint32_t maxDistance = 0;
+};
 
 struct Store {
     std::vector<Element> elements;
@@ -62,24 +83,23 @@ struct Store {
     std::deque<std::string> names;
     std::vector<SignatureKind> kinds;
     std::vector<SignatureRecord> records;   // filled by FinishExtraSignatures
-    std::vector<IndexEntry> sampled;
-    std::vector<IndexEntry> dense;
-    std::vector<uint64_t> sampledBits;
-    std::vector<uint64_t> denseBits;
-    uint32_t maxSampledDistance = 0;
-    uint32_t maxDenseDistance = 0;
+    SearchClass words;
+    std::vector<IndexEntry> pairs;   // by pair, then record
+    std::vector<uint64_t> pairBits;   // 65536
+    uint32_t maxPairDistance = 0;
     bool finished = false;
 };
 Store store;
 
-uint32_t Hash(uint32_t word, unsigned bits)
+uint32_t Hash(uint32_t word)
 {
-    return uint32_t(word * 2654435761u) >> (32 - bits);
+    return uint32_t(word * 2654435761u);
 }
 
-bool BitSet(const std::vector<uint64_t>& bits, uint32_t h)
+bool BitSet(const std::vector<uint64_t>& bits, uint32_t h, unsigned width)
 {
-    return (bits[h >> 6] >> (h & 63) & 1) != 0;
+    const uint32_t bit = h >> (32 - width);
+    return (bits[bit >> 6] >> (bit & 63) & 1) != 0;
 }
 
 uint32_t WordAt(const uint8_t* bytes)
@@ -316,34 +336,91 @@ struct Best {
     [[nodiscard]] bool Beaten(uint32_t s, uint32_t r) const { return s < start || (s == start && r < record); }
 };
 
-void TryEntries(const std::vector<IndexEntry>& entries, uint32_t word, const uint8_t* bytes, uint32_t length,
+void TryEntries(const SearchClass& c, uint32_t word, uint32_t h, const uint8_t* bytes, uint32_t length,
                 uint32_t p, Best& best)
 {
-    auto entry = std::lower_bound(entries.begin(), entries.end(), word,
-                                  [](const IndexEntry& e, uint32_t w) { return e.word < w; });
-    for (; entry != entries.end() && entry->word == word; ++entry) {
-        if (p < entry->distance)
+    const uint32_t bucket = h >> (32 - c.bucketBits);
+    const auto end = c.entries.begin() + c.bucketStart[bucket + 1];
+    auto at = std::lower_bound(c.entries.begin() + c.bucketStart[bucket], end, word,
+                               [](const IndexEntry& e, uint32_t w) { return e.word < w; });
+    for (; at != end && at->word == word; ++at) {
+        const IndexEntry& entry = *at;
+        if (p < entry.distance)
             continue;
-        const uint32_t start = p - entry->distance;
-        if (best.Beaten(start, entry->record) && MatchesAt(entry->record, bytes, length, start))
-            best = {start, entry->record};
+        const uint32_t start = p - entry.distance;
+        if (best.Beaten(start, entry.record) && MatchesAt(entry.record, bytes, length, start))
+            best = {start, entry.record};
     }
 }
 
-void BuildBitmap(const std::vector<IndexEntry>& entries, std::vector<uint64_t>& bits)
+void Search(const SearchClass& c, const uint8_t* bytes, uint32_t length, Best& best)
 {
-    bits.assign((size_t(1) << BitmapBits) / 64, 0);
-    for (const IndexEntry& e : entries) {
-        const uint32_t h = Hash(e.word, BitmapBits);
-        bits[h >> 6] |= uint64_t(1) << (h & 63);
+    if (c.entries.empty())
+        return;
+    for (uint32_t p = 0; p + 4 <= length; p += c.step) {
+        if (best.start != UINT32_MAX && p > best.start + c.maxDistance)
+            break;
+        const uint32_t word = WordAt(bytes + p);
+        const uint32_t h = Hash(word);
+        if (BitSet(c.coarse, h, c.coarseBits) && BitSet(c.fine, h, c.fineBits))
+            TryEntries(c, word, h, bytes, length, p, best);
     }
 }
 
-void ReportToConsole(std::string_view origin, uint32_t line, std::string_view text, ExtraLineProblem problem)
+unsigned BitsFor(size_t count, unsigned least, unsigned most)
 {
-    char message[200];
-    std::snprintf(message, sizeof message, "%.*s line %u skipped (%s): %.40s\r\n", int(std::min<size_t>(origin.size(), 80)),
-                  origin.data(), unsigned(line), ExtraLineProblemText(problem), std::string(text.substr(0, 40)).c_str());
+    unsigned bits = least;
+    while (bits < most && (size_t(1) << bits) < count)
+        ++bits;
+    return bits;
+}
+
+void BuildClass(SearchClass& c)
+{
+    const size_t n = c.entries.size();
+    c.coarseBits = BitsFor(n * 8, 6, MaxCoarseBits);
+    c.fineBits = BitsFor(n * 64, 6, MaxFineBits);
+    c.bucketBits = BitsFor(n, 1, MaxBucketBits);
+    const unsigned shift = 32 - c.bucketBits;
+    // Placed by bucket (a counting sort), then ordered by word within each.
+    c.bucketStart.assign((size_t(1) << c.bucketBits) + 1, 0);
+    for (const IndexEntry& e : c.entries)
+        ++c.bucketStart[(Hash(e.word) >> shift) + 1];
+    for (size_t b = 1; b < c.bucketStart.size(); ++b)
+        c.bucketStart[b] += c.bucketStart[b - 1];
+    std::vector<IndexEntry> placed(n);
+    std::vector<uint32_t> next(c.bucketStart.begin(), c.bucketStart.end() - 1);
+    for (const IndexEntry& e : c.entries)
+        placed[next[Hash(e.word) >> shift]++] = e;
+    for (size_t b = 0; b + 1 < c.bucketStart.size(); ++b) {
+        if (c.bucketStart[b + 1] - c.bucketStart[b] > 1)
+            std::sort(placed.begin() + c.bucketStart[b], placed.begin() + c.bucketStart[b + 1],
+                      [](const IndexEntry& a, const IndexEntry& b2) {
+                          return a.word != b2.word ? a.word < b2.word : a.record < b2.record;
+                      });
+    }
+    c.entries = std::move(placed);
+    c.coarse.assign(std::max<size_t>((size_t(1) << c.coarseBits) / 64, 1), 0);
+    c.fine.assign(std::max<size_t>((size_t(1) << c.fineBits) / 64, 1), 0);
+    for (const IndexEntry& e : c.entries) {
+        const uint32_t h = Hash(e.word);
+        const uint32_t coarse = h >> (32 - c.coarseBits);
+        const uint32_t fine = h >> (32 - c.fineBits);
+        c.coarse[coarse >> 6] |= uint64_t(1) << (coarse & 63);
+        c.fine[fine >> 6] |= uint64_t(1) << (fine & 63);
+    }
+}
+
+// "NAME line N skipped: WHY", NAME the database's file name without its
+// directories, so the line fits the screen.
+void ReportToConsole(std::string_view origin, uint32_t line, std::string_view, ExtraLineProblem problem)
+{
+    const size_t slash = origin.find_last_of('/');
+    if (slash != std::string_view::npos)
+        origin.remove_prefix(slash + 1);
+    char message[160];
+    std::snprintf(message, sizeof message, "%.*s line %u skipped: %s\r\n", int(std::min<size_t>(origin.size(), 24)),
+                  origin.data(), unsigned(line), ExtraLineProblemText(problem));
     ConsoleWrite(message);
 }
 
@@ -358,7 +435,7 @@ const char* ExtraLineProblemText(ExtraLineProblem problem)
     case ExtraLineProblem::TargetType: return "target type other than 0";
     case ExtraLineProblem::Offset: return "offset other than *";
     case ExtraLineProblem::HexDigit: return "not a hex digit";
-    case ExtraLineProblem::Unsupported: return "nibble, alternative or anchor not supported";
+    case ExtraLineProblem::Unsupported: return "nibble, choice or anchor not supported";
     case ExtraLineProblem::Gap: return "bad gap, or more than 32 gaps";
     case ExtraLineProblem::TooShort: return "too few plain bytes to be safe";
     case ExtraLineProblem::Full: return "too many signatures";
@@ -372,6 +449,9 @@ uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, Sign
     uint32_t added = 0;
     uint32_t lineNumber = 0;
     std::vector<Element> elements;
+    elements.reserve(256);
+    store.elements.reserve(store.elements.size() + text.size() / 2);
+    store.displayBytes.reserve(store.displayBytes.size() + text.size() / 2);
     while (!text.empty()) {
         const size_t end = text.find('\n');
         const std::string_view raw = text.substr(0, end);
@@ -415,10 +495,10 @@ void FinishExtraSignatures()
 {
     const size_t count = store.patterns.size();
     store.records.assign(count, SignatureRecord{});
-    store.sampled.clear();
-    store.dense.clear();
-    store.maxSampledDistance = 0;
-    store.maxDenseDistance = 0;
+    store.words = SearchClass{};
+    store.words.step = WordStep;
+    store.pairs.clear();
+    store.maxPairDistance = 0;
     for (uint32_t r = 0; r < count; ++r) {
         const Pattern& pattern = store.patterns[r];
         SignatureRecord& record = store.records[r];
@@ -427,29 +507,28 @@ void FinishExtraSignatures()
         record.length = uint8_t(std::min<uint32_t>(pattern.count, 255));
         record.name = store.names[r].c_str();
         const Element* e = store.elements.data() + pattern.first;
-        uint8_t word[4];
-        const uint32_t offsets = pattern.runLength >= SampledRun ? SampleStep : 1;
-        for (uint32_t k = 0; k < offsets; ++k) {
-            const uint32_t at = pattern.run + k;
-            for (uint32_t i = 0; i < 4; ++i)
-                word[i] = e[at + i].byte;
-            const IndexEntry entry = {WordAt(word), at, r};
-            if (offsets == SampleStep) {
-                store.sampled.push_back(entry);
-                store.maxSampledDistance = std::max(store.maxSampledDistance, at);
-            } else {
-                store.dense.push_back(entry);
-                store.maxDenseDistance = std::max(store.maxDenseDistance, at);
+        if (pattern.runLength >= WordStep + 3) {
+            for (uint32_t k = 0; k < WordStep; ++k) {
+                const uint32_t at = pattern.run + k;
+                const uint8_t word[4] = {e[at].byte, e[at + 1].byte, e[at + 2].byte, e[at + 3].byte};
+                store.words.entries.push_back({WordAt(word), at, r});
+                store.words.maxDistance = std::max(store.words.maxDistance, at);
+            }
+        } else {
+            for (uint32_t k = 0; k < PairStep; ++k) {
+                const uint32_t at = pattern.run + k;
+                store.pairs.push_back({uint32_t(e[at].byte | e[at + 1].byte << 8), at, r});
+                store.maxPairDistance = std::max(store.maxPairDistance, at);
             }
         }
     }
-    const auto order = [](const IndexEntry& a, const IndexEntry& b) {
+    BuildClass(store.words);
+    std::sort(store.pairs.begin(), store.pairs.end(), [](const IndexEntry& a, const IndexEntry& b) {
         return a.word != b.word ? a.word < b.word : a.record < b.record;
-    };
-    std::sort(store.sampled.begin(), store.sampled.end(), order);
-    std::sort(store.dense.begin(), store.dense.end(), order);
-    BuildBitmap(store.sampled, store.sampledBits);
-    BuildBitmap(store.dense, store.denseBits);
+    });
+    store.pairBits.assign(65536 / 64, 0);
+    for (const IndexEntry& e : store.pairs)
+        store.pairBits[e.word >> 6] |= uint64_t(1) << (e.word & 63);
     store.finished = true;
 }
 
@@ -475,22 +554,23 @@ SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length)
     if (!store.finished || store.records.empty() || length < MinPlainBytes)
         return {};
     Best best;
-    if (!store.sampled.empty()) {
-        for (uint32_t p = 0; p + 4 <= length; p += SampleStep) {
-            if (best.start != UINT32_MAX && p > best.start + store.maxSampledDistance)
+    Search(store.words, buffer, length, best);
+    if (!store.pairs.empty()) {
+        for (uint32_t p = 0; p + 2 <= length; p += PairStep) {
+            if (best.start != UINT32_MAX && p > best.start + store.maxPairDistance)
                 break;
-            const uint32_t word = WordAt(buffer + p);
-            if (BitSet(store.sampledBits, Hash(word, BitmapBits)))
-                TryEntries(store.sampled, word, buffer, length, p, best);
-        }
-    }
-    if (!store.dense.empty()) {
-        for (uint32_t p = 0; p + 4 <= length; ++p) {
-            if (best.start != UINT32_MAX && p > best.start + store.maxDenseDistance)
-                break;
-            const uint32_t word = WordAt(buffer + p);
-            if (BitSet(store.denseBits, Hash(word, BitmapBits)))
-                TryEntries(store.dense, word, buffer, length, p, best);
+            const uint32_t pair = uint32_t(buffer[p] | buffer[p + 1] << 8);
+            if ((store.pairBits[pair >> 6] >> (pair & 63) & 1) == 0)
+                continue;
+            auto entry = std::lower_bound(store.pairs.begin(), store.pairs.end(), pair,
+                                          [](const IndexEntry& e, uint32_t w) { return e.word < w; });
+            for (; entry != store.pairs.end() && entry->word == pair; ++entry) {
+                if (p < entry->distance)
+                    continue;
+                const uint32_t start = p - entry->distance;
+                if (best.Beaten(start, entry->record) && MatchesAt(entry->record, buffer, length, start))
+                    best = {start, entry->record};
+            }
         }
     }
     if (best.record == UINT32_MAX)

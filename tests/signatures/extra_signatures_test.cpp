@@ -91,7 +91,7 @@ TEST_F(ExtraSignatures, LinesTheLoaderCannotUseAreNamedAndSkipped)
         "Gap.A:0:*:01020304{3-1}0506070809\n"                // 14 min over max
         "Gap.B:0:*:01020304{x}0506070809\n"                  // 15
         "Short.A:0:*:01020304050607\n"                       // 16 seven plain bytes
-        "Short.B:0:*:0102??0304??0506??0708\n"               // 17 no run of four
+        "Short.B:0:*:01020304??0506??0708{2}090a0b0c0d\n"  // 17 no run of five first
         "Good.B:0:*:0102030405060708090a:51:255\r\n"         // 18 levels ignored, CR LF
         + std::string("Long:0:*:0102030405060708090a\n").insert(4, std::string(60, 'x'));   // 19
     EXPECT_EQ(Load(text), 2u);
@@ -161,16 +161,20 @@ TEST_F(ExtraSignatures, PatternFormsMatchWhatTheyDescribe)
 
 TEST_F(ExtraSignatures, FoundAtEveryAlignmentAndBufferEdge)
 {
-    // A long run is found through the sampled words, a short one (five
-    // plain bytes before the first gap) at every position.
-    ASSERT_EQ(Load("Sampled:0:*:e8000058??2d0301cd21b43ecd21\n"
-                   "Dense:0:*:8cc88ed8??0e1f{0-4}b80125cd21\n"),
-              2u);
-    const std::vector<uint8_t> sampled = {0xE8, 0x00, 0x00, 0x58, 0x77, 0x2D, 0x03, 0x01,
-                                          0xCD, 0x21, 0xB4, 0x3E, 0xCD, 0x21};
-    const std::vector<uint8_t> dense = {0x8C, 0xC8, 0x8E, 0xD8, 0x11, 0x0E, 0x1F,
+    // Runs before the first gap of eleven, seven and five plain bytes are
+    // looked for at every eighth, fourth and second position.
+    ASSERT_EQ(Load("Step8:0:*:e8000058??2d0301cd21b43ecd21cd20cd19\n"
+                   "Step4:0:*:b42acd21b43ecd??21{0-4}b80125cd21\n"
+                   "Step2:0:*:8cc88ed8c0??0e1f{0-4}b80125cd21\n"),
+              3u);
+    const std::vector<uint8_t> step8 = {0xE8, 0x00, 0x00, 0x58, 0x77, 0x2D, 0x03, 0x01, 0xCD,
+                                        0x21, 0xB4, 0x3E, 0xCD, 0x21, 0xCD, 0x20, 0xCD, 0x19};
+    const std::vector<uint8_t> step4 = {0xB4, 0x2A, 0xCD, 0x21, 0xB4, 0x3E, 0xCD, 0x11,
+                                        0x21, 0x00, 0xB8, 0x01, 0x25, 0xCD, 0x21};
+    const std::vector<uint8_t> step2 = {0x8C, 0xC8, 0x8E, 0xD8, 0xC0, 0x11, 0x0E, 0x1F,
                                         0x00, 0xB8, 0x01, 0x25, 0xCD, 0x21};
-    for (const auto& [pattern, name] : {std::pair{sampled, "Sampled"}, std::pair{dense, "Dense"}}) {
+    for (const auto& [pattern, name] :
+         {std::pair{step8, "Step8"}, std::pair{step4, "Step4"}, std::pair{step2, "Step2"}}) {
         for (size_t at = 0; at + pattern.size() <= 64; ++at) {
             std::vector<uint8_t> bytes = Filler(64, unsigned(at));
             Put(bytes, at, pattern);

@@ -607,8 +607,8 @@ def extra_problem(elems):
         if e == "*":
             break
         first.append(e)
-    if Selector.longest_run(first) < 4:
-        return "no run of 4 plain bytes before the first gap"
+    if Selector.longest_run(first) < 5:
+        return "no run of 5 plain bytes before the first gap"
     return None
 
 
