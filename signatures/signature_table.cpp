@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "signatures/internal/builtin_data.h"
 #include "signatures/internal/search_index.h"
+#include "signatures/internal/signature_file.h"
 #include "signatures/internal/signature_memory.h"
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
@@ -434,4 +435,5 @@ void ResetSignatureState()
     std::memset(anchorPairMarks, 0, sizeof anchorPairMarks);
     wildcardAnchorCount = 0;
     unanchoredWildcardCount = 0;
+    ResetDisinfectionStrings();
 }
