@@ -311,16 +311,6 @@ uint16_t RestorePatterns()
     return count;
 }
 
-uint16_t LoadExternalSignatures()
-{
-    const uint16_t restored = RestorePatterns();
-    uint16_t wildcards = 0;
-    while (wildcards < WildcardTableSize && WildcardTable[wildcards].length != 0)
-        ++wildcards;
-    otherSignatureCount = uint16_t(DetectorRecordCount + wildcards);
-    return uint16_t(restored + otherSignatureCount);
-}
-
 void PrepareWildcardTable()
 {
     std::memset(firstByteCounts, 0, sizeof firstByteCounts);
@@ -380,7 +370,11 @@ uint16_t CountSignatures()
     uint16_t named = 0;
     while (named < SignatureTableSize && HasName(SignatureTable[named]))
         ++named;
-    const uint32_t total = uint32_t(named) + otherSignatureCount + ExtraSignatureCount();
+    uint16_t addedWildcards = 0;
+    while (BuiltinWildcardSignatures + addedWildcards < WildcardTableSize &&
+           WildcardTable[BuiltinWildcardSignatures + addedWildcards].length != 0)
+        ++addedWildcards;
+    const uint32_t total = uint32_t(named) + otherSignatureCount + addedWildcards + ExtraSignatureCount();
     return uint16_t(std::min<uint32_t>(total, 0xFFFF));
 }
 
@@ -436,4 +430,6 @@ void ResetSignatureState()
     wildcardAnchorCount = 0;
     unanchoredWildcardCount = 0;
     ResetDisinfectionStrings();
+    ResetExternalSignatures();
+    ResetDetectorState();
 }
