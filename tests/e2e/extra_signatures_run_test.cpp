@@ -120,6 +120,16 @@ TEST_F(UserDatabase, LoadedWithEachUnusableLineNamed)
     EXPECT_THAT(log, HasSubstr("Is infected with the My.Test-1 virus."));
 }
 
+TEST_F(UserDatabase, FindingsSayTheRecordCameFromTheExtraDatabase)
+{
+    const std::string findings = database.path + "/findings.jsonl";
+    (void)Run({"-BI", "--findings", findings});
+    const std::string text = ReadHostFile(findings);
+    EXPECT_THAT(text, HasSubstr("\"virus\":\"My.Test-1\""));
+    EXPECT_THAT(text, HasSubstr("\"source\":\"extra\""));
+    EXPECT_THAT(text, Not(HasSubstr("\"source\":\"builtin\"")));
+}
+
 TEST_F(UserDatabase, HitsAreRemovedOrRenamedButNeverRepaired)
 {
     const std::string original = ReadHostFile(tree / "GAMES/PLAY.COM");
