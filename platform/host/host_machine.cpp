@@ -301,6 +301,7 @@ public:
     KeyRead ReadKey(bool echo) override;
     bool KeyAvailable() override { return HostConsoleKeyAvailable(); }
     bool TakeBreak() override { return HostConsoleTakeBreak(); }
+    bool TakeTermination() override { return HostConsoleTakeTermination(); }
 
     // No NetWare shell on the host.
     bool NetwareShellPresent() override { return false; }

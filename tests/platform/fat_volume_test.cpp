@@ -392,26 +392,6 @@ TEST_F(FatImage, DamagedFileSystemsAreReadButNeverWritten)
     EXPECT_THAT(none.problem, HasSubstr("no FAT file system: sectors per cluster"));
 }
 
-TEST(FatVolume, ExerciseSurvivesTheSeedImages)
-{
-    // The same entry the fuzzer calls, on every committed seed.
-    const std::string corpus = std::string(TLVSCAN_SOURCE_DIR) + "/tests/fuzz/fat_corpus";
-    const std::string names = Shell("ls " + corpus);
-    size_t seeds = 0;
-    size_t start = 0;
-    while (start < names.size()) {
-        const size_t end = names.find('\n', start);
-        const std::string name = names.substr(start, end - start);
-        start = end == std::string::npos ? names.size() : end + 1;
-        if (name.empty())
-            continue;
-        SCOPED_TRACE(name);
-        ExerciseFatImage(ReadWholeHostFile(corpus + "/" + name));
-        ++seeds;
-    }
-    EXPECT_GE(seeds, 4u);
-}
-
 }  // namespace
 
 namespace {

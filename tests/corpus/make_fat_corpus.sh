@@ -5,7 +5,7 @@
 # zero bytes are cut off (the exercise pads an image to its stated size),
 # so the seeds stay small.
 set -eu
-out="$(cd "$(dirname "$0")" && pwd)/fat_corpus"
+out="$(cd "$(dirname "$0")" && pwd)/fat"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"

@@ -1,0 +1,14 @@
+// The entry functions of the fuzz targets. Each fuzz target (tests/fuzz/
+// NAME_fuzz.cpp, built with clang and libFuzzer by scripts/fuzz.sh) calls
+// one, and the corpus replay tests call the same one on every committed
+// input of tests/corpus/NAME/ in the ordinary builds, sanitizers included.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A signature database text, then a 00h byte, then bytes to search.
+int FuzzExtraSignatures(const uint8_t* data, size_t size);
+// Any bytes as a diskette and as a hard-disk image: the partition record
+// and FAT code, listed, read and changed in memory.
+int FuzzFatImage(const uint8_t* data, size_t size);
