@@ -216,6 +216,7 @@ uint16_t ScanModeFile(const std::string& path)
 void StartUp(std::vector<const char*>& args)
 {
     SetBreakHook(BreakHandler);
+    SetRunSummarySource(RunSummaryNow);
     scanCounters.ExitFlags = 0;
     screenRows = ReadScreenRows();
     DosDiskReset();
@@ -293,5 +294,7 @@ void RunProgram(int argc, char** argv)
         IntegrityPhase(scanSettings.integrityRequest, joined.c_str());
         ExitProgram(0);
     }
+    if (scanSettings.batchMode != 0)
+        (void)CheckLogDestination();
     RunTargets(joined);
 }
