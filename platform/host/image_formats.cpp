@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #ifdef TLVSCAN_HAVE_LIBDSK
 #include <libdsk.h>
 #endif
@@ -30,14 +34,17 @@ constexpr Format Formats[] = {
 // The format a file's first bytes mark; nullptr for a raw image.
 const Format* MarkedFormat(const std::string& path)
 {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (file == nullptr)
+    // Only a regular file is looked into; anything else is refused as a
+    // raw image is.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return nullptr;
+    struct stat st = {};
     char head[32] = {};
-    const size_t got = fread(head, 1, sizeof head, file);
-    fclose(file);
+    const ssize_t got = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? pread(fd, head, sizeof head, 0) : 0;
+    close(fd);
     for (const Format& format : Formats)
-        if (got >= format.length && std::memcmp(head, format.mark, format.length) == 0)
+        if (got >= ssize_t(format.length) && std::memcmp(head, format.mark, format.length) == 0)
             return &format;
     return nullptr;
 }
