@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bootrec/bootrec.h"
+#include "disinfect/disinfect.h"
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
@@ -20,6 +21,7 @@ uint16_t LoadSignaturesPhase()
     PrepareWildcardTable();
     BuildLookupTables();
     (void)LinkBootDisinfectors();
+    (void)LinkFileDisinfectors();
     return inUse;
 }
 
@@ -33,6 +35,7 @@ void ListSignaturesPhase()
     // The list is asked for before the start-up links the routines; link
     // them now so that "(Disinfector)" shows where a record has one.
     (void)LinkBootDisinfectors();
+    (void)LinkFileDisinfectors();
     ListSignatures();
 }
 
