@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
 #include "driver/log_book.h"
+#include "driver/scan_file.h"
 #include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "memscan/memscan.h"
@@ -52,7 +53,13 @@ uint16_t MemoryScanPhase()
 
 void SelfCheckPhase(const char* programPath)
 {
-    SelfCheck(programPath);
+    SelfCheck(programPath, [](const char* path) {
+        const uint16_t savedMode = scanMode;
+        scanMode = 2;
+        const uint16_t result = ScanFile("", path, false, 0);
+        scanMode = savedMode;
+        return result;
+    });
 }
 
 void BootRecordPhase(uint8_t dosDrive)

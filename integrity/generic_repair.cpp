@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "driver/counters.h"
-#include "driver/driver.h"
+#include "driver/run_state.h"
 #include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
@@ -122,37 +122,6 @@ bool CopyChecksOut(FileHandle copy, const InoculationRecord& record)
     return found == nullptr && code == RecordCode(record);
 }
 
-// Puts the copy in place of the file. A rename never replaces a file here,
-// so the file first steps aside under a free name and is put back when the
-// copy cannot take its name: no step leaves the file's name without either
-// the file or its verified copy for longer than one rename.
-bool ReplaceWithCopy(const char* path, const char* copy)
-{
-    char aside[TargetPathMax + 1];
-    bool moved = false;
-    for (int variant = 0; variant < 100 && !moved; ++variant) {
-        char leaf[16];
-        std::snprintf(leaf, sizeof leaf, "$$$.%03d", variant);
-        if (!PathBeside(path, leaf, aside))
-            return false;
-        if (DosGetAttributes(aside).error != DosError::FileNotFound)
-            continue;
-        moved = DosRename(path, aside) == DosError::None;
-        if (!moved && DosGetAttributes(aside).error == DosError::FileNotFound)
-            return false;   // the file itself cannot be moved
-    }
-    if (!moved)
-        return false;
-    if (DosRename(copy, path) != DosError::None) {
-        (void)DosRename(aside, path);
-        return false;
-    }
-    (void)DosSetAttributes(aside, 0);
-    if (DosDelete(aside) != DosError::None)
-        SayFormatted("\nThe replaced file stays as %s\n", aside);
-    return true;
-}
-
 // The last path CanRepairFile looked up, for the rest of the run.
 char lastLookup[TargetPathMax + 1];
 
@@ -195,7 +164,8 @@ bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepa
     else
         SetMessageLines(PlainSuccessLines);
     if (PromptBox(PromptMode::OneOf, "YN") == 'Y') {
-        if (ReplaceWithCopy(path, temporary))
+        // One step: the file is either as it was or the verified copy.
+        if (DosReplace(temporary, path) == DosError::None)
             return true;
         (void)DosDelete(temporary);
         SayFormatted("\nCan't replace %s with its repaired copy\n", path);

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "driver/counters.h"
-#include "driver/driver.h"
+#include "driver/run_state.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 #include "signatures/signatures.h"

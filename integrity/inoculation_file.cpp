@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/driver.h"
+#include "driver/run_state.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 

@@ -173,9 +173,13 @@ struct SelfCheckSummer {
     }
 };
 
+// The scan the self-check runs on the program file: the file pipeline's
+// whole-file scan of that one path (scan mode 2, restored afterwards);
+// returns the pipeline's result, 0 for clean.
+using SelfCheckScan = uint16_t (*)(const char* path);
 // Scans the program's own file and compares its code with the code the
 // build stored in it; a changed file ends the run with 1.
-void SelfCheck(const char* programPath);
+void SelfCheck(const char* programPath, SelfCheckScan scan);
 // Adds a block of the program file (in order from its start) to
 // selfCheckCode, leaving out the stored code and the patch area.
 void SelfCheckSum(std::span<const uint8_t> block);

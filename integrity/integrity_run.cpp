@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
-#include "driver/scan_file.h"
+#include "driver/run_state.h"
 #include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"

@@ -2,12 +2,13 @@
 // its integrity code compared with the code the build stored in it. The
 // stored code and the patch area beside it are left out of the sum, so an
 // installer that rewrites the default paths keeps the check passing.
+#include <array>
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/driver.h"
-#include "driver/scan_file.h"
+#include "driver/run_state.h"
 #include "driver/settings.h"
+#include "driver/write_probe.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 
@@ -51,7 +52,10 @@ bool FindProgramFile(const char* given, char (&out)[TargetPathMax + 1])
     const bool listed = DosFindFirst(name, Attr::ReadOnly | Attr::Hidden | Attr::System | Attr::Archive, found) ==
                         DosError::None;
     DosFindClose(found);
-    return listed && FullPath(name, out);
+    std::array<char, 128> full = {};
+    if (!listed || DosTruename(name, full) != DosError::None)
+        return false;
+    return std::snprintf(out, sizeof out, "%s", full.data()) < int(sizeof out);
 }
 
 [[noreturn]] void EndChanged(const char* path)
@@ -74,20 +78,18 @@ void SelfCheckSum(std::span<const uint8_t> block)
     selfCheckCode = summer.code;
 }
 
-void SelfCheck(const char* programPath)
+void SelfCheck(const char* programPath, SelfCheckScan scan)
 {
-    const uint16_t savedMode = scanMode;
     const uint16_t savedWritesOff = scanSettings.writesOff;
     char path[TargetPathMax + 1];
     if (!FindProgramFile(programPath, path))
         return;
     if (scanSettings.callerQuiet == 0)
         SayFormatted("Doing self_check on: %s\n", path);
-    scanMode = 2;
     (void)ProbeWrites(path);
     StartSum();
     selfCheckActive = 1;
-    const uint16_t result = ScanFile("", path, false, 0);
+    const uint16_t result = scan(path);
     selfCheckActive = 0;
     if (lzeDetected != 0 || pklDetected != 0) {
         Say("Program has been compressed. Skipping signature check. Hit a key to continue:");
@@ -96,10 +98,9 @@ void SelfCheck(const char* programPath)
     } else if (selfCheckCode != ExpectedCode()) {
         EndChanged(path);
     }
-    scanMode = savedMode;
     if (scanSettings.callerQuiet == 0)
-        SayFormatted("Self check shows that %s was %s.", path, result != ScanResult::Clean ? "infected" : "clean");
-    if (result != ScanResult::Clean) {
+        SayFormatted("Self check shows that %s was %s.", path, result != 0 ? "infected" : "clean");
+    if (result != 0) {
         Say("Press a key to continue...");
         (void)WaitKey();
     }

@@ -1,11 +1,12 @@
 // Verify and record: every entry of the protection file checked against its
 // file's code with the mismatch dialogs, and trees of program files recorded
 // in the protection and inoculation files.
+#include <array>
 #include <cstring>
 
 #include "console/console.h"
 #include "driver/counters.h"
-#include "driver/driver.h"
+#include "driver/run_state.h"
 #include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
@@ -36,11 +37,11 @@ bool StartsWithFolded(const char* text, const char* prefix)
 // The canonical full path of a target, upper case.
 bool CanonicalFullPath(const char* path, char (&out)[TargetPathMax + 1])
 {
-    char full[TargetPathMax + 1];
-    if (!FullPath(path, full))
+    std::array<char, 128> full = {};
+    if (DosTruename(path, full) != DosError::None)
         return false;
-    const CanonicalPath canonical = CanonicalTarget(full);
-    std::snprintf(out, sizeof out, "%s", canonical.path);
+    if (std::snprintf(out, sizeof out, "%s", full.data()) >= int(sizeof out))
+        return false;
     for (char* c = out; *c != '\0'; ++c)
         if (*c >= 'a' && *c <= 'z')
             *c = char(*c - 'a' + 'A');

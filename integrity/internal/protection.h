@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "driver/driver.h"
+#include "driver/run_state.h"
 #include "platform/platform.h"
 
 // The longest line a reader takes: the longest entry the writer makes (a
