@@ -14,6 +14,7 @@
 #include "integrity/integrity.h"
 #include "memscan/memscan.h"
 #include "platform/platform.h"
+#include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
 uint16_t LoadSignaturesPhase()
@@ -21,6 +22,7 @@ uint16_t LoadSignaturesPhase()
     const uint16_t inUse = LoadExternalSignatures();
     PrepareWildcardTable();
     BuildLookupTables();
+    (void)LoadExtraSignatures();
     (void)LinkBootDisinfectors();
     (void)LinkFileDisinfectors();
     return inUse;
