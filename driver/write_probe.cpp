@@ -1,0 +1,66 @@
+// The write probe: whether the disk of a path can be written, found by
+// looking for, or creating and deleting, a probe file of a name no program
+// uses, with disk errors only noted.
+#include "driver/write_probe.h"
+
+#include <cstring>
+
+#include "console/console.h"
+#include "driver/internal/text.h"
+#include "driver/run_state.h"
+#include "driver/settings.h"
+#include "platform/platform.h"
+
+namespace {
+char probeLastPath[TargetPathMax + 1] = {};
+}
+
+uint16_t ProbeWrites(const char* path)
+{
+    criticalErrorFlag = 0;
+    if (path != nullptr)
+        (void)CopyText(probeLastPath, sizeof probeLastPath, path);
+    if (probeLastPath[0] == '\0')
+        return scanSettings.writesOff;
+
+    // Disk errors while probing only set the flag; no dialog.
+    criticalProbeMode = 1;
+    char probe[TargetPathMax + 16];
+    const AttributeResult status = DosGetAttributes(probeLastPath);
+    if (status.error != DosError::None || (status.attributes & Attr::Directory) != 0) {
+        if (probeLastPath[0] == '\\') {
+            const size_t length = std::strlen(probeLastPath);
+            const char last = length > 0 ? probeLastPath[length - 1] : '\0';
+            const bool endsWithSeparator = last == '\\' || last == '/';
+            FormatText(probe, endsWithSeparator ? "%s(-)(-)" : "%s\\(-)(-)", probeLastPath);
+        } else {
+            FormatText(probe, "%c:\\(-)(-)", probeLastPath[0]);
+        }
+    } else {
+        std::strcpy(probe, probeLastPath);
+    }
+
+    scanSettings.writesOff &= uint16_t(~2u);
+    bool writeProtected = false;
+    const AttributeResult probed = DosGetAttributes(probe);
+    if (probed.error == DosError::AccessDenied) {
+        writeProtected = true;
+    } else if (probed.error == DosError::FileNotFound || probed.error == DosError::PathNotFound) {
+        // Exclusive creation: a file of that name made meanwhile by someone
+        // else is neither truncated nor deleted, and shows the disk writable.
+        const HandleResult created = DosCreateNew(probe, 0);
+        if (created.error == DosError::None) {
+            DosClose(created.handle);
+            (void)DosDelete(probe);
+        } else if (created.error != DosError::FileExists) {
+            writeProtected = true;
+        }
+    }
+    criticalProbeMode = 0;
+    if (criticalErrorFlag != 0)
+        writeProtected = true;
+    if (writeProtected)
+        scanSettings.writesOff |= 2;
+    criticalErrorFlag = 0;
+    return scanSettings.writesOff;
+}
