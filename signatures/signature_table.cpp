@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "signatures/internal/builtin_data.h"
 #include "signatures/internal/search_index.h"
+#include "signatures/internal/signature_file.h"
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
@@ -429,4 +430,5 @@ void ResetSignatureState()
     std::memset(anchorPairMarks, 0, sizeof anchorPairMarks);
     wildcardAnchorCount = 0;
     unanchoredWildcardCount = 0;
+    ResetDisinfectionStrings();
 }
