@@ -232,7 +232,6 @@ const SignatureRecord* DecompressPklite(FileHandle handle, std::span<uint8_t> bu
 
 const SignatureRecord* ScanPkliteFile(FileHandle handle)
 {
-    (void)DosSeek(handle, 0, SeekOrigin::Start);
     UnpackNotice notice;
     ShowUnpackNotice(notice, "  Decompressing PKLITE File...  ");
     const SignatureRecord* found = DecompressPklite(handle, {workBuffer, WorkBufferSize});

@@ -1,0 +1,8 @@
+// libFuzzer target: any bytes as an LZ-packed program.
+#include "tests/support/unpack_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    (void)FuzzUnpack(FuzzUnpacker::Lzexe, data, size);
+    return 0;
+}
