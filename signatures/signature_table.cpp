@@ -309,16 +309,6 @@ uint16_t RestorePatterns()
     return count;
 }
 
-uint16_t LoadExternalSignatures()
-{
-    const uint16_t restored = RestorePatterns();
-    uint16_t wildcards = 0;
-    while (wildcards < WildcardTableSize && WildcardTable[wildcards].length != 0)
-        ++wildcards;
-    otherSignatureCount = uint16_t(DetectorRecordCount + wildcards);
-    return uint16_t(restored + otherSignatureCount);
-}
-
 void PrepareWildcardTable()
 {
     std::memset(firstByteCounts, 0, sizeof firstByteCounts);
@@ -378,7 +368,11 @@ uint16_t CountSignatures()
     uint16_t named = 0;
     while (named < SignatureTableSize && HasName(SignatureTable[named]))
         ++named;
-    return uint16_t(named + otherSignatureCount);
+    uint16_t addedWildcards = 0;
+    while (BuiltinWildcardSignatures + addedWildcards < WildcardTableSize &&
+           WildcardTable[BuiltinWildcardSignatures + addedWildcards].length != 0)
+        ++addedWildcards;
+    return uint16_t(named + otherSignatureCount + addedWildcards);
 }
 
 void ListSignatures()
@@ -431,4 +425,6 @@ void ResetSignatureState()
     wildcardAnchorCount = 0;
     unanchoredWildcardCount = 0;
     ResetDisinfectionStrings();
+    ResetExternalSignatures();
+    ResetDetectorState();
 }

@@ -318,3 +318,16 @@ TEST_F(RepairTest, BuiltInStringsAreLinkedToTheirRecords)
     }
     EXPECT_EQ(RecordNamed("EICAR-Test-File")->disinfector.file, nullptr);
 }
+
+TEST_F(RepairTest, StringFromTheSignatureFileRepairsItsVirus)
+{
+    // "EXTERNAL-VIRUS-1" as the pattern, with a COM string like Quit-1992's.
+    AddFile(sim, "C:\\TOLVA\\TOLVA.VIR",
+            TextBytes("P EXT.VIRUS 45585445524E414C2D56495255532D31 <CFFFFFFD54FFE70000>\r\n"));
+    PrepareTables();
+    const SignatureRecord* record = RecordNamed("EXT.VIRUS");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->disinfector.file, &RunDisinfectionString);
+    const Infection infection = InfectCom(DisinfectionStringTable[11], TextBytes("EXTERNAL-VIRUS-1"));
+    ExpectRepaired(sim, "C:\\GAMES\\E.COM", infection.infected, infection.clean, "EXT.VIRUS");
+}
