@@ -1,22 +1,15 @@
 #!/bin/sh
-# Builds the libFuzzer targets with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build/fuzz and runs each for SECONDS seconds
-# (default 60), starting from the committed corpus. New inputs go to
-# build/fuzz/corpus/<name>; a crash, a sanitizer report or a hang (an input
-# that runs over 10 s) stops the run with the input saved in build/fuzz.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: lzexe_fuzz pklite_fuzz
+# Builds the fuzz targets with clang, libFuzzer and the sanitizers, and runs
+# one on its committed corpus (new inputs go to a scratch directory).
+#   scripts/fuzz.sh NAME [SECONDS]      e.g. scripts/fuzz.sh extra_signatures 60
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-60}"
-[ "$#" -gt 0 ] && shift
-targets="${*:-lzexe_fuzz pklite_fuzz}"
+name="$1"
+seconds="${2:-60}"
 dir="$root/build/fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DTLVSCAN_SANITIZE=ON \
-    -DTLVSCAN_FUZZ=ON >/dev/null
-cmake --build "$dir" -j "${JOBS:-3}" --target $targets
-for target in $targets; do
-    name="${target%_fuzz}"
-    mkdir -p "$dir/corpus/$name"
-    (cd "$dir" && ASAN_OPTIONS=detect_leaks=0 "./tests/$target" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 "corpus/$name" "$root/tests/corpus/$name")
-done
+CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DTLVSCAN_FUZZ=ON >/dev/null
+cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target "fuzz_$name"
+scratch="$dir/found-$name"
+mkdir -p "$scratch"
+ASAN_OPTIONS=detect_leaks=0 "$dir/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
+    "$scratch" "$root/tests/corpus/$name"

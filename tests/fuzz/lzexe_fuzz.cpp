@@ -1,8 +1,7 @@
 // libFuzzer target: any bytes as an LZ-packed program.
-#include "tests/support/unpack_fuzz.h"
+#include "tests/fuzz/fuzz_entries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    (void)FuzzUnpack(FuzzUnpacker::Lzexe, data, size);
-    return 0;
+    return FuzzLzexe(data, size);
 }

@@ -1,0 +1,16 @@
+// The entry functions of the fuzz targets. Each fuzz target (tests/fuzz/
+// NAME_fuzz.cpp, built with clang and libFuzzer by scripts/fuzz.sh) calls
+// one, and the corpus replay tests call the same one on every committed
+// input of tests/corpus/NAME/ in the ordinary builds, sanitizers included.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A signature database text, then a 00h byte, then bytes to search.
+int FuzzExtraSignatures(const uint8_t* data, size_t size);
+
+// Bytes as the whole of a packed program, unpacked and searched on a
+// simulated machine with the built-in signature tables prepared.
+int FuzzLzexe(const uint8_t* data, size_t size);
+int FuzzPklite(const uint8_t* data, size_t size);
