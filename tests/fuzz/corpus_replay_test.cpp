@@ -22,6 +22,7 @@ const Target Targets[] = {
     {"extra_signatures", FuzzExtraSignatures},
     {"lzexe", FuzzLzexe},
     {"pklite", FuzzPklite},
+    {"fat", FuzzFatImage},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)
