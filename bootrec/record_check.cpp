@@ -76,9 +76,9 @@ bool IsRepairable(const SignatureRecord& record)
     return CanRestoreRecord(record) && scanSettings.writesOff == 0;
 }
 
-void AddCount(int16_t& counter)
+void AddCount(int32_t& counter)
 {
-    counter = int16_t(uint16_t(counter) + 1);
+    ++counter;
 }
 
 }  // namespace
