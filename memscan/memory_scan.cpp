@@ -114,7 +114,7 @@ void ScanBlock(uint16_t segment, MemoryScanState& state)
         if (match.record == nullptr)
             return;
         const auto offset = uint16_t(start + match.position);
-        if (!IsScannerPattern(blockBytes + offset, *match.record))
+        if (!IsScannerPattern(blockBytes, offset, *match.record))
             ReportHit(*match.record, segment, offset, state);
         if (match.remaining <= 10)
             return;
@@ -140,15 +140,9 @@ void ScanBlock(uint16_t segment, MemoryScanState& state)
 
 }  // namespace
 
-bool IsScannerPattern(const uint8_t* hit, const SignatureRecord& record)
+bool IsScannerPattern(std::span<const uint8_t> block, uint16_t offset, const SignatureRecord& record)
 {
-    if (hit == record.pattern)
-        return true;
-    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i) {
-        if (hit == SignatureTable[i].pattern)
-            return true;
-    }
-    return false;
+    return IsOwnPatternCopy(block, offset, record);
 }
 
 uint16_t ScanMemory(uint16_t signaturesInUse)

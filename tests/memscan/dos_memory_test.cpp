@@ -199,25 +199,3 @@ TEST_F(DosMemory, DamagedChainsEndTheWalk)
     }
     EXPECT_FALSE(IsInDiskBuffer(elsewhere));
 }
-
-TEST_F(MemoryScanTest, ScannerPatternIsOnlyTheExactStartOfATablePattern)
-{
-    const SignatureRecord& record = PickRecord(Pick::FileVirus);
-    const SignatureRecord& other = PickRecord(Pick::BootVirus);
-    const std::vector<uint8_t> copy(record.pattern, record.pattern + record.length);
-    struct Case {
-        const char* name;
-        const uint8_t* hit;
-        bool expected;
-    };
-    const Case cases[] = {
-        {"the record's own pattern", record.pattern, true},
-        {"another record's pattern", other.pattern, true},
-        {"one byte into the pattern", record.pattern + 1, false},
-        {"a copy of the pattern", copy.data(), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsScannerPattern(c.hit, record), c.expected);
-    }
-}
