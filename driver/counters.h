@@ -1,5 +1,6 @@
 // ScanCounters: what the run has found so far, for the summary and the exit
-// code. Counters are 16-bit and wrap as the original's did.
+// code. The counters are 16-bit, the width the summary and the exit test
+// work with; they wrap past 32767.
 #pragma once
 
 #include <cstdint>

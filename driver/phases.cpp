@@ -1,6 +1,6 @@
-// The phases of the run that belong to subsystems not built yet. Each does
-// nothing visible until its subsystem exists, so no phase shows a result it
-// did not compute.
+// The phases of the run that the subsystems carry out, each forwarding to
+// its subsystem. A phase whose work is missing does nothing visible, so no
+// phase shows a result it did not compute.
 #include <cstdio>
 
 #include "bootrec/bootrec.h"
@@ -45,7 +45,8 @@ uint16_t MemoryScanPhase()
     return ScanMemory(CountSignatures());
 }
 
-// FIXME: the self-check of the program's own file.
+// FIXME: the self-check of the program's own file is missing; meanwhile the
+// program file is not checked.
 void SelfCheckPhase(const char*) {}
 
 void BootRecordPhase(uint8_t dosDrive)
@@ -54,11 +55,12 @@ void BootRecordPhase(uint8_t dosDrive)
     CheckBootRecords(target);
 }
 
-// FIXME: the integrity-only run.
+// FIXME: the integrity-only run is missing; meanwhile it checks nothing.
 void IntegrityPhase(uint16_t, const char*) {}
 
-// FIXME: open or create the inoculation file; a file that cannot be created
-// ends the run.
+// FIXME: opening, or creating, the inoculation file named by -I is missing
+// (a file that cannot be created is to end the run); meanwhile nothing is
+// opened.
 void InoculationFilePhase() {}
 
 // The log book: emptied for a new diskette and at exit.

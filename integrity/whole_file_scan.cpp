@@ -16,7 +16,8 @@ constexpr uint32_t SmallestSearch = 10;   // a block this short is not searched
 
 }  // namespace
 
-// FIXME: the self-check's summing of every block joins with the self-check.
+// FIXME: the self-check needs a sum of every block; the search sums
+// nothing meanwhile.
 const SignatureRecord* ScanWholeFile(FileHandle handle)
 {
     bool first = true;

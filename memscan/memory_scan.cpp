@@ -5,8 +5,8 @@
 // block are both reported.
 //
 // Each search after a hit is given the remaining count of the one before,
-// less one, so the searched window ends ten bytes earlier with every hit;
-// that keeps the results the same as the scanner's DOS searches give.
+// less one, so the searched window ends ten bytes earlier with every hit: a
+// block with many hits is searched less far towards its end.
 #include <cstdio>
 
 #include "console/console.h"

@@ -11,10 +11,11 @@ namespace {
 
 using Detector = const SignatureRecord* (*)(FileHandle file);
 
-// FIXME: the encrypted, polymorphic and padded-entry detectors take their
-// places in this order as they are built: Tremor first; 1260, V2P6, Casper,
-// Tequila, Necros, Maltese Amoeba and the Mutation Engine after the wildcard
-// scan; the padded-entry scan before the locators; TPE/NuKE and S_Bug last.
+// FIXME: the encrypted, polymorphic and padded-entry detectors are missing;
+// meanwhile a file only they would find is reported clean. Their places in
+// the chain: Tremor first; 1260, V2P6, Casper, Tequila, Necros, Maltese
+// Amoeba and the Mutation Engine after the wildcard scan; the padded-entry
+// scan before the locators; TPE/NuKE and S_Bug last.
 constexpr Detector ChainMembers[] = {
     ScanWildcardSignatures,
     ScanLocators,

@@ -130,8 +130,8 @@ extern Table2Node TABLE2[256];   // head slots; further nodes are allocated
 // Turns the built-in patterns into plain form; returns the records processed.
 uint16_t RestorePatterns();
 // Restores the built-in patterns and counts otherSignatureCount; returns the
-// number of signatures in use. FIXME: the external signature file is read in
-// a later step of the program's growth; until then nothing is added.
+// number of signatures in use. FIXME: the external signature file is not
+// read; meanwhile only the built-in signatures are in use.
 uint16_t LoadExternalSignatures();
 void PrepareWildcardTable();
 void BuildLookupTables();

@@ -1,6 +1,7 @@
 // The steps of the run that other subsystems carry out. The flow calls these
-// at their places; each forwards to its subsystem, or does nothing visible
-// while that subsystem is not built.
+// at their places; each forwards to its subsystem. The self-check, the
+// integrity-only run and the inoculation file are missing (see their FIXMEs
+// in phases.cpp) and do nothing visible meanwhile.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The location tests of a memory hit over DOS structures laid out in the
 // simulated machine's memory: the first memory block, the DOS 2.x/3.x
-// buffer chain and the DOS 4+ hashed chains, damaged chains that must end,
-// and the scanner's own pattern copies.
+// buffer chain and the DOS 4+ hashed chains, and damaged chains that must
+// end.
 #include <gtest/gtest.h>
 
 #include <vector>
