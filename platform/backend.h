@@ -23,6 +23,7 @@ public:
     virtual HandleResult Duplicate(FileHandle handle) = 0;
     virtual DosError Delete(const char* path) = 0;
     virtual DosError Rename(const char* oldPath, const char* newPath) = 0;
+    virtual DosError Replace(const char* newPath, const char* path) = 0;
     virtual AttributeResult GetAttributes(const char* path) = 0;
     virtual DosError SetAttributes(const char* path, uint8_t attributes) = 0;
     virtual FileTimeResult GetFileTime(FileHandle handle) = 0;

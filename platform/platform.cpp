@@ -131,6 +131,12 @@ DosError DosRename(const char* oldPath, const char* newPath)
     return WithCriticalRetry([&] { return backend->Rename(oldPath, newPath); });
 }
 
+DosError DosReplace(const char* newPath, const char* path)
+{
+    DropReadCache();
+    return WithCriticalRetry([&] { return backend->Replace(newPath, path); });
+}
+
 AttributeResult DosGetAttributes(const char* path)
 {
     return WithCriticalRetry([&] { return backend->GetAttributes(path); });
