@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -529,6 +530,40 @@ TEST_F(HostConsoleTest, ScreenFileHoldsTextThenAttributes)
     // Nothing but the file itself is left in the directory.
     EXPECT_NE(access((path + ".partial").c_str(), F_OK), 0);
     unlink(path.c_str());
+    rmdir(directory);
+}
+
+// A screen file that is no regular file (a device such as /dev/null, a
+// link) is written in place, never replaced by a file of its own.
+TEST_F(HostConsoleTest, ScreenFileThatIsNoRegularFileIsWrittenInPlace)
+{
+    char directory[] = "/tmp/host-console-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string target = std::string(directory) + "/target.txt";
+    const std::string link = std::string(directory) + "/screen.txt";
+    {
+        std::ofstream old(target);
+        old << std::string(5000, 'x') << "\n";
+    }
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    HostConsoleOptions options;
+    options.screenFile = link;
+    Start(options);
+    HostConsoleWrite("through the link\r\n");
+    End();
+
+    struct stat status = {};
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    std::ifstream file(target);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 51u);   // the old, longer text is gone
+    EXPECT_EQ(lines[0], "through the link");
+    EXPECT_NE(access((link + ".partial").c_str(), F_OK), 0);
+    unlink(link.c_str());
+    unlink(target.c_str());
     rmdir(directory);
 }
 

@@ -73,7 +73,7 @@ protected:
     {
         std::vector<std::string> arguments = {"--drive", "C:=" + tree.path};
         arguments.insert(arguments.end(), switches.begin(), switches.end());
-        const std::string command = "'" + Copy() + "' --screen /dev/null";
+        const std::string command = "'" + Copy() + "' --screen '" + work.path + "/screen'";
         TlvscanRun run;
         std::string line = command;
         for (const std::string& argument : arguments)
