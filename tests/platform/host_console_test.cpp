@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,6 +22,19 @@
 #include "platform/host/host_console.h"
 
 namespace {
+
+// Waits until fd has at least count bytes to read; false after ten seconds
+// without them.
+bool WaitForInput(int fd, int count)
+{
+    for (int waited = 0; waited < 10000; ++waited) {
+        int available = 0;
+        if (ioctl(fd, FIONREAD, &available) == 0 && available >= count)
+            return true;
+        poll(nullptr, 0, 1);
+    }
+    return false;
+}
 
 std::string ReadAvailable(int fd)
 {
@@ -661,8 +676,11 @@ TEST_F(HostTerminalTest, UnknownSequencesAreNoKeys)
 {
     Start();
     Type("\x1b[99~");
-    usleep(20000);
+    ASSERT_TRUE(WaitForInput(slave, 5));
     EXPECT_FALSE(HostConsoleKeyAvailable());
+    int left = -1;
+    ASSERT_EQ(ioctl(slave, FIONREAD, &left), 0);
+    EXPECT_EQ(left, 0) << "the sequence was read and dropped";
     Type("q");
     EXPECT_EQ(HostConsoleReadKey(false).code, 'q');
 }
@@ -691,8 +709,15 @@ TEST_F(HostTerminalTest, TypedCtrlCIsNoticedBeforeItIsRead)
 {
     Start();
     Type("ab\x03");
-    usleep(30000);
-    EXPECT_TRUE(HostConsoleTakeBreak());
+    ASSERT_TRUE(WaitForInput(slave, 3));
+    // The terminal is looked at every so often: ask until it has been.
+    bool noticed = false;
+    for (int tries = 0; tries < 10000 && !noticed; ++tries) {
+        noticed = HostConsoleTakeBreak();
+        if (!noticed)
+            poll(nullptr, 0, 1);
+    }
+    EXPECT_TRUE(noticed);
     EXPECT_EQ(HostConsoleReadKey(false).code, 'a');
     EXPECT_EQ(HostConsoleReadKey(false).code, 'b');
     EXPECT_FALSE(HostConsoleTakeBreak());
