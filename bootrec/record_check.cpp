@@ -65,7 +65,7 @@ bool HasBootRoutine(const SignatureRecord& record)
 
 // Whether a repair can be tried for this hit: a boot routine, or a saved
 // copy of the drive's records. FIXME: the saved copies of the critical file
-// are not kept yet, so only a boot routine counts for now.
+// are missing; meanwhile only a boot routine counts.
 bool CanRestoreRecord(const SignatureRecord& record)
 {
     return HasBootRoutine(record);

@@ -2,8 +2,8 @@
 #include "integrity/integrity.h"
 #include "signatures/signatures.h"
 
-// FIXME: without a routine, the answer comes from the saved repair data of
-// the file once that database exists; until then there is nothing to offer.
+// FIXME: the saved repair data of a file, which answers when the virus has
+// no routine, is missing; meanwhile such a file has no repair to offer.
 bool CanRepairFile(const SignatureRecord& record, const char*)
 {
     // A boot virus's routine repairs a disk, never a file.

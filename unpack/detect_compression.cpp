@@ -50,14 +50,15 @@ bool IsPkliteFile(std::span<const uint8_t> block)
     return false;
 }
 
-// FIXME: the LZ unpacker; until it exists a packed program is searched only
-// as stored.
+// FIXME: the LZ unpacker is missing; meanwhile a packed program is searched
+// only as stored.
 const SignatureRecord* ScanLzexeFile(FileHandle)
 {
     return nullptr;
 }
 
-// FIXME: the PK unpacker, as above.
+// FIXME: the PK unpacker is missing; meanwhile, as above, only the stored
+// bytes are searched.
 const SignatureRecord* ScanPkliteFile(FileHandle)
 {
     return nullptr;
