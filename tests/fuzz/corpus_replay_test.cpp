@@ -20,6 +20,7 @@ struct Target {
 };
 const Target Targets[] = {
     {"extra_signatures", FuzzExtraSignatures},
+    {"fat", FuzzFatImage},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)
