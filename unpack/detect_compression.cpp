@@ -49,17 +49,3 @@ bool IsPkliteFile(std::span<const uint8_t> block)
             return true;
     return false;
 }
-
-// FIXME: the LZ unpacker is missing; meanwhile a packed program is searched
-// only as stored.
-const SignatureRecord* ScanLzexeFile(FileHandle)
-{
-    return nullptr;
-}
-
-// FIXME: the PK unpacker is missing; meanwhile, as above, only the stored
-// bytes are searched.
-const SignatureRecord* ScanPkliteFile(FileHandle)
-{
-    return nullptr;
-}

@@ -1,7 +1,5 @@
 // The steps of the run that other subsystems carry out. The flow calls these
-// at their places; each forwards to its subsystem. The self-check, the
-// integrity-only run and the inoculation file are missing (see their FIXMEs
-// in phases.cpp) and do nothing visible meanwhile.
+// at their places; each forwards to its subsystem.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,8 @@ struct Target {
 };
 const Target Targets[] = {
     {"extra_signatures", FuzzExtraSignatures},
+    {"lzexe", FuzzLzexe},
+    {"pklite", FuzzPklite},
     {"fat", FuzzFatImage},
 };
 
