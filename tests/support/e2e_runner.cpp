@@ -111,12 +111,12 @@ TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOp
     const std::string errPath = capture.path + "/stderr";
     const std::string inPath = capture.path + "/stdin";
     const std::string screenPath = capture.path + "/screen.txt";
-    // Without text, standard input is an empty file: at its end at once, as
-    // /dev/null would be, and the same on a machine whose /dev/null is
-    // not the device.
+    // An empty file of its own rather than /dev/null: the run's input is
+    // the test's alone, whatever the machine's /dev/null holds.
     {
         std::ofstream in(inPath, std::ios::binary);
-        in << (options.standardInput ? options.stdinText : std::string());
+        if (options.standardInput)
+            in << options.stdinText;
     }
 
     std::vector<std::string> all = {TLVSCAN_BINARY};

@@ -49,7 +49,7 @@ struct TlvscanRun {
 
 struct TlvscanOptions {
     std::string workingDirectory = {};   // empty: the test's own
-    bool standardInput = false;     // true: stdinText is standard input, else an empty file
+    bool standardInput = false;     // true: stdinText is the input, else none
     std::string stdinText = {};
     bool screen = true;             // pass --screen and read it back
     int timeoutSeconds = 60;        // the run is killed after that
