@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -265,6 +266,7 @@ public:
     DosError SetAttributes(const PathComponents& path, uint8_t attributes) override;
     DosError List(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out) override;
     DosError ListedPath(const PathComponents& path, PathComponents& out) override;
+    DosError CheckWritable(const PathComponents& directory) override;
     DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
                           std::vector<DriveEntry>& out) override;
 
@@ -813,6 +815,23 @@ DosError HostDirectoryFileSystem::ListedPath(const PathComponents& path, PathCom
     if (found.error != DosError::None)
         return found.error;
     out = found.listed;
+    return DosError::None;
+}
+
+// Answered from the drive's flag, the file system's and the directory's
+// permission for this process; nothing is created.
+DosError HostDirectoryFileSystem::CheckWritable(const PathComponents& directory)
+{
+    const Resolved found = Resolve(directory, false);
+    if (found.error != DosError::None || found.real.empty() || !S_ISDIR(found.status.st_mode))
+        return DosError::PathNotFound;
+    if (writeProtected)
+        return DosError::WriteProtected;
+    struct statvfs volume = {};
+    if (statvfs(found.real.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+        return DosError::WriteProtected;
+    if (faccessat(AT_FDCWD, found.real.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return errno == EROFS ? DosError::WriteProtected : DosError::AccessDenied;
     return DosError::None;
 }
 
