@@ -10,7 +10,7 @@
 
 #include "bootrec/bootrec.h"
 #include "bootrec/internal/messages.h"
-#include "driver/driver.h"
+#include "driver/exit.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "bootrec/bootrec.h"
 #include "bootrec/internal/messages.h"
-#include "driver/driver.h"
+#include "driver/run_state.h"
 #include "platform/platform.h"
 
 const char* const BiosDiskErrorTexts[BiosDiskErrorTextCount] = {

@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 #include "console/internal/console_state.h"
-#include "driver/driver.h"
+#include "driver/run_state.h"
 #include "driver/settings.h"
 
 const char* MessageLines[MessageLinesSize] = {};

@@ -1,13 +1,14 @@
 // The answer of batch mode for an infected file or record, carried out
 // without asking: remove, rename to a free ".VIR"/".VI2".."VI57" name,
 // disinfect, or leave it.
+#include "driver/batch_action.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "driver/counters.h"
 #include "driver/internal/scan_state.h"
 #include "driver/internal/text.h"
-#include "driver/scan_file.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
 #include "signatures/signatures.h"

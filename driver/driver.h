@@ -1,24 +1,17 @@
-// Run-wide items of the program flow that other subsystems use: the work
-// buffer, the screen rows and the row of the next progress line, the banner,
-// the targets of the run, the exit; and the target operations.
+// The program flow: its entry, the caller modes, the scan mode, the age and
+// usage screens, and the target operations. The run-wide state and the exit
+// it shares with the subsystems are declared in the headers below, which sit
+// beneath the subsystems; the subsystems include those, never this one.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "driver/exit.h"
+#include "driver/run_state.h"
+#include "driver/write_probe.h"
 #include "platform/platform.h"
-
-inline constexpr size_t WorkBufferSize = 30720;
-extern uint8_t* workBuffer;   // WorkBufferSize bytes, allocated at start-up
-
-// Text rows of the screen (24 when the console cannot be asked) and the row
-// of the next progress line (5 below the banner).
-extern uint8_t screenRows;
-extern uint16_t screenLine;
-
-// Writes the banner (at most four rows, first line "TLVSCAN 2.93").
-void PrintBanner();
 
 // The program's entry: parses arguments (program name first) and runs; never
 // returns.
@@ -45,37 +38,8 @@ extern uint8_t invocationMode;
 // 3 EXE entry; run-time state, set per target and per extension.
 extern uint16_t scanMode;
 
-// Paths the driver keeps, at most TargetPathMax characters.
-inline constexpr size_t TargetPathMax = 127;
-extern char currentTarget[TargetPathMax + 1];   // full path, upper case
-extern char wildcardMask[TargetPathMax + 1];    // "*.DAT" of C:\DOS\*.DAT, or empty
-extern char targetList[TargetPathMax + 1];      // every target, each with a blank
-
-// One line per fixed or network target for the summary ("C:\ is clean").
-inline constexpr uint16_t MaxTargetLines = 12;
-inline constexpr size_t TargetLineSize = 50;
-struct TargetLines {
-    char lines[MaxTargetLines][TargetLineSize] = {};
-    uint16_t count = 0;
-};
-extern TargetLines targetLines;
-extern int16_t previousInfected;
-extern int16_t previousUncertain;
-
 // Back to the state at program start (tests).
 void ResetDriverState();
-
-// Ends the run: wipes the signature patterns, frees the log book and exits
-// with (code OR ExitFlags) when the exit status is asked for, else 0.
-[[noreturn]] void ExitProgram(uint8_t code);
-// The process exit status ExitProgram gives for code, after settling
-// ExitFlags from the counters.
-[[nodiscard]] uint8_t ExitStatusFor(uint8_t code);
-
-// The control-break dialog ("Control-C Detected. ..."): continue, or exit
-// after "Exiting from program.  Scan incomplete.". With inputEnded, or when
-// the keyboard input ends while it waits, it takes the exit.
-BreakAnswer BreakHandler(bool inputEnded);
 
 // The age box from 1 January 1995 on (-T); ESC there ends the run with 1.
 void ShowAgeWarning();
@@ -116,7 +80,3 @@ enum class TargetKind : uint8_t { Missing = 0, Directory = 1, File = 2, Locked =
 
 // Walks the tree under directory, scanning its program files.
 void ScanTree(const char* directory);
-
-// Refreshes bit 1 of writesOff for path (nullptr: the last path given) by a
-// write probe; returns writesOff.
-uint16_t ProbeWrites(const char* path);

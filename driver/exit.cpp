@@ -1,11 +1,13 @@
 // The single exit of a run, and the control-break dialog.
+#include "driver/exit.h"
+
 #include <cstring>
 
 #include "driver/counters.h"
-#include "driver/driver.h"
-#include "driver/internal/phases.h"
+#include "driver/log_book.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
+#include "signatures/signatures.h"
 
 uint8_t ExitStatusFor(uint8_t code)
 {
@@ -26,8 +28,8 @@ uint8_t ExitStatusFor(uint8_t code)
 
 void ExitProgram(uint8_t code)
 {
-    WipeSignaturesPhase();
-    ClearLogBookPhase();
+    WipeSignaturePatterns();
+    ClearLogBook();
     DosExit(ExitStatusFor(code));
 }
 
@@ -39,7 +41,7 @@ BreakAnswer ExitAfterBreak()
 {
     ConsoleWrite("\r\n\r\n\r\nExiting from program.  Scan incomplete.\r\n");
     scanCounters.ExitFlags |= ExitFlag::Incomplete;
-    WipeSignaturesPhase();
+    WipeSignaturePatterns();
     return BreakAnswer::Abort;
 }
 

@@ -18,26 +18,8 @@
 #include "driver/settings.h"
 #include "platform/platform.h"
 
-namespace {
-uint8_t workStorage[WorkBufferSize];
-}
-
-uint8_t* workBuffer = workStorage;
-uint8_t screenRows = 24;
-uint16_t screenLine = 5;
 uint8_t invocationMode = 0;
 uint16_t scanMode = 1;
-char currentTarget[TargetPathMax + 1] = {};
-char wildcardMask[TargetPathMax + 1] = {};
-char targetList[TargetPathMax + 1] = {};
-TargetLines targetLines;
-int16_t previousInfected = 0;
-int16_t previousUncertain = 0;
-
-void PrintBanner()
-{
-    ConsoleWrite("TLVSCAN 2.93\r\nVirus detection and repair\r\n");
-}
 
 bool IsCallerMode(uint8_t mode)
 {
@@ -58,7 +40,7 @@ bool IsCallerMode(uint8_t mode)
 
 void ResetDriverState()
 {
-    std::memset(workStorage, 0, sizeof workStorage);
+    ResetWorkBuffer();
     screenRows = 24;
     screenLine = 5;
     invocationMode = 0;
@@ -237,8 +219,7 @@ void StartUp(std::vector<const char*>& args)
     scanCounters.ExitFlags = 0;
     screenRows = ReadScreenRows();
     DosDiskReset();
-    std::memset(workStorage, 0, sizeof workStorage);
-    workBuffer = workStorage;
+    ResetWorkBuffer();
     SettleDatabaseDefaults();
     scanSettings.singleFloppy = 0;
     ParseCommandLine(int(args.size()), args.data());

@@ -17,10 +17,10 @@
 
 #include "console/console.h"
 #include "driver/counters.h"
-#include "driver/driver.h"
 #include "driver/internal/report.h"
 #include "driver/internal/text.h"
 #include "driver/log_book.h"
+#include "driver/run_state.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
 

@@ -27,9 +27,6 @@
 #include "signatures/signatures.h"
 #include "unpack/unpack.h"
 
-uint16_t lzeDetected = 0;
-uint16_t pklDetected = 0;
-uint16_t compressionKind = CompressionKind::Plain;
 uint16_t canOpenBeeped = 0;
 
 namespace {

@@ -3,8 +3,7 @@
 // so that a pattern across a block boundary is still seen.
 #include <cstring>
 
-#include "driver/driver.h"
-#include "driver/scan_file.h"
+#include "driver/run_state.h"
 #include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "signatures/signatures.h"

@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "disinfect/disinfect.h"
 #include "driver/counters.h"
-#include "driver/driver.h"
+#include "driver/exit.h"
 #include "driver/log_book.h"
 #include "driver/settings.h"
 #include "memscan/memscan.h"

@@ -1,0 +1,53 @@
+// The write probe: whether the disk of a path can be written, found by
+// looking for, or creating and deleting, a probe file of a name no program
+// uses, with disk errors only noted.
+#include "driver/write_probe.h"
+
+#include <cstring>
+
+#include "console/console.h"
+#include "driver/internal/text.h"
+#include "driver/run_state.h"
+#include "driver/settings.h"
+#include "platform/platform.h"
+
+namespace {
+char probeLastPath[TargetPathMax + 1] = {};
+}
+
+uint16_t ProbeWrites(const char* path)
+{
+    criticalErrorFlag = 0;
+    if (path != nullptr)
+        (void)CopyText(probeLastPath, sizeof probeLastPath, path);
+    if (probeLastPath[0] == '\0')
+        return scanSettings.writesOff;
+
+    // Disk errors while probing only set the flag; no dialog.
+    criticalProbeMode = 1;
+    char probe[TargetPathMax + 16];
+    const AttributeResult status = DosGetAttributes(probeLastPath);
+    if (status.error != DosError::None || (status.attributes & Attr::Directory) != 0) {
+        if (probeLastPath[0] == '\\') {
+            const size_t length = std::strlen(probeLastPath);
+            const char last = length > 0 ? probeLastPath[length - 1] : '\0';
+            const bool endsWithSeparator = last == '\\' || last == '/';
+            FormatText(probe, endsWithSeparator ? "%s(-)(-)" : "%s\\(-)(-)", probeLastPath);
+        } else {
+            FormatText(probe, "%c:\\(-)(-)", probeLastPath[0]);
+        }
+    } else {
+        std::strcpy(probe, probeLastPath);
+    }
+
+    scanSettings.writesOff &= uint16_t(~2u);
+    // Answered from the drive's writability: nothing is created on the disk.
+    bool writeProtected = DosCheckWritable(probe) != DosError::None;
+    criticalProbeMode = 0;
+    if (criticalErrorFlag != 0)
+        writeProtected = true;
+    if (writeProtected)
+        scanSettings.writesOff |= 2;
+    criticalErrorFlag = 0;
+    return scanSettings.writesOff;
+}
