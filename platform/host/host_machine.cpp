@@ -828,7 +828,17 @@ WordResult HostBackend::IoctlIsRemote(uint8_t drive)
 
 void HostBackend::Exit(uint8_t code)
 {
-    HostConsoleEnd();
+    // A --screen file that could not be written fails the run.
+    if (!HostConsoleEnd())
+        code = 2;
+    // What the drives could not show is said once, at the end.
+    uint64_t skipped = 0;
+    for (const Drive& drive : drives)
+        if (drive.directory != nullptr)
+            skipped += drive.directory->SkippedEntries();
+    if (skipped != 0)
+        fprintf(stderr, "tlvscan: %llu host %s skipped (not DOS names, devices, pipes, links out of the drive)\n",
+                static_cast<unsigned long long>(skipped), skipped == 1 ? "entry" : "entries");
     handles.clear();
     for (Drive& drive : drives)
         if (drive.disk != nullptr)

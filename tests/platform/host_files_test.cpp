@@ -229,14 +229,30 @@ TEST(HostAttributes, ReadOnlyComesFromHostPermissions)
     EXPECT_EQ(DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite).error, DosError::AccessDenied);
     EXPECT_EQ(DosDelete("C:\\LOCKED.COM"), DosError::AccessDenied);
     EXPECT_EQ(DosCreate("C:\\LOCKED.COM").error, DosError::AccessDenied);
+    // Clearing the attribute lets the run write the file, while the host
+    // permissions never change (a killed run leaves them as they were).
     ASSERT_EQ(DosSetAttributes("C:\\LOCKED.COM", Attr::Archive), DosError::None);
+    EXPECT_EQ(DosGetAttributes("C:\\LOCKED.COM").attributes, Attr::Archive);
     struct stat st = {};
     ASSERT_EQ(stat((dir / "locked.com").c_str(), &st), 0);
-    EXPECT_NE(st.st_mode & S_IWUSR, 0u);
-    ASSERT_EQ(DosSetAttributes("C:\\LOCKED.COM", Attr::ReadOnly), DosError::None);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    const HandleResult opened = DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite);
+    ASSERT_EQ(opened.error, DosError::None);
+    EXPECT_EQ(DosWrite(opened.handle, Bytes(9)).count, 1u);
+    (void)DosClose(opened.handle);
     ASSERT_EQ(stat((dir / "locked.com").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH), 0u);
-    EXPECT_EQ(ReadHostFile(dir / "locked.com"), Bytes(1, 2, 3));
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(ReadHostFile(dir / "locked.com"), Bytes(9, 2, 3));
+    ASSERT_EQ(DosSetAttributes("C:\\LOCKED.COM", Attr::ReadOnly), DosError::None);
+    EXPECT_EQ(DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite).error, DosError::AccessDenied);
+    // A writable file made read-only for the run keeps its write bits too.
+    WriteHostFile(dir / "open.com", Bytes(1));
+    chmod((dir / "open.com").c_str(), 0644);
+    ASSERT_EQ(DosSetAttributes("C:\\OPEN.COM", Attr::ReadOnly), DosError::None);
+    EXPECT_EQ(DosGetAttributes("C:\\OPEN.COM").attributes, Attr::ReadOnly);
+    EXPECT_EQ(DosDelete("C:\\OPEN.COM"), DosError::AccessDenied);
+    ASSERT_EQ(stat((dir / "open.com").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 TEST(HostAttributes, HiddenSystemAndArchiveRoundTripWithinTheRun)
