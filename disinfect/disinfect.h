@@ -3,7 +3,25 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 struct SignatureRecord;
+
+// A file disinfector: path and a read-write handle of the infected file and
+// the record found. True when the repair was carried out; the file is then
+// whole and repaired, and on false it is as it was.
+using FileRoutine = bool (*)(const char* path, FileHandle handle, const SignatureRecord& record);
+
+// The interpreter of the record's disinfection string (leaves the handle
+// open).
+bool RunDisinfectionString(const char* path, FileHandle handle, const SignatureRecord& record);
+
+// The routine that repairs the file signature of that name, or nullptr.
+[[nodiscard]] FileRoutine FileRoutineFor(const char* recordName);
+// Gives every file record its routine: a string added by the signature file
+// wins, then a routine of the record's own, then a built-in string. Boot
+// records are left alone. Returns the number of records linked.
+uint16_t LinkFileDisinfectors();
 
 // The virus alert for a file (location = its path) or a record (location =
 // "Drive A:", bootFlag 1). Returns 'D', 'R' (the file was deleted here), 'I',

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bootrec/bootrec.h"
+#include "disinfect/disinfect.h"
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
@@ -18,6 +19,7 @@ uint16_t LoadSignaturesPhase()
     PrepareWildcardTable();
     BuildLookupTables();
     (void)LinkBootDisinfectors();
+    (void)LinkFileDisinfectors();
     return inUse;
 }
 
@@ -31,6 +33,7 @@ void ListSignaturesPhase()
     // The list is asked for before the start-up links the routines; link
     // them now so that "(Disinfector)" shows where a record has one.
     (void)LinkBootDisinfectors();
+    (void)LinkFileDisinfectors();
     ListSignatures();
 }
 

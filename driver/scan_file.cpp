@@ -38,20 +38,6 @@ constexpr size_t HeaderFieldBytes = 0x40;
 constexpr size_t SnapshotBytes = 32;
 constexpr uint32_t TicksPerSecond = 18;
 
-// A small file is read once, whole, and every window is served from this
-// copy; a file of the buffer's size or more is read window by window.
-uint8_t fileCopy[WorkBufferSize];
-
-// The open file as the windows see it: through the copy when it holds the
-// whole file, else through the handle. Positions and results are the same
-// either way.
-struct FileReader {
-    FileHandle handle = {};
-    bool whole = false;       // fileCopy holds the whole file
-    uint32_t size = 0;        // its length then
-    int64_t position = 0;
-};
-
 bool IsJump(uint8_t value)
 {
     return value == 0xE9 || value == 0xE8;
@@ -62,63 +48,35 @@ uint16_t Word(const uint8_t* bytes)
     return uint16_t(bytes[0] | bytes[1] << 8);
 }
 
-void LoadWhole(FileReader& reader, uint32_t sizeLimit)
-{
-    if (sizeLimit == 0 || sizeLimit >= WorkBufferSize)
-        return;
-    const CountResult got = DosRead(reader.handle, {fileCopy, WorkBufferSize});
-    if (got.error == DosError::None && got.count < WorkBufferSize) {
-        reader.whole = true;
-        reader.size = got.count;
-        return;
-    }
-    // Larger than the listing said: read it window by window.
-    (void)DosSeek(reader.handle, 0, SeekOrigin::Start);
-}
+// The windows read the file through the handle; the platform's read cache
+// holds a small file, so that their many small reads and seeks cost the
+// machine little.
 
-uint32_t Read(FileReader& reader, uint8_t* out, uint32_t size)
+// The count read, 0 on an error.
+uint32_t Read(FileHandle handle, uint8_t* out, uint32_t size)
 {
-    if (!reader.whole) {
-        const CountResult got = DosRead(reader.handle, {out, size});
-        return got.error == DosError::None ? got.count : 0;
-    }
-    if (reader.position >= int64_t(reader.size))
-        return 0;
-    const uint32_t available = reader.size - uint32_t(reader.position);
-    const uint32_t count = size < available ? size : available;
-    std::memmove(out, fileCopy + reader.position, count);
-    reader.position += count;
-    return count;
+    const CountResult got = DosRead(handle, {out, size});
+    return got.error == DosError::None ? got.count : 0;
 }
 
 // As SeekOrRewind: a failed seek goes back to the start and gives 0.
-uint32_t Seek(FileReader& reader, int64_t offset, SeekOrigin origin)
+uint32_t Seek(FileHandle handle, int64_t offset, SeekOrigin origin)
 {
-    if (!reader.whole) {
-        if (offset < INT32_MIN || offset > INT32_MAX)
-            return SeekOrRewind(reader.handle, 0, SeekOrigin::Start);
-        return SeekOrRewind(reader.handle, int32_t(offset), origin);
-    }
-    const int64_t base = origin == SeekOrigin::Start ? 0 : origin == SeekOrigin::Current ? reader.position : reader.size;
-    const int64_t target = base + offset;
-    reader.position = target < 0 || target > int64_t(UINT32_MAX) ? 0 : target;
-    return uint32_t(reader.position);
+    if (offset < INT32_MIN || offset > INT32_MAX)
+        return SeekOrRewind(handle, 0, SeekOrigin::Start);
+    return SeekOrRewind(handle, int32_t(offset), origin);
 }
 
-uint32_t Position(FileReader& reader)
+uint32_t Position(FileHandle handle)
 {
-    if (reader.whole)
-        return uint32_t(reader.position);
-    return DosSeek(reader.handle, 0, SeekOrigin::Current).position;
+    return DosSeek(handle, 0, SeekOrigin::Current).position;
 }
 
-uint32_t Length(FileReader& reader)
+uint32_t Length(FileHandle handle)
 {
-    if (reader.whole)
-        return reader.size;
-    const uint32_t here = Position(reader);
-    const PositionResult end = DosSeek(reader.handle, 0, SeekOrigin::End);
-    (void)DosSeek(reader.handle, int32_t(here), SeekOrigin::Start);
+    const uint32_t here = Position(handle);
+    const PositionResult end = DosSeek(handle, 0, SeekOrigin::End);
+    (void)DosSeek(handle, int32_t(here), SeekOrigin::Start);
     return end.error == DosError::None ? end.position : 0;
 }
 
@@ -129,26 +87,11 @@ const SignatureRecord* Search(const uint8_t* bytes, uint32_t count)
     return FindSignature(bytes, uint16_t(count)).record;
 }
 
-void NoteCompression(std::span<const uint8_t> block)
+// The whole file from its start, in blocks.
+const SignatureRecord* ScanWhole(FileHandle handle)
 {
-    if (IsLzexeFile(block))
-        lzeDetected = 1;
-    if (IsPkliteFile(block))
-        pklDetected = 1;
-}
-
-// The whole file from the current position; from the copy when it holds it
-// (one block, as the block search would read it).
-const SignatureRecord* ScanWhole(FileReader& reader)
-{
-    if (!reader.whole) {
-        (void)SeekOrRewind(reader.handle, 0, SeekOrigin::Start);
-        return ScanWholeFile(reader.handle);
-    }
-    const std::span<const uint8_t> all{fileCopy, reader.size};
-    if (scanSettings.noDecompression == 0)
-        NoteCompression(all);
-    return Search(fileCopy, reader.size);
+    (void)SeekOrRewind(handle, 0, SeekOrigin::Start);
+    return ScanWholeFile(handle);
 }
 
 uint32_t StartWindowSize()
@@ -165,17 +108,17 @@ uint32_t EndWindowSize()
 
 // Mode 3: header window, then the entry window; a new-format program's
 // header first, then the DOS entry.
-const SignatureRecord* ScanExecutable(FileReader& reader)
+const SignatureRecord* ScanExecutable(FileHandle handle)
 {
     bool newFormatDone = false;
     for (;;) {
-        (void)Seek(reader, 0, SeekOrigin::Start);
-        const uint32_t count = Read(reader, workBuffer, StartWindowSize());
+        (void)Seek(handle, 0, SeekOrigin::Start);
+        const uint32_t count = Read(handle, workBuffer, StartWindowSize());
         const std::span<const uint8_t> header{workBuffer, count};
         if (count < 2 || workBuffer[0] != 'M' || workBuffer[1] != 'Z' || IsLzexeFile(header) ||
             IsPkliteFile(header)) {
             scanMode = 2;
-            return ScanWhole(reader);
+            return ScanWhole(handle);
         }
         if (count <= SmallestSearch)
             return nullptr;
@@ -194,21 +137,21 @@ const SignatureRecord* ScanExecutable(FileReader& reader)
             entry = (uint32_t(headerParagraphs) * 16 + uint32_t(Word(fields + 0x16)) * 16 + Word(fields + 0x14)) &
                     0xFFFFF;
         }
-        (void)Seek(reader, entry, SeekOrigin::Start);
+        (void)Seek(handle, entry, SeekOrigin::Start);
         uint8_t code[5] = {};
-        (void)Read(reader, code, 3);
+        (void)Read(handle, code, 3);
         uint32_t extra = 0;
         if (IsJump(code[0])) {
             extra = Word(code + 1);
         } else if (code[0] == 0x9A) {
-            (void)Read(reader, code + 3, 2);
+            (void)Read(handle, code + 3, 2);
             const uint16_t segment = Word(code + 3);
             extra = Word(code + 1) + (segment != 0 ? (uint32_t(segment) + headerParagraphs) * 16 : 0);
         }
         const uint32_t half = EndWindowSize() / 2;
         const uint32_t from = (entry > half ? entry - half : 0) + extra;
-        (void)Seek(reader, from, SeekOrigin::Start);
-        const uint32_t got = Read(reader, workBuffer, EndWindowSize());
+        (void)Seek(handle, from, SeekOrigin::Start);
+        const uint32_t got = Read(handle, workBuffer, EndWindowSize());
         if (got > 0)
             if (const SignatureRecord* found = Search(workBuffer, got))
                 return found;
@@ -217,39 +160,39 @@ const SignatureRecord* ScanExecutable(FileReader& reader)
     }
 }
 
-// Follows a chain of leading near jumps and calls; leaves the reader behind
+// Follows a chain of leading near jumps and calls; leaves the handle behind
 // the last three bytes read. A seek that lands elsewhere ends the chain.
-void FollowChain(FileReader& reader, uint8_t (&bytes)[3], uint32_t sizeLimit)
+void FollowChain(FileHandle handle, uint8_t (&bytes)[3], uint32_t sizeLimit)
 {
     for (;;) {
-        const uint32_t target = Position(reader) + Word(bytes + 1);
+        const uint32_t target = Position(handle) + Word(bytes + 1);
         if (sizeLimit != 0 && target > sizeLimit)
             return;
-        if (Seek(reader, target, SeekOrigin::Start) != target)
+        if (Seek(handle, target, SeekOrigin::Start) != target)
             return;
-        if (Read(reader, bytes, 3) == 0 || !IsJump(bytes[0]))
+        if (Read(handle, bytes, 3) == 0 || !IsJump(bytes[0]))
             return;
     }
 }
 
 // Mode 1: start window and end window.
-const SignatureRecord* ScanStartAndEnd(FileReader& reader, uint32_t sizeLimit)
+const SignatureRecord* ScanStartAndEnd(FileHandle handle, uint32_t sizeLimit)
 {
     uint8_t first[3] = {};
-    const uint32_t got = Read(reader, first, 3);
+    const uint32_t got = Read(handle, first, 3);
     if (got >= 2 && ((first[0] == 'M' && first[1] == 'Z') || (first[0] == 'Z' && first[1] == 'M'))) {
         scanMode = 3;
-        return ScanExecutable(reader);
+        return ScanExecutable(handle);
     }
     uint32_t count = 0;
     if (got > 0 && IsJump(first[0])) {
-        FollowChain(reader, first, sizeLimit);
-        const uint32_t p = Position(reader);
-        (void)Seek(reader, p > 512 ? p - 512 : 0, SeekOrigin::Start);
-        count = Read(reader, workBuffer, StartWindowSize());
+        FollowChain(handle, first, sizeLimit);
+        const uint32_t p = Position(handle);
+        (void)Seek(handle, p > 512 ? p - 512 : 0, SeekOrigin::Start);
+        count = Read(handle, workBuffer, StartWindowSize());
     } else {
         std::memcpy(workBuffer, first, 3);
-        const uint32_t more = Read(reader, workBuffer + 3, StartWindowSize() - 3);
+        const uint32_t more = Read(handle, workBuffer + 3, StartWindowSize() - 3);
         count = more > 0 ? more + 3 : 0;
     }
     const std::span<const uint8_t> start{workBuffer, count};
@@ -263,20 +206,20 @@ const SignatureRecord* ScanStartAndEnd(FileReader& reader, uint32_t sizeLimit)
     }
     if (const SignatureRecord* found = Search(workBuffer, count))
         return found;
-    const uint32_t length = Length(reader);
+    const uint32_t length = Length(handle);
     const uint32_t from = length > EndWindowSize() ? length - EndWindowSize() : StartWindowSize() - 10;
-    if (Seek(reader, from, SeekOrigin::Start) < 10)
+    if (Seek(handle, from, SeekOrigin::Start) < 10)
         return nullptr;
-    return Search(workBuffer, Read(reader, workBuffer, EndWindowSize()));
+    return Search(workBuffer, Read(handle, workBuffer, EndWindowSize()));
 }
 
-const SignatureRecord* ReadWindows(FileReader& reader, uint32_t sizeLimit, bool rescan)
+const SignatureRecord* ReadWindows(FileHandle handle, uint32_t sizeLimit, bool rescan)
 {
     if (scanMode == 2 || rescan || scanSettings.longScan != 0)
-        return ScanWhole(reader);
+        return ScanWhole(handle);
     if (scanMode == 3)
-        return ScanExecutable(reader);
-    return ScanStartAndEnd(reader, sizeLimit);
+        return ScanExecutable(handle);
+    return ScanStartAndEnd(handle, sizeLimit);
 }
 
 // Packed programs with nothing found as stored are unpacked and searched.
@@ -529,10 +472,7 @@ bool ScanPass(FileScan& scan, bool showName, uint16_t savedMode)
     compressionKind = CompressionKind::Plain;
     if (showName)
         ShowName(scan);
-    FileReader reader;
-    reader.handle = scan.handle;
-    LoadWhole(reader, scan.sizeLimit);
-    const SignatureRecord* found = ReadWindows(reader, scan.sizeLimit, scan.repairedBefore);
+    const SignatureRecord* found = ReadWindows(scan.handle, scan.sizeLimit, scan.repairedBefore);
     if (found == nullptr)
         found = ScanUnpacked(scan.handle);
     scanMode = savedMode;

@@ -1,7 +1,8 @@
-// The machine behind platform.h. Seen only by the two backends, main.cpp
-// and test set-up. The forwarding layer (platform.cpp) adds what is the same
-// on every machine: text-mode translation, the critical-error retry loop and
-// the pending control-break; a backend answers raw operations.
+// The machine behind platform.h. Seen only by the two backends, the
+// forwarding layer, main.cpp and test set-up. The forwarding layer
+// (platform.cpp and the files it names) adds what is the same on every
+// machine: text-mode translation, the critical-error retry loop, the pending
+// control-break and the read cache; a backend answers raw operations.
 #pragma once
 
 #include "platform/platform.h"
@@ -22,6 +23,7 @@ public:
     virtual HandleResult Duplicate(FileHandle handle) = 0;
     virtual DosError Delete(const char* path) = 0;
     virtual DosError Rename(const char* oldPath, const char* newPath) = 0;
+    virtual DosError Replace(const char* newPath, const char* path) = 0;
     virtual AttributeResult GetAttributes(const char* path) = 0;
     virtual DosError SetAttributes(const char* path, uint8_t attributes) = 0;
     virtual DosError CheckWritable(const char* path) = 0;

@@ -138,6 +138,11 @@ DosError DosClose(FileHandle handle);
 [[nodiscard]] DosError DosDelete(const char* path);
 // Never replaces an existing file: FileExists (as DOS's AccessDenied) then.
 [[nodiscard]] DosError DosRename(const char* oldPath, const char* newPath);
+// Puts the file newPath in the place of the existing file path in one step:
+// path then names newPath's bytes and time, newPath is gone, and path keeps
+// its own attributes (and host permission bits). An interruption leaves path
+// either as it was or replaced whole. Both must be files on one drive.
+[[nodiscard]] DosError DosReplace(const char* newPath, const char* path);
 [[nodiscard]] AttributeResult DosGetAttributes(const char* path);
 [[nodiscard]] DosError DosSetAttributes(const char* path, uint8_t attributes);
 [[nodiscard]] FileTimeResult DosGetFileTime(FileHandle handle);

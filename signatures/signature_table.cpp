@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "signatures/internal/builtin_data.h"
 #include "signatures/internal/search_index.h"
+#include "signatures/internal/signature_file.h"
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
@@ -308,16 +309,6 @@ uint16_t RestorePatterns()
     return count;
 }
 
-uint16_t LoadExternalSignatures()
-{
-    const uint16_t restored = RestorePatterns();
-    uint16_t wildcards = 0;
-    while (wildcards < WildcardTableSize && WildcardTable[wildcards].length != 0)
-        ++wildcards;
-    otherSignatureCount = uint16_t(DetectorRecordCount + wildcards);
-    return uint16_t(restored + otherSignatureCount);
-}
-
 void PrepareWildcardTable()
 {
     std::memset(firstByteCounts, 0, sizeof firstByteCounts);
@@ -377,7 +368,11 @@ uint16_t CountSignatures()
     uint16_t named = 0;
     while (named < SignatureTableSize && HasName(SignatureTable[named]))
         ++named;
-    return uint16_t(named + otherSignatureCount);
+    uint16_t addedWildcards = 0;
+    while (BuiltinWildcardSignatures + addedWildcards < WildcardTableSize &&
+           WildcardTable[BuiltinWildcardSignatures + addedWildcards].length != 0)
+        ++addedWildcards;
+    return uint16_t(named + otherSignatureCount + addedWildcards);
 }
 
 void ListSignatures()
@@ -429,4 +424,7 @@ void ResetSignatureState()
     std::memset(anchorPairMarks, 0, sizeof anchorPairMarks);
     wildcardAnchorCount = 0;
     unanchoredWildcardCount = 0;
+    ResetDisinfectionStrings();
+    ResetExternalSignatures();
+    ResetDetectorState();
 }

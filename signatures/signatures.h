@@ -123,21 +123,73 @@ struct Table2Node {
 };
 extern Table2Node TABLE2[256];   // head slots; further nodes are allocated
 
+// ---- Disinfection strings ----
+//
+// The moves that undo one virus in one kind of file: put back bytes the
+// virus saved in its body, then cut it off. Text form, e.g. for a COM file
+// whose first 4 bytes lie 25 bytes before the virus entry and which is cut
+// 43 bytes before it: "<CFFFFFFD54FFE70000>" (type, endCut, cutPoint, then
+// per copy a 1-digit length, a 4-digit source and a 4-digit destination).
+
+struct DisinfectionCopy {
+    uint16_t length = 0;       // bytes (0-15 in the text form)
+    int16_t source = 0;        // from the base
+    int16_t destination = 0;   // absolute file offset
+};
+inline constexpr size_t MaxDisinfectionCopies = 10;
+inline constexpr int16_t NoCut = -1;   // FFFFh in endCut or cutPoint
+struct DisinfectionString {
+    uint8_t type = 0;   // 'C' files that do not begin with "MZ", 'E' files that do
+    int16_t endCut = NoCut;     // with cutPoint FFFFh: cut at the end plus this
+    int16_t cutPoint = NoCut;   // cut at the base plus this
+    uint16_t count = 0;         // copies used
+    DisinfectionCopy operations[MaxDisinfectionCopies] = {};
+    // The next entry is the same text's string for the other kind of file.
+    bool pairedWithNext = false;
+};
+inline constexpr size_t BuiltinDisinfectionStrings = 11;
+inline constexpr size_t MaxExternalDisinfectionStrings = 20;
+inline constexpr size_t DisinfectionStringTableSize = BuiltinDisinfectionStrings + MaxExternalDisinfectionStrings;
+// Built-in entries 0-10, then the external ones.
+extern DisinfectionString DisinfectionStringTable[DisinfectionStringTableSize];
+extern uint16_t externalDisinfectionCount;   // 0-20
+
+// The parse position within one string's text; ReadHexField with n = 0
+// starts it again at the string's first character.
+struct HexFieldReader {
+    const char* text = "";
+    size_t position = 0;
+};
+// Reads the next n (1, 2 or 4) hexadecimal digits, either case. False, with
+// the position unmoved, when one of them is missing or no digit.
+[[nodiscard]] bool ReadHexField(HexFieldReader& reader, size_t n, uint16_t& value);
+// Stores the string that begins at text (a "<") in the next external entry,
+// when it is complete and well formed (a message otherwise). Returns the
+// position of the next "<", or the end of the text.
+const char* ParseDisinfectionString(const char* text);
+// Stores one string, and a second one when more text follows; returns the
+// number of external entries stored before the call. Whether anything was
+// stored shows in externalDisinfectionCount.
+uint16_t ParseDisinfectionStrings(const char* text);
+
 // ---- Preparation ----
 
 // High byte: sum of the ten bytes, low byte: their exclusive or.
 [[nodiscard]] uint16_t LookupKey(const uint8_t* tenBytes);
 // Turns the built-in patterns into plain form; returns the records processed.
 uint16_t RestorePatterns();
-// Restores the built-in patterns and counts otherSignatureCount; returns the
-// number of signatures in use. FIXME: the external signature file is read in
-// a later step of the program's growth; until then nothing is added.
+// Restores the built-in patterns, counts otherSignatureCount and reads the
+// signature file C:\TOLVA\TOLVA.VIR into the tables when there is one.
+// Returns the number of signatures in use: the built-in exact ones, the
+// added ones and otherSignatureCount.
 uint16_t LoadExternalSignatures();
+inline constexpr size_t MaxExternalSignatures = 64;
+extern uint16_t externalSignatureCount;   // signatures the file added
 void PrepareWildcardTable();
 void BuildLookupTables();
 void ReleaseTable2();
-// The number the start-up line shows: named exact records plus
-// otherSignatureCount.
+// The number the start-up line shows: named exact records, otherSignatureCount
+// and the wildcard records the signature file added.
 [[nodiscard]] uint16_t CountSignatures();
 // Prints the three groups of the signature list.
 void ListSignatures();
@@ -180,6 +232,23 @@ void FollowJumpChain(FileHandle file, uint8_t bytes[3]);
 // With found set, returns it and reads nothing; else runs the file detectors
 // in their fixed order and returns the first record one of them reports.
 [[nodiscard]] const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found);
+
+// ---- Special detectors ----
+
+// What the Maltese Amoeba detector read of the host program from the
+// decrypted virus body, for that virus's repair. Filled on every hit and
+// kept until the next one.
+struct AmoebaRepairData {
+    uint32_t virusOffset = 0;   // COM: where the leading jump leads; EXE: the entry offset
+    uint8_t hostBytes[3] = {};  // COM: the host's first three bytes
+    // EXE: the host's initial CS, IP, SS and SP (body words 37h, 35h, 174h, 176h).
+    uint16_t hostHeaderWords[4] = {};
+    bool exe = false;     // which of the two groups the hit filled
+    bool valid = false;   // false: the saved bytes lay beyond what was read; no repair
+};
+extern AmoebaRepairData amoebaRepairData;
+// Back to the start of a run: no repair data, the opcode table not yet built.
+void ResetDetectorState();
 
 // A known clean file that holds the bytes a detector looks for: each check is
 // count bytes expected at a file offset; a count of 0 ends the checks.

@@ -55,6 +55,15 @@ public:
     virtual DosError Delete(const PathComponents& path) = 0;
     // Never replaces an existing entry.
     virtual DosError Rename(const PathComponents& from, const PathComponents& to) = 0;
+    // Puts the file from in the place of the existing file to in one step
+    // (see DosReplace). A drive that cannot do that in one step answers
+    // InvalidFunction, so nothing is replaced there by halves.
+    virtual DosError Replace(const PathComponents& from, const PathComponents& to)
+    {
+        (void)from;
+        (void)to;
+        return DosError::InvalidFunction;
+    }
     virtual AttributeResult GetAttributes(const PathComponents& path) = 0;
     virtual DosError SetAttributes(const PathComponents& path, uint8_t attributes) = 0;
     // Every entry of a directory a listing may show, in listing order;

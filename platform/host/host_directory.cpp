@@ -315,6 +315,7 @@ public:
     OpenFileResult Create(const PathComponents& path, uint8_t attributes, bool exclusive) override;
     DosError Delete(const PathComponents& path) override;
     DosError Rename(const PathComponents& from, const PathComponents& to) override;
+    DosError Replace(const PathComponents& from, const PathComponents& to) override;
     AttributeResult GetAttributes(const PathComponents& path) override;
     DosError SetAttributes(const PathComponents& path, uint8_t attributes) override;
     DosError List(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out) override;
@@ -873,6 +874,39 @@ DosError HostDirectoryFileSystem::Rename(const PathComponents& from, const PathC
         keptAttributes.erase(kept);
         keptAttributes[target.key] = bits;
     }
+    return DosError::None;
+}
+
+// rename(2) puts the new file in place in one step. The new file takes the
+// old one's permission bits (and owner, where the host allows it) first, so
+// the replacement is never seen with others. A link is not replaced: that
+// would cut it from the file it leads to.
+DosError HostDirectoryFileSystem::Replace(const PathComponents& from, const PathComponents& to)
+{
+    if (from.empty() || to.empty())
+        return DosError::AccessDenied;
+    const Resolved source = Resolve(from, false);
+    if (source.error != DosError::None)
+        return source.error;
+    const Resolved target = Resolve(to, false);
+    if (target.error != DosError::None)
+        return target.error;
+    if (source.real.empty() || target.real.empty())
+        return DosError::FileNotFound;
+    if (!S_ISREG(source.status.st_mode) || !S_ISREG(target.status.st_mode) || source.entry != source.real ||
+        target.entry != target.real || source.real == target.real ||
+        (FileAttributes(target.real, target.status) & Attr::ReadOnly) != 0)
+        return DosError::AccessDenied;
+    if (writeProtected)
+        return DosError::WriteProtected;
+    Forget();
+    if (chmod(source.real.c_str(), target.status.st_mode & 07777) != 0)
+        return DosErrorFromErrno(errno, HostIo::Write);
+    if (lchown(source.real.c_str(), target.status.st_uid, target.status.st_gid) != 0 && errno != EPERM)
+        return DosErrorFromErrno(errno, HostIo::Write);
+    if (rename(source.real.c_str(), target.real.c_str()) != 0)
+        return DosErrorFromErrno(errno, HostIo::Write);
+    keptAttributes.erase(source.real);
     return DosError::None;
 }
 

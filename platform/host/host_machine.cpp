@@ -232,6 +232,7 @@ public:
     HandleResult Duplicate(FileHandle handle) override;
     DosError Delete(const char* path) override;
     DosError Rename(const char* oldPath, const char* newPath) override;
+    DosError Replace(const char* newPath, const char* path) override;
     AttributeResult GetAttributes(const char* path) override;
     DosError SetAttributes(const char* path, uint8_t attributes) override;
     DosError CheckWritable(const char* path) override;
@@ -616,6 +617,23 @@ DosError HostBackend::Rename(const char* oldText, const char* newText)
     if (to.letter != from.letter)
         return DosError::NotSameDevice;
     return files->Rename(from.components, to.components);
+}
+
+DosError HostBackend::Replace(const char* newText, const char* text)
+{
+    const DosPath from = ParseDosPath(newText, currentDrive, false);
+    const DosPath to = ParseDosPath(text, currentDrive, false);
+    DosError error = DosError::None;
+    if (DeviceOf(from, error) != Device::None || DeviceOf(to, error) != Device::None)
+        return DosError::AccessDenied;
+    DriveFileSystem* files = FilesOf(from, error);
+    if (files == nullptr)
+        return error;
+    if (to.error != DosError::None)
+        return to.error;
+    if (to.letter != from.letter)
+        return DosError::NotSameDevice;
+    return files->Replace(from.components, to.components);
 }
 
 AttributeResult HostBackend::GetAttributes(const char* text)

@@ -402,6 +402,39 @@ DosError SimMachine::Rename(const char* oldPath, const char* newPath)
     return DosError::None;
 }
 
+// Faults for SimOperation::Rename apply here too.
+DosError SimMachine::Replace(const char* newPath, const char* path)
+{
+    PathCheck from = CheckPath(*this, newPath, SimOperation::Rename);
+    if (from.error != DosError::None)
+        return from.error;
+    PathCheck to = CheckPath(*this, path, SimOperation::Rename);
+    if (to.error != DosError::None)
+        return to.error;
+    if (from.drive != to.drive)
+        return DosError::NotSameDevice;
+    SimDrive& drive = drives[from.drive];
+    auto source = drive.files.find(from.key);
+    auto target = drive.files.find(to.key);
+    if (source == drive.files.end() || target == drive.files.end())
+        return ParentExists(drive, to.key) ? DosError::FileNotFound : DosError::PathNotFound;
+    if (source == target || ((source->second.attributes | target->second.attributes) & Attr::Directory) != 0 ||
+        (target->second.attributes & Attr::ReadOnly) != 0)
+        return DosError::AccessDenied;
+    if (drive.readOnly)
+        return DosError::WriteProtected;
+    const uint8_t attributes = target->second.attributes;
+    target->second = std::move(source->second);
+    target->second.attributes = attributes;
+    drive.files.erase(source);
+    // Handles keep the name they were opened with, as a host handle keeps
+    // its file: one on the moved file now reads the replacement.
+    for (auto& [id, open] : openFiles)
+        if (open.drive == from.drive && open.key == from.key)
+            open.key = to.key;
+    return DosError::None;
+}
+
 AttributeResult SimMachine::GetAttributes(const char* path)
 {
     PathCheck check = CheckPath(*this, path, SimOperation::GetAttributes);

@@ -213,6 +213,7 @@ struct SimMachine : PlatformBackend {
     HandleResult Duplicate(FileHandle handle) override;
     DosError Delete(const char* path) override;
     DosError Rename(const char* oldPath, const char* newPath) override;
+    DosError Replace(const char* newPath, const char* path) override;
     AttributeResult GetAttributes(const char* path) override;
     DosError SetAttributes(const char* path, uint8_t attributes) override;
     DosError CheckWritable(const char* path) override;

@@ -129,11 +129,18 @@ inline Sector Infect(Sector clean, const char* virus, size_t at = 0x60)
 }
 
 // Loads the built-in signature tables and links the boot routines, as the
-// program's start-up does.
+// program's start-up does. A test without a machine of its own gets an
+// empty one for the load, which looks for the signature file.
 inline void LoadBuiltinSignatures()
 {
     ResetSignatureState();
+    PlatformBackend* const installed = InstalledBackend();
+    SimMachine empty;
+    if (installed == nullptr)
+        InstallBackend(&empty);
     (void)LoadExternalSignatures();
+    if (installed == nullptr)
+        InstallBackend(nullptr);
     PrepareWildcardTable();
     BuildLookupTables();
     (void)LinkBootDisinfectors();

@@ -187,6 +187,37 @@ TEST_P(PlatformConformance, RenameNeverReplaces)
     EXPECT_EQ(DosRename("C:\\NONE.COM", "C:\\B.COM"), DosError::FileNotFound);
 }
 
+TEST_P(PlatformConformance, ReplacePutsANewFileInPlaceKeepingAttributes)
+{
+    const auto drives = InstallDrives(GetParam(), {{"C:\\A.COM", Bytes(1, 2, 3)}, {"C:\\A.$$$", Bytes(9)}});
+    ASSERT_TRUE(drives);
+    ASSERT_EQ(DosSetAttributes("C:\\A.COM", Attr::Hidden), DosError::None);
+    const HandleResult fresh = DosOpen("C:\\A.$$$", OpenMode::ReadWrite);
+    ASSERT_EQ(fresh.error, DosError::None);
+    ASSERT_EQ(DosSetFileTime(fresh.handle, 0x6000, 0x2021), DosError::None);
+    (void)DosClose(fresh.handle);
+    EXPECT_EQ(DosReplace("C:\\A.$$$", "C:\\A.COM"), DosError::None);
+    EXPECT_EQ(ReadAll("C:\\A.COM"), Bytes(9));
+    EXPECT_EQ(DosGetAttributes("C:\\A.$$$").error, DosError::FileNotFound);
+    EXPECT_EQ(DosGetAttributes("C:\\A.COM").attributes & Attr::Hidden, Attr::Hidden);
+    const HandleResult replaced = DosOpen("C:\\A.COM", OpenMode::Read);
+    ASSERT_EQ(replaced.error, DosError::None);
+    const FileTimeResult time = DosGetFileTime(replaced.handle);
+    EXPECT_EQ(time.time, 0x6000);
+    EXPECT_EQ(time.date, 0x2021);
+    (void)DosClose(replaced.handle);
+    // Only an existing file is replaced, and never a read-only one.
+    EXPECT_EQ(DosReplace("C:\\A.COM", "C:\\NONE.COM"), DosError::FileNotFound);
+    EXPECT_EQ(DosReplace("C:\\NONE.$$$", "C:\\A.COM"), DosError::FileNotFound);
+    const HandleResult other = DosCreateNew("C:\\B.$$$");
+    ASSERT_EQ(other.error, DosError::None);
+    (void)DosClose(other.handle);
+    ASSERT_EQ(DosSetAttributes("C:\\A.COM", Attr::ReadOnly), DosError::None);
+    EXPECT_EQ(DosReplace("C:\\B.$$$", "C:\\A.COM"), DosError::AccessDenied);
+    EXPECT_EQ(ReadAll("C:\\A.COM"), Bytes(9));
+    ASSERT_EQ(DosSetAttributes("C:\\A.COM", 0), DosError::None);
+}
+
 TEST_P(PlatformConformance, ZeroByteWriteCutsTheFileAtThePosition)
 {
     const auto drives = InstallDrives(GetParam(), {{"C:\\A.COM", Bytes(1, 2, 3, 4, 5)}});

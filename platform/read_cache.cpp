@@ -1,0 +1,261 @@
+// The read cache of binary read-only handles.
+//
+// A small file opened for reading in binary mode is held in memory as it is
+// read, so that the scan's windows and detectors, which read and seek many
+// times in one file, cost the machine a read or two. One handle at a time,
+// the most recent such open. The handle's first successful read still goes
+// to the machine as asked (so its errors and retries are the machine's own);
+// after it the file's size is taken and the cache serves the handle: what
+// the first read brought is kept, and a part not yet held is read from the
+// machine once, a few KB at a time. Anything that could change the file's
+// bytes or share the handle's position drops the cache first and moves the
+// machine's position to the cached one, so the handle goes on uncached as if
+// it had never been cached; so does a read of the cache's own that fails.
+#include "platform/internal/read_cache.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/internal/critical_retry.h"
+
+namespace {
+
+constexpr uint32_t ReadCacheBytes = 64 * 1024;
+constexpr uint32_t CacheBlockBytes = 1024;      // the unit of what is held
+constexpr uint32_t CacheLoadBytes = 4 * 1024;   // the least read from the machine at once
+static_assert(ReadCacheBytes / CacheBlockBytes <= 64, "one bit per block in ReadCache::held");
+
+struct ReadCache {
+    int32_t value = -1;        // the handle; -1: none
+    bool filled = false;       // size known, the cache serves the handle
+    bool positionKnown = true; // before filling: position is the machine's
+    uint32_t position = 0;
+    uint32_t size = 0;
+    int64_t machinePosition = -1;   // while filled: the machine's position, -1 unknown
+    uint64_t held = 0;              // bit b: block b's bytes are in readCacheBytes
+};
+ReadCache readCache;
+uint8_t readCacheBytes[ReadCacheBytes];
+
+bool IsCached(FileHandle handle)
+{
+    return readCache.filled && handle.IsOpen() && readCache.value == handle.value;
+}
+
+// Moves the machine's position to position, in two steps past 2 GB.
+void SeekMachineTo(FileHandle handle, uint32_t position)
+{
+    const uint32_t first = std::min<uint32_t>(position, INT32_MAX);
+    (void)InstalledBackend()->Seek(handle, int32_t(first), SeekOrigin::Start);
+    if (position > first)
+        (void)InstalledBackend()->Seek(handle, int32_t(position - first), SeekOrigin::Current);
+}
+
+// Marks the blocks lying wholly in [start, end) as held; the last block of
+// the file ends at the file's end.
+void MarkHeld(uint32_t start, uint32_t end)
+{
+    for (uint32_t block = (start + CacheBlockBytes - 1) / CacheBlockBytes; block * CacheBlockBytes < end; ++block)
+        if (std::min(readCache.size, (block + 1) * CacheBlockBytes) <= end)
+            readCache.held |= uint64_t(1) << block;
+}
+
+bool Held(uint32_t block)
+{
+    return ((readCache.held >> block) & 1) != 0;
+}
+
+// Reads blocks first..last (and on to CacheLoadBytes) from the machine.
+bool LoadBlocks(FileHandle handle, uint32_t first, uint32_t last)
+{
+    const uint32_t start = first * CacheBlockBytes;
+    const uint32_t end = std::min(readCache.size, std::max((last + 1) * CacheBlockBytes, start + CacheLoadBytes));
+    if (readCache.machinePosition != int64_t(start)) {
+        readCache.machinePosition = -1;
+        if (InstalledBackend()->Seek(handle, int32_t(start), SeekOrigin::Start).error != DosError::None)
+            return false;
+        readCache.machinePosition = start;
+    }
+    const CountResult got = InstalledBackend()->Read(handle, {readCacheBytes + start, end - start});
+    if (got.error != DosError::None) {
+        readCache.machinePosition = -1;
+        return false;
+    }
+    readCache.machinePosition = start + got.count;
+    if (got.count != end - start)
+        return false;
+    MarkHeld(start, end);
+    return true;
+}
+
+// After the first successful read of the candidate: takes the file's size
+// and keeps what was read, when the file has 1 to 64 KB. Otherwise the
+// handle stays uncached at its position. A size of 0 is never cached (a
+// device reads as empty too). atEnd: the read came back short, so it ended
+// at the end of the file.
+void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead, bool atEnd)
+{
+    uint32_t here = readCache.position;
+    if (!readCache.positionKnown) {
+        const PositionResult current = InstalledBackend()->Seek(handle, 0, SeekOrigin::Current);
+        if (current.error != DosError::None) {
+            readCache = {};
+            return;
+        }
+        here = current.position;
+    }
+    uint32_t size = here;
+    if (!atEnd) {
+        const PositionResult end = InstalledBackend()->Seek(handle, 0, SeekOrigin::End);
+        if (end.error != DosError::None) {
+            readCache = {};
+            return;
+        }
+        size = end.position;
+        if (size == 0 || size > ReadCacheBytes || here > size) {
+            SeekMachineTo(handle, here);
+            readCache = {};
+            return;
+        }
+    } else if (size == 0 || size > ReadCacheBytes) {
+        readCache = {};
+        return;
+    }
+    readCache.filled = true;
+    readCache.position = here;
+    readCache.size = size;
+    readCache.machinePosition = size;
+    readCache.held = 0;
+    const uint32_t start = here - uint32_t(justRead.size());
+    if (!justRead.empty()) {
+        std::memcpy(readCacheBytes + start, justRead.data(), justRead.size());
+        MarkHeld(start, here);
+    }
+}
+
+// False when a part had to be read and the machine failed: the caller then
+// reads uncached.
+bool ReadCached(FileHandle handle, std::span<uint8_t> buffer, CountResult& result)
+{
+    result = {};
+    if (readCache.position >= readCache.size || buffer.empty())
+        return true;
+    const uint32_t n = uint32_t(std::min<size_t>(buffer.size(), readCache.size - readCache.position));
+    const uint32_t firstBlock = readCache.position / CacheBlockBytes;
+    const uint32_t lastBlock = (readCache.position + n - 1) / CacheBlockBytes;
+    uint32_t firstMissing = firstBlock;
+    while (firstMissing <= lastBlock && Held(firstMissing))
+        ++firstMissing;
+    if (firstMissing <= lastBlock) {
+        uint32_t lastMissing = lastBlock;
+        while (Held(lastMissing))
+            --lastMissing;
+        if (!LoadBlocks(handle, firstMissing, lastMissing))
+            return false;
+    }
+    std::memcpy(buffer.data(), readCacheBytes + readCache.position, n);
+    readCache.position += n;
+    result = {DosError::None, n};
+    return true;
+}
+
+}  // namespace
+
+void ResetReadCache()
+{
+    readCache = {};
+}
+
+void BeginReadCache(FileHandle handle)
+{
+    DropReadCache();
+    readCache.value = handle.value;
+}
+
+void DropReadCache()
+{
+    if (readCache.filled && readCache.machinePosition != int64_t(readCache.position))
+        SeekMachineTo({readCache.value}, readCache.position);
+    readCache = {};
+}
+
+void DropReadCacheOf(FileHandle handle)
+{
+    if (IsReadCacheCandidate(handle))
+        DropReadCache();   // the copy shares the machine's position
+}
+
+void ForgetReadCacheOf(FileHandle handle)
+{
+    if (IsReadCacheCandidate(handle))
+        readCache = {};
+}
+
+bool IsReadCacheCandidate(FileHandle handle)
+{
+    return handle.IsOpen() && readCache.value == handle.value;
+}
+
+bool ReadFromCache(FileHandle handle, std::span<uint8_t> buffer, CountResult& result)
+{
+    if (!IsCached(handle))   // never a text handle
+        return false;
+    if (ReadCached(handle, buffer, result))
+        return true;
+    DropReadCache();
+    return false;
+}
+
+CountResult ReadCandidate(FileHandle handle, std::span<uint8_t> buffer)
+{
+    const CountResult got = WithCriticalRetry([&] {
+        const CountResult attempt = InstalledBackend()->Read(handle, buffer);
+        if (attempt.error != DosError::None)
+            readCache.positionKnown = false;   // a failed read may have moved it
+        return attempt;
+    });
+    if (got.error != DosError::None)
+        return {got.error, 0};
+    readCache.position += got.count;
+    // A short read that moved ended at the end of the file; one past the end
+    // reads nothing and tells no size.
+    FillReadCache(handle, buffer.first(got.count), got.count > 0 && got.count < buffer.size());
+    return got;
+}
+
+bool SeekInCache(FileHandle handle, int32_t offset, SeekOrigin origin, PositionResult& result)
+{
+    if (IsCached(handle)) {   // never a text handle
+        const int64_t base = origin == SeekOrigin::Start     ? 0
+                             : origin == SeekOrigin::Current ? int64_t(readCache.position)
+                                                             : int64_t(readCache.size);
+        const int64_t target = base + offset;
+        if (target >= 0 && target <= int64_t(UINT32_MAX)) {
+            readCache.position = uint32_t(target);
+            result = {DosError::None, readCache.position};
+            return true;
+        }
+        // Out of range: refused as every machine refuses it, the position
+        // left as it was and told.
+        result = {DosError::InvalidFunction, readCache.position};
+        return true;
+    }
+    if (IsReadCacheCandidate(handle) && readCache.positionKnown &&
+        ((origin == SeekOrigin::Start && offset >= 0 && uint32_t(offset) == readCache.position) ||
+         (origin == SeekOrigin::Current && offset == 0))) {
+        result = {DosError::None, readCache.position};   // no move: as the machine would answer
+        return true;
+    }
+    return false;
+}
+
+void NoteMachineSeek(FileHandle handle, const PositionResult& moved)
+{
+    if (!IsReadCacheCandidate(handle))
+        return;
+    if (moved.error == DosError::None)
+        readCache.position = moved.position;
+    else
+        readCache.positionKnown = false;
+}
