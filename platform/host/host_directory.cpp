@@ -891,22 +891,33 @@ DosError HostDirectoryFileSystem::Replace(const PathComponents& from, const Path
     const Resolved target = Resolve(to, false);
     if (target.error != DosError::None)
         return target.error;
-    if (source.real.empty() || target.real.empty())
+    if (!source.usable || !target.usable)
         return DosError::FileNotFound;
-    if (!S_ISREG(source.status.st_mode) || !S_ISREG(target.status.st_mode) || source.entry != source.real ||
-        target.entry != target.real || source.real == target.real ||
-        (FileAttributes(target.real, target.status) & Attr::ReadOnly) != 0)
+    if (!S_ISREG(source.status.st_mode) || !S_ISREG(target.status.st_mode) || source.link || target.link ||
+        (source.status.st_ino == target.status.st_ino && source.status.st_dev == target.status.st_dev) ||
+        (FileAttributes(target.key, target.status) & Attr::ReadOnly) != 0)
         return DosError::AccessDenied;
     if (writeProtected)
         return DosError::WriteProtected;
     Forget();
-    if (chmod(source.real.c_str(), target.status.st_mode & 07777) != 0)
+    // The new file's bits are set through a handle on it, never by name.
+    const int fd = openat(source.parent->fd, source.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st = {};
+    if (fd < 0)
         return DosErrorFromErrno(errno, HostIo::Write);
-    if (lchown(source.real.c_str(), target.status.st_uid, target.status.st_gid) != 0 && errno != EPERM)
+    DosError result = DosError::None;
+    if (fstat(fd, &st) != 0 || st.st_ino != source.status.st_ino || !S_ISREG(st.st_mode))
+        result = DosError::AccessDenied;
+    else if (fchmod(fd, target.status.st_mode & 07777) != 0)
+        result = DosErrorFromErrno(errno, HostIo::Write);
+    else if (fchown(fd, target.status.st_uid, target.status.st_gid) != 0 && errno != EPERM)
+        result = DosErrorFromErrno(errno, HostIo::Write);
+    close(fd);
+    if (result != DosError::None)
+        return result;
+    if (renameat(source.parent->fd, source.name.c_str(), target.parent->fd, target.name.c_str()) != 0)
         return DosErrorFromErrno(errno, HostIo::Write);
-    if (rename(source.real.c_str(), target.real.c_str()) != 0)
-        return DosErrorFromErrno(errno, HostIo::Write);
-    keptAttributes.erase(source.real);
+    keptAttributes.erase(source.key);
     return DosError::None;
 }
 
