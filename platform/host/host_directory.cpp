@@ -324,6 +324,13 @@ public:
                           std::vector<DriveEntry>& out) override;
     DosError CheckWritable(const PathComponents& directory) override;
     uint64_t SkippedEntries() const override { return skipped.size(); }
+    std::string HostPathOf(const PathComponents& path) override
+    {
+        const Resolved found = Resolve(path, true, false);
+        if (found.error != DosError::None)
+            return {};
+        return root == "/" ? found.key : found.key == "/" ? root : root + found.key;
+    }
 
 private:
     // The names of one host directory, as last read.

@@ -45,6 +45,10 @@ public:
     // names, devices and pipes, links leading out of the drive, directories
     // on another file system), each counted once.
     [[nodiscard]] virtual uint64_t SkippedEntries() const = 0;
+    // The host path a DOS path names (the entry itself, a link not
+    // followed; a missing last name in upper case); empty when a directory
+    // on the way is missing.
+    virtual std::string HostPathOf(const PathComponents& path) = 0;
 };
 
 // The directory must exist; nullptr with a message in error otherwise.
