@@ -361,8 +361,9 @@ private:
     }
     // The directory name in parent, entered without following a link and
     // only on the root's file system; nullptr when it is none of that.
+    // named: the entry's status as just looked up in parent (no link followed).
     DirectoryHandle Enter(const DirectoryHandle& parent, const std::string& key, const std::string& name,
-                          struct stat& status);
+                          const struct stat& named, struct stat& status);
     // The handle of a resolved entry that is a directory.
     DirectoryHandle EnterResolved(const Resolved& found, struct stat& status);
     // statLast false: the last component is only found, not looked up on
@@ -404,6 +405,8 @@ private:
     struct HeldSlot {
         std::string key;
         DirectoryHandle handle;
+        dev_t device = 0;
+        ino_t inode = 0;
         uint64_t lastUse = 0;
     };
     static constexpr size_t HeldHandles = 32;
@@ -416,17 +419,16 @@ private:
 constexpr uint8_t KeptBits = Attr::Hidden | Attr::System | Attr::Archive;
 
 DirectoryHandle HostDirectoryFileSystem::Enter(const DirectoryHandle& parent, const std::string& key,
-                                               const std::string& name, struct stat& status)
+                                               const std::string& name, const struct stat& named, struct stat& status)
 {
     HeldSlot* slot = &held[0];
     for (HeldSlot& candidate : held) {
         if (candidate.handle != nullptr && candidate.key == key) {
-            // Still the directory of that name? Otherwise it is entered anew.
-            struct stat named = {};
-            if (fstat(candidate.handle->fd, &status) == 0 &&
-                fstatat(parent->fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                named.st_ino == status.st_ino && named.st_dev == status.st_dev) {
+            // Still the directory of that name: the handle serves; otherwise
+            // the name is entered anew.
+            if (named.st_ino == candidate.inode && named.st_dev == candidate.device) {
                 candidate.lastUse = ++useCounter;
+                status = named;
                 return candidate.handle;
             }
             candidate = {};
@@ -441,7 +443,7 @@ DirectoryHandle HostDirectoryFileSystem::Enter(const DirectoryHandle& parent, co
     if (handle->fd < 0 || fstat(handle->fd, &status) != 0 || !S_ISDIR(status.st_mode) ||
         status.st_dev != rootDevice)
         return nullptr;
-    *slot = {key, handle, ++useCounter};
+    *slot = {key, handle, status.st_dev, status.st_ino, ++useCounter};
     return handle;
 }
 
@@ -454,7 +456,7 @@ DirectoryHandle HostDirectoryFileSystem::EnterResolved(const Resolved& found, st
     }
     if (!found.usable || found.link || !S_ISDIR(found.status.st_mode))
         return nullptr;
-    return Enter(found.parent, found.key, found.name, status);
+    return Enter(found.parent, found.key, found.name, found.status, status);
 }
 
 // The names of a host directory in byte order (empty when unreadable).
@@ -639,7 +641,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             // A link is never a directory of the walk.
             if (!looked || !S_ISDIR(st.st_mode) || st.st_dev != rootDevice)
                 return Failed(DosError::PathNotFound);
-            DirectoryHandle child = Enter(directory, entryKey, name, directoryStatus);
+            DirectoryHandle child = Enter(directory, entryKey, name, st, directoryStatus);
             if (child == nullptr)
                 return Failed(DosError::PathNotFound);
             directory = std::move(child);
