@@ -720,7 +720,8 @@ OpenFileResult HostDirectoryFileSystem::OpenEntry(const Resolved& found, OpenMod
         if (readable >= 0 && fstat(readable, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
             (st.st_mode & S_IWUSR) == 0 && fchmod(readable, (st.st_mode & 07777) | S_IWUSR) == 0) {
             const std::string self = "/proc/self/fd/" + std::to_string(readable);
-            fd = open(self.c_str(), (flags & ~(O_CREAT | O_EXCL)) | O_NOFOLLOW);
+            // The descriptor's own link names that very file: no name is looked up again.
+            fd = open(self.c_str(), flags & ~(O_CREAT | O_EXCL));
             const int failure = errno;
             (void)fchmod(readable, st.st_mode & 07777);
             errno = failure;
