@@ -20,6 +20,9 @@ struct Target {
 };
 const Target Targets[] = {
     {"extra_signatures", FuzzExtraSignatures},
+    {"lzexe", FuzzLzexe},
+    {"pklite", FuzzPklite},
+    {"fat", FuzzFatImage},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)
