@@ -723,8 +723,9 @@ DosError HostBackend::CheckWritable(const char* text)
         return DosError::InvalidDrive;
     if (drive.readOnly)
         return DosError::WriteProtected;
-    if (drive.files == nullptr)
-        return drive.disk->writeProtected ? DosError::WriteProtected : DosError::None;
+    // Files on the image are written to the image.
+    if (drive.files == nullptr || drive.filesFromImage)
+        return drive.disk != nullptr && drive.disk->writeProtected ? DosError::WriteProtected : DosError::None;
     const PathComponents directory(path.components.begin(), path.components.end() - (path.components.empty() ? 0 : 1));
     error = drive.files->CheckWritable(directory);
     return error;
