@@ -496,7 +496,10 @@ TEST_F(PipelineTest, SingleFileReportsItsRepair)
     EXPECT_EQ(FileBytes(sim, "C:\\SUB\\V.COM"), std::vector<uint8_t>(8000));
 }
 
-TEST(CanRepairFile, OnlyFileRecordsWithAFileRoutine)
+// On a machine without an inoculation file, so only a routine can repair.
+class RepairQuestion : public SimTest {};
+
+TEST_F(RepairQuestion, OnlyFileRecordsWithAFileRoutine)
 {
     struct Case {
         const char* name;
