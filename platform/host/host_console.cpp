@@ -622,12 +622,14 @@ bool WriteScreenFile()
         text += "\n";
     }
     const std::string& path = console.screenFile;
+    // A path that is no regular file (a device such as /dev/null, a pipe, a
+    // link) is written in place: a rename would replace it with a file.
     struct stat st = {};
-    const bool inPlace = stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    const bool inPlace = lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
     bool written = false;
     if (inPlace) {
         // Non-blocking, so that a pipe nobody reads fails instead of waiting.
-        const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd >= 0) {
             fcntl(fd, F_SETFL, 0);
             errno = 0;
