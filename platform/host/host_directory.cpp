@@ -66,6 +66,9 @@ public:
     }
     ~HostFile() override { (void)Close(); }
 
+    int64_t SizeAtOpen() const override { return sizeAtOpen; }
+    int64_t sizeAtOpen = -1;   // from the open's status of the file
+
     CountResult Read(std::span<uint8_t> buffer) override
     {
         if (!canRead)
@@ -589,7 +592,9 @@ OpenFileResult HostDirectoryFileSystem::OpenListedForReading(const std::string& 
         return {DosError::FileNotFound, nullptr};
     }
     // O_NONBLOCK has no effect on reading a regular file, so it can stay.
-    return {DosError::None, std::make_unique<HostFile>(fd, true, false, writeProtected)};
+    auto file = std::make_unique<HostFile>(fd, true, false, writeProtected);
+    file->sizeAtOpen = int64_t(st.st_size);
+    return {DosError::None, std::move(file)};
 }
 
 OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMode mode)

@@ -236,6 +236,7 @@ public:
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override;
     CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) override;
     PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override;
+    int64_t SizeAtOpen(FileHandle handle) override;
     DosError Close(FileHandle handle) override;
     HandleResult Duplicate(FileHandle handle) override;
     DosError Delete(const char* path) override;
@@ -598,6 +599,12 @@ PositionResult HostBackend::Seek(FileHandle handle, int32_t offset, SeekOrigin o
 {
     DriveFile* file = FileOf(handle);
     return file != nullptr ? file->Seek(offset, origin) : PositionResult{DosError::InvalidHandle, 0};
+}
+
+int64_t HostBackend::SizeAtOpen(FileHandle handle)
+{
+    const DriveFile* file = FileOf(handle);
+    return file != nullptr ? file->SizeAtOpen() : -1;
 }
 
 DosError HostBackend::Close(FileHandle handle)
