@@ -30,8 +30,11 @@ namespace {
 constexpr uint32_t ReadCacheBytes = 64 * 1024;
 constexpr uint32_t CacheBlockBytes = 1024;      // the unit of what is held
 constexpr uint32_t CacheLoadBytes = 4 * 1024;   // the least read from the machine at once
-constexpr uint32_t SmallRestBytes = 8 * 1024;   // a first read brings up to this much whole
-constexpr uint32_t TailBytes = 6 * 1024;        // the end read to check a size told at the open
+// A scan reads the first KB or two and the last 4 KB of a file; every byte
+// brought beyond that is copied for nothing.
+constexpr uint32_t FirstBlockBytes = 2 * 1024;  // the least a first read brings
+constexpr uint32_t SmallRestBytes = 6 * 1024;   // a first read brings up to this much whole
+constexpr uint32_t TailBytes = 4 * 1024;        // the end read to check a size told at the open
 static_assert(ReadCacheBytes / CacheBlockBytes <= 64, "one bit per block in ReadCache::held");
 
 struct ReadCache {
@@ -206,7 +209,7 @@ bool ReadFirstBlock(FileHandle handle, std::span<uint8_t> buffer, CountResult& r
 {
     const uint32_t told = uint32_t(readCache.sizeAtOpen);
     const uint32_t start = readCache.position;   // below told
-    uint32_t end = uint32_t(std::min<uint64_t>(told, start + std::max<uint64_t>(buffer.size(), CacheLoadBytes)));
+    uint32_t end = uint32_t(std::min<uint64_t>(told, start + std::max<uint64_t>(buffer.size(), FirstBlockBytes)));
     if (told - start <= SmallRestBytes)
         end = told;
     const bool checksEnd = end == told;

@@ -431,8 +431,9 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
     }
     currentDrive = UpperAscii(options.currentDrive);
 
-    memory.assign(LowMemoryBytes, 0);
+    // Without a snapshot low memory reads as zeros, and nothing is held for it.
     if (!options.memoryFile.empty()) {
+        memory.assign(LowMemoryBytes, 0);
         std::vector<uint8_t> snapshot;
         if (!ReadSmallFile(options.memoryFile, LowMemoryBytes, snapshot)) {
             error = "cannot read memory snapshot " + options.memoryFile;
@@ -1051,7 +1052,8 @@ uint32_t HostBackend::ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> o
     if (linearAddress >= LowMemoryBytes)
         return 0;
     const uint32_t available = std::min<uint64_t>(out.size(), LowMemoryBytes - linearAddress);
-    std::copy_n(memory.begin() + linearAddress, available, out.begin());
+    if (!memory.empty())
+        std::copy_n(memory.begin() + linearAddress, available, out.begin());
     return available;
 }
 
