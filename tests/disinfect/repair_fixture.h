@@ -150,17 +150,25 @@ inline std::string LastLog()
     return LogLineCount() == 0 ? std::string() : std::string(LogLine(uint16_t(LogLineCount() - 1)));
 }
 
+// The date and time an infected file is given, to see whether a repair
+// keeps them.
+inline constexpr uint16_t InfectedTime = 0x6A5B;   // 13:18:54
+inline constexpr uint16_t InfectedDate = 0x1C2E;   // 1994-01-14
+
 // Puts infected at path and scans it as a whole file with -BD, then again
 // with D answered in the alert. Each time the file must become expected,
-// the rescan find nothing, and the summary count one virus removed.
+// the rescan find nothing, and the summary count one virus removed; with
+// keepsTime the file keeps its date and time.
 inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& infected,
-                           const std::vector<uint8_t>& expected, const char* virus)
+                           const std::vector<uint8_t>& expected, const char* virus, bool keepsTime = false)
 {
     for (const bool alert : {false, true}) {
         SCOPED_TRACE(alert ? "D in the alert" : "-BD");
         ResetRunState();
         sim.transcript.clear();
         AddFile(sim, path, infected);
+        sim.FindFile(path)->time = InfectedTime;
+        sim.FindFile(path)->date = InfectedDate;
         scanSettings.batchMode = alert ? 0 : 1;
         scanSettings.batchAction = BatchActionCode::Disinfect;
         if (alert)
@@ -170,6 +178,10 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
         const std::string name = Name(path);
         EXPECT_EQ(ScanFile(directory.c_str(), name.c_str(), false, 0), ScanResult::Infected);
         EXPECT_EQ(FileBytes(sim, path), expected);
+        if (keepsTime) {
+            EXPECT_EQ(sim.FindFile(path)->time, InfectedTime);
+            EXPECT_EQ(sim.FindFile(path)->date, InfectedDate);
+        }
         EXPECT_EQ(scanCounters.virusesRemoved, 1);
         EXPECT_EQ(scanCounters.filesCleaned, 1);
         EXPECT_EQ(LastLog(), path + ".\r\n   Was infected with the " + virus + " virus. Disinfected.");
