@@ -52,6 +52,13 @@ bool AllChecksHold(FileHandle file, const CleanFileException& entry)
 
 }  // namespace
 
+AmoebaRepairData amoebaRepairData;
+
+void ResetDetectorState()
+{
+    amoebaRepairData = {};
+}
+
 const CleanFileException CleanFileExceptions[] = {
     {"Holo (W)", {{120944, sizeof HoloFirst, HoloFirst}, {}}},
     {"Holo (W)", {{58550, sizeof HoloSecond, HoloSecond}, {}}},

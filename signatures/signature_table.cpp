@@ -426,4 +426,5 @@ void ResetSignatureState()
     unanchoredWildcardCount = 0;
     ResetDisinfectionStrings();
     ResetExternalSignatures();
+    ResetDetectorState();
 }

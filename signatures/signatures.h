@@ -233,6 +233,23 @@ void FollowJumpChain(FileHandle file, uint8_t bytes[3]);
 // in their fixed order and returns the first record one of them reports.
 [[nodiscard]] const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found);
 
+// ---- Special detectors ----
+
+// What the Maltese Amoeba detector read of the host program from the
+// decrypted virus body, for that virus's repair. Filled on every hit and
+// kept until the next one.
+struct AmoebaRepairData {
+    uint32_t virusOffset = 0;   // COM: where the leading jump leads; EXE: the entry offset
+    uint8_t hostBytes[3] = {};  // COM: the host's first three bytes
+    // EXE: the host's initial CS, IP, SS and SP (body words 37h, 35h, 174h, 176h).
+    uint16_t hostHeaderWords[4] = {};
+    bool exe = false;     // which of the two groups the hit filled
+    bool valid = false;   // false: the saved bytes lay beyond what was read; no repair
+};
+extern AmoebaRepairData amoebaRepairData;
+// Back to the start of a run: no repair data, the opcode table not yet built.
+void ResetDetectorState();
+
 // A known clean file that holds the bytes a detector looks for: each check is
 // count bytes expected at a file offset; a count of 0 ends the checks.
 struct CleanFileCheck {
