@@ -115,6 +115,19 @@ void ExamineRecord(const char* target, const char* label)
     if (repaired)
         AddCount(scanCounters.bootRecordsRepaired);
 
+    const bool partition = std::strcmp(label, "Partition") == 0;
+    const char drive[3] = {letter, ':', '\0'};
+    FindingRecord finding;
+    finding.object = partition ? FindingObject::PartitionRecord : FindingObject::BootRecord;
+    finding.dosPath = drive;
+    finding.virusName = record.name;
+    finding.method = partition ? FindingMethod::PartitionRecord : FindingMethod::BootRecord;
+    finding.source = SignatureSourceOf(record);
+    finding.action = repaired                                           ? FindingAction::Disinfected
+                     : repairable && choice == 'D' && HasBootRoutine(record) ? FindingAction::RepairFailed
+                                                                              : FindingAction::None;
+    ReportFinding(finding);
+
     char line[160];
     std::snprintf(line, sizeof line, "%s Record on Drive %c:\r\n   %s infected with the %s virus. %s", label, letter,
                   repaired ? "Was" : "Is", record.name, repaired ? "Disinfected." : "");

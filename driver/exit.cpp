@@ -26,8 +26,42 @@ uint8_t ExitStatusFor(uint8_t code)
     return uint8_t(code | counters.ExitFlags);
 }
 
+namespace {
+
+// Set as the run ends through ExitProgram after a whole scan: not aborted,
+// and not one of the failures that end with 1 (the end answer at the
+// diskette prompt is a normal end).
+bool runCompleted = false;
+
+uint32_t Count(int16_t counter)
+{
+    return uint16_t(counter);
+}
+
+}  // namespace
+
+bool endedAtDiskPrompt = false;
+
+RunSummary RunSummaryNow()
+{
+    const ScanCounters& counters = scanCounters;
+    RunSummary summary;
+    summary.directoriesExamined = Count(counters.directoriesExamined);
+    summary.filesExamined = Count(counters.filesExamined);
+    summary.filesInfected = Count(counters.filesInfected);
+    summary.virusesRemoved = Count(counters.virusesRemoved);
+    summary.filesDeleted = Count(counters.filesDeleted);
+    summary.filesUncertain = Count(counters.filesUncertain);
+    summary.bootRecordsInfected = Count(counters.bootRecordsInfected);
+    summary.bootRecordsRepaired = Count(counters.bootRecordsRepaired);
+    summary.memoryVirusesFound = Count(counters.memoryVirusesFound);
+    summary.completed = runCompleted;
+    return summary;
+}
+
 void ExitProgram(uint8_t code)
 {
+    runCompleted = scanCounters.scanAborted == 0 && (code != 1 || endedAtDiskPrompt);
     WipeSignaturePatterns();
     ClearLogBook();
     DosExit(ExitStatusFor(code));

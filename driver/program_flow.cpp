@@ -216,6 +216,7 @@ uint16_t ScanModeFile(const std::string& path)
 void StartUp(std::vector<const char*>& args)
 {
     SetBreakHook(BreakHandler);
+    SetRunSummarySource(RunSummaryNow);
     scanCounters.ExitFlags = 0;
     screenRows = ReadScreenRows();
     DosDiskReset();

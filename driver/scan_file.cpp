@@ -284,6 +284,8 @@ struct FileScan {
     bool logged = false;
     bool counted = false;
     bool repairedBefore = false;   // some earlier pass disinfected the file
+    bool repairFailed = false;     // this pass tried a repair and it failed
+    FindingMethod method = FindingMethod::WindowSearch;   // of this pass's finding
     int pass = 0;
     uint16_t result = ScanResult::Clean;
 };
@@ -352,14 +354,49 @@ bool RunMayChangeFiles()
     return !(scanSettings.batchMode != 0 && scanSettings.batchAction == BatchActionCode::NoAction);
 }
 
-void AppendCompressionNote(char* line, size_t size)
+// "LZE Before Compression" and the like; false for a plain file.
+bool CompressionNote(char (&note)[32])
 {
     const bool lze = (compressionKind & CompressionKind::Lzexe) != 0;
     if (!lze && (compressionKind & CompressionKind::Pklite) == 0)
+        return false;
+    std::snprintf(note, sizeof note, "%s %s Compression", lze ? "LZE" : "PKL",
+                  (compressionKind & CompressionKind::FoundUnpacked) != 0 ? "Before" : "After");
+    return true;
+}
+
+void AppendCompressionNote(char* line, size_t size)
+{
+    char note[32];
+    if (!CompressionNote(note))
         return;
     const size_t used = std::strlen(line);
-    std::snprintf(line + used, size - used, "(%s %s Compression)", lze ? "LZE" : "PKL",
-                  (compressionKind & CompressionKind::FoundUnpacked) != 0 ? "Before" : "After");
+    std::snprintf(line + used, size - used, "(%s)", note);
+}
+
+// The finding goes out as it is made, whether or not the log book takes it.
+void ReportFileFinding(const FileScan& scan, const SignatureRecord& record, uint8_t action, bool disinfected)
+{
+    char note[32];
+    FindingRecord finding;
+    finding.object = FindingObject::File;
+    finding.dosPath = scan.path;
+    finding.virusName = record.name;
+    finding.method = scan.method;
+    finding.detectorName = scan.method == FindingMethod::Detector ? DetectorNameOf(record) : nullptr;
+    finding.source = SignatureSourceOf(record);
+    finding.compression = CompressionNote(note) ? note : nullptr;
+    if (disinfected) {
+        finding.action = FindingAction::Disinfected;
+    } else if (action == 'R') {
+        finding.action = FindingAction::Removed;
+    } else if (action == 'M') {
+        finding.action = FindingAction::Renamed;
+        finding.renamedTo = lastRenamedPath[0] != '\0' ? lastRenamedPath : nullptr;
+    } else if (scan.repairFailed) {
+        finding.action = FindingAction::RepairFailed;
+    }
+    ReportFinding(finding);
 }
 
 void RecordResult(FileScan& scan, const SignatureRecord& record, uint8_t action, bool disinfected)
@@ -370,6 +407,7 @@ void RecordResult(FileScan& scan, const SignatureRecord& record, uint8_t action,
     std::snprintf(line, sizeof line, "%s%s.\r\n   %s infected with the %s virus. %s", scan.directory, scan.fileName,
                   gone ? "Was" : "Is", record.name != nullptr ? record.name : "", outcome);
     AppendCompressionNote(line, sizeof line);
+    ReportFileFinding(scan, record, action, disinfected);
     if (!scan.logged && scanSettings.noInfectedLog == 0) {
         AddLogLine(line);
         scan.logged = true;
@@ -418,12 +456,14 @@ bool HandleInfectedFile(FileScan& scan, const SignatureRecord& record)
     scan.firstPass = false;
 
     bool disinfected = false;
+    scan.repairFailed = false;
     if (action == 'D' && canDisinfect) {
         disinfected = Disinfect(scan, record);
         if (disinfected) {
             ++scanCounters.virusesRemoved;
             lastDisinfected = 1;
         } else {
+            scan.repairFailed = true;
             action = VirusAlert(record, writesOff, false, scan.path, false);
         }
     } else if (action == 'D') {
@@ -476,9 +516,13 @@ bool ScanPass(FileScan& scan, bool showName, uint16_t savedMode)
     if (found == nullptr)
         found = ScanUnpacked(scan.handle);
     scanMode = savedMode;
+    const bool fromWindows = found != nullptr;
     found = RunDetectorChain(scan.handle, found);
-    if (found != nullptr)
+    if (found != nullptr) {
         found = ApplyCleanExceptions(found, scan.handle);
+        if (found != nullptr)
+            scan.method = fromWindows ? FindingMethod::WindowSearch : ChainMethodOf(*found);
+    }
     bool disinfected = false;
     if (found != nullptr) {
         scan.result = ScanResult::Infected;

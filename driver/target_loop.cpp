@@ -59,8 +59,10 @@ void StartNextDiskette()
     Print("\r\n\r\nInsert new disk to be examined in drive, then press a key to continue.\r\n");
     Print(" Press <ESC> to exit\r\n");
     scanCounters.scanAborted = 0;
-    if (WaitKey() == 0x1B)
+    if (WaitKey() == 0x1B) {
+        endedAtDiskPrompt = true;
         ExitProgram(1);
+    }
 }
 
 // A target longer than a path may be: uncertain, skipped, and not counted

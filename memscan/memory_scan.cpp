@@ -89,6 +89,15 @@ void ReportHit(const SignatureRecord& record, uint16_t segment, uint16_t offset,
                   boot ? "(a boot virus)" : "");
     std::snprintf(locationLine, sizeof locationLine, "It was found at memory location %04X:%04X %s", unsigned(segment),
                   unsigned(offset), label);
+    char where[16];
+    std::snprintf(where, sizeof where, "%04X:%04X", unsigned(segment), unsigned(offset));
+    FindingRecord finding;
+    finding.object = FindingObject::Memory;
+    finding.virusName = record.name;
+    finding.method = FindingMethod::Memory;
+    finding.source = SignatureSourceOf(record);
+    finding.memoryLocation = where;
+    ReportFinding(finding);
     (void)NetworkAlert(hitLine);
     (void)NetworkAlert(locationLine);
     if (scanSettings.batchMode != 0) {

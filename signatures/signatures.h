@@ -266,3 +266,14 @@ extern const CleanFileException CleanFileExceptions[];
 // The record, or nullptr when the file is one of the known clean files for
 // that record's name.
 [[nodiscard]] const SignatureRecord* ApplyCleanExceptions(const SignatureRecord* record, FileHandle file);
+
+// ---- Where a finding comes from ----
+
+// Built-in records and those the external signature file added.
+[[nodiscard]] SignatureSource SignatureSourceOf(const SignatureRecord& record);
+// How the record was found when the window search did not find it: a
+// wildcard record, a detector's record, or an exact record the locator
+// table pointed at.
+[[nodiscard]] FindingMethod ChainMethodOf(const SignatureRecord& record);
+// The detector's name for one of the DetectorRecords ("Tequila"), else nullptr.
+[[nodiscard]] const char* DetectorNameOf(const SignatureRecord& record);

@@ -43,6 +43,17 @@ struct HostMachineOptions {
 // with a message in error when a directory, image or file cannot be used.
 std::unique_ptr<PlatformBackend> MakeHostBackend(const HostMachineOptions& options, std::string& error);
 
+// Where a DOS path of the installed host machine lies: the host path when
+// its drive is a host directory; the disk image when the drive has one, and
+// the path inside it when the drive's files are the image's ("A:" alone
+// gives the image and an empty path). All empty for an unmapped drive.
+struct HostLocation {
+    std::string hostPath;
+    std::string image;
+    std::string pathInImage;
+};
+[[nodiscard]] HostLocation LocateOnHost(const char* dosPath);
+
 // The command line split into host options and the program's arguments.
 enum class HostCommand : uint8_t { Run, Help, Version, Error };
 struct HostCommandLine {
@@ -50,6 +61,7 @@ struct HostCommandLine {
     HostMachineOptions options;
     std::vector<std::string> programArguments;   // without the program name
     std::vector<std::string> notes;              // lines for stderr ("tlvscan: /srv is drive D:")
+    std::string findingsFile;                    // --findings FILE, or empty
     std::string error;                           // with HostCommand::Error
 };
 // Parses argv[1..]. Host options may stand anywhere before "--"; an
@@ -60,3 +72,9 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
 
 // The --help text (host options, key notation, pointer to the usage screen).
 std::string HostHelpText();
+// The --version line: "tlvscan 2.93 for Linux (x86_64, GCC 12.2.0, Release build)".
+std::string HostVersionLine();
+// True when the note about standard input is due: it is not a terminal, no
+// --keys script answers instead, the program has arguments and none of
+// them is a batch switch (-B...).
+[[nodiscard]] bool NeedsInputNote(const HostCommandLine& line, bool inputIsTerminal);

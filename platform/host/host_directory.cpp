@@ -268,6 +268,11 @@ public:
     DosError ListedPath(const PathComponents& path, PathComponents& out) override;
     DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
                           std::vector<DriveEntry>& out) override;
+    std::string HostPathOf(const PathComponents& path) override
+    {
+        const Resolved found = Resolve(path, true, false);
+        return found.error == DosError::None ? found.entry : std::string();
+    }
 
 private:
     bool Inside(const std::string& real) const

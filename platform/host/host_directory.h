@@ -33,6 +33,10 @@ class HostDirectoryDrive : public DriveFileSystem {
 public:
     virtual DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
                                   std::vector<DriveEntry>& out) = 0;
+    // The host path a DOS path names (the entry itself, a link not
+    // followed; a missing last name in upper case); empty when a directory
+    // on the way is missing.
+    virtual std::string HostPathOf(const PathComponents& path) = 0;
 };
 
 // The directory must exist; nullptr with a message in error otherwise.

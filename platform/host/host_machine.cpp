@@ -25,6 +25,7 @@
 #include "platform/host/host_backend.h"
 #include "platform/host/host_directory.h"
 #include "platform/host/host_disks.h"
+#include "platform/host/findings_log.h"
 
 namespace {
 
@@ -303,11 +304,24 @@ public:
     bool NetwareDriveConnectionTable(std::span<uint8_t, 32>) override { return false; }
     bool NetwareServerNameTable(std::span<uint8_t, 8 * 48>) override { return false; }
 
+    HostLocation Locate(const char* dosPath);
+
 private:
+    // The last file deleted or renamed away, as the host spelt it, so that
+    // a finding about it can still name it.
+    struct GoneFile {
+        char letter = 0;
+        PathComponents components;
+        std::string hostPath;
+    };
+    void RememberGone(const DosPath& path);
+    GoneFile gone;
+
     struct Drive {
         std::unique_ptr<DriveFileSystem> files;
         HostDirectoryDrive* directory = nullptr;   // files, when a host directory
         std::unique_ptr<HostDisk> disk;
+        std::string imagePath;   // the disk image as given, with disk
         bool readOnly = false;
         [[nodiscard]] bool Mapped() const { return files != nullptr || disk != nullptr; }
     };
@@ -385,6 +399,7 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
             drive.disk = OpenHostDisk(mapping.diskImage, letter, drive.readOnly, error);
             if (drive.disk == nullptr)
                 return false;
+            drive.imagePath = mapping.diskImage;
         }
         if (!drive.Mapped()) {
             error = std::string("drive ") + letter + ": has neither a directory nor a disk image";
@@ -592,7 +607,10 @@ DosError HostBackend::Delete(const char* text)
     if (DeviceOf(path, error) != Device::None)
         return DosError::AccessDenied;
     DriveFileSystem* files = FilesOf(path, error);
-    return files != nullptr ? files->Delete(path.components) : error;
+    if (files == nullptr)
+        return error;
+    RememberGone(path);
+    return files->Delete(path.components);
 }
 
 DosError HostBackend::Rename(const char* oldText, const char* newText)
@@ -607,7 +625,19 @@ DosError HostBackend::Rename(const char* oldText, const char* newText)
         return to.error;
     if (to.letter != from.letter)
         return DosError::NotSameDevice;
+    RememberGone(from);
     return files->Rename(from.components, to.components);
+}
+
+void HostBackend::RememberGone(const DosPath& path)
+{
+    const Drive& drive = drives[size_t(path.letter - 'A')];
+    gone = {};
+    if (drive.directory == nullptr)
+        return;
+    gone.letter = path.letter;
+    gone.components = path.components;
+    gone.hostPath = drive.directory->HostPathOf(path.components);
 }
 
 DosError HostBackend::Replace(const char* newText, const char* text)
@@ -819,6 +849,7 @@ WordResult HostBackend::IoctlIsRemote(uint8_t drive)
 
 void HostBackend::Exit(uint8_t code)
 {
+    FindingsLogFinish(code);
     HostConsoleEnd();
     handles.clear();
     for (Drive& drive : drives)
@@ -990,6 +1021,47 @@ void HostBackend::PortOut(uint16_t port, uint8_t value)
 }
 
 }  // namespace
+
+bool SameNames(const PathComponents& a, const PathComponents& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (UpperText(a[i]) != UpperText(b[i]))
+            return false;
+    return true;
+}
+
+HostLocation HostBackend::Locate(const char* text)
+{
+    HostLocation location;
+    const DosPath path = ParseDosPath(text, currentDrive, false);
+    if (path.error != DosError::None)
+        return location;
+    Drive& drive = drives[size_t(path.letter - 'A')];
+    if (drive.directory != nullptr)
+        location.hostPath = drive.directory->HostPathOf(path.components);
+    // A file removed or renamed away is named as it was spelt on the host.
+    struct stat st = {};
+    if (drive.directory != nullptr && lstat(location.hostPath.c_str(), &st) != 0 && path.letter == gone.letter &&
+        SameNames(path.components, gone.components))
+        location.hostPath = gone.hostPath;
+    if (drive.disk != nullptr) {
+        location.image = drive.imagePath;
+        // The files of an image drive are inside the image.
+        for (size_t i = 0; drive.directory == nullptr && i < path.components.size(); ++i)
+            location.pathInImage += "\\" + path.components[i];
+    }
+    return location;
+}
+
+HostLocation LocateOnHost(const char* dosPath)
+{
+    HostBackend* host = dynamic_cast<HostBackend*>(InstalledBackend());
+    if (host == nullptr || dosPath == nullptr)
+        return {};
+    return host->Locate(dosPath);
+}
 
 std::unique_ptr<PlatformBackend> MakeHostBackend(const HostMachineOptions& options, std::string& error)
 {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/host/host_backend.h"
+#include "platform/host/findings_log.h"
 #include "platform/host/host_directory.h"
 
 namespace {
@@ -84,6 +85,10 @@ bool ParseLetterAssignment(std::string_view value, char& letter, std::string& ta
     return letter != 0;
 }
 
+constexpr char InputNote[] =
+    "tlvscan: standard input is not a terminal: each question is answered from it, and with Esc once it "
+    "ends; -BI runs unattended.\n";
+
 struct HostOptionEntry {
     const char* name;
     bool takesValue;
@@ -92,7 +97,7 @@ constexpr HostOptionEntry Options[] = {
     {"--drive", true},    {"--disk", true},         {"--readonly", true}, {"--memory", true},
     {"--dos-version", true}, {"--list-of-lists", true}, {"--cmos", true},  {"--date", true},
     {"--keys", true},     {"--screen", true},       {"--printer", true},  {"--help", false},
-    {"--version", false},
+    {"--version", false}, {"--findings", true},
 };
 
 // Applies one host option; false with a message in line.error.
@@ -116,6 +121,12 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
             return false;
         }
         slot = target;
+    } else if (name == "--findings") {
+        if (value.empty()) {
+            line.error = "--findings wants a file name";
+            return false;
+        }
+        line.findingsFile = std::string(value);
     } else if (name == "--readonly") {
         letter = ParseLetter(value);
         if (letter == 0) {
@@ -279,6 +290,38 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
     return line;
 }
 
+std::string HostVersionLine()
+{
+    std::string line = "tlvscan 2.93 for Linux (";
+#if defined(__x86_64__)
+    line += "x86_64";
+#elif defined(__aarch64__)
+    line += "aarch64";
+#else
+    line += "unknown machine";
+#endif
+#if defined(__clang__)
+    line += ", clang " __clang_version__;
+#elif defined(__GNUC__)
+    line += ", GCC " __VERSION__;
+#endif
+    line += ", " TLVSCAN_BUILD_TYPE " build";
+#if defined(__SANITIZE_ADDRESS__)
+    line += ", AddressSanitizer";
+#endif
+    return line + ")\n";
+}
+
+bool NeedsInputNote(const HostCommandLine& line, bool inputIsTerminal)
+{
+    if (inputIsTerminal || line.options.console.hasKeyScript || line.programArguments.empty())
+        return false;
+    for (const std::string& argument : line.programArguments)
+        if (argument.size() >= 2 && argument[0] == '-' && (argument[1] == 'b' || argument[1] == 'B'))
+            return false;
+    return true;
+}
+
 std::string HostHelpText()
 {
     std::string text =
@@ -315,7 +358,10 @@ std::string HostHelpText()
         "  --screen FILE         write the final 80x25 screen to FILE at exit.\n"
         "  --printer FILE        what goes to PRN is appended to FILE (without it PRN cannot\n"
         "                        be opened).\n"
-        "  --help, --version     this text.\n"
+        "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
+        "                        line, and a summary object at the end (see docs/findings.md).\n"
+        "  --help                this text.\n"
+        "  --version             one line: the name, the version and how it was built.\n"
         "\n"
         "A program argument that names an existing host directory or file by an absolute\n"
         "path, such as /srv/collection, gets a drive of its own (the first free letter from\n"
@@ -341,7 +387,7 @@ int HostMain(int argc, char** argv, ProgramEntry run)
         return 2;
     }
     if (line.command != HostCommand::Run) {
-        fputs(HostHelpText().c_str(), stdout);
+        fputs(line.command == HostCommand::Help ? HostHelpText().c_str() : HostVersionLine().c_str(), stdout);
         return 0;
     }
     const char* noColor = getenv("NO_COLOR");
@@ -354,6 +400,12 @@ int HostMain(int argc, char** argv, ProgramEntry run)
     }
     for (const std::string& note : line.notes)
         fprintf(stderr, "%s\n", note.c_str());
+    if (NeedsInputNote(line, isatty(STDIN_FILENO) != 0))
+        fputs(InputNote, stderr);
+    if (!line.findingsFile.empty() && !FindingsLogOpen(line.findingsFile, error)) {
+        fprintf(stderr, "tlvscan: %s\n", error.c_str());
+        return 2;
+    }
     if (!HostConsoleStart(line.options.console, error)) {
         fprintf(stderr, "tlvscan: %s\n", error.c_str());
         return 2;

@@ -1,0 +1,223 @@
+// The --findings file as JSON lines. The program's texts are code page 437
+// and become UTF-8 here; host paths are the host's bytes, and bytes that
+// are no UTF-8 there are replaced (U+FFFD) rather than written broken.
+#include "platform/host/findings_log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "platform/host/cp437.h"
+#include "platform/host/host_backend.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+int findingsFd = -1;
+bool summaryWritten = false;
+
+Json Cp437Text(const char* text)
+{
+    if (text == nullptr)
+        return nullptr;
+    std::string utf8;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const uint8_t byte = uint8_t(*p);
+        if (byte < 0x80)
+            utf8 += char(byte);
+        else
+            AppendCp437Utf8(utf8, byte);
+    }
+    return utf8;
+}
+
+Json HostText(const std::string& text)
+{
+    if (text.empty())
+        return nullptr;
+    return text;
+}
+
+const char* ObjectName(FindingObject object)
+{
+    switch (object) {
+    case FindingObject::File:
+        return "file";
+    case FindingObject::BootRecord:
+        return "boot_record";
+    case FindingObject::PartitionRecord:
+        return "partition_record";
+    case FindingObject::Memory:
+        return "memory";
+    }
+    return "file";
+}
+
+const char* MethodName(FindingMethod method)
+{
+    switch (method) {
+    case FindingMethod::WindowSearch:
+        return "window_search";
+    case FindingMethod::Wildcard:
+        return "wildcard";
+    case FindingMethod::Locator:
+        return "locator";
+    case FindingMethod::Detector:
+        return "detector";
+    case FindingMethod::Memory:
+        return "memory";
+    case FindingMethod::BootRecord:
+        return "boot_record";
+    case FindingMethod::PartitionRecord:
+        return "partition_record";
+    case FindingMethod::IntegrityMismatch:
+        return "integrity_mismatch";
+    }
+    return "window_search";
+}
+
+const char* ActionName(FindingAction action)
+{
+    switch (action) {
+    case FindingAction::None:
+        return "none";
+    case FindingAction::Renamed:
+        return "renamed";
+    case FindingAction::Removed:
+        return "removed";
+    case FindingAction::Disinfected:
+        return "disinfected";
+    case FindingAction::RepairFailed:
+        return "repair_failed";
+    }
+    return "none";
+}
+
+const char* SourceName(SignatureSource source)
+{
+    switch (source) {
+    case SignatureSource::Builtin:
+        return "builtin";
+    case SignatureSource::External:
+        return "external";
+    case SignatureSource::Extra:
+        return "extra";
+    }
+    return "builtin";
+}
+
+Json DriveOf(const char* dosPath)
+{
+    if (dosPath == nullptr || dosPath[0] == '\0' || dosPath[1] != ':')
+        return nullptr;
+    const char drive[3] = {dosPath[0], ':', '\0'};
+    return drive;
+}
+
+std::string Line(const Json& object)
+{
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+// One write for the whole line; a short write is continued, so only a kill
+// between the two parts could leave a line cut.
+void WriteLine(const std::string& line)
+{
+    if (findingsFd < 0)
+        return;
+    const char* data = line.data();
+    size_t left = line.size();
+    while (left > 0) {
+        const ssize_t written = write(findingsFd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        data += written;
+        left -= size_t(written);
+    }
+}
+
+void WriteFinding(const FindingRecord& finding)
+{
+    const HostLocation location = finding.dosPath != nullptr ? LocateOnHost(finding.dosPath) : HostLocation{};
+    const HostLocation renamed = finding.renamedTo != nullptr ? LocateOnHost(finding.renamedTo) : HostLocation{};
+    WriteLine(FindingLine(finding, location, renamed));
+}
+
+}  // namespace
+
+std::string FindingLine(const FindingRecord& finding, const HostLocation& location,
+                        const HostLocation& renamedLocation)
+{
+    const bool record = finding.object == FindingObject::BootRecord ||
+                        finding.object == FindingObject::PartitionRecord;
+    Json line;
+    line["type"] = "finding";
+    line["object"] = ObjectName(finding.object);
+    line["drive"] = DriveOf(finding.dosPath);
+    line["dos_path"] = Cp437Text(finding.dosPath);
+    line["host_path"] = record ? Json(nullptr) : HostText(location.hostPath);
+    line["image"] = HostText(location.image);
+    line["path_in_image"] = record || location.image.empty() || !location.hostPath.empty()
+                                ? Json(nullptr)
+                                : Json(location.pathInImage);
+    line["memory_location"] = Cp437Text(finding.memoryLocation);
+    line["virus"] = Cp437Text(finding.virusName);
+    line["method"] = MethodName(finding.method);
+    line["detector"] = Cp437Text(finding.detectorName);
+    line["source"] = SourceName(finding.source);
+    line["action"] = ActionName(finding.action);
+    line["renamed_to"] = Cp437Text(finding.renamedTo);
+    line["renamed_to_host_path"] = HostText(renamedLocation.hostPath);
+    line["compression"] = Cp437Text(finding.compression);
+    return Line(line);
+}
+
+std::string SummaryLine(const RunSummary& summary, uint8_t exitStatus)
+{
+    Json line;
+    line["type"] = "summary";
+    line["directories_examined"] = summary.directoriesExamined;
+    line["files_examined"] = summary.filesExamined;
+    line["files_infected"] = summary.filesInfected;
+    line["viruses_removed"] = summary.virusesRemoved;
+    line["files_deleted"] = summary.filesDeleted;
+    line["files_uncertain"] = summary.filesUncertain;
+    line["boot_records_infected"] = summary.bootRecordsInfected;
+    line["boot_records_repaired"] = summary.bootRecordsRepaired;
+    line["memory_viruses_found"] = summary.memoryVirusesFound;
+    line["exit_status"] = exitStatus;
+    line["completed"] = summary.completed;
+    return Line(line);
+}
+
+bool FindingsLogOpen(const std::string& path, std::string& error)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "--findings: cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (findingsFd >= 0)
+        close(findingsFd);
+    findingsFd = fd;
+    summaryWritten = false;
+    SetFindingSink(WriteFinding);
+    return true;
+}
+
+void FindingsLogFinish(uint8_t exitStatus)
+{
+    if (findingsFd < 0 || summaryWritten)
+        return;
+    summaryWritten = true;
+    WriteLine(SummaryLine(CurrentRunSummary(), exitStatus));
+    close(findingsFd);
+    findingsFd = -1;
+    SetFindingSink(nullptr);
+}

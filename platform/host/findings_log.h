@@ -1,0 +1,28 @@
+// The --findings file: one JSON object a line for every finding as it is
+// made, then one summary object when the run ends (docs/findings.md has the
+// schema). Each line is written with a single write, so a run killed at any
+// moment leaves only whole lines behind.
+//
+//   {"type":"finding","object":"file","drive":"C:","dos_path":"C:\\GAMES\\PLAY.COM",...}
+//   {"type":"summary","files_examined":2,...,"exit_status":4,"completed":true}
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+// Creates (or empties) the file and installs the finding sink. False with
+// a message when it cannot be written.
+bool FindingsLogOpen(const std::string& path, std::string& error);
+// Writes the summary line (once) with the process's exit status; called as
+// the machine exits. Does nothing without an open findings file.
+void FindingsLogFinish(uint8_t exitStatus);
+
+// The JSON line (with its line feed) of a finding and of a summary, for
+// the sink and for tests. location is where the finding's path lies on the
+// host.
+struct HostLocation;
+[[nodiscard]] std::string FindingLine(const FindingRecord& finding, const HostLocation& location,
+                                      const HostLocation& renamedLocation);
+[[nodiscard]] std::string SummaryLine(const RunSummary& summary, uint8_t exitStatus);
