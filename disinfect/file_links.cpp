@@ -52,6 +52,7 @@ constexpr FileLink FileLinks[] = {
     {"Keypress.1232.C", DisinfectKeypress},
     {"Keypress.1266", DisinfectKeypress},
     {"Greencat.ABCD", DisinfectGreencat},
+    {"Maltese Amoeba", DisinfectMalteseAmoeba},
 };
 
 // Disinfection numbers above the built-in strings name a string the

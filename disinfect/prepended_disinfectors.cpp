@@ -1,7 +1,8 @@
 // Disinfectors for viruses that put themselves in front of a program, keep
 // a whole saved header or a long run of saved bytes near the end of the
-// file, or leave a mark that must be found first. Each one keeps the file's
-// date and time.
+// file, leave a mark that must be found first, or need what their detector
+// read while decrypting them. Each one keeps the file's date and time,
+// except Maltese Amoeba's.
 //
 //   prepended COM:  | virus (start bytes) | program | [tail] |
 //                   the program moves to the front, the rest is cut off
@@ -204,6 +205,26 @@ bool StepsGreencat(RepairImage& image)
     return WriteAt(image, 0, {saved + 11, 12}) && CutBelow(image, p);
 }
 
+
+// Maltese Amoeba keeps the host's start (or its header words) in its
+// encrypted body; the detector that decrypted it left them in
+// amoebaRepairData for the file it found the virus in.
+bool StepsMalteseAmoeba(RepairImage& image)
+{
+    const AmoebaRepairData& saved = amoebaRepairData;
+    uint8_t header[ExeHeaderBytes] = {};
+    if (!saved.valid || !ReadAt(image, 0, header) || (header[0] == 'M' && header[1] == 'Z') != saved.exe)
+        return false;
+    if (!saved.exe)
+        return WriteAt(image, 0, {saved.hostBytes, 3}) && CutBelow(image, saved.virusOffset);
+    PutWordAt(header, ExeField::Cs, uint16_t(saved.hostHeaderWords[0] - 0x10));
+    PutWordAt(header, ExeField::Ip, saved.hostHeaderWords[1]);
+    PutWordAt(header, ExeField::Ss, uint16_t(saved.hostHeaderWords[2] - 0x10));
+    PutWordAt(header, ExeField::Sp, saved.hostHeaderWords[3]);
+    SetPageFields(header, saved.virusOffset);
+    return WriteAt(image, 0, header) && CutBelow(image, saved.virusOffset);
+}
+
 }  // namespace
 
 long FindPattern(const SignatureRecord& record, const uint8_t* buffer, size_t count)
@@ -269,4 +290,9 @@ bool DisinfectKeypress(const char* path, FileHandle handle, const SignatureRecor
 bool DisinfectGreencat(const char* path, FileHandle handle, const SignatureRecord&)
 {
     return RunRepair(path, handle, TimeRule::Kept, true, StepsGreencat);
+}
+
+bool DisinfectMalteseAmoeba(const char* path, FileHandle handle, const SignatureRecord&)
+{
+    return RunRepair(path, handle, TimeRule::Now, true, StepsMalteseAmoeba);
 }

@@ -102,3 +102,5 @@ bool Disinfect4096(const char* path, FileHandle handle, const SignatureRecord& r
 bool DisinfectWw2048(const char* path, FileHandle handle, const SignatureRecord& record);
 bool DisinfectKeypress(const char* path, FileHandle handle, const SignatureRecord& record);
 bool DisinfectGreencat(const char* path, FileHandle handle, const SignatureRecord& record);
+// From amoebaRepairData; refuses the file when the detector marked it invalid.
+bool DisinfectMalteseAmoeba(const char* path, FileHandle handle, const SignatureRecord& record);

@@ -517,3 +517,56 @@ TEST_F(RepairTest, EveryNamedRoutineIsLinked)
     }
     EXPECT_EQ(RecordNamed("WW2048")->disinfector.file, nullptr) << "the boot record of that name";
 }
+
+TEST_F(RepairTest, MalteseAmoebaUsesWhatItsDetectorRead)
+{
+    const char* virus = "Maltese Amoeba";
+    ASSERT_EQ(RecordNamed(virus), DetectorRecords[DetectorIndex::MalteseAmoeba]);
+    // COM: the host's first three bytes back, the file cut where the host
+    // ended; the time is not kept.
+    const std::vector<uint8_t> com = CleanCom(1500);
+    std::vector<uint8_t> infected = Appended(com, 2400, "Amoeba-1", 700);
+    Put(infected, 0, {0xE9, 0xDD, 0x05});
+    amoebaRepairData = {};
+    amoebaRepairData.virusOffset = 1500;
+    std::copy(com.begin(), com.begin() + 3, amoebaRepairData.hostBytes);
+    amoebaRepairData.valid = true;
+    EXPECT_TRUE(RunRoutineOn(sim, "C:\\A.COM", infected, virus));
+    EXPECT_EQ(FileBytes(sim, "C:\\A.COM"), com);
+
+    // EXE: the saved CS + 10h, IP, SS + 10h and SP into the header.
+    const std::vector<uint8_t> exe = CleanExe(3000, 0x90);
+    std::vector<uint8_t> infectedExe = Appended(exe, 2400, "Amoeba-1", 700);
+    PointEntryAt(infectedExe, 3000 + 0x40);
+    PutWord(infectedExe, 0x0E, 0x1234);
+    amoebaRepairData = {};
+    amoebaRepairData.virusOffset = 3000;
+    amoebaRepairData.hostHeaderWords[0] = uint16_t(GetWord(exe, 0x16) + 0x10);
+    amoebaRepairData.hostHeaderWords[1] = GetWord(exe, 0x14);
+    amoebaRepairData.hostHeaderWords[2] = uint16_t(GetWord(exe, 0x0E) + 0x10);
+    amoebaRepairData.hostHeaderWords[3] = GetWord(exe, 0x10);
+    amoebaRepairData.exe = true;
+    amoebaRepairData.valid = true;
+    EXPECT_TRUE(RunRoutineOn(sim, "C:\\A.EXE", infectedExe, virus));
+    EXPECT_EQ(FileBytes(sim, "C:\\A.EXE"), exe);
+
+    // Data the detector could not read, or read for the other kind of
+    // file, or a cut past the end: refused, unchanged.
+    struct Case {
+        const char* name;
+        bool valid;
+        bool exe;
+        uint32_t virusOffset;
+    };
+    for (const Case c : {Case{"invalid", false, false, 1500}, Case{"other kind", true, true, 1500},
+                         Case{"cut past the end", true, false, 9000}}) {
+        SCOPED_TRACE(c.name);
+        amoebaRepairData = {};
+        amoebaRepairData.virusOffset = c.virusOffset;
+        amoebaRepairData.exe = c.exe;
+        amoebaRepairData.valid = c.valid;
+        EXPECT_FALSE(RunRoutineOn(sim, "C:\\A.COM", infected, virus));
+        EXPECT_EQ(FileBytes(sim, "C:\\A.COM"), infected);
+    }
+    amoebaRepairData = {};
+}
