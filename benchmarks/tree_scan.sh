@@ -6,7 +6,9 @@
 # (open, read the first 1 KB and the last 4 KB, close) and of
 # "tlvscan C:\ -BI -M", their ratio, the scan's peak resident memory, the
 # time a run takes up to its first file (a tree of one file), and, where
-# strace is installed, the system calls the scan makes per file.
+# strace is installed, the system calls the scan makes per file. The same
+# figures follow for a scan with --all-signatures (every public DOS-era
+# scan string beside the built-in tables).
 set -eu
 build=${1:-build/release}
 count=${2:-20000}
@@ -24,6 +26,7 @@ c++ -O2 -std=c++20 -o "$work/tree_floor" "$source_dir/tree_floor.cpp"
 "$work/tree_floor" read "$work/tree" >/dev/null
 best_floor=0
 best_scan=0
+best_all=0
 for round in 1 2 3; do
     floor=$("$work/tree_floor" read "$work/tree" | sed 's/.*: \([0-9]*\) files.*/\1/')
     start=$(date +%s.%N)
@@ -31,16 +34,29 @@ for round in 1 2 3; do
     end=$(date +%s.%N)
     scan=$(echo "$count / ($end - $start)" | bc -l | cut -d. -f1)
     echo "round $round: floor $floor files/s, scan $scan files/s, peak RSS $(cat "$work/rss") KB"
+    start=$(date +%s.%N)
+    /usr/bin/time -f '%M' -o "$work/rss-all" "$tlvscan" --all-signatures --drive "C:=$work/tree" 'C:\' -BI -M \
+        >/dev/null 2>&1 || true
+    end=$(date +%s.%N)
+    all=$(echo "$count / ($end - $start)" | bc -l | cut -d. -f1)
+    echo "round $round: scan with --all-signatures $all files/s, peak RSS $(cat "$work/rss-all") KB"
     [ "$floor" -gt "$best_floor" ] && best_floor=$floor
     [ "$scan" -gt "$best_scan" ] && best_scan=$scan
+    [ "$all" -gt "$best_all" ] && best_all=$all
 done
 echo "best: floor $best_floor files/s, scan $best_scan files/s," \
      "ratio $(echo "100 * $best_scan / $best_floor" | bc)%"
+echo "best with --all-signatures: $best_all files/s, $(echo "100 * $best_all / $best_scan" | bc)% of the scan," \
+     "$(echo "100 * $best_all / $best_floor" | bc)% of the floor"
 
 start=$(date +%s.%N)
 "$tlvscan" --drive "C:=$work/one" 'C:\' -BI -M >/dev/null 2>&1 || true
 end=$(date +%s.%N)
 echo "one-file run (start-up to first file and its scan): $(echo "($end - $start) * 1000" | bc -l | cut -d. -f1) ms"
+start=$(date +%s.%N)
+"$tlvscan" --all-signatures --drive "C:=$work/one" 'C:\' -BI -M >/dev/null 2>&1 || true
+end=$(date +%s.%N)
+echo "one-file run with --all-signatures: $(echo "($end - $start) * 1000" | bc -l | cut -d. -f1) ms"
 
 if command -v strace >/dev/null 2>&1; then
     strace -f -c -o "$work/calls" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true

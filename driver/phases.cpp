@@ -11,6 +11,7 @@
 #include "driver/log_book.h"
 #include "memscan/memscan.h"
 #include "platform/platform.h"
+#include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
 uint16_t LoadSignaturesPhase()
@@ -18,6 +19,7 @@ uint16_t LoadSignaturesPhase()
     const uint16_t inUse = LoadExternalSignatures();
     PrepareWildcardTable();
     BuildLookupTables();
+    (void)LoadExtraSignatures();
     (void)LinkBootDisinfectors();
     (void)LinkFileDisinfectors();
     return inUse;

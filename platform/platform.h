@@ -330,6 +330,23 @@ NetwareResult NetwareRequest(uint8_t function, std::span<const uint8_t> request,
 [[nodiscard]] bool NetwareDriveConnectionTable(std::span<uint8_t, 32> out);
 [[nodiscard]] bool NetwareServerNameTable(std::span<uint8_t, 8 * 48> out);
 
+// ---- Signature databases ----
+// Extra signature records the machine was given for this run: each database
+// with a name for messages (the host path) and its text. The texts live as
+// long as the machine.
+struct SignatureDatabase {
+    std::string_view origin;
+    std::string_view text;
+    bool boot = false;   // records of boot and partition record viruses
+};
+struct SignatureDatabaseSet {
+    std::span<const SignatureDatabase> databases;
+    bool programDataSet = false;   // also the program's own set of every public DOS-era scan string
+};
+[[nodiscard]] SignatureDatabaseSet MachineSignatureDatabases();
+// Set by the machine's start-up (and by tests); none until then.
+void SetSignatureDatabases(SignatureDatabaseSet set);
+
 // ---- Findings ----
 // Every finding is handed to the machine as it is made, and the run's
 // counts once at its end, so that a findings file can be kept outside the

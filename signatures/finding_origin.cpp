@@ -3,6 +3,7 @@
 // file's after them; the wildcard table and the detector records are
 // tables of their own.
 #include "platform/platform.h"
+#include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -23,6 +24,8 @@ bool InTable(const SignatureRecord& record, const SignatureRecord* table, size_t
 
 SignatureSource SignatureSourceOf(const SignatureRecord& record)
 {
+    if (IsExtraSignature(&record))
+        return SignatureSource::Extra;
     if (InTable(record, SignatureTable, SignatureTableSize) &&
         size_t(&record - SignatureTable) >= BuiltinSignatureCount)
         return SignatureSource::External;

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "signatures/internal/search_index.h"
+#include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -99,11 +100,18 @@ SignatureMatch FindByRollingKey(const uint8_t* buffer, uint16_t length)
 
 }  // namespace
 
+// A built-in record found anywhere in the buffer wins over the extra
+// databases, so that their records never hide a built-in name and its
+// repair.
 SignatureMatch FindSignature(const uint8_t* buffer, uint16_t length)
 {
     if (length <= 10)
         return {};
-    return pairOffsets != nullptr ? FindBySamples(buffer, length) : FindByRollingKey(buffer, length);
+    const SignatureMatch builtin =
+        pairOffsets != nullptr ? FindBySamples(buffer, length) : FindByRollingKey(buffer, length);
+    if (builtin.record != nullptr || ExtraSignatureCount() == 0)
+        return builtin;
+    return FindExtraSignature(buffer, length);
 }
 
 bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer, uint16_t length)

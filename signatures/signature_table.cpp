@@ -5,6 +5,7 @@
 //
 // Stored form, e.g. with offset 5Ah: the plain bytes B4 2A CD 21 are kept
 // as 0E 84 27 7B; a wildcard pattern "B4 ?? CD" is kept as 0E 7C 3F 27 FF 00.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "signatures/internal/search_index.h"
 #include "signatures/internal/signature_file.h"
 #include "signatures/internal/signature_memory.h"
+#include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
 static_assert(SparseArray2BlockBytes == SparseArrayBytes + PairOffsetsBytes);
@@ -372,7 +374,8 @@ uint16_t CountSignatures()
     while (BuiltinWildcardSignatures + addedWildcards < WildcardTableSize &&
            WildcardTable[BuiltinWildcardSignatures + addedWildcards].length != 0)
         ++addedWildcards;
-    return uint16_t(named + otherSignatureCount + addedWildcards);
+    const uint32_t total = uint32_t(named) + otherSignatureCount + addedWildcards + ExtraSignatureCount();
+    return uint16_t(std::min<uint32_t>(total, 0xFFFF));
 }
 
 void ListSignatures()
@@ -399,10 +402,12 @@ void WipeSignaturePatterns()
         std::memset(SignatureTable[i].pattern, 0, SignatureTable[i].length);
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
         std::memset(WildcardTable[i].pattern, 0, WildcardTable[i].length);
+    WipeExtraSignatures();
 }
 
 void ResetSignatureState()
 {
+    ReleaseExtraSignatures();
     ReleaseTable2();
     ReleaseSparseArrays();
     fastLookupOff = 1;

@@ -36,6 +36,15 @@ struct HostMachineOptions {
     DosVersionInfo dosVersion = {5, 0};   // --dos-version
     FarPointer listOfLists = {};          // --list-of-lists
     HostConsoleOptions console;
+    // --signatures / --boot-signatures FILE (their texts, read at start-up)
+    // and --all-signatures.
+    struct SignatureFile {
+        std::string path;
+        std::string text;
+        bool boot = false;
+    };
+    std::vector<SignatureFile> signatureFiles;
+    bool allSignatures = false;
 };
 
 // A host backend over options; its console functions go to HostConsole*.

@@ -8,7 +8,9 @@
 // free letter from D:, and the program sees "D:\" (or "D:\FILE.COM").
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +67,33 @@ bool ParseDate(std::string_view text, LocalDateTime& out)
     return true;
 }
 
+// A signature database: a regular file of at most 64 MB.
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& error)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st = {};
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (64 << 20)) {
+        error = "cannot read " + path + (fd < 0 ? std::string(": ") + strerror(errno)
+                                                : std::string(": not a regular file of at most 64 MB"));
+        if (fd >= 0)
+            close(fd);
+        return false;
+    }
+    text.resize(size_t(st.st_size));
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = read(fd, text.data() + done, text.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += size_t(got);
+    }
+    close(fd);
+    text.resize(done);
+    return true;
+}
+
 HostDriveMapping& MappingFor(HostMachineOptions& options, char letter)
 {
     for (HostDriveMapping& mapping : options.drives)
@@ -97,7 +126,8 @@ constexpr HostOptionEntry Options[] = {
     {"--drive", true},    {"--disk", true},         {"--readonly", true}, {"--memory", true},
     {"--dos-version", true}, {"--list-of-lists", true}, {"--cmos", true},  {"--date", true},
     {"--keys", true},     {"--screen", true},       {"--printer", true},  {"--help", false},
-    {"--version", false}, {"--findings", true},
+    {"--version", false}, {"--findings", true}, {"--signatures", true}, {"--boot-signatures", true},
+    {"--all-signatures", false},
 };
 
 // Applies one host option; false with a message in line.error.
@@ -156,6 +186,17 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
             return false;
         }
         options.hasDate = true;
+    } else if (name == "--signatures" || name == "--boot-signatures") {
+        HostMachineOptions::SignatureFile file;
+        file.path = std::string(value);
+        file.boot = name == "--boot-signatures";
+        if (!ReadWholeFile(file.path, file.text, line.error)) {
+            line.error = std::string(name) + ": " + line.error;
+            return false;
+        }
+        options.signatureFiles.push_back(std::move(file));
+    } else if (name == "--all-signatures") {
+        options.allSignatures = true;
     } else if (name == "--keys") {
         std::vector<ScriptedKey> keys;
         if (!ParseKeyScript(value, keys, line.error))
@@ -358,6 +399,15 @@ std::string HostHelpText()
         "  --screen FILE         write the final 80x25 screen to FILE at exit.\n"
         "  --printer FILE        what goes to PRN is appended to FILE (without it PRN cannot\n"
         "                        be opened).\n"
+        "  --signatures FILE     FILE holds extra signature records in the extended signature\n"
+        "                        format, one Name:TargetType:Offset:HexSignature line a record\n"
+        "                        (target type 0, offset *; hex with ?? for any byte, * and\n"
+        "                        {n}, {n-m}, {-m}, {n-} for gaps). They are searched beside the\n"
+        "                        built-in signatures; lines that cannot be used are skipped\n"
+        "                        with a message each. May be given more than once.\n"
+        "  --boot-signatures FILE  the same, for boot and partition record viruses.\n"
+        "  --all-signatures      also search every public DOS-era scan string the program\n"
+        "                        carries (about 9,500 beyond the built-in signatures).\n"
         "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
         "                        line, and a summary object at the end (see docs/findings.md).\n"
         "  --help                this text.\n"
@@ -412,6 +462,12 @@ int HostMain(int argc, char** argv, ProgramEntry run)
     }
     // The machine and the arguments live until the process ends in DosExit.
     InstallBackend(backend.release());
+    static std::vector<HostMachineOptions::SignatureFile> signatureFiles;
+    static std::vector<SignatureDatabase> databases;
+    signatureFiles = std::move(line.options.signatureFiles);
+    for (const HostMachineOptions::SignatureFile& file : signatureFiles)
+        databases.push_back({file.path, file.text, file.boot});
+    SetSignatureDatabases({databases, line.options.allSignatures});
     static std::vector<std::string> arguments;
     static std::vector<char*> pointers;
     arguments = std::move(line.programArguments);

@@ -2,7 +2,11 @@
 # Selects the built-in signature records from the shared scan-string data
 # and writes the project's data file (signatures/data/builtin_signatures.tsv).
 #
-#   tools/sigdata/select_signatures.py [--data DIR] [--out FILE]
+#   tools/sigdata/select_signatures.py [--data DIR] [--out FILE] [--extra-dir DIR]
+#
+# With --extra-dir it also writes the data set of every other public scan
+# string (dos_file_strings.ndb, dos_boot_strings.ndb and their sources in
+# dos_strings_sources.tsv), which the program loads with --all-signatures.
 #
 # The selection is deterministic: running it again on the same data gives
 # the same file. Cited names get their pattern from their match in
@@ -367,6 +371,8 @@ def main():
     root = os.path.dirname(os.path.dirname(here))
     parser.add_argument("--data", default="/work/shared/signatures")
     parser.add_argument("--out", default=os.path.join(root, "signatures", "data", "builtin_signatures.tsv"))
+    parser.add_argument("--extra-dir", default=None)
+    parser.add_argument("--exclusions", default=os.path.join(here, "extra_exclusions.tsv"))
     args = parser.parse_args()
     sel = Selector(args.data)
     stand_ins = []
@@ -500,6 +506,8 @@ def main():
     if problems:
         sys.exit("selection does not fit: " + "; ".join(problems))
     write(args.out, records, stand_ins)
+    if args.extra_dir:
+        write_extra(args.extra_dir, sel, read_exclusions(args.exclusions))
 
 
 HEADER = """\
@@ -555,6 +563,82 @@ def write(path, records, stand_ins):
         lines.append("\t".join(["detector", name, pat, "-", routine, "-", src]) + "\n")
     with open(path, "w") as f:
         f.writelines(lines)
+
+
+EXTRA_HEADER = """\
+# Public DOS-era virus scan strings for tlvscan --all-signatures ({kind}
+# records), in the extended signature format: Name:TargetType:Offset:Hex,
+# target type 0 (any file), offset * (anywhere), "??" any byte, "{{0-31}}" a
+# gap of up to 31 bytes.
+#
+# Data: DOS-era virus scan strings of the ClamAV virus database (GPL v2),
+# taken from the YARA conversion in the GitHub repository
+# DarkBytesInc/yara_rules at commit f3ff4a64395f0644397a67feb490f35c30b2e9cf;
+# the source of every line is in dos_strings_sources.tsv. This file is part
+# of tlvscan (GPL-2.0-or-later).
+#
+# Made by tools/sigdata/select_signatures.py --extra-dir from the shared
+# scan-string data: every string that is not the source of a built-in record
+# (a built-in record finds those already), less the strings the program
+# cannot use safely and those that fire on clean programs:
+{left_out}
+"""
+
+
+def read_exclusions(path):
+    out = {}
+    if os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                if line.startswith("#") or not line.strip():
+                    continue
+                name, reason = line.rstrip("\n").split("\t", 1)
+                out[name] = reason
+    return out
+
+
+def extra_problem(elems):
+    """Why the loader could not use a pattern safely, or None."""
+    plain = sum(1 for e in elems if e not in ("??", "*"))
+    if plain < 8:
+        return "fewer than 8 plain bytes"
+    first = []
+    for e in elems:
+        if e == "*":
+            break
+        first.append(e)
+    if Selector.longest_run(first) < 5:
+        return "no run of 5 plain bytes before the first gap"
+    return None
+
+
+def write_extra(directory, sel, exclusions):
+    os.makedirs(directory, exist_ok=True)
+    kept = {"file": [], "boot": []}
+    left_out = []
+    for row in sel.rows:
+        if row["name"] in sel.used_sources:
+            continue
+        reason = exclusions.get(row["name"]) or extra_problem(row["elems"])
+        if reason:
+            left_out.append(f"#   {row['name']}: {reason}")
+            continue
+        hex_text = "".join("{0-31}" if e == "*" else e for e in row["elems"])
+        kept[row["kind"]].append((row["name"], hex_text, row["source"]))
+    for kind in ("file", "boot"):
+        with open(os.path.join(directory, f"dos_{kind}_strings.ndb"), "w") as f:
+            f.write(EXTRA_HEADER.format(kind=kind, left_out="\n".join(left_out) or "#   (none)"))
+            for name, hex_text, _ in kept[kind]:
+                f.write(f"{name}:0:*:{hex_text}\n")
+    with open(os.path.join(directory, "dos_strings_sources.tsv"), "w") as f:
+        prefix = "DarkBytesInc/yara_rules:yara_rules/clamav/windows/"
+        f.write("# Sources of the --all-signatures data set: name<TAB>kind<TAB>source. A source\n"
+                f"# without a repository is the file of that name under {prefix}\n"
+                "# at the commit the .ndb files name.\n")
+        for kind in ("boot", "file"):
+            for name, _, source in kept[kind]:
+                short = source[len(prefix):] if source.startswith(prefix) else source
+                f.write(f"{name}\t{kind}\t{short}\n")
 
 
 if __name__ == "__main__":

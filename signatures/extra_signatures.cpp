@@ -1,0 +1,606 @@
+// Extra signature records: the line parser, the record store, the index and
+// the search.
+//
+// Index: every usable pattern has a run of at least five plain bytes before
+// its first gap, at a fixed distance from the pattern's start. A record
+// whose run is eleven bytes or longer is entered under the four-byte words
+// at the run's first eight offsets, so reading the word at every eighth
+// buffer position meets each of its matches once; two bitmaps of hashed
+// words, a small one that stays in the first-level cache and a finer one,
+// reject almost every position, and only the entries of a word that passes
+// both are looked up, in buckets by hash, and verified. The few records
+// with a shorter run are entered under the byte pairs at its first four
+// offsets and looked for at every fourth position through a bitmap of
+// pairs.
+#include "signatures/extra_signatures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+enum class ElementKind : uint8_t { Plain, Any, Gap };
+inline constexpr uint16_t Unbounded = 0xFFFF;
+inline constexpr size_t MaxGaps = 32;
+inline constexpr size_t MinPlainBytes = 8;
+inline constexpr size_t MinRun = 5;
+inline constexpr uint32_t WordStep = 8;            // needs a run of 11
+inline constexpr uint32_t PairStep = 4;            // needs a run of 5
+static_assert(MinRun >= PairStep + 1);
+inline constexpr uint32_t VerifyBudget = 4096;
+inline constexpr uint32_t MaxExtraRecords = 65535 - 4096;   // room for the built-in count
+
+struct Element {
+    ElementKind kind = ElementKind::Plain;
+    uint8_t byte = 0;
+    uint16_t min = 0;   // a gap's least and greatest skip
+    uint16_t max = 0;
+};
+
+struct Pattern {
+    uint32_t first = 0;   // in elements
+    uint32_t count = 0;
+    uint32_t run = 0;        // where the anchor run begins (an index before the first gap)
+    uint32_t runLength = 0;
+};
+
+struct IndexEntry {
+    uint32_t word = 0;
+    uint32_t distance = 0;   // from the pattern's start to the word
+    uint32_t record = 0;
+};
+
+// Bitmap and bucket sizes grow with the entries of a class, up to 32 KB,
+// 512 KB and 65536 buckets.
+inline constexpr unsigned MaxCoarseBits = 18;
+inline constexpr unsigned MaxFineBits = 22;
+inline constexpr unsigned MaxBucketBits = 16;
+
+// The entries looked for at every step-th position.
+struct SearchClass {
+    uint32_t step = 1;
+    unsigned coarseBits = 6;
+    unsigned fineBits = 6;
+    unsigned bucketBits = 1;
+    std::vector<IndexEntry> entries;   // by bucket, then word, then record
+    std::vector<uint32_t> bucketStart;   // 1 << BucketBits, and the end
+    std::vector<uint64_t> coarse;
+    std::vector<uint64_t> fine;
+    uint32_t maxDistance = 0;
+};
+
+struct Store {
+    std::vector<Element> elements;
+    std::vector<Pattern> patterns;
+    std::vector<uint8_t> displayBytes;   // each pattern's shown form, at most 255 elements
+    std::vector<uint32_t> displayStart;
+    std::deque<std::string> names;
+    std::vector<SignatureKind> kinds;
+    std::vector<SignatureRecord> records;   // filled by FinishExtraSignatures
+    SearchClass words;
+    std::vector<IndexEntry> pairs;   // by pair, then record
+    std::vector<uint64_t> pairBits;   // 65536
+    uint32_t maxPairDistance = 0;
+    bool finished = false;
+};
+Store store;
+
+uint32_t Hash(uint32_t word)
+{
+    return uint32_t(word * 2654435761u);
+}
+
+bool BitSet(const std::vector<uint64_t>& bits, uint32_t h, unsigned width)
+{
+    const uint32_t bit = h >> (32 - width);
+    return (bits[bit >> 6] >> (bit & 63) & 1) != 0;
+}
+
+uint32_t WordAt(const uint8_t* bytes)
+{
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A decimal number of a gap; false when there is none or it is too large.
+bool ReadNumber(std::string_view text, size_t& at, uint16_t& out)
+{
+    const size_t begin = at;
+    uint32_t value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        value = value * 10 + uint32_t(text[at] - '0');
+        if (value >= Unbounded)
+            return false;
+        ++at;
+    }
+    out = uint16_t(value);
+    return at > begin;
+}
+
+// "{n}", "{n-m}", "{-m}", "{n-}" from the '{'.
+bool ReadGap(std::string_view text, size_t& at, Element& gap)
+{
+    ++at;
+    gap = {ElementKind::Gap, 0, 0, Unbounded};
+    const bool leadingDash = at < text.size() && text[at] == '-';
+    if (!leadingDash && !ReadNumber(text, at, gap.min))
+        return false;
+    if (at < text.size() && text[at] == '-') {
+        ++at;
+        if (at < text.size() && text[at] != '}' && !ReadNumber(text, at, gap.max))
+            return false;
+    } else {
+        gap.max = gap.min;
+    }
+    if (at >= text.size() || text[at] != '}' || gap.min > gap.max)
+        return false;
+    ++at;
+    return true;
+}
+
+// Adds a gap to the elements, merging it with a gap just before.
+void PushGap(std::vector<Element>& out, Element gap)
+{
+    if (!out.empty() && out.back().kind == ElementKind::Gap) {
+        Element& last = out.back();
+        last.min = uint16_t(std::min<uint32_t>(uint32_t(last.min) + gap.min, Unbounded - 1));
+        last.max = last.max == Unbounded || gap.max == Unbounded
+                       ? Unbounded
+                       : uint16_t(std::min<uint32_t>(uint32_t(last.max) + gap.max, Unbounded - 1));
+        return;
+    }
+    out.push_back(gap);
+}
+
+ExtraLineProblem ParseHex(std::string_view text, std::vector<Element>& out)
+{
+    out.clear();
+    size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '*') {
+            PushGap(out, {ElementKind::Gap, 0, 0, Unbounded});
+            ++at;
+            continue;
+        }
+        if (c == '{') {
+            Element gap;
+            if (!ReadGap(text, at, gap))
+                return ExtraLineProblem::Gap;
+            PushGap(out, gap);
+            continue;
+        }
+        if (c == '(' || c == '!' || c == '[' || c == ')' || c == '|' || c == ']')
+            return ExtraLineProblem::Unsupported;
+        if (at + 1 >= text.size())
+            return ExtraLineProblem::HexDigit;
+        const char d = text[at + 1];
+        if (c == '?' && d == '?') {
+            out.push_back({ElementKind::Any, 0, 0, 0});
+        } else if ((c == '?' && HexValue(d) >= 0) || (HexValue(c) >= 0 && d == '?')) {
+            return ExtraLineProblem::Unsupported;
+        } else if (HexValue(c) >= 0 && HexValue(d) >= 0) {
+            out.push_back({ElementKind::Plain, uint8_t(HexValue(c) << 4 | HexValue(d)), 0, 0});
+        } else {
+            return ExtraLineProblem::HexDigit;
+        }
+        at += 2;
+    }
+    // Nothing is asked of the bytes before the first plain byte, nor of
+    // those after the last one.
+    size_t lead = 0;
+    while (lead < out.size() && out[lead].kind != ElementKind::Plain)
+        ++lead;
+    out.erase(out.begin(), out.begin() + long(lead));
+    while (!out.empty() && out.back().kind != ElementKind::Plain)
+        out.pop_back();
+    size_t gaps = 0;
+    size_t plain = 0;
+    for (const Element& e : out) {
+        gaps += e.kind == ElementKind::Gap;
+        plain += e.kind == ElementKind::Plain;
+    }
+    if (gaps > MaxGaps)
+        return ExtraLineProblem::Gap;
+    if (plain < MinPlainBytes)
+        return ExtraLineProblem::TooShort;
+    return ExtraLineProblem::None;
+}
+
+// The longest run of plain bytes before the first gap.
+void FindRun(const std::vector<Element>& elements, uint32_t& run, uint32_t& runLength)
+{
+    run = 0;
+    runLength = 0;
+    uint32_t start = 0;
+    uint32_t length = 0;
+    for (uint32_t i = 0; i < elements.size() && elements[i].kind != ElementKind::Gap; ++i) {
+        if (elements[i].kind == ElementKind::Plain) {
+            if (length == 0)
+                start = i;
+            if (++length > runLength) {
+                run = start;
+                runLength = length;
+            }
+        } else {
+            length = 0;
+        }
+    }
+}
+
+bool PrintableName(std::string_view name)
+{
+    if (name.empty() || name.size() > ExtraNameMax)
+        return false;
+    for (const char c : name)
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    return true;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    return text;
+}
+
+ExtraLineProblem ParseLine(std::string_view line, std::string_view& name, std::vector<Element>& elements)
+{
+    std::string_view fields[4];
+    size_t at = 0;
+    for (size_t f = 0; f < 4; ++f) {
+        const size_t colon = line.find(':', at);
+        if (colon == std::string_view::npos && f < 3)
+            return ExtraLineProblem::Fields;
+        fields[f] = line.substr(at, colon == std::string_view::npos ? std::string_view::npos : colon - at);
+        at = colon == std::string_view::npos ? line.size() : colon + 1;
+    }
+    name = fields[0];
+    if (!PrintableName(name))
+        return ExtraLineProblem::Name;
+    if (fields[1] != "0")
+        return ExtraLineProblem::TargetType;
+    if (fields[2] != "*")
+        return ExtraLineProblem::Offset;
+    return ParseHex(fields[3], elements);
+}
+
+// Whether the elements match the bytes from pos on; a gap tries each of its
+// skips in turn, within a budget shared by the whole try.
+bool MatchFrom(const Element* e, size_t count, const uint8_t* bytes, uint32_t length, uint32_t pos,
+               uint32_t& budget)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const Element& x = e[i];
+        if (x.kind == ElementKind::Gap) {
+            if (uint32_t(x.min) > length - pos)
+                return false;
+            const uint32_t low = pos + x.min;
+            const uint32_t high = x.max == Unbounded ? length : std::min<uint32_t>(length, pos + x.max);
+            const Element& next = e[i + 1];   // a pattern never ends in a gap
+            for (uint32_t q = low; q <= high; ++q) {
+                if (budget == 0)
+                    return false;
+                --budget;
+                if (next.kind == ElementKind::Plain) {
+                    if (q >= length)
+                        return false;
+                    const void* found = std::memchr(bytes + q, next.byte, high - q + (high < length ? 1 : 0));
+                    if (found == nullptr)
+                        return false;
+                    q = uint32_t(static_cast<const uint8_t*>(found) - bytes);
+                }
+                if (MatchFrom(e + i + 1, count - i - 1, bytes, length, q, budget))
+                    return true;
+            }
+            return false;
+        }
+        if (pos >= length)
+            return false;
+        if (x.kind == ElementKind::Plain && bytes[pos] != x.byte)
+            return false;
+        ++pos;
+    }
+    return true;
+}
+
+bool MatchesAt(uint32_t record, const uint8_t* bytes, uint32_t length, uint32_t start)
+{
+    const Pattern& pattern = store.patterns[record];
+    uint32_t budget = VerifyBudget;
+    return MatchFrom(store.elements.data() + pattern.first, pattern.count, bytes, length, start, budget);
+}
+
+struct Best {
+    uint32_t start = UINT32_MAX;
+    uint32_t record = UINT32_MAX;
+    [[nodiscard]] bool Beaten(uint32_t s, uint32_t r) const { return s < start || (s == start && r < record); }
+};
+
+void TryEntries(const SearchClass& c, uint32_t word, uint32_t h, const uint8_t* bytes, uint32_t length,
+                uint32_t p, Best& best)
+{
+    const uint32_t bucket = h >> (32 - c.bucketBits);
+    const auto end = c.entries.begin() + c.bucketStart[bucket + 1];
+    auto at = std::lower_bound(c.entries.begin() + c.bucketStart[bucket], end, word,
+                               [](const IndexEntry& e, uint32_t w) { return e.word < w; });
+    for (; at != end && at->word == word; ++at) {
+        const IndexEntry& entry = *at;
+        if (p < entry.distance)
+            continue;
+        const uint32_t start = p - entry.distance;
+        if (best.Beaten(start, entry.record) && MatchesAt(entry.record, bytes, length, start))
+            best = {start, entry.record};
+    }
+}
+
+void Search(const SearchClass& c, const uint8_t* bytes, uint32_t length, Best& best)
+{
+    if (c.entries.empty())
+        return;
+    for (uint32_t p = 0; p + 4 <= length; p += c.step) {
+        if (best.start != UINT32_MAX && p > best.start + c.maxDistance)
+            break;
+        const uint32_t word = WordAt(bytes + p);
+        const uint32_t h = Hash(word);
+        if (BitSet(c.coarse, h, c.coarseBits) && BitSet(c.fine, h, c.fineBits))
+            TryEntries(c, word, h, bytes, length, p, best);
+    }
+}
+
+unsigned BitsFor(size_t count, unsigned least, unsigned most)
+{
+    unsigned bits = least;
+    while (bits < most && (size_t(1) << bits) < count)
+        ++bits;
+    return bits;
+}
+
+void BuildClass(SearchClass& c)
+{
+    const size_t n = c.entries.size();
+    c.coarseBits = BitsFor(n * 8, 6, MaxCoarseBits);
+    c.fineBits = BitsFor(n * 64, 6, MaxFineBits);
+    c.bucketBits = BitsFor(n, 1, MaxBucketBits);
+    const unsigned shift = 32 - c.bucketBits;
+    // Placed by bucket (a counting sort), then ordered by word within each.
+    c.bucketStart.assign((size_t(1) << c.bucketBits) + 1, 0);
+    for (const IndexEntry& e : c.entries)
+        ++c.bucketStart[(Hash(e.word) >> shift) + 1];
+    for (size_t b = 1; b < c.bucketStart.size(); ++b)
+        c.bucketStart[b] += c.bucketStart[b - 1];
+    std::vector<IndexEntry> placed(n);
+    std::vector<uint32_t> next(c.bucketStart.begin(), c.bucketStart.end() - 1);
+    for (const IndexEntry& e : c.entries)
+        placed[next[Hash(e.word) >> shift]++] = e;
+    for (size_t b = 0; b + 1 < c.bucketStart.size(); ++b) {
+        if (c.bucketStart[b + 1] - c.bucketStart[b] > 1)
+            std::sort(placed.begin() + c.bucketStart[b], placed.begin() + c.bucketStart[b + 1],
+                      [](const IndexEntry& a, const IndexEntry& b2) {
+                          return a.word != b2.word ? a.word < b2.word : a.record < b2.record;
+                      });
+    }
+    c.entries = std::move(placed);
+    c.coarse.assign(std::max<size_t>((size_t(1) << c.coarseBits) / 64, 1), 0);
+    c.fine.assign(std::max<size_t>((size_t(1) << c.fineBits) / 64, 1), 0);
+    for (const IndexEntry& e : c.entries) {
+        const uint32_t h = Hash(e.word);
+        const uint32_t coarse = h >> (32 - c.coarseBits);
+        const uint32_t fine = h >> (32 - c.fineBits);
+        c.coarse[coarse >> 6] |= uint64_t(1) << (coarse & 63);
+        c.fine[fine >> 6] |= uint64_t(1) << (fine & 63);
+    }
+}
+
+// "NAME line N skipped: WHY", NAME the database's file name without its
+// directories, so the line fits the screen.
+void ReportToConsole(std::string_view origin, uint32_t line, std::string_view, ExtraLineProblem problem)
+{
+    const size_t slash = origin.find_last_of('/');
+    if (slash != std::string_view::npos)
+        origin.remove_prefix(slash + 1);
+    char message[160];
+    std::snprintf(message, sizeof message, "%.*s line %u skipped: %s\r\n", int(std::min<size_t>(origin.size(), 24)),
+                  origin.data(), unsigned(line), ExtraLineProblemText(problem));
+    ConsoleWrite(message);
+}
+
+}  // namespace
+
+const char* ExtraLineProblemText(ExtraLineProblem problem)
+{
+    switch (problem) {
+    case ExtraLineProblem::None: return "usable";
+    case ExtraLineProblem::Fields: return "not Name:TargetType:Offset:HexSignature";
+    case ExtraLineProblem::Name: return "name empty, unprintable or over 60 characters";
+    case ExtraLineProblem::TargetType: return "target type other than 0";
+    case ExtraLineProblem::Offset: return "offset other than *";
+    case ExtraLineProblem::HexDigit: return "not a hex digit";
+    case ExtraLineProblem::Unsupported: return "nibble, choice or anchor not supported";
+    case ExtraLineProblem::Gap: return "bad gap, or more than 32 gaps";
+    case ExtraLineProblem::TooShort: return "too few plain bytes to be safe";
+    case ExtraLineProblem::Full: return "too many signatures";
+    }
+    return "?";
+}
+
+uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, SignatureKind kind,
+                            ExtraLineReport report)
+{
+    uint32_t added = 0;
+    uint32_t lineNumber = 0;
+    std::vector<Element> elements;
+    elements.reserve(256);
+    store.elements.reserve(store.elements.size() + text.size() / 2);
+    store.displayBytes.reserve(store.displayBytes.size() + text.size() / 2);
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNumber;
+        const std::string_view line = Trimmed(raw);
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::string_view name;
+        ExtraLineProblem problem = ParseLine(line, name, elements);
+        uint32_t run = 0;
+        uint32_t runLength = 0;
+        if (problem == ExtraLineProblem::None) {
+            FindRun(elements, run, runLength);
+            if (runLength < MinRun)
+                problem = ExtraLineProblem::TooShort;
+            else if (store.patterns.size() >= MaxExtraRecords)
+                problem = ExtraLineProblem::Full;
+        }
+        if (problem != ExtraLineProblem::None) {
+            if (report != nullptr)
+                report(origin, lineNumber, line, problem);
+            continue;
+        }
+        store.patterns.push_back({uint32_t(store.elements.size()), uint32_t(elements.size()), run, runLength});
+        store.elements.insert(store.elements.end(), elements.begin(), elements.end());
+        store.displayStart.push_back(uint32_t(store.displayBytes.size()));
+        for (size_t i = 0; i < elements.size() && i < 255; ++i)
+            store.displayBytes.push_back(elements[i].kind == ElementKind::Plain ? elements[i].byte
+                                         : elements[i].kind == ElementKind::Any ? WildcardAnyByte
+                                                                                : WildcardGap);
+        store.names.emplace_back(name);
+        store.kinds.push_back(kind);
+        store.finished = false;
+        ++added;
+    }
+    return added;
+}
+
+void FinishExtraSignatures()
+{
+    const size_t count = store.patterns.size();
+    store.records.assign(count, SignatureRecord{});
+    store.words = SearchClass{};
+    store.words.step = WordStep;
+    store.pairs.clear();
+    store.maxPairDistance = 0;
+    for (uint32_t r = 0; r < count; ++r) {
+        const Pattern& pattern = store.patterns[r];
+        SignatureRecord& record = store.records[r];
+        record.kind = store.kinds[r];
+        record.pattern = store.displayBytes.data() + store.displayStart[r];
+        record.length = uint8_t(std::min<uint32_t>(pattern.count, 255));
+        record.name = store.names[r].c_str();
+        const Element* e = store.elements.data() + pattern.first;
+        if (pattern.runLength >= WordStep + 3) {
+            for (uint32_t k = 0; k < WordStep; ++k) {
+                const uint32_t at = pattern.run + k;
+                const uint8_t word[4] = {e[at].byte, e[at + 1].byte, e[at + 2].byte, e[at + 3].byte};
+                store.words.entries.push_back({WordAt(word), at, r});
+                store.words.maxDistance = std::max(store.words.maxDistance, at);
+            }
+        } else {
+            for (uint32_t k = 0; k < PairStep; ++k) {
+                const uint32_t at = pattern.run + k;
+                store.pairs.push_back({uint32_t(e[at].byte | e[at + 1].byte << 8), at, r});
+                store.maxPairDistance = std::max(store.maxPairDistance, at);
+            }
+        }
+    }
+    BuildClass(store.words);
+    std::sort(store.pairs.begin(), store.pairs.end(), [](const IndexEntry& a, const IndexEntry& b) {
+        return a.word != b.word ? a.word < b.word : a.record < b.record;
+    });
+    store.pairBits.assign(65536 / 64, 0);
+    for (const IndexEntry& e : store.pairs)
+        store.pairBits[e.word >> 6] |= uint64_t(1) << (e.word & 63);
+    store.finished = true;
+}
+
+uint32_t LoadExtraSignatures()
+{
+    ReleaseExtraSignatures();
+    const SignatureDatabaseSet set = MachineSignatureDatabases();
+    if (set.programDataSet) {
+        (void)AddExtraSignatures(DosBootStrings(), "data set (boot)", SignatureKind::Boot, ReportToConsole);
+        (void)AddExtraSignatures(DosFileStrings(), "data set (file)", SignatureKind::File, ReportToConsole);
+    }
+    for (const SignatureDatabase& database : set.databases)
+        (void)AddExtraSignatures(database.text, database.origin,
+                                 database.boot ? SignatureKind::Boot : SignatureKind::File, ReportToConsole);
+    if (store.patterns.empty())
+        return 0;
+    FinishExtraSignatures();
+    return ExtraSignatureCount();
+}
+
+SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length)
+{
+    if (!store.finished || store.records.empty() || length < MinPlainBytes)
+        return {};
+    Best best;
+    Search(store.words, buffer, length, best);
+    if (!store.pairs.empty()) {
+        for (uint32_t p = 0; p + 2 <= length; p += PairStep) {
+            if (best.start != UINT32_MAX && p > best.start + store.maxPairDistance)
+                break;
+            const uint32_t pair = uint32_t(buffer[p] | buffer[p + 1] << 8);
+            if ((store.pairBits[pair >> 6] >> (pair & 63) & 1) == 0)
+                continue;
+            auto entry = std::lower_bound(store.pairs.begin(), store.pairs.end(), pair,
+                                          [](const IndexEntry& e, uint32_t w) { return e.word < w; });
+            for (; entry != store.pairs.end() && entry->word == pair; ++entry) {
+                if (p < entry->distance)
+                    continue;
+                const uint32_t start = p - entry->distance;
+                if (best.Beaten(start, entry->record) && MatchesAt(entry->record, buffer, length, start))
+                    best = {start, entry->record};
+            }
+        }
+    }
+    if (best.record == UINT32_MAX)
+        return {};
+    SignatureMatch match;
+    match.record = &store.records[best.record];
+    match.position = uint16_t(std::min<uint32_t>(best.start, 0xFFFF));
+    match.remaining = length > 10 && length - 10 > best.start ? uint16_t(std::min<uint32_t>(length - 10 - best.start, 0xFFFF)) : 0;
+    return match;
+}
+
+uint32_t ExtraSignatureCount()
+{
+    return store.finished ? uint32_t(store.records.size()) : 0;
+}
+
+bool IsExtraSignature(const SignatureRecord* record)
+{
+    return record != nullptr && !store.records.empty() && record >= store.records.data() &&
+           record < store.records.data() + store.records.size();
+}
+
+void WipeExtraSignatures()
+{
+    std::fill(store.displayBytes.begin(), store.displayBytes.end(), uint8_t(0));
+    for (Element& e : store.elements)
+        e.byte = 0;
+}
+
+void ReleaseExtraSignatures()
+{
+    store = Store{};
+}

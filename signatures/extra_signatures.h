@@ -1,0 +1,67 @@
+// Signature databases beyond the built-in tables: records in the extended
+// signature format (one "Name:TargetType:Offset:HexSignature" line a
+// record) from files the machine names, and the program's own data set of
+// every public DOS-era scan string. They are searched beside the built-in
+// exact table by FindSignature, on every buffer it is given, through an
+// index of their own, so the built-in search is unchanged whether or not
+// any are loaded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "signatures/signatures.h"
+
+// Longest name an extra record may have, as for the signature text file.
+inline constexpr size_t ExtraNameMax = 60;
+
+// Why a line was not used.
+enum class ExtraLineProblem : uint8_t {
+    None,
+    Fields,        // fewer than four ':' fields
+    Name,          // empty, or longer than ExtraNameMax, or not printable
+    TargetType,    // not 0 (any file): other types are not DOS programs
+    Offset,        // anything but "*": the search looks at whole buffers
+    HexDigit,      // a character that is no hex digit or wildcard form
+    Unsupported,   // nibble wildcards, alternatives, anchors, word marks
+    Gap,           // a gap written wrongly, or more gaps than supported
+    TooShort,      // too few plain bytes to be safe
+    Full,          // the program counts at most 65535 signatures in all
+};
+
+[[nodiscard]] const char* ExtraLineProblemText(ExtraLineProblem problem);
+
+// Parses one database text and adds its usable records of the given kind
+// (File or Boot). Each unusable line is reported through the report
+// callback, if given, with its 1-based line number; comment lines (first
+// character '#') and blank lines are passed over. Returns the records
+// added. Records are searched only after FinishExtraSignatures.
+using ExtraLineReport = void (*)(std::string_view origin, uint32_t line, std::string_view text,
+                                 ExtraLineProblem problem);
+uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, SignatureKind kind,
+                            ExtraLineReport report);
+
+// Builds the search index of the records added so far.
+void FinishExtraSignatures();
+
+// Loads what the machine asks for at start-up (its named databases and,
+// when asked, the program's own data set), prints one line for each line
+// skipped, and builds the index. Returns the records in use.
+uint32_t LoadExtraSignatures();
+
+// The program's own data set of public DOS-era scan strings, as stored.
+[[nodiscard]] std::string_view DosFileStrings();
+[[nodiscard]] std::string_view DosBootStrings();
+
+// The earliest match of an extra record in the buffer (the whole pattern
+// within the buffer); at one position the record added first wins.
+[[nodiscard]] SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length);
+
+[[nodiscard]] uint32_t ExtraSignatureCount();
+// Whether the record comes from an extra database.
+[[nodiscard]] bool IsExtraSignature(const SignatureRecord* record);
+// Overwrites the patterns with zeros (at exit).
+void WipeExtraSignatures();
+// Back to none loaded.
+void ReleaseExtraSignatures();

@@ -1,0 +1,11 @@
+// The entry functions of the fuzz targets. Each fuzz target (tests/fuzz/
+// NAME_fuzz.cpp, built with clang and libFuzzer by scripts/fuzz.sh) calls
+// one, and the corpus replay tests call the same one on every committed
+// input of tests/corpus/NAME/ in the ordinary builds, sanitizers included.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A signature database text, then a 00h byte, then bytes to search.
+int FuzzExtraSignatures(const uint8_t* data, size_t size);

@@ -1,0 +1,275 @@
+// Extra signature databases: which lines are used, what their patterns
+// match, how the index finds them at every alignment, and that the built-in
+// tables keep their answers beside them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "signatures/extra_signatures.h"
+#include "signatures/signatures.h"
+#include "tests/signatures/signature_fixture.h"
+
+namespace {
+
+struct Skipped {
+    uint32_t line;
+    ExtraLineProblem problem;
+};
+std::vector<Skipped> skipped;
+
+void Collect(std::string_view, uint32_t line, std::string_view, ExtraLineProblem problem)
+{
+    skipped.push_back({line, problem});
+}
+
+class ExtraSignatures : public SignatureTest {
+protected:
+    void SetUp() override
+    {
+        SignatureTest::SetUp();
+        PrepareTables();
+        ReleaseExtraSignatures();
+        skipped.clear();
+    }
+    void TearDown() override
+    {
+        ReleaseExtraSignatures();
+        SignatureTest::TearDown();
+    }
+    static uint32_t Load(const std::string& text, SignatureKind kind = SignatureKind::File)
+    {
+        const uint32_t added = AddExtraSignatures(text, "test.ndb", kind, Collect);
+        FinishExtraSignatures();
+        return added;
+    }
+    // Filler bytes that hold no pattern: a fixed pseudo-random sequence.
+    static std::vector<uint8_t> Filler(size_t size, unsigned seed = 7)
+    {
+        std::mt19937 random(seed);
+        return RandomBytes(random, size);
+    }
+    static const char* Found(const std::vector<uint8_t>& bytes)
+    {
+        const SignatureMatch match = FindSignature(bytes.data(), uint16_t(bytes.size()));
+        return match.record != nullptr ? match.record->name : nullptr;
+    }
+};
+
+// n filler bytes, then C3 C4.
+std::vector<uint8_t> Stretch(size_t n)
+{
+    std::vector<uint8_t> out(n, 0x90);
+    out.push_back(0xC3);
+    out.push_back(0xC4);
+    return out;
+}
+
+void Put(std::vector<uint8_t>& bytes, size_t at, const std::vector<uint8_t>& what)
+{
+    std::memcpy(bytes.data() + at, what.data(), what.size());
+}
+
+TEST_F(ExtraSignatures, LinesTheLoaderCannotUseAreNamedAndSkipped)
+{
+    const std::string text =
+        "# a comment line\n"
+        "\n"
+        "Good.A:0:*:0102030405060708090a\n"                 // 3
+        "Fields.A:0:*\n"                                     // 4
+        ":0:*:0102030405060708090a\n"                        // 5 no name
+        "PE.A:1:*:0102030405060708090a\n"                    // 6 target type
+        "Offset.A:0:0:0102030405060708090a\n"                // 7
+        "Offset.B:0:EP+0:0102030405060708090a\n"             // 8
+        "Hex.A:0:*:0102030405060708090g\n"                   // 9
+        "Hex.B:0:*:0102030405060708090\n"                    // 10 odd length
+        "Nibble.A:0:*:0102030405060708090a?\n"               // 11
+        "Nibble.B:0:*:01020304050607080?0a\n"                // 12
+        "Alt.A:0:*:01020304(05|06)0708090a\n"                // 13
+        "Gap.A:0:*:01020304{3-1}0506070809\n"                // 14 min over max
+        "Gap.B:0:*:01020304{x}0506070809\n"                  // 15
+        "Short.A:0:*:01020304050607\n"                       // 16 seven plain bytes
+        "Short.B:0:*:01020304??0506??0708{2}090a0b0c0d\n"  // 17 no run of five first
+        "Good.B:0:*:0102030405060708090a:51:255\r\n"         // 18 levels ignored, CR LF
+        + std::string("Long:0:*:0102030405060708090a\n").insert(4, std::string(60, 'x'));   // 19
+    EXPECT_EQ(Load(text), 2u);
+    const std::vector<std::pair<uint32_t, ExtraLineProblem>> expected = {
+        {4, ExtraLineProblem::Fields},       {5, ExtraLineProblem::Name},
+        {6, ExtraLineProblem::TargetType},   {7, ExtraLineProblem::Offset},
+        {8, ExtraLineProblem::Offset},       {9, ExtraLineProblem::HexDigit},
+        {10, ExtraLineProblem::HexDigit},    {11, ExtraLineProblem::HexDigit},
+        {12, ExtraLineProblem::Unsupported}, {13, ExtraLineProblem::Unsupported},
+        {14, ExtraLineProblem::Gap},         {15, ExtraLineProblem::Gap},
+        {16, ExtraLineProblem::TooShort},    {17, ExtraLineProblem::TooShort},
+        {19, ExtraLineProblem::Name},
+    };
+    ASSERT_EQ(skipped.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(skipped[i].line, expected[i].first) << i;
+        EXPECT_EQ(skipped[i].problem, expected[i].second) << "line " << expected[i].first;
+    }
+    EXPECT_EQ(ExtraSignatureCount(), 2u);
+}
+
+struct PatternCase {
+    const char* what;
+    const char* hex;
+    std::vector<uint8_t> planted;   // put at offset 100 of the filler
+    bool found;
+};
+
+TEST_F(ExtraSignatures, PatternFormsMatchWhatTheyDescribe)
+{
+    const std::vector<uint8_t> head = {0xB4, 0x40, 0xCD, 0x21, 0xEB, 0xFE, 0x90, 0x5A};
+    auto with = [&](std::vector<uint8_t> tail) {
+        std::vector<uint8_t> out = head;
+        out.insert(out.end(), tail.begin(), tail.end());
+        return out;
+    };
+    const std::vector<PatternCase> cases = {
+        {"exact", "b440cd21ebfe905a", head, true},
+        {"any byte", "b440cd21ebfe??5ac3", with({0xC3}), true},
+        {"fixed gap", "b440cd21ebfe905a{2}c3c3", with({1, 2, 0xC3, 0xC3}), true},
+        {"fixed gap, one byte short", "b440cd21ebfe905a{2}c3c3", with({1, 0xC3, 0xC3, 7}), false},
+        {"range gap at its least", "b440cd21ebfe905a{1-3}c3", with({9, 0xC3}), true},
+        {"range gap at its most", "b440cd21ebfe905a{1-3}c3", with({9, 9, 9, 0xC3}), true},
+        {"range gap one over", "b440cd21ebfe905a{1-3}c3", with({9, 9, 9, 9, 0xC3}), false},
+        {"up-to gap, none skipped", "b440cd21ebfe905a{-2}c3", with({0xC3}), true},
+        {"at-least gap", "b440cd21ebfe905a{3-}c3", with({9, 9, 9, 9, 9, 9, 0xC3}), true},
+        {"at-least gap too close", "b440cd21ebfe905a{3-}c3c4", with({9, 0xC3, 0xC4}), false},
+        {"star over a long stretch", "b440cd21ebfe905a*c3c4", with(Stretch(300)), true},
+        // The second element after a gap decides: the first c3 is a false
+        // start, the gap must try the later one.
+        {"gap tries every skip", "b440cd21ebfe905a{0-6}c3c4", with({0xC3, 0x00, 0xC3, 0xC4}), true},
+        {"leading and trailing wildcards ignored", "????b440cd21ebfe905a??{4}", head, true},
+    };
+    for (const PatternCase& c : cases) {
+        ReleaseExtraSignatures();
+        skipped.clear();
+        ASSERT_EQ(Load(std::string("Case:0:*:") + c.hex + "\n"), 1u) << c.what;
+        std::vector<uint8_t> bytes(1000, 0x00);
+        Put(bytes, 100, c.planted);
+        const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+        EXPECT_EQ(match.record != nullptr, c.found) << c.what;
+        if (match.record != nullptr) {
+            EXPECT_EQ(match.position, 100) << c.what;
+        }
+    }
+}
+
+TEST_F(ExtraSignatures, FoundAtEveryAlignmentAndBufferEdge)
+{
+    // Runs before the first gap of eleven, seven and five plain bytes are
+    // looked for at every eighth, fourth and second position.
+    ASSERT_EQ(Load("Step8:0:*:e8000058??2d0301cd21b43ecd21cd20cd19\n"
+                   "Step4:0:*:b42acd21b43ecd??21{0-4}b80125cd21\n"
+                   "Step2:0:*:8cc88ed8c0??0e1f{0-4}b80125cd21\n"),
+              3u);
+    const std::vector<uint8_t> step8 = {0xE8, 0x00, 0x00, 0x58, 0x77, 0x2D, 0x03, 0x01, 0xCD,
+                                        0x21, 0xB4, 0x3E, 0xCD, 0x21, 0xCD, 0x20, 0xCD, 0x19};
+    const std::vector<uint8_t> step4 = {0xB4, 0x2A, 0xCD, 0x21, 0xB4, 0x3E, 0xCD, 0x11,
+                                        0x21, 0x00, 0xB8, 0x01, 0x25, 0xCD, 0x21};
+    const std::vector<uint8_t> step2 = {0x8C, 0xC8, 0x8E, 0xD8, 0xC0, 0x11, 0x0E, 0x1F,
+                                        0x00, 0xB8, 0x01, 0x25, 0xCD, 0x21};
+    for (const auto& [pattern, name] :
+         {std::pair{step8, "Step8"}, std::pair{step4, "Step4"}, std::pair{step2, "Step2"}}) {
+        for (size_t at = 0; at + pattern.size() <= 64; ++at) {
+            std::vector<uint8_t> bytes = Filler(64, unsigned(at));
+            Put(bytes, at, pattern);
+            const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+            ASSERT_NE(match.record, nullptr) << name << " at " << at;
+            EXPECT_STREQ(match.record->name, name);
+            EXPECT_EQ(match.position, at);
+            // Cut one byte short of the pattern's end: no match.
+            EXPECT_EQ(FindExtraSignature(bytes.data(), uint32_t(at + pattern.size() - 1)).record, nullptr)
+                << name << " at " << at;
+        }
+    }
+}
+
+TEST_F(ExtraSignatures, EarliestMatchWinsAndTheFirstRecordAtOnePosition)
+{
+    ASSERT_EQ(Load("Late:0:*:1122334455667788\n"
+                   "Early:0:*:a1a2a3a4a5a6a7a8\n"
+                   "Twin:0:*:a1a2a3a4a5a6a7a8a9\n"),
+              3u);
+    std::vector<uint8_t> bytes = Filler(400);
+    Put(bytes, 50, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88});
+    Put(bytes, 300, {0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9});
+    EXPECT_STREQ(Found(bytes), "Late");
+    Put(bytes, 10, {0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9});
+    EXPECT_STREQ(Found(bytes), "Early");
+}
+
+TEST_F(ExtraSignatures, BuiltInRecordsKeepTheirAnswers)
+{
+    // An extra record of the same bytes as a built-in one never hides it,
+    // even when it matches earlier in the buffer.
+    const SignatureRecord* eicar = RecordNamed("EICAR-Test-File");
+    ASSERT_NE(eicar, nullptr);
+    std::string hex;
+    for (size_t i = 0; i < eicar->length; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", eicar->pattern[i]);
+        hex += pair;
+    }
+    ASSERT_EQ(Load("Shadow:0:*:" + hex + "\nOther:0:*:c0c1c2c3c4c5c6c7\n"), 2u);
+    std::vector<uint8_t> bytes = Filler(600);
+    Put(bytes, 20, {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7});
+    Put(bytes, 400, std::vector<uint8_t>(eicar->pattern, eicar->pattern + eicar->length));
+    const SignatureMatch match = FindSignature(bytes.data(), uint16_t(bytes.size()));
+    EXPECT_EQ(match.record, eicar);
+    EXPECT_FALSE(IsExtraSignature(match.record));
+    // Without the built-in pattern the extra record is found, and known as
+    // extra.
+    bytes[400] ^= 0xFF;
+    const SignatureMatch other = FindSignature(bytes.data(), uint16_t(bytes.size()));
+    ASSERT_NE(other.record, nullptr);
+    EXPECT_STREQ(other.record->name, "Other");
+    EXPECT_TRUE(IsExtraSignature(other.record));
+    EXPECT_EQ(other.record->kind, SignatureKind::File);
+    EXPECT_FALSE(other.record->disinfector.Present());
+}
+
+TEST_F(ExtraSignatures, CountedInTheStartUpCountAndReleased)
+{
+    const uint16_t builtin = CountSignatures();
+    ASSERT_EQ(Load("A:0:*:0102030405060708\nB:0:*:1112131415161718\n", SignatureKind::Boot), 2u);
+    EXPECT_EQ(CountSignatures(), builtin + 2);
+    ReleaseExtraSignatures();
+    EXPECT_EQ(CountSignatures(), builtin);
+    std::vector<uint8_t> bytes = Filler(100);
+    Put(bytes, 30, {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(FindSignature(bytes.data(), uint16_t(bytes.size())).record, nullptr);
+}
+
+TEST_F(ExtraSignatures, TheProgramsDataSetLoadsWhole)
+{
+    const uint32_t boot = AddExtraSignatures(DosBootStrings(), "boot", SignatureKind::Boot, Collect);
+    const uint32_t file = AddExtraSignatures(DosFileStrings(), "file", SignatureKind::File, Collect);
+    FinishExtraSignatures();
+    EXPECT_TRUE(skipped.empty()) << "line " << skipped.front().line << ": "
+                                 << ExtraLineProblemText(skipped.front().problem);
+    EXPECT_GT(boot, 500u);
+    EXPECT_GT(file, 8000u);
+    EXPECT_EQ(ExtraSignatureCount(), boot + file);
+}
+
+TEST_F(ExtraSignatures, GapHeavyPatternsEndWithinTheirBudget)
+{
+    // Every gap unbounded and the buffer full of the bytes each segment
+    // starts with: the try gives up within its budget instead of trying
+    // every combination.
+    std::string hex = "0102030405060708";
+    for (int i = 0; i < 32; ++i)
+        hex += "*09";
+    hex += "0a";
+    ASSERT_EQ(Load("Heavy:0:*:" + hex + "\n"), 1u);
+    std::vector<uint8_t> bytes(30000, 0x09);
+    Put(bytes, 0, {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(FindExtraSignature(bytes.data(), uint32_t(bytes.size())).record, nullptr);
+}
+
+}  // namespace
