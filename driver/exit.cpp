@@ -70,11 +70,13 @@ void ExitProgram(uint8_t code)
 namespace {
 
 // The answer of the break dialog's exit: the run ends at once, without the
-// report, the summary or the exit routine.
+// exit routine; what the log book gathered is written first, so the
+// findings so far are not lost.
 BreakAnswer ExitAfterBreak()
 {
     ConsoleWrite("\r\n\r\n\r\nExiting from program.  Scan incomplete.\r\n");
     scanCounters.ExitFlags |= ExitFlag::Incomplete;
+    WriteIncompleteReport();
     WipeSignaturePatterns();
     return BreakAnswer::Abort;
 }

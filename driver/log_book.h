@@ -17,6 +17,14 @@ void AddLogLine(const char* text);
 // Writes the book to the chosen destination, with the summary when the
 // summary flag is set. 0 done, 1 not written.
 uint16_t WriteReport();
+// The run is ending before its end (the break dialog's exit, a request to
+// end): the book so far goes to the log file, without the question, with a
+// line saying the scan is incomplete and the summary of the counts so far.
+// Nothing is written where WriteReport would write nothing.
+void WriteIncompleteReport();
+// Checks, before a batch scan, that the log file can be written (without
+// changing it); false with a warning on the screen when it cannot.
+bool CheckLogDestination();
 // Shows the book (then empties it) on the console, pausing for a key every
 // screenful except in batch mode, and the summary when its flag is set.
 void PrintLogToConsole();

@@ -294,5 +294,7 @@ void RunProgram(int argc, char** argv)
         IntegrityPhase(scanSettings.integrityRequest, joined.c_str());
         ExitProgram(0);
     }
+    if (scanSettings.batchMode != 0)
+        (void)CheckLogDestination();
     RunTargets(joined);
 }

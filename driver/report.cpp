@@ -333,16 +333,24 @@ void PrintLog(const ReportStream& stream, uint16_t pageLength)
         PrintSummary(stream);
 }
 
-uint16_t WriteReport()
+namespace {
+
+bool NothingToReport()
+{
+    return scanCounters.filesInfected == 0 && scanCounters.bootRecordsInfected == 0 && !scanSettings.batchMode;
+}
+
+// ask false: the log file without the question (the run is ending).
+uint16_t WriteReportAsking(bool ask)
 {
     const CursorPosition cursor = ConsoleGetCursor();
-    if (scanCounters.filesInfected == 0 && scanCounters.bootRecordsInfected == 0 && !scanSettings.batchMode) {
+    if (NothingToReport()) {
         ShowSummaryOnConsole();
         return 0;
     }
     char destination[DestinationSize] = {};
     (void)CopyText(destination, sizeof destination, scanSettings.logFileName);
-    if (!scanSettings.batchMode && !destinationAsked && !AskDestination(cursor, destination)) {
+    if (ask && !scanSettings.batchMode && !destinationAsked && !AskDestination(cursor, destination)) {
         ShowSummaryOnConsole();
         return 1;
     }
@@ -356,12 +364,53 @@ uint16_t WriteReport()
                          unsigned(opened.error), "a+");
         ConsoleWrite(text);
         (void)WaitKey();
+        // Not written is not lost: the report goes to the screen instead.
+        ConsoleWrite("\r\n");
+        PrintLog({}, ConsolePageLines());
         return 1;
     }
     PrintLog({false, opened.handle}, FilePageLines);
     (void)DosClose(opened.handle);
     ShowSummaryOnConsole();
     return 0;
+}
+
+}  // namespace
+
+uint16_t WriteReport()
+{
+    return WriteReportAsking(true);
+}
+
+void WriteIncompleteReport()
+{
+    if (NothingToReport())
+        return;
+    AddLogLine("Scan incomplete: the run was ended before it finished.");
+    scanCounters.summaryFlag = 1;
+    (void)WriteReportAsking(false);
+}
+
+bool CheckLogDestination()
+{
+    const char* path = scanSettings.logFileName;
+    HandleResult opened = DosOpen(path, OpenMode::Write, FileMode::Text);
+    bool created = false;
+    if (opened.error == DosError::FileNotFound) {
+        opened = DosCreateNew(path, 0, FileMode::Text);
+        created = opened.error == DosError::None;
+    }
+    if (opened.error == DosError::None) {
+        (void)DosClose(opened.handle);
+        if (created)
+            (void)DosDelete(path);   // the probe leaves nothing behind
+        return true;
+    }
+    char text[LogFileNameMax + 120];
+    (void)FormatText(text, "Warning: the log file %s cannot be written; the report will be shown on the screen.\r\n",
+                     path);
+    ConsoleWrite(text);
+    return false;
 }
 
 void ResetReportState()

@@ -75,6 +75,10 @@ public:
     virtual KeyRead ReadKey(bool echo) = 0;
     virtual bool KeyAvailable() = 0;
     virtual bool TakeBreak() = 0;
+    // A request from outside to end the run (SIGTERM on the host): the run
+    // ends as after the exit answer of its break dialog. True once per
+    // request; a machine without such requests keeps this answer.
+    virtual bool TakeTermination() { return false; }
 
     // NetWare shell.
     virtual bool NetwareShellPresent() = 0;

@@ -26,7 +26,15 @@ void RunBreakHook(bool inputEnded = false)
 
 void CheckBreak()
 {
-    if (InstalledBackend()->TakeBreak())
+    PlatformBackend* const backend = InstalledBackend();
+    // A request to end the run takes the dialog's exit without asking; when
+    // the dialog itself is waiting, its key read answers the end of input.
+    if (backend->TakeTermination() && !inBreakHook) {
+        if (breakHook == nullptr)
+            DosExit(1);
+        RunBreakHook(true);
+    }
+    if (backend->TakeBreak())
         RunBreakHook();
 }
 

@@ -29,6 +29,9 @@ SignatureSource SignatureSourceOf(const SignatureRecord& record)
     if (InTable(record, SignatureTable, SignatureTableSize) &&
         size_t(&record - SignatureTable) >= BuiltinSignatureCount)
         return SignatureSource::External;
+    if (InTable(record, WildcardTable, WildcardTableSize) &&
+        size_t(&record - WildcardTable) >= BuiltinWildcardSignatures)
+        return SignatureSource::External;
     return SignatureSource::Builtin;
 }
 

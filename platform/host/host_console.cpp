@@ -449,7 +449,7 @@ Fill FillInput(int timeoutMs)
     for (;;) {
         const int ready = poll(&poller, 1, timeoutMs);
         if (ready < 0 && errno == EINTR) {
-            if (InterruptSignalPending())
+            if (InterruptSignalPending() || TerminationSignalReceived())
                 return Fill::Interrupted;
             continue;
         }
@@ -513,17 +513,21 @@ KeyRead ReadInputKey()
                 return Deliver(key.code, key.scanCode);
             continue;
         }
-        if (console.inputEnded)
+        // Asked to end the run: nobody answers any more.
+        if (console.inputEnded || TerminationSignalReceived())
             return {0x1B, true};
         // A SIGINT before or during the wait is the break; the key it stands
         // for is dropped by the caller.
-        if (InterruptSignalPending() || FillInput(-1) == Fill::Interrupted)
+        if (InterruptSignalPending() || (FillInput(-1) == Fill::Interrupted && !TerminationSignalReceived()))
             return {0x03, false};
     }
 }
 
 KeyRead NextKey()
 {
+    // Asked to end: nobody answers any more.
+    if (TerminationSignalReceived())
+        return {0x1B, true};
     if (console.pendingScanCode >= 0) {
         const uint8_t scanCode = uint8_t(console.pendingScanCode);
         console.pendingScanCode = -1;
@@ -798,6 +802,11 @@ bool HostConsoleKeyAvailable()
         console.input.erase(console.input.begin(), console.input.begin() + std::ptrdiff_t(key.length));
     }
     return !console.input.empty();
+}
+
+bool HostConsoleTakeTermination()
+{
+    return TakeTerminationSignal();
 }
 
 bool HostConsoleTakeBreak()

@@ -70,5 +70,7 @@ void HostConsoleSaveRect(int left, int top, int right, int bottom, std::span<uin
 void HostConsoleRestoreRect(int left, int top, int right, int bottom, std::span<const uint8_t> saved);
 KeyRead HostConsoleReadKey(bool echo);
 bool HostConsoleKeyAvailable();
+// True once after SIGTERM or SIGHUP: the run is asked to end.
+bool HostConsoleTakeTermination();
 // True once for each Ctrl-C (typed, scripted or SIGINT).
 bool HostConsoleTakeBreak();

@@ -294,6 +294,7 @@ public:
     KeyRead ReadKey(bool echo) override { return HostConsoleReadKey(echo); }
     bool KeyAvailable() override { return HostConsoleKeyAvailable(); }
     bool TakeBreak() override { return HostConsoleTakeBreak(); }
+    bool TakeTermination() override { return HostConsoleTakeTermination(); }
 
     // No NetWare shell on the host.
     bool NetwareShellPresent() override { return false; }

@@ -104,7 +104,11 @@ struct termios savedMode = {};
 struct termios rawMode = {};
 bool installed = false;
 
-constexpr int FatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int TerminationSignals[] = {SIGTERM, SIGHUP};
+volatile sig_atomic_t terminationsReceived = 0;
+sig_atomic_t terminationsTaken = 0;
+struct sigaction previousTermination[2] = {};
+constexpr int FatalSignals[] = {SIGQUIT, SIGPIPE, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr size_t FatalCount = sizeof FatalSignals / sizeof FatalSignals[0];
 struct sigaction previousFatal[FatalCount] = {};
 struct sigaction previousInterrupt = {};
@@ -136,6 +140,21 @@ void OnFatal(int signal)
 void OnInterrupt(int)
 {
     interruptsReceived = interruptsReceived + 1;
+}
+
+void OnTermination(int signal)
+{
+    if (terminationsReceived == 0) {
+        terminationsReceived = 1;
+        return;
+    }
+    // Asked twice: the run did not get to its end; end it now.
+    RestoreFromSignal();
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    raise(signal);
 }
 
 void OnStop(int)
@@ -257,6 +276,9 @@ void InstallConsoleSignals(bool restoreOnFatal, int resetDescriptor)
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previousInterrupt);
+    action.sa_handler = OnTermination;
+    for (size_t i = 0; i < 2; ++i)
+        sigaction(TerminationSignals[i], &action, &previousTermination[i]);
 
     fatalInstalled = restoreOnFatal;
     if (!restoreOnFatal)
@@ -281,6 +303,8 @@ void RemoveConsoleSignals()
         return;
     installed = false;
     sigaction(SIGINT, &previousInterrupt, nullptr);
+    for (size_t i = 0; i < 2; ++i)
+        sigaction(TerminationSignals[i], &previousTermination[i], nullptr);
     if (fatalInstalled) {
         for (size_t i = 0; i < FatalCount; ++i)
             sigaction(FatalSignals[i], &previousFatal[i], nullptr);
@@ -290,6 +314,19 @@ void RemoveConsoleSignals()
     }
     fatalInstalled = false;
     resetFd = -1;
+}
+
+bool TakeTerminationSignal()
+{
+    if (terminationsTaken == terminationsReceived)
+        return false;
+    terminationsTaken = terminationsReceived;
+    return true;
+}
+
+bool TerminationSignalReceived()
+{
+    return terminationsReceived != 0;
 }
 
 bool TakeInterruptSignal()

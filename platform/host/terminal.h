@@ -44,6 +44,11 @@ void TerminalLeaveRaw();
 // leave and re-enter raw mode; SIGWINCH asks for a redraw.
 void InstallConsoleSignals(bool restoreOnFatal, int resetFd);
 void RemoveConsoleSignals();
+// SIGTERM and SIGHUP ask the run to end: the first of them is only noted
+// (the program ends at its next safe point, writing what it gathered); a
+// second one ends the process at once.
+[[nodiscard]] bool TakeTerminationSignal();
+[[nodiscard]] bool TerminationSignalReceived();   // stays true once one came
 // True once for each SIGINT received.
 [[nodiscard]] bool TakeInterruptSignal();
 [[nodiscard]] bool InterruptSignalPending();

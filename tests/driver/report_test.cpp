@@ -344,7 +344,7 @@ TEST_F(Report, EscAtTheQuestionDeclinesSoALostKeyboardCannotHang)
     EXPECT_EQ(LogLineCount(), 1);
 }
 
-TEST_F(Report, DestinationThatCannotBeOpenedKeepsTheLines)
+TEST_F(Report, DestinationThatCannotBeOpenedShowsTheReportOnTheScreen)
 {
     struct Case {
         const char* name;
@@ -372,8 +372,15 @@ TEST_F(Report, DestinationThatCannotBeOpenedKeepsTheLines)
         EXPECT_EQ(WriteReport(), 1);
         EXPECT_THAT(sim.transcript, HasSubstr(c.shown));
         EXPECT_EQ(sim.nextKey, sim.keys.size());
-        EXPECT_EQ(LogLineCount(), 1);
-        EXPECT_THAT(sim.transcript, Not(HasSubstr("examined")));   // no summary
+        // After the message and its key, the book and the summary are shown
+        // instead of being lost.
+        const size_t message = sim.transcript.find(c.shown);
+        const size_t finding = sim.transcript.find("FILE1.COM.\r\n   Is infected", message);
+        const size_t summary = sim.transcript.find("0 files examined.", message);
+        EXPECT_NE(finding, std::string::npos);
+        EXPECT_NE(summary, std::string::npos);
+        EXPECT_LT(finding, summary);
+        EXPECT_EQ(LogLineCount(), 0);
         EXPECT_EQ(FileBytes(sim, "C:\\RO.LOG"), Bytes('X'));
     }
 }
