@@ -20,6 +20,8 @@ struct Target {
 };
 const Target Targets[] = {
     {"extra_signatures", FuzzExtraSignatures},
+    {"signature_file", FuzzSignatureFile},
+    {"disinfection_strings", FuzzDisinfectionStrings},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)

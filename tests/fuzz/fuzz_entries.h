@@ -9,3 +9,9 @@
 
 // A signature database text, then a 00h byte, then bytes to search.
 int FuzzExtraSignatures(const uint8_t* data, size_t size);
+// The bytes as the signature file C:\TOLVA\TOLVA.VIR at start-up; the
+// tables then prepared and searched over the same bytes.
+int FuzzSignatureFile(const uint8_t* data, size_t size);
+// The bytes as disinfection-string text (up to a 00h byte), each string it
+// stores then run on a COM and an EXE file made of the same bytes.
+int FuzzDisinfectionStrings(const uint8_t* data, size_t size);
