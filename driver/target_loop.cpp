@@ -59,6 +59,7 @@ void StartNextDiskette()
     Print("\r\n\r\nInsert new disk to be examined in drive, then press a key to continue.\r\n");
     Print(" Press <ESC> to exit\r\n");
     scanCounters.scanAborted = 0;
+    DosDiskReset();   // what was written reaches the disk before it leaves the drive
     if (WaitKey() == 0x1B) {
         endedAtDiskPrompt = true;
         ExitProgram(1);

@@ -3,6 +3,7 @@
 //
 //   "Holo (W)" at 120944: 6F 20 28 57 29 00 1E 07 BB 15 -> the file is clean
 #include <cstring>
+#include <iterator>
 
 #include "platform/platform.h"
 #include "signatures/signatures.h"
@@ -11,14 +12,23 @@ namespace {
 
 using Detector = const SignatureRecord* (*)(FileHandle file);
 
-// FIXME: the encrypted, polymorphic and padded-entry detectors take their
-// places in this order as they are built: Tremor first; 1260, V2P6, Casper,
-// Tequila, Necros, Maltese Amoeba and the Mutation Engine after the wildcard
-// scan; the padded-entry scan before the locators; TPE/NuKE and S_Bug last.
+// The members in their fixed order: the first that reports decides.
 constexpr Detector ChainMembers[] = {
+    DetectTremor,
     ScanWildcardSignatures,
+    Detect1260,
+    DetectV2P6,
+    DetectCasper,
+    DetectTequila,
+    DetectNecros,
+    DetectMalteseAmoeba,
+    DetectMutationEngine,
+    ScanNopStripped,
     ScanLocators,
+    DetectTpeNuke,
+    DetectSBug,
 };
+static_assert(std::size(ChainMembers) == 13);
 
 constexpr uint8_t HoloFirst[] = {0x6F, 0x20, 0x28, 0x57, 0x29, 0x00, 0x1E, 0x07, 0xBB, 0x15};
 constexpr uint8_t HoloSecond[] = {0x57, 0x29, 0x00, 0xBB, 0x15, 0x00, 0x2E, 0x80, 0x37, 0x3F};
@@ -53,11 +63,6 @@ bool AllChecksHold(FileHandle file, const CleanFileException& entry)
 }  // namespace
 
 AmoebaRepairData amoebaRepairData;
-
-void ResetDetectorState()
-{
-    amoebaRepairData = {};
-}
 
 const CleanFileException CleanFileExceptions[] = {
     {"Holo (W)", {{120944, sizeof HoloFirst, HoloFirst}, {}}},

@@ -2,16 +2,18 @@
 // the search.
 //
 // Index: every usable pattern has a run of at least five plain bytes before
-// its first gap, at a fixed distance from the pattern's start. A record
-// whose run is eleven bytes or longer is entered under the four-byte words
-// at the run's first eight offsets, so reading the word at every eighth
+// its first gap, at a fixed distance from the pattern's start. Where eleven
+// plain bytes in a row allow it, a record is entered under the four-byte
+// words at eight offsets in a row, so reading the word at every eighth
 // buffer position meets each of its matches once; two bitmaps of hashed
 // words, a small one that stays in the first-level cache and a finer one,
 // reject almost every position, and only the entries of a word that passes
 // both are looked up, in buckets by hash, and verified. The few records
-// with a shorter run are entered under the byte pairs at its first four
-// offsets and looked for at every fourth position through a bitmap of
-// pairs.
+// without such a stretch are entered under the byte pairs at four offsets
+// in a row and looked for at every fourth position through a bitmap of
+// pairs. Of the places where the keys fit, the one whose keys look least
+// common (fewest filler and repeated bytes) is taken, so that zeros and
+// padding in a program do not pass the bitmaps.
 #include "signatures/extra_signatures.h"
 
 #include <algorithm>
@@ -34,6 +36,9 @@ inline constexpr uint32_t WordStep = 8;            // needs a run of 11
 inline constexpr uint32_t PairStep = 4;            // needs a run of 5
 static_assert(MinRun >= PairStep + 1);
 inline constexpr uint32_t VerifyBudget = 4096;
+// Index keys are taken from the first AnchorReach elements, before the first
+// gap.
+inline constexpr uint32_t AnchorReach = 256;
 inline constexpr uint32_t MaxExtraRecords = 65535 - 4096;   // room for the built-in count
 
 struct Element {
@@ -223,14 +228,87 @@ ExtraLineProblem ParseHex(std::string_view text, std::vector<Element>& out)
     return ExtraLineProblem::None;
 }
 
-// The longest run of plain bytes before the first gap.
+// How common a byte is likely to be in programs and data: zeros most, then
+// other filler bytes, then letters of text.
+uint32_t Commonness(uint8_t b)
+{
+    if (b == 0x00)
+        return 4;
+    if (b == 0xFF)
+        return 3;
+    if (b == 0x20 || b == 0x90 || b == 0xCC)
+        return 2;
+    if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))
+        return 1;
+    return 0;
+}
+
+// Where the index keys of a pattern begin, and whether they are words (at
+// eight offsets) or pairs (at four): of the places before the first gap
+// where the keys fit in plain bytes, the one whose keys look least common.
+struct Anchor {
+    uint32_t at = 0;
+    bool words = false;
+};
+Anchor ChooseAnchor(const Element* e, uint32_t count)
+{
+    uint32_t segment = 0;
+    while (segment < count && segment < AnchorReach && e[segment].kind != ElementKind::Gap)
+        ++segment;
+    // plainFrom[i]: plain bytes in a row from i on. fillers and repeats:
+    // sums before i of the bytes' commonness and counts of bytes equal to
+    // the one before, so a key's weakness (how many places are likely to
+    // hold it) is two differences.
+    uint32_t plainFrom[AnchorReach + 1];
+    uint32_t fillers[AnchorReach + 1];
+    uint32_t repeats[AnchorReach + 1];
+    plainFrom[segment] = 0;
+    for (uint32_t i = segment; i-- > 0;)
+        plainFrom[i] = e[i].kind == ElementKind::Plain ? plainFrom[i + 1] + 1 : 0;
+    fillers[0] = 0;
+    repeats[0] = 0;
+    for (uint32_t i = 0; i < segment; ++i) {
+        fillers[i + 1] = fillers[i] + Commonness(e[i].byte);
+        repeats[i + 1] = repeats[i] + (i > 0 && e[i].byte == e[i - 1].byte ? 1 : 0);
+    }
+    uint32_t weakness[AnchorReach];   // written before it is read
+    for (const bool words : {true, false}) {
+        const uint32_t keyBytes = words ? 4 : 2;
+        const uint32_t keys = words ? 8 : 4;
+        const uint32_t span = keys + keyBytes - 1;
+        for (uint32_t i = 0; i + keyBytes <= segment; ++i)
+            weakness[i] = (fillers[i + keyBytes] - fillers[i]) + 2 * (repeats[i + keyBytes] - repeats[i + 1]);
+        Anchor best;
+        uint32_t bestWeakness = UINT32_MAX;
+        // weak: the keys' weakness summed over the window at..at+keys-1.
+        uint32_t weak = 0;
+        for (uint32_t at = 0; at + span <= segment; ++at) {
+            weak = at == 0 ? 0 : weak - weakness[at - 1];
+            if (at == 0)
+                for (uint32_t k = 0; k + 1 < keys; ++k)
+                    weak += weakness[k];
+            weak += weakness[at + keys - 1];
+            if (plainFrom[at] < span)
+                continue;
+            if (weak < bestWeakness) {
+                bestWeakness = weak;
+                best = {at, words};
+            }
+        }
+        if (bestWeakness != UINT32_MAX)
+            return best;
+    }
+    return {};   // not reached: every pattern kept has a run of MinRun
+}
+
+// The longest run of plain bytes before the first gap (within AnchorReach).
 void FindRun(const std::vector<Element>& elements, uint32_t& run, uint32_t& runLength)
 {
     run = 0;
     runLength = 0;
     uint32_t start = 0;
     uint32_t length = 0;
-    for (uint32_t i = 0; i < elements.size() && elements[i].kind != ElementKind::Gap; ++i) {
+    for (uint32_t i = 0; i < elements.size() && i < AnchorReach && elements[i].kind != ElementKind::Gap; ++i) {
         if (elements[i].kind == ElementKind::Plain) {
             if (length == 0)
                 start = i;
@@ -507,16 +585,17 @@ void FinishExtraSignatures()
         record.length = uint8_t(std::min<uint32_t>(pattern.count, 255));
         record.name = store.names[r].c_str();
         const Element* e = store.elements.data() + pattern.first;
-        if (pattern.runLength >= WordStep + 3) {
+        const Anchor anchor = ChooseAnchor(e, pattern.count);
+        if (anchor.words) {
             for (uint32_t k = 0; k < WordStep; ++k) {
-                const uint32_t at = pattern.run + k;
+                const uint32_t at = anchor.at + k;
                 const uint8_t word[4] = {e[at].byte, e[at + 1].byte, e[at + 2].byte, e[at + 3].byte};
                 store.words.entries.push_back({WordAt(word), at, r});
                 store.words.maxDistance = std::max(store.words.maxDistance, at);
             }
         } else {
             for (uint32_t k = 0; k < PairStep; ++k) {
-                const uint32_t at = pattern.run + k;
+                const uint32_t at = anchor.at + k;
                 store.pairs.push_back({uint32_t(e[at].byte | e[at + 1].byte << 8), at, r});
                 store.maxPairDistance = std::max(store.maxPairDistance, at);
             }

@@ -233,7 +233,66 @@ void FollowJumpChain(FileHandle file, uint8_t bytes[3]);
 // in their fixed order and returns the first record one of them reports.
 [[nodiscard]] const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found);
 
-// ---- Special detectors ----
+// ---- Special detectors (each takes an open file, moves its position freely
+// and returns a DetectorRecords record, or nullptr) ----
+
+// The members of RunDetectorChain besides the wildcard and locator scans.
+[[nodiscard]] const SignatureRecord* DetectTremor(FileHandle file);
+[[nodiscard]] const SignatureRecord* Detect1260(FileHandle file);
+[[nodiscard]] const SignatureRecord* DetectV2P6(FileHandle file);
+[[nodiscard]] const SignatureRecord* DetectCasper(FileHandle file);
+[[nodiscard]] const SignatureRecord* DetectTequila(FileHandle file);
+[[nodiscard]] const SignatureRecord* DetectNecros(FileHandle file);
+[[nodiscard]] const SignatureRecord* DetectMalteseAmoeba(FileHandle file);
+[[nodiscard]] const SignatureRecord* DetectMutationEngine(FileHandle file);
+// Entry code with its NOP bytes taken out, searched for the exact patterns;
+// returns a SignatureTable record.
+[[nodiscard]] const SignatureRecord* ScanNopStripped(FileHandle file);
+[[nodiscard]] const SignatureRecord* DetectTpeNuke(FileHandle file);
+[[nodiscard]] const SignatureRecord* DetectSBug(FileHandle file);
+
+// The register loads of a decryptor behind a leading near jump: the first
+// MOV AX, MOV CX and MOV DI immediates among the 20 bytes the jump leads to
+// (read into buffer, at most 20 bytes of it). False unless all three are
+// found and non-zero; di is then the file offset (the immediate minus 100h).
+struct DecryptorRegisters {
+    uint16_t ax = 0;
+    uint16_t cx = 0;
+    uint16_t di = 0;
+};
+[[nodiscard]] bool ReadDecryptorRegisters(FileHandle file, std::span<uint8_t> buffer, DecryptorRegisters& registers);
+// Whether pattern occurs in buffer: its first byte compared exactly, the
+// others without regard to ASCII letter case.
+[[nodiscard]] bool FindEncryptedPattern(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer,
+                                        uint16_t length);
+
+// Instruction lengths of the Mutation Engine's decryptors by first byte:
+// 1-4 a length, 0 never in such a decryptor, or one of the MteOpcode marks.
+// Built on the detector's first call and kept for the run.
+extern uint8_t MteOpcodeTable[256];
+namespace MteOpcode {
+inline constexpr uint8_t Call = 0xFC;
+inline constexpr uint8_t WithOperand = 0xFD;   // memory or register operand
+inline constexpr uint8_t ConditionalJump = 0xFE;
+inline constexpr uint8_t Return = 0xFF;
+}  // namespace MteOpcode
+
+// The constants of a known-plaintext test: the sums and exclusive-or of the
+// eight plain words an encryptor's decryptor starts with, and two runs of
+// plain words (all 16-bit).
+struct KnownPlaintextSet {
+    uint16_t s1 = 0;
+    uint16_t s2 = 0;
+    uint16_t x = 0;
+    uint16_t a[4] = {};
+    uint16_t b[3] = {};
+};
+extern const KnownPlaintextSet TpePlaintext;
+extern const KnownPlaintextSet NukePlaintext;
+inline constexpr int32_t NoPlaintextWindow = -1;
+// The first position i (16 to length - 2) whose window of eight words
+// i - 14 ... i passes one of the set's tests, or NoPlaintextWindow.
+[[nodiscard]] int32_t KnownPlaintextTest(const uint8_t* buffer, uint16_t length, const KnownPlaintextSet& set);
 
 // What the Maltese Amoeba detector read of the host program from the
 // decrypted virus body, for that virus's repair. Filled on every hit and

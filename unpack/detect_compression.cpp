@@ -49,16 +49,3 @@ bool IsPkliteFile(std::span<const uint8_t> block)
             return true;
     return false;
 }
-
-// FIXME: the LZ unpacker; until it exists a packed program is searched only
-// as stored.
-const SignatureRecord* ScanLzexeFile(FileHandle)
-{
-    return nullptr;
-}
-
-// FIXME: the PK unpacker, as above.
-const SignatureRecord* ScanPkliteFile(FileHandle)
-{
-    return nullptr;
-}

@@ -22,11 +22,17 @@ int HostMain(int argc, char** argv, ProgramEntry run);
 struct HostDriveMapping {
     char letter = 'C';
     std::string directory;   // host directory of the drive's root, or empty
-    std::string diskImage;   // raw disk image, or empty
+    std::string diskImage;   // disk image, or empty
     bool readOnly = false;
+};
+// A stack of diskettes: the images after a drive's diskImage, in order.
+struct HostDiskStack {
+    char letter = 'A';
+    std::vector<std::string> images;
 };
 struct HostMachineOptions {
     std::vector<HostDriveMapping> drives;   // empty: C: = current directory
+    std::vector<HostDiskStack> diskStacks;
     char currentDrive = 'C';
     std::string memoryFile;   // --memory
     std::string cmosFile;     // --cmos

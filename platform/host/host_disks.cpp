@@ -1,5 +1,5 @@
-// Sector I/O on disk-image files with BIOS geometry (see host_disks.h).
-// Images are written with pwrite, and only when the run writes a sector.
+// Sector I/O on disk images with BIOS geometry (see host_disks.h). Sector
+// writes join the image's pending changes (image_store.h).
 #include "platform/host/host_disks.h"
 
 #include <algorithm>
@@ -23,9 +23,9 @@ uint32_t Dword(std::span<const uint8_t> bytes, size_t offset)
     return offset + 4 <= bytes.size() ? uint32_t(Word(bytes, offset) | uint32_t(Word(bytes, offset + 2)) << 16) : 0;
 }
 
-bool ReadSectorZero(int fd, uint8_t (&sector)[SectorBytes])
+bool ReadSectorZero(DiskImage& image, uint8_t (&sector)[SectorBytes])
 {
-    return pread(fd, sector, SectorBytes, 0) == ssize_t(SectorBytes);
+    return image.Read(0, sector);
 }
 
 // The first DOS partition of a partition record, if any lies in the image.
@@ -83,19 +83,12 @@ bool SectorsInImage(const HostDisk& disk, uint64_t lba, uint32_t count)
     return lba <= disk.sectorCount && count <= disk.sectorCount - lba;
 }
 
-bool TransferBytes(int fd, bool write, uint8_t* data, size_t size, uint64_t offset)
+bool TransferBytes(DiskImage& image, bool write, uint8_t* data, size_t size, uint64_t offset)
 {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t moved = write ? pwrite(fd, data + done, size - done, off_t(offset + done))
-                                    : pread(fd, data + done, size - done, off_t(offset + done));
-        if (moved < 0 && errno == EINTR)
-            continue;
-        if (moved <= 0)
-            return false;
-        done += size_t(moved);
-    }
-    return true;
+    if (!write)
+        return image.Read(offset, std::span(data, size));
+    ++image.sectorWrites;
+    return image.Write(offset, std::span<const uint8_t>(data, size));
 }
 
 }  // namespace
@@ -131,40 +124,36 @@ DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootS
 
 std::unique_ptr<HostDisk> OpenHostDisk(const std::string& image, char letter, bool readOnly, std::string& error)
 {
-    const int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    int fd = readOnly ? -1 : open(image.c_str(), flags | O_RDWR);
-    bool writable = fd >= 0;
-    if (fd < 0)
-        fd = open(image.c_str(), flags | O_RDONLY);
-    if (fd < 0) {
-        error = "cannot open disk image " + image;
+    std::shared_ptr<DiskImage> bytes = DiskImage::OpenRaw(image, readOnly, error);
+    return bytes != nullptr ? OpenHostDiskImage(std::move(bytes), letter, error) : nullptr;
+}
+
+std::unique_ptr<HostDisk> OpenHostDiskImage(std::shared_ptr<DiskImage> image, char letter, std::string& error)
+{
+    const uint64_t sizeBytes = image->SizeBytes();
+    const std::string name = image->Path();
+    if (sizeBytes < SectorBytes) {
+        error = "not a disk image (at least one sector): " + name;
         return nullptr;
     }
-    struct stat st = {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < off_t(SectorBytes)) {
-        close(fd);
-        error = "not a disk image (a regular file of at least one sector): " + image;
-        return nullptr;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto disk = std::make_unique<HostDisk>();
-    disk->fd = fd;
+    disk->image = std::move(image);
     disk->letter = letter;
     disk->diskette = letter == 'A' || letter == 'B';
     disk->biosDrive = disk->diskette ? uint8_t(letter - 'A') : uint8_t(0x80 + (letter - 'C'));
-    disk->writeProtected = !writable;
-    disk->sectorCount = uint64_t(st.st_size) / SectorBytes;
+    disk->writeProtected = !disk->image->Writable();
+    disk->sectorCount = sizeBytes / SectorBytes;
     uint8_t sector[SectorBytes] = {};
-    if (!ReadSectorZero(fd, sector)) {
+    if (!ReadSectorZero(*disk->image, sector)) {
         CloseHostDisk(*disk);
-        error = "cannot read disk image " + image;
+        error = "cannot read disk image " + name;
         return nullptr;
     }
     if (disk->diskette) {
-        disk->geometry = DisketteGeometry(uint64_t(st.st_size), sector);
+        disk->geometry = DisketteGeometry(sizeBytes, sector);
         if (disk->geometry.cylinders == 0) {
             CloseHostDisk(*disk);
-            error = "diskette image of unknown size and without a valid boot sector: " + image;
+            error = "diskette image of unknown size and without a valid boot sector: " + name;
             return nullptr;
         }
         disk->partitionSectors = uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
@@ -180,9 +169,7 @@ std::unique_ptr<HostDisk> OpenHostDisk(const std::string& image, char letter, bo
 
 void CloseHostDisk(HostDisk& disk)
 {
-    if (disk.fd >= 0)
-        close(disk.fd);
-    disk.fd = -1;
+    disk.image.reset();
 }
 
 uint8_t HostDiskTransfer(HostDisk& disk, bool write, uint8_t head, uint16_t cylinder, uint8_t sector, uint8_t count,
@@ -198,7 +185,7 @@ uint8_t HostDiskTransfer(HostDisk& disk, bool write, uint8_t head, uint16_t cyli
     const uint64_t lba = (uint64_t(cylinder) * g.heads + head) * g.sectorsPerTrack + (sector - 1);
     if (!SectorsInImage(disk, lba, count))
         return BiosStatus::SectorNotFound;
-    if (!TransferBytes(disk.fd, write, buffer.data(), size_t(count) * SectorBytes, lba * SectorBytes))
+    if (!TransferBytes(*disk.image, write, buffer.data(), size_t(count) * SectorBytes, lba * SectorBytes))
         return write ? 0xCC : 0x10;
     return BiosStatus::Ok;
 }
@@ -240,7 +227,7 @@ AbsoluteResult HostAbsoluteRead(HostDisk& disk, uint16_t count, uint32_t sector,
     if (refused != 0)
         return {-1, refused};
     const uint64_t offset = (uint64_t(disk.partitionStart) + sector) * SectorBytes;
-    if (!TransferBytes(disk.fd, false, buffer.data(), size_t(count) * SectorBytes, offset))
+    if (!TransferBytes(*disk.image, false, buffer.data(), size_t(count) * SectorBytes, offset))
         return {-1, 0x100B};
     return {0, 0};
 }
@@ -255,7 +242,7 @@ AbsoluteResult HostAbsoluteWrite(HostDisk& disk, uint16_t count, uint32_t sector
         return {-1, refused};
     const uint64_t offset = (uint64_t(disk.partitionStart) + sector) * SectorBytes;
     // pwrite does not change the bytes; TransferBytes shares the read path.
-    if (!TransferBytes(disk.fd, true, const_cast<uint8_t*>(buffer.data()), size_t(count) * SectorBytes, offset))
+    if (!TransferBytes(*disk.image, true, const_cast<uint8_t*>(buffer.data()), size_t(count) * SectorBytes, offset))
         return {-1, 0xCC0A};
     return {0, 0};
 }

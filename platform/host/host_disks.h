@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 
+#include "platform/host/image_store.h"
 #include "platform/platform.h"
 
 struct DiskGeometry {
@@ -33,7 +34,7 @@ struct DiskGeometry {
 };
 
 struct HostDisk {
-    int fd = -1;
+    std::shared_ptr<DiskImage> image;
     char letter = 'A';
     uint8_t biosDrive = 0;
     bool diskette = true;
@@ -47,6 +48,8 @@ struct HostDisk {
 // Opens the image for drive letter; nullptr with a message when it cannot
 // be used (not a regular file, diskette size with no valid parameter block).
 std::unique_ptr<HostDisk> OpenHostDisk(const std::string& image, char letter, bool readOnly, std::string& error);
+// The same over image bytes already open (another format's, or memory).
+std::unique_ptr<HostDisk> OpenHostDiskImage(std::shared_ptr<DiskImage> image, char letter, std::string& error);
 void CloseHostDisk(HostDisk& disk);
 
 // Geometry of a diskette image of sizeBytes, or from its boot sector;

@@ -7,7 +7,11 @@
 // in a run, so a second close is a harmless InvalidHandle. A drive without
 // a mapping answers as DOS answers for a missing drive (InvalidDrive), a
 // drive with a disk image only has sectors but no files yet (InvalidDrive
-// for its files). Opening PRN without --printer fails with FileNotFound.
+// for its files) unless the image holds a FAT file system, which then is
+// the drive's files. Opening PRN without --printer fails with FileNotFound.
+//
+// Images are written only at flush points: a disk reset (DOS function
+// 0Dh), a diskette of a stack taken out, and the exit.
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -24,6 +28,7 @@
 #include "platform/dos_names.h"
 #include "platform/host/host_backend.h"
 #include "platform/host/host_directory.h"
+#include "platform/host/fat_volume.h"
 #include "platform/host/host_disks.h"
 #include "platform/host/findings_log.h"
 
@@ -222,6 +227,8 @@ bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes)
 
 class HostBackend final : public PlatformBackend {
 public:
+    // A machine taken down in order is a flush point too.
+    ~HostBackend() override { (void)CommitImages(); }
     bool Start(const HostMachineOptions& options, std::string& error);
 
     HandleResult Open(const char* path, OpenMode mode) override;
@@ -244,7 +251,7 @@ public:
     uint8_t GetCurrentDrive() override { return uint8_t(currentDrive - 'A'); }
     DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) override;
     DosError Truename(const char* path, std::span<char, 128> out) override;
-    void DiskReset() override {}
+    void DiskReset() override;
     WordResult IoctlIsRemovable(uint8_t drive) override;
     WordResult IoctlIsRemote(uint8_t drive) override;
     DosVersionInfo Version() override { return dosVersion; }
@@ -291,7 +298,7 @@ public:
     {
         HostConsoleRestoreRect(left, top, right, bottom, saved);
     }
-    KeyRead ReadKey(bool echo) override { return HostConsoleReadKey(echo); }
+    KeyRead ReadKey(bool echo) override;
     bool KeyAvailable() override { return HostConsoleKeyAvailable(); }
     bool TakeBreak() override { return HostConsoleTakeBreak(); }
     bool TakeTermination() override { return HostConsoleTakeTermination(); }
@@ -324,6 +331,11 @@ private:
         std::unique_ptr<HostDisk> disk;
         std::string imagePath;   // the disk image as given, with disk
         bool readOnly = false;
+        bool filesFromImage = false;          // files is the image's file system
+        std::vector<std::string> stack;       // diskette images still to come
+        size_t nextInStack = 0;
+        bool usedSinceInserted = false;
+        bool changeAsked = false;             // a disk reset after use: the next key read changes the disk
         [[nodiscard]] bool Mapped() const { return files != nullptr || disk != nullptr; }
     };
     struct Listing {
@@ -341,6 +353,11 @@ private:
     DriveFile* FileOf(FileHandle handle);
     HandleResult OpenDevice(Device device);
     HostDisk* DiskByBios(uint8_t biosDrive, uint8_t& sameKind);
+    // Opens a drive's disk image and, unless the drive has a directory,
+    // its file system; false with a message.
+    bool InsertImage(Drive& drive, char letter, const std::string& image, std::string& error);
+    // Writes every image's pending changes; false when one could not be.
+    bool CommitImages();
     int64_t NowSeconds();
     uint8_t CmosRead(uint8_t index);
     void CmosWrite(uint8_t index, uint8_t value);
@@ -397,10 +414,14 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
             drive.files = std::move(directory);
         }
         if (!mapping.diskImage.empty()) {
-            drive.disk = OpenHostDisk(mapping.diskImage, letter, drive.readOnly, error);
-            if (drive.disk == nullptr)
+            if (!InsertImage(drive, letter, mapping.diskImage, error))
                 return false;
             drive.imagePath = mapping.diskImage;
+            for (const HostDiskStack& stack : options.diskStacks)
+                if (UpperAscii(stack.letter) == letter)
+                    drive.stack = stack.images;
+            if (!drive.stack.empty())
+                fprintf(stderr, "tlvscan: %s is in drive %c:\n", mapping.diskImage.c_str(), letter);
         }
         if (!drive.Mapped()) {
             error = std::string("drive ") + letter + ": has neither a directory nor a disk image";
@@ -459,7 +480,9 @@ DriveFileSystem* HostBackend::FilesOf(const DosPath& path, DosError& error)
         error = path.error;
         return nullptr;
     }
-    DriveFileSystem* files = drives[size_t(path.letter - 'A')].files.get();
+    Drive& drive = drives[size_t(path.letter - 'A')];
+    drive.usedSinceInserted = true;
+    DriveFileSystem* files = drive.files.get();
     error = files != nullptr ? DosError::None : DosError::InvalidDrive;
     return files;
 }
@@ -746,11 +769,15 @@ DosError HostBackend::FindFirst(const char* pattern, uint8_t attributeMask, Find
                                                   : files->List(directory, !directory.empty(), entries);
         if (listed != DosError::None)
             return listed;
-        if (attributeMask == Attr::Volume)
-            return DosError::NoMoreFiles;
-        for (DriveEntry& entry : entries)
-            if (ShownByMask(entry.attributes, attributeMask) && DosNameMatches(last, entry.name))
+        // A mask of exactly 08h lists the volume label only; other masks
+        // never show it.
+        const bool labelOnly = attributeMask == Attr::Volume;
+        for (DriveEntry& entry : entries) {
+            const bool label = (entry.attributes & Attr::Volume) != 0;
+            if (label == labelOnly && (labelOnly || ShownByMask(entry.attributes, attributeMask)) &&
+                DosNameMatches(last, entry.name))
                 listing.entries.push_back(std::move(entry));
+        }
     }
     if (listing.entries.empty())
         return DosError::NoMoreFiles;
@@ -853,6 +880,7 @@ void HostBackend::Exit(uint8_t code)
     FindingsLogFinish(code);
     HostConsoleEnd();
     handles.clear();
+    (void)CommitImages();
     for (Drive& drive : drives)
         if (drive.disk != nullptr)
             CloseHostDisk(*drive.disk);
@@ -868,6 +896,7 @@ AbsoluteResult HostBackend::AbsoluteRead(uint8_t drive, uint16_t count, uint32_t
 {
     if (drive >= drives.size() || drives[drive].disk == nullptr)
         return {-1, 0x8002};
+    drives[drive].usedSinceInserted = true;
     return HostAbsoluteRead(*drives[drive].disk, count, sector, extended, buffer);
 }
 
@@ -876,6 +905,7 @@ AbsoluteResult HostBackend::AbsoluteWrite(uint8_t drive, uint16_t count, uint32_
 {
     if (drive >= drives.size() || drives[drive].disk == nullptr)
         return {-1, 0x8002};
+    drives[drive].usedSinceInserted = true;
     return HostAbsoluteWrite(*drives[drive].disk, count, sector, extended, buffer);
 }
 
@@ -888,8 +918,10 @@ HostDisk* HostBackend::DiskByBios(uint8_t biosDrive, uint8_t& sameKind)
         if (drive.disk == nullptr || (drive.disk->biosDrive & 0x80) != (biosDrive & 0x80))
             continue;
         ++sameKind;
-        if (drive.disk->biosDrive == biosDrive)
+        if (drive.disk->biosDrive == biosDrive) {
             found = drive.disk.get();
+            drive.usedSinceInserted = true;
+        }
     }
     return found;
 }
@@ -919,6 +951,84 @@ DriveParameters HostBackend::BiosDiskParameters(uint8_t biosDrive)
         return missing;
     }
     return HostDiskParameters(*disk, sameKind);
+}
+
+// ---- Disk images ----
+
+bool HostBackend::InsertImage(Drive& drive, char letter, const std::string& image, std::string& error)
+{
+    std::unique_ptr<HostDisk> disk = OpenHostDisk(image, letter, drive.readOnly, error);
+    if (disk == nullptr)
+        return false;
+    drive.disk = std::move(disk);
+    drive.imagePath = image;
+    drive.usedSinceInserted = false;
+    if (drive.files != nullptr && !drive.filesFromImage)
+        return true;   // --drive gives the files; the image gives the sectors
+    drive.files.reset();
+    drive.filesFromImage = false;
+    FatMount mount = MountFatVolume(drive.disk->image, uint64_t(drive.disk->partitionStart) * 512,
+                                    uint64_t(drive.disk->partitionSectors) * 512, drive.readOnly,
+                                    [this] { return PackHostTime(NowSeconds()); });
+    if (!mount.problem.empty()) {
+        fprintf(stderr, "tlvscan: %c: %s: %s\n", letter, image.c_str(), mount.problem.c_str());
+        if (mount.files != nullptr)
+            drive.disk->image->Protect();   // a damaged file system is never written
+        drive.disk->writeProtected = !drive.disk->image->Writable();
+    }
+    if (mount.files != nullptr) {
+        drive.files = std::move(mount.files);
+        drive.filesFromImage = true;
+    }
+    return true;
+}
+
+bool HostBackend::CommitImages()
+{
+    bool ok = true;
+    for (Drive& drive : drives) {
+        std::string error;
+        if (drive.disk != nullptr && !drive.disk->image->Commit(error)) {
+            fprintf(stderr, "tlvscan: %s\n", error.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+void HostBackend::DiskReset()
+{
+    (void)CommitImages();
+    for (Drive& drive : drives)
+        drive.changeAsked = !drive.stack.empty() && drive.usedSinceInserted;
+}
+
+// After a disk reset that followed use of a stacked drive, the key the
+// program waits for is the change of diskette: the next image goes in and
+// the read answers Enter; after the last image it answers Esc.
+KeyRead HostBackend::ReadKey(bool echo)
+{
+    for (size_t i = 0; i < drives.size(); ++i) {
+        Drive& drive = drives[i];
+        if (!drive.changeAsked)
+            continue;
+        for (Drive& other : drives)
+            other.changeAsked = false;
+        const char letter = char('A' + i);
+        std::string error;
+        if (drive.disk != nullptr && !drive.disk->image->Commit(error))
+            fprintf(stderr, "tlvscan: %s\n", error.c_str());
+        while (drive.nextInStack < drive.stack.size()) {
+            const std::string& image = drive.stack[drive.nextInStack++];
+            if (InsertImage(drive, letter, image, error)) {
+                fprintf(stderr, "tlvscan: %s is in drive %c:\n", image.c_str(), letter);
+                return {0x0D, false};
+            }
+            fprintf(stderr, "tlvscan: %s; the next diskette follows\n", error.c_str());
+        }
+        return {0x1B, false};
+    }
+    return HostConsoleReadKey(echo);
 }
 
 // ---- Memory, ports, clock ----

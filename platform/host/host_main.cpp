@@ -114,6 +114,50 @@ bool ParseLetterAssignment(std::string_view value, char& letter, std::string& ta
     return letter != 0;
 }
 
+// The images of "--disk L:=VALUE": one image; ONE.img,TWO.img,... (unless
+// the whole value names an existing file); @LIST, a file of one image path
+// a line. False with a message.
+bool ParseImageList(const std::string& value, std::vector<std::string>& images, std::string& error)
+{
+    struct stat st = {};
+    if (value[0] == '@') {
+        FILE* list = fopen(value.c_str() + 1, "r");
+        if (list == nullptr) {
+            error = "--disk: cannot read the list of images " + value.substr(1);
+            return false;
+        }
+        char line[4096];
+        while (fgets(line, sizeof line, list) != nullptr) {
+            std::string path = line;
+            while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
+                path.pop_back();
+            if (!path.empty())
+                images.push_back(path);
+        }
+        fclose(list);
+    } else if (value.find(',') != std::string::npos && stat(value.c_str(), &st) != 0) {
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = value.find(',', start);
+            images.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (images.back().empty()) {
+                error = "--disk: an empty image name in \"" + value + "\"";
+                return false;
+            }
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    } else {
+        images.push_back(value);
+    }
+    if (images.empty()) {
+        error = "--disk: no image in " + value.substr(1);
+        return false;
+    }
+    return true;
+}
+
 constexpr char InputNote[] =
     "tlvscan: standard input is not a terminal: each question is answered from it, and with Esc once it "
     "ends; -BI runs unattended.\n";
@@ -144,11 +188,23 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
             line.error = std::string(name) + " wants L:=PATH, not \"" + std::string(value) + "\"";
             return false;
         }
-        std::string& slot = name == "--drive" ? MappingFor(options, letter).directory
-                                              : MappingFor(options, letter).diskImage;
+        HostDriveMapping& mapping = MappingFor(options, letter);
+        std::string& slot = name == "--drive" ? mapping.directory : mapping.diskImage;
         if (!slot.empty()) {
             line.error = std::string(name) + " given twice for " + letter + ":";
             return false;
+        }
+        if (name == "--disk") {
+            std::vector<std::string> images;
+            if (!ParseImageList(target, images, line.error))
+                return false;
+            if (images.size() > 1 && letter != 'A' && letter != 'B') {
+                line.error = "--disk: a stack of images is for the diskette drives A: and B:";
+                return false;
+            }
+            target = images.front();
+            if (images.size() > 1)
+                options.diskStacks.push_back({letter, std::vector<std::string>(images.begin() + 1, images.end())});
         }
         slot = target;
     } else if (name == "--findings") {
@@ -322,8 +378,9 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
     }
     if (line.command != HostCommand::Run)
         return line;
+    // C: is the working directory unless --drive or --disk says otherwise.
     HostDriveMapping& c = MappingFor(line.options, 'C');
-    if (c.directory.empty())
+    if (c.directory.empty() && c.diskImage.empty())
         c.directory = workingDirectory;
     std::vector<std::string> mappedDirectories;
     for (std::string& argument : line.programArguments)
@@ -374,9 +431,19 @@ std::string HostHelpText()
         "                        directory tlvscan was started in, and C: is the current drive.\n"
         "                        Names are listed in upper case and found in any case; two names\n"
         "                        differing only in case are both listed, in their own spelling.\n"
-        "  --disk L:=IMAGE       drive L: has the raw disk image IMAGE: for A:/B: a diskette\n"
+        "  --disk L:=IMAGE       drive L: has the disk image IMAGE: for A:/B: a diskette\n"
         "                        (BIOS 00h/01h), for C: on a hard disk with partition record\n"
         "                        (BIOS 80h + L - C:); the DOS drive is its first DOS partition.\n"
+        "                        Its FAT12/FAT16 file system is the drive's files, unless --drive\n"
+        "                        gives the same letter a directory: then the image gives only\n"
+        "                        the sectors (boot records) and the directory the files.\n"
+        "                        The image file changes only when the run changes something,\n"
+        "                        all at once at the end (a copy beside it renamed over it).\n"
+        "                        A damaged file system is read as far as it is sound and never\n"
+        "                        written.\n"
+        "  --disk A:=ONE,TWO,... a stack of diskettes, also --disk A:=@LIST (a file of one image\n"
+        "                        path a line): each \"Insert new disk\" puts the next one in the\n"
+        "                        drive without waiting; after the last the answer is Esc.\n"
         "  --readonly L:         drive L: is write-protected (files and sectors).\n"
         "  --memory FILE         FILE is the low megabyte of memory (shorter files are padded\n"
         "                        with zeros); INT 12h and the tick count start from its BIOS data.\n"

@@ -20,6 +20,9 @@ struct Target {
 };
 const Target Targets[] = {
     {"extra_signatures", FuzzExtraSignatures},
+    {"lzexe", FuzzLzexe},
+    {"pklite", FuzzPklite},
+    {"fat", FuzzFatImage},
     {"signature_file", FuzzSignatureFile},
     {"disinfection_strings", FuzzDisinfectionStrings},
 };

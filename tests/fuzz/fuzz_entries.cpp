@@ -1,9 +1,16 @@
 #include "tests/fuzz/fuzz_entries.h"
 
 #include <cstring>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "driver/run_state.h"
+#include "platform/backend.h"
+#include "platform/simulated/sim_machine.h"
 #include "signatures/extra_signatures.h"
+#include "signatures/signatures.h"
+#include "unpack/unpack.h"
 
 int FuzzExtraSignatures(const uint8_t* data, size_t size)
 {
@@ -17,4 +24,50 @@ int FuzzExtraSignatures(const uint8_t* data, size_t size)
         (void)FindExtraSignature(zero + 1, uint32_t(size - textSize - 1));
     ReleaseExtraSignatures();
     return 0;
+}
+
+namespace {
+
+// One simulated machine and one preparation of the signature tables for the
+// whole process.
+SimMachine& UnpackMachine()
+{
+    static SimMachine* machine = [] {
+        auto* made = new SimMachine;
+        InstallBackend(made);
+        ResetWorkBuffer();
+        ResetSignatureState();
+        (void)LoadExternalSignatures();
+        PrepareWildcardTable();
+        BuildLookupTables();
+        return made;
+    }();
+    InstallBackend(machine);
+    return *machine;
+}
+
+using Unpacker = const SignatureRecord* (*)(FileHandle handle, std::span<uint8_t> buffer);
+
+int FuzzUnpacker(Unpacker unpacker, const uint8_t* data, size_t size)
+{
+    SimMachine& machine = UnpackMachine();
+    machine.AddFile("C:\\F.EXE", std::vector<uint8_t>(data, data + size));
+    const HandleResult opened = DosOpen("C:\\F.EXE", OpenMode::Read);
+    if (opened.error != DosError::None)
+        return 0;
+    (void)unpacker(opened.handle, {workBuffer, WorkBufferSize});
+    DosClose(opened.handle);
+    return 0;
+}
+
+}  // namespace
+
+int FuzzLzexe(const uint8_t* data, size_t size)
+{
+    return FuzzUnpacker(DecompressLzexe, data, size);
+}
+
+int FuzzPklite(const uint8_t* data, size_t size)
+{
+    return FuzzUnpacker(DecompressPklite, data, size);
 }

@@ -9,6 +9,15 @@
 
 // A signature database text, then a 00h byte, then bytes to search.
 int FuzzExtraSignatures(const uint8_t* data, size_t size);
+// Any bytes as a diskette and as a hard-disk image: the partition record
+// and FAT code, listed, read and changed in memory.
+int FuzzFatImage(const uint8_t* data, size_t size);
+
+// Bytes as the whole of a packed program, unpacked and searched on a
+// simulated machine with the built-in signature tables prepared.
+int FuzzLzexe(const uint8_t* data, size_t size);
+int FuzzPklite(const uint8_t* data, size_t size);
+
 // The bytes as the signature file C:\TOLVA\TOLVA.VIR at start-up; the
 // tables then prepared and searched over the same bytes.
 int FuzzSignatureFile(const uint8_t* data, size_t size);

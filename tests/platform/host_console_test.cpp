@@ -595,8 +595,10 @@ TEST_F(HostTerminalTest, FatalSignalsAndExitRestoreTheTerminal)
     struct Case {
         const char* name;
         int signal;   // 0: exit() without ending the console
+        int times;    // a first SIGTERM or SIGHUP only asks the run to end
     };
-    const Case cases[] = {{"terminate", SIGTERM}, {"hang-up", SIGHUP}, {"crash", SIGSEGV}, {"exit", 0}};
+    const Case cases[] = {
+        {"terminate twice", SIGTERM, 2}, {"hang-up twice", SIGHUP, 2}, {"crash", SIGSEGV, 1}, {"exit", 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto run = [&] {
@@ -606,7 +608,7 @@ TEST_F(HostTerminalTest, FatalSignalsAndExitRestoreTheTerminal)
             tcgetattr(slave, &running);
             if ((running.c_lflag & ICANON) != 0)
                 _exit(9);   // never went raw: the test would prove nothing
-            if (c.signal != 0)
+            for (int i = 0; i < c.times; ++i)
                 raise(c.signal);
             exit(3);
         };
@@ -618,6 +620,28 @@ TEST_F(HostTerminalTest, FatalSignalsAndExitRestoreTheTerminal)
         ASSERT_EQ(tcgetattr(slave, &after), 0);
         EXPECT_EQ(after.c_lflag, original.c_lflag);
         EXPECT_EQ(after.c_iflag, original.c_iflag);
+        Shown();
+    }
+}
+
+TEST_F(HostTerminalTest, FirstTerminationOnlyAsksTheRunToEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const auto run = [&] {
+            std::string error;
+            HostConsoleStartOn({}, slave, slave, error);
+            raise(signal);
+            if (!HostConsoleTakeTermination())
+                _exit(4);
+            if (HostConsoleTakeTermination())
+                _exit(5);   // once per request
+            // Nobody answers questions any more: a key read is the end of input.
+            const KeyRead key = HostConsoleReadKey(false);
+            _exit(key.endOfInput && key.code == 0x1B ? 3 : 6);
+        };
+        EXPECT_EXIT(run(), testing::ExitedWithCode(3), "");
         Shown();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "signatures/signatures.h"
 #include "tests/signatures/signature_fixture.h"
+#include "tests/support/detector_fixtures.h"
 
 namespace {
 
@@ -39,6 +40,64 @@ TEST_F(DetectorChain, AHitSoFarIsKeptWithoutReading)
     sim.faults.push_back({"", SimOperation::Read, DosError::ReadFault, -1});
     EXPECT_EQ(RunDetectorChain(FileHandle{}, record), record);
     EXPECT_EQ(RunDetectorChain(Open(std::vector<uint8_t>(600)), record), record);
+}
+
+TEST_F(DetectorChain, AHitSoFarLeavesTheFileUnread)
+{
+    // A file the first member would report, whose first read would fail:
+    // the fault is still pending afterwards, so nothing read it.
+    const SignatureRecord* record = RecordNamed("EICAR-Test-File");
+    ASSERT_NE(record, nullptr);
+    const FileHandle file = Open(TremorFile());
+    sim.faults.push_back({"C:\\F" + std::to_string(files) + ".COM", SimOperation::Read, DosError::ReadFault, 1});
+    EXPECT_EQ(RunDetectorChain(file, record), record);
+    EXPECT_EQ(sim.faults.back().count, 1);
+    EXPECT_EQ(RunDetectorChain(file, nullptr), nullptr);   // the fault meets the first read
+    EXPECT_EQ(sim.faults.back().count, 0);
+}
+
+TEST_F(DetectorChain, EveryMemberReportsThroughTheChain)
+{
+    const std::vector<uint8_t> tpe = EncryptedWindow(TpePlaintext, PlaintextRun::A, WindowCipher::Sliding, 7, 3);
+    const std::vector<uint8_t> nuke = EncryptedWindow(NukePlaintext, PlaintextRun::B, WindowCipher::Add, 0x1111);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        const char* expected;   // a detector record, or nullptr for a clean file
+    };
+    const Case cases[] = {
+        {"Tremor", TremorFile(), "Tremor"},
+        {"1260", EncryptedBodyFile({.plain = Plain1260}), "1260"},
+        {"V2P6", V2p6File(V2p6Code(V2p6Body(), 0xFA)), "V2P6"},
+        {"Casper", EncryptedBodyFile({.plain = PlainCasper}), "Casper"},
+        {"Tequila", TequilaFile(), "Tequila"},
+        {"Necros", NecrosFile(16, 2000), "Necros"},
+        {"Maltese Amoeba COM", AmoebaFile({}), "Maltese Amoeba"},
+        {"Maltese Amoeba EXE", AmoebaFile({.exe = true}), "Maltese Amoeba"},
+        {"Mutation Engine", MteFile(MteCode(MteKind::SubtractNegate, 2)), "Mutation EngineG"},
+        {"TPE", EncryptorFile(tpe, true, false), "TPE encryptor"},
+        {"NuKE", EncryptorFile(nuke, false, true), "NUKE encryptor"},
+        {"S_Bug", ComWithEntry(0x100, SBugCode(15), 0x3000), "S_Bug decryptor"},
+        {"clean COM", ComWithEntry(0x100, Hex("B4 4C CD 21"), 0x3000), nullptr},
+        {"clean EXE", ExeWithEntry(0x10, Hex("B8 00 4C CD 21"), 0x3000), nullptr},
+        {"zeros", std::vector<uint8_t>(5000), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SignatureRecord* found = RunDetectorChain(Open(c.file), nullptr);
+        EXPECT_EQ(found, c.expected != nullptr ? DetectorNamed(c.expected) : nullptr)
+            << (found != nullptr ? found->name : "none");
+    }
+}
+
+TEST_F(DetectorChain, TheEarlierMemberNamesAFileTwoWouldReport)
+{
+    // The 1260 body decrypted, and Casper's bytes in clear behind it: both
+    // detectors report the file alone; 1260 stands earlier in the chain.
+    const std::vector<uint8_t> both = EncryptedBodyFile({.plain = Plain1260, .extraPlain = PlainCasper});
+    ASSERT_EQ(Detect1260(Open(both)), DetectorNamed("1260"));
+    ASSERT_EQ(DetectCasper(Open(both)), DetectorNamed("Casper"));
+    EXPECT_EQ(RunDetectorChain(Open(both), nullptr), DetectorNamed("1260"));
 }
 
 TEST_F(DetectorChain, FindsAWildcardPatternAtTheStart)

@@ -463,3 +463,31 @@ TEST_F(SignatureTest, FindWildcardSignatureEqualsReferenceForUnusualPatterns)
         ExpectSameAsReference(bytes, "round " + std::to_string(round));
     }
 }
+
+void DetectorTest::SetUp()
+{
+    SignatureTest::SetUp();
+    PrepareTables();
+}
+
+FileHandle DetectorTest::Open(const std::vector<uint8_t>& bytes)
+{
+    ++files;
+    AddFile(sim, LastPath(), bytes);
+    const HandleResult opened = DosOpen(LastPath().c_str(), OpenMode::Read);
+    EXPECT_EQ(opened.error, DosError::None);
+    return opened.handle;
+}
+
+std::string DetectorTest::LastPath() const
+{
+    return "C:\\F" + std::to_string(files) + ".COM";
+}
+
+const SignatureRecord* DetectorNamed(const char* name)
+{
+    for (size_t i = 0; DetectorRecords[i] != nullptr; ++i)
+        if (std::strcmp(DetectorRecords[i]->name, name) == 0)
+            return DetectorRecords[i];
+    return nullptr;
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "signatures/signatures.h"
@@ -35,3 +36,15 @@ void FailAllocations(AllocationFault fault);
 [[nodiscard]] size_t TableIndex(const SignatureRecord* record);
 [[nodiscard]] const SignatureRecord* RecordNamed(const char* name);
 [[nodiscard]] const SignatureRecord* WildcardNamed(const char* name);
+
+// Tables prepared as at start-up, and files opened for reading on drive C:,
+// each under a fresh name (C:\F1.COM, C:\F2.COM, ...).
+class DetectorTest : public SignatureTest {
+protected:
+    void SetUp() override;
+    FileHandle Open(const std::vector<uint8_t>& bytes);
+    [[nodiscard]] std::string LastPath() const;
+    int files = 0;
+};
+// The detector record of that name.
+[[nodiscard]] const SignatureRecord* DetectorNamed(const char* name);

@@ -1,0 +1,289 @@
+// The tlvscan binary on disk images made by dosfstools and mtools: the
+// image's FAT file system is the drive's files, a run that changes nothing
+// leaves the image as it was, changes leave a file system fsck.fat finds
+// clean, a damaged one is never written, a killed run leaves the old image
+// or the complete new one, and a stack of diskettes is scanned by one
+// command.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/builders.h"
+#include "tests/support/disk_images.h"
+#include "tests/support/e2e_runner.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+
+std::vector<uint8_t> TestFile()
+{
+    return std::vector<uint8_t>(TestText.begin(), TestText.end());
+}
+
+// A program carrying the built-in pattern of "1701/Cascade - Version A".
+std::vector<uint8_t> CascadeCarrier()
+{
+    std::vector<uint8_t> bytes(300, 0x90);
+    bytes[0] = 0xC3;
+    const std::vector<uint8_t> pattern = Hex("0400ba7a05b43fcd217227a17a05");
+    std::copy(pattern.begin(), pattern.end(), bytes.begin() + 100);
+    return bytes;
+}
+
+// The infected files every test image holds, and a clean one.
+const std::vector<ImageFile>& InfectedTree()
+{
+    static const std::vector<ImageFile> files = {
+        {"DEEP/DIR/E.COM", TestFile(), ""},
+        {"H.COM", TestFile(), "+h"},
+        {"DEEP/R.EXE", CascadeCarrier(), "+r"},
+        {"CLEAN.COM", Bytes(0xC3), ""},
+    };
+    return files;
+}
+
+std::string Names(const std::string& image, const std::string& where = "")
+{
+    return Shell("mdir -a -b -/ -i " + image + where + " ::/");
+}
+
+bool FsckClean(const std::string& image)
+{
+    int status = 0;
+    const std::string output = Shell("fsck.fat -n " + image, &status);
+    EXPECT_EQ(status, 0) << output;
+    return status == 0;
+}
+
+// A hard-disk image: a partition record with one FAT16 partition from
+// sector 63 of partitionSectors sectors.
+void MakeHardDisk(const std::string& path, uint32_t partitionSectors)
+{
+    std::vector<uint8_t> mbr(512, 0);
+    uint8_t* entry = mbr.data() + 0x1BE;
+    entry[0] = 0x80;
+    entry[1] = 1, entry[2] = 1;   // start: head 1, sector 1, cylinder 0
+    entry[4] = 0x06;
+    entry[5] = 15, entry[6] = 63, entry[7] = 0;
+    const uint32_t start = 63;
+    std::memcpy(entry + 8, &start, 4);
+    std::memcpy(entry + 12, &partitionSectors, 4);
+    mbr[510] = 0x55, mbr[511] = 0xAA;
+    WriteWholeHostFile(path, mbr);
+    ASSERT_EQ(truncate(path.c_str(), off_t(uint64_t(63 + partitionSectors) * 512)), 0);
+    Shell("mkfs.fat -F 16 -s 1 --offset 63 " + path + " " + std::to_string(partitionSectors / 2));
+}
+
+class DiskImages : public testing::Test {
+protected:
+    std::string Diskette(const std::string& name, int kilobytes, const std::vector<ImageFile>& files)
+    {
+        const std::string image = dir / name;
+        Shell("mkfs.fat -C " + image + " " + std::to_string(kilobytes));
+        MtoolsCopy(image, files);
+        return image;
+    }
+    TempDirectory dir;
+};
+
+TEST_F(DiskImages, EveryDisketteSizeAndAHardDiskAreScannedAndLeftAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        int kilobytes;   // 0: the hard disk
+    };
+    for (const Case c : {Case{"360K", 360}, Case{"720K", 720}, Case{"1.2M", 1200}, Case{"1.44M", 1440},
+                         Case{"hard disk", 0}}) {
+        SCOPED_TRACE(c.name);
+        std::string image;
+        std::string letter = "A:";
+        if (c.kilobytes != 0) {
+            image = Diskette(std::string(c.name) + ".img", c.kilobytes, InfectedTree());
+        } else {
+            image = dir / "hd.img";
+            MakeHardDisk(image, 10240);
+            MtoolsCopy(image + "@@32256", InfectedTree());
+            letter = "C:";
+        }
+        const std::vector<uint8_t> before = ReadWholeHostFile(image);
+        std::vector<std::string> arguments = {"--disk", letter + "=" + image, letter + "\\", "-BI", "-E", "-F"};
+        if (letter == "C:") {
+            // The report goes to C:\TLVSCAN.LOG unless told otherwise.
+            arguments.insert(arguments.end(), {"--drive", "D:=" + dir.path, "-RD:\\TLVSCAN.LOG"});
+        }
+        const TlvscanRun run = RunTlvscan(arguments, {.workingDirectory = dir.path});
+        EXPECT_THAT(run.stdoutText, HasSubstr("4 files examined."));
+        EXPECT_THAT(run.stdoutText, HasSubstr("3 files infected."));
+        EXPECT_THAT(run.stdoutText, HasSubstr("Directory " + letter + "\\DEEP\\DIR is dirty"));
+        EXPECT_NE(run.exitCode & 4, 0) << run.exitCode;
+        EXPECT_EQ(ReadWholeHostFile(image), before);
+    }
+}
+
+TEST_F(DiskImages, BatchMoveRenamesTheInfectedFilesAndNothingElse)
+{
+    const std::string image = Diskette("a.img", 1440, InfectedTree());
+    std::string expected = Names(image);
+    for (const char* name : {"E.COM", "H.COM", "R.EXE"}) {
+        const size_t at = expected.find(name);
+        ASSERT_NE(at, std::string::npos);
+        expected.replace(at + std::strlen(name) - 3, 3, "VIR");
+    }
+    const TlvscanRun run =
+        RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BM", "-F"}, {.workingDirectory = dir.path});
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Names(image), expected);
+    EXPECT_TRUE(FsckClean(image));
+    Shell("mcopy -n -i " + image + " ::/DEEP/DIR/E.VIR " + (dir / "e.out"));
+    EXPECT_EQ(ReadWholeHostFile(dir / "e.out"), TestFile());
+}
+
+TEST_F(DiskImages, BatchRemoveWritesItsLogOntoTheImage)
+{
+    const std::string image = Diskette("a.img", 720, InfectedTree());
+    const TlvscanRun run = RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BR", "-RA:\\SCAN.LOG", "-F"},
+                                      {.workingDirectory = dir.path});
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    const std::string names = Names(image);
+    EXPECT_THAT(names, HasSubstr("::/CLEAN.COM"));
+    EXPECT_THAT(names, HasSubstr("::/SCAN.LOG"));
+    for (const char* gone : {"E.COM", "H.COM", "R.EXE"})
+        EXPECT_THAT(names, Not(HasSubstr(gone)));
+    const std::string log = Shell("mtype -i " + image + " ::/SCAN.LOG");
+    EXPECT_THAT(log, HasSubstr("A:\\DEEP\\DIR\\E.COM"));
+    EXPECT_THAT(log, HasSubstr("A:\\H.COM"));
+    EXPECT_TRUE(FsckClean(image));
+}
+
+TEST_F(DiskImages, DiskAloneGivesTheImageFilesAndDriveKeepsTheDirectory)
+{
+    const std::string image = dir / "hd.img";
+    MakeHardDisk(image, 10240);
+    MtoolsCopy(image + "@@32256", {{"IN/IMAGE.COM", TestFile(), ""}});
+    dir.AddFile("tree/HOST.COM", TestFile());
+    const TlvscanRun disk =
+        RunTlvscan({"--disk", "C:=" + image, "C:\\", "-BI", "-F"}, {.workingDirectory = dir / "tree"});
+    EXPECT_THAT(disk.stdoutText, HasSubstr("Directory C:\\IN is dirty"));
+    EXPECT_THAT(disk.stdoutText, HasSubstr("1 file examined."));
+    const TlvscanRun both = RunTlvscan({"--disk", "C:=" + image, "--drive", "C:=" + (dir / "tree"), "C:\\", "-BI",
+                                        "-F"});
+    EXPECT_THAT(both.stdoutText, HasSubstr("Directory C: is dirty"));
+    EXPECT_THAT(both.stdoutText, Not(HasSubstr("C:\\IN")));
+    EXPECT_THAT(RunTlvscan({"--help"}).stdoutText, HasSubstr("unless --drive"));
+}
+
+TEST_F(DiskImages, DamagedFileSystemIsReadAsFarAsSoundButNeverWritten)
+{
+    const std::string image = Diskette("a.img", 1440, InfectedTree());
+    // H.COM's entry made to share E.COM's cluster.
+    std::vector<uint8_t> bytes = ReadWholeHostFile(image);
+    const size_t root = 19 * 512;   // 1.44 MB: one reserved sector, two FATs of nine
+    size_t hidden = 0;
+    for (size_t at = root; at < root + 224 * 32; at += 32)
+        if (std::memcmp(&bytes[at], "H       COM", 11) == 0)
+            hidden = at;
+    ASSERT_NE(hidden, 0u);
+    bytes[hidden + 0x1A] = 2;   // DEEP's first cluster
+    bytes[hidden + 0x1B] = 0;
+    WriteWholeHostFile(image, bytes);
+    const TlvscanRun run =
+        RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BR", "-F"}, {.workingDirectory = dir.path});
+    EXPECT_THAT(run.stderrText, HasSubstr("file system damaged (files are cross-linked or a chain loops)"));
+    EXPECT_THAT(run.stderrText, HasSubstr("nothing is written to it"));
+    EXPECT_THAT(run.stdoutText, HasSubstr("Directory A:\\DEEP\\DIR is dirty"));
+    EXPECT_EQ(ReadWholeHostFile(image), bytes);
+}
+
+TEST_F(DiskImages, StackOfThreeDiskettesIsScannedByOneCommand)
+{
+    const std::string one = Diskette("one.img", 720, {{"E.COM", TestFile(), ""}});
+    const std::string two = Diskette("two.img", 720, {{"CLEAN.COM", Bytes(0xC3), ""}});
+    const std::string three = Diskette("three.img", 720, {{"R.COM", CascadeCarrier(), ""}});
+    dir.AddFile("list", TextBytes(one + "\n" + two + "\n" + three + "\n"));
+    for (const std::string& stack : {one + "," + two + "," + three, "@" + (dir / "list")}) {
+        SCOPED_TRACE(stack);
+        const TlvscanRun run =
+            RunTlvscan({"--disk", "A:=" + stack, "A:\\", "-BI", "-E"}, {.workingDirectory = dir.path});
+        EXPECT_THAT(run.stderrText, HasSubstr("tlvscan: " + one + " is in drive A:\ntlvscan: " + two +
+                                              " is in drive A:\ntlvscan: " + three + " is in drive A:\n"));
+        const std::string& out = run.stdoutText;
+        const size_t first = out.find("Directory A: is dirty");
+        const size_t second = out.find("Directory A: is clean", first);
+        const size_t third = out.find("Directory A: is dirty", second);
+        EXPECT_NE(third, std::string::npos) << out;
+        // Infections found on the way show in the status, with the Esc
+        // after the last diskette's prompt.
+        EXPECT_EQ(run.exitCode, 5);
+    }
+    const TlvscanRun clean =
+        RunTlvscan({"--disk", "A:=" + two + "," + two, "A:\\", "-BI", "-E"}, {.workingDirectory = dir.path});
+    EXPECT_EQ(clean.exitCode, 1);
+}
+
+// Runs that rename or remove in an image, killed at moments spread over a
+// whole run, leave the image old or complete with every change.
+TEST_F(DiskImages, KilledRunsLeaveTheOldImageOrTheCompleteNewOne)
+{
+    std::vector<ImageFile> files;
+    for (int i = 0; i < 40; ++i)
+        files.push_back({"D" + std::to_string(i % 4) + "/F" + std::to_string(i) + ".COM", TestFile(), ""});
+    const std::string pristine = Diskette("pristine.img", 1440, files);
+    const std::vector<uint8_t> old = ReadWholeHostFile(pristine);
+    const std::string image = dir / "a.img";
+    for (const char* action : {"-BM", "-BR"}) {
+        SCOPED_TRACE(action);
+        const std::vector<std::string> arguments = {TLVSCAN_BINARY, "--disk", "A:=" + image, "A:\\", action, "-F"};
+        auto start = [&]() {
+            WriteWholeHostFile(image, old);
+            const pid_t child = fork();
+            if (child == 0) {
+                const int null = open("/dev/null", O_RDWR);
+                dup2(null, 0), dup2(null, 1), dup2(null, 2);
+                if (chdir(dir.path.c_str()) != 0)
+                    _exit(127);
+                std::vector<char*> argv;
+                for (const std::string& argument : arguments)
+                    argv.push_back(const_cast<char*>(argument.c_str()));
+                argv.push_back(nullptr);
+                execv(argv[0], argv.data());
+                _exit(127);
+            }
+            return child;
+        };
+        // A whole run gives the new image and the span the kills spread over.
+        const auto began = std::chrono::steady_clock::now();
+        int status = 0;
+        ASSERT_EQ(waitpid(start(), &status, 0) > 0 && WIFEXITED(status), true);
+        const auto span = std::chrono::steady_clock::now() - began;
+        const std::vector<uint8_t> complete = ReadWholeHostFile(image);
+        ASSERT_NE(complete, old);
+        ASSERT_TRUE(FsckClean(image));
+        constexpr int Kills = 16;
+        for (int k = 0; k < Kills; ++k) {
+            const pid_t child = start();
+            std::this_thread::sleep_for(span * k / Kills);
+            kill(child, SIGKILL);
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            const std::vector<uint8_t> left = ReadWholeHostFile(image);
+            EXPECT_TRUE(left == old || left == complete) << "kill " << k;
+            EXPECT_TRUE(FsckClean(image));
+        }
+    }
+}
+
+}  // namespace
