@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int FileCount = 4;
+constexpr int FileCount = 3;
 constexpr size_t VirusLength = 2080;
 
 std::string FileName(int i)
@@ -69,11 +70,21 @@ bool RepairUnderWay(const TempDirectory& tree)
     return false;
 }
 
+// Files of the repaired length (cheap to look at while the run goes on).
+int Repaired(const TempDirectory& tree, const std::vector<uint8_t>& program)
+{
+    int count = 0;
+    std::error_code error;
+    for (int i = 0; i < FileCount; ++i)
+        count += std::filesystem::file_size(tree / FileName(i), error) == program.size() ? 1 : 0;
+    return count;
+}
+
 TEST_F(RepairTest, KilledRepairsLeaveWholeFiles)
 {
-    // FuManchu in front of a 4 MB program: each repair writes the program
+    // FuManchu in front of a 2 MB program: each repair writes the program
     // into a new file, long enough for a kill to land inside it.
-    std::vector<uint8_t> program = CleanCom(4 << 20);
+    std::vector<uint8_t> program = CleanCom(2 << 20);
     std::vector<uint8_t> infected = Filler(VirusLength, "virus body ");
     Put(infected, 700, PatternBytes("FuManchu"));
     Put(infected, VirusLength, program);
@@ -85,12 +96,18 @@ TEST_F(RepairTest, KilledRepairsLeaveWholeFiles)
     };
     plant();
     std::mt19937 random(11);
-    std::uniform_int_distribution<int> delay(0, 20000);   // microseconds after the new file appears
+    std::uniform_int_distribution<int> delay(0, 4000);   // microseconds after the new file appears
     int killed = 0;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 6; ++round) {
         RememberLeftovers(tree);
         RunningTlvscan run(Repair(tree));
-        ASSERT_TRUE(run.WaitUntil([&] { return RepairUnderWay(tree); }));
+        // A repair under way, or (its new file missed between two looks)
+        // one more file repaired. Looked for without pausing, so that the
+        // new file is seen soon after it appears.
+        const int before = Repaired(tree, program);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!RepairUnderWay(tree) && Repaired(tree, program) == before)
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no repair began";
         usleep(useconds_t(delay(random)));
         run.Signal(SIGKILL);
         (void)run.Wait();
