@@ -17,6 +17,7 @@
 #include "driver/log_book.h"
 #include "driver/run_state.h"
 #include "driver/settings.h"
+#include "integrity/integrity.h"
 #include "platform/platform.h"
 #include "signatures/signatures.h"
 
@@ -63,22 +64,33 @@ bool HasBootRoutine(const SignatureRecord& record)
     return record.kind == SignatureKind::Boot && record.disinfector.boot != nullptr;
 }
 
+// Whether the drive's saved records in the critical file may repair this
+// hit. The partition record examined is always the first hard disk's, while
+// the saved one of drive L comes from hard disk 80h + (L - 'C'): only C:'s
+// saved record belongs to the disk examined.
+bool MayRestoreFromCopy(const char* target, const char* label)
+{
+    return std::strcmp(label, "Partition") != 0 || DriveLetter(target) == 'C';
+}
+
 // Whether a repair can be tried for this hit: a boot routine, or a saved
-// copy of the drive's records. FIXME: the saved copies of the critical file
-// are not kept yet, so only a boot routine counts for now.
-bool CanRestoreRecord(const SignatureRecord& record)
+// copy of the drive's records in the critical file.
+bool CanRestoreRecord(const SignatureRecord& record, const char* target, const char* label)
 {
-    return HasBootRoutine(record);
+    if (HasBootRoutine(record))
+        return true;
+    const char drive[3] = {DriveLetter(target), ':', '\0'};
+    return MayRestoreFromCopy(target, label) && CanRestoreBoot(record, drive);
 }
 
-bool IsRepairable(const SignatureRecord& record)
+bool IsRepairable(const SignatureRecord& record, const char* target, const char* label)
 {
-    return CanRestoreRecord(record) && scanSettings.writesOff == 0;
+    return CanRestoreRecord(record, target, label) && scanSettings.writesOff == 0;
 }
 
-void AddCount(int16_t& counter)
+void AddCount(int32_t& counter)
 {
-    counter = int16_t(uint16_t(counter) + 1);
+    ++counter;
 }
 
 }  // namespace
@@ -101,17 +113,23 @@ void ExamineRecord(const char* target, const char* label)
     RunWriteTest(biosDrive);
     uint8_t choice = 'D';
     if (scanSettings.callerQuiet == 0 || (scanSettings.writesOff & WriteProtectedBit) != 0) {
-        const bool repairable = IsRepairable(record);
+        const bool repairable = IsRepairable(record, target, label);
         choice = scanSettings.batchMode != 0
                      ? BatchAction(record, scanSettings.writesOff, repairable, location, true)
                      : VirusAlert(record, scanSettings.writesOff, repairable, location, true);
     }
     // The alert may have waited for the diskette to be unlocked.
-    const bool repairable = IsRepairable(record);
+    const bool repairable = IsRepairable(record, target, label);
     AddCount(scanCounters.bootRecordsInfected);
     bool repaired = false;
-    if (repairable && choice == 'D' && HasBootRoutine(record))
-        repaired = record.disinfector.boot(dosDrive);
+    if (repairable && choice == 'D') {
+        if (HasBootRoutine(record)) {
+            repaired = record.disinfector.boot(dosDrive);
+        } else {
+            const char drive[3] = {letter, ':', '\0'};
+            repaired = RestoreBootRecords(drive, scanSettings.inoculationFile);
+        }
+    }
     if (repaired)
         AddCount(scanCounters.bootRecordsRepaired);
 

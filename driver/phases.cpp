@@ -9,6 +9,9 @@
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
 #include "driver/log_book.h"
+#include "driver/scan_file.h"
+#include "driver/settings.h"
+#include "integrity/integrity.h"
 #include "memscan/memscan.h"
 #include "platform/platform.h"
 #include "signatures/extra_signatures.h"
@@ -50,8 +53,16 @@ uint16_t MemoryScanPhase()
     return ScanMemory(CountSignatures());
 }
 
-// FIXME: the self-check of the program's own file.
-void SelfCheckPhase(const char*) {}
+void SelfCheckPhase(const char* programPath)
+{
+    SelfCheck(programPath, [](const char* path) {
+        const uint16_t savedMode = scanMode;
+        scanMode = 2;
+        const uint16_t result = ScanFile("", path, false, 0);
+        scanMode = savedMode;
+        return result;
+    });
+}
 
 void BootRecordPhase(uint8_t dosDrive)
 {
@@ -59,12 +70,18 @@ void BootRecordPhase(uint8_t dosDrive)
     CheckBootRecords(target);
 }
 
-// FIXME: the integrity-only run.
-void IntegrityPhase(uint16_t, const char*) {}
+void IntegrityPhase(uint16_t request, const char* targets)
+{
+    (void)IntegrityRun(request, scanSettings.protectionFile, scanSettings.inoculationFile, targets);
+}
 
-// FIXME: open or create the inoculation file; a file that cannot be created
-// ends the run.
-void InoculationFilePhase() {}
+// A file that cannot be created ends the run.
+void InoculationFilePhase()
+{
+    const FileHandle inoculation = OpenInoculationFile(scanSettings.inoculationFile);
+    if (inoculation.IsOpen())
+        DosClose(inoculation);
+}
 
 // The log book: emptied for a new diskette and at exit.
 void ClearLogBookPhase()

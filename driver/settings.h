@@ -91,7 +91,20 @@ static_assert(PatchArea::InoculationField + PatchArea::InoculationFieldSize == P
 static_assert(PatchArea::ProtectionFieldSize == ProtectionFileMax + 1);
 static_assert(PatchArea::InoculationFieldSize == InoculationFileMax + 1);
 
-extern "C" const volatile char tlvscanPatchArea[PatchArea::Size];
+extern const volatile char (&tlvscanPatchArea)[PatchArea::Size];
+
+// The block the self-check finds in the program file: a marker of eight
+// different characters, the 16-bit code of the finished program file
+// (little-endian, written there after the build), then the patch area. The
+// code and the patch area are left out of the file's sum.
+namespace SelfCheckArea {
+inline constexpr uint16_t MarkerSize = 8;
+inline constexpr uint16_t CodeAt = 8;
+inline constexpr uint16_t PatchAreaAt = 10;
+inline constexpr uint16_t LeftOut = 2 + PatchArea::Size;   // bytes after the marker
+inline constexpr uint16_t Size = PatchAreaAt + PatchArea::Size;
+}  // namespace SelfCheckArea
+extern "C" const volatile char tlvscanCheckArea[SelfCheckArea::Size];
 
 // Takes the default database paths from the patch area: an empty field
 // falls back to C:\TOLVA.DAT, or to C:\INOC.TLO with generic repair off;

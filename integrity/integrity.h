@@ -1,17 +1,190 @@
-// Integrity checking and generic repair: the protection file, the
-// inoculation file and the critical file. For now: the whole-file scan and
-// the repair question the pipeline asks.
+// Integrity checking and generic repair: the integrity code, the protection
+// file (a text list of program files and their codes), the inoculation file
+// (a hash table of saved lengths, first bytes and codes), generic repair
+// from it, the critical file (saved partition and boot records, the CMOS
+// copy) and the self-check of the program's own file.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "driver/settings.h"
 #include "platform/platform.h"
 
 struct SignatureRecord;
 
+// ---- The integrity code ----
+
+// The 16-bit add-rotate-exclusive-or code over the non-zero bytes of a run,
+// continuing from code (0 for a whole file): code + d, rotated left by one,
+// exclusive or d. "abc" gives 1525.
+[[nodiscard]] uint16_t IntegrityCode(std::span<const uint8_t> bytes, uint16_t code);
+
+// ---- Whole-file scans ----
+
 // Searches the file from its current position in blocks of up to 30720
 // bytes overlapping by 8; sets lzeDetected and pklDetected from the first
-// block unless decompression is off. Returns the record found, or nullptr.
+// block unless decompression is off. During the self-check a clean, plain
+// file is then summed from its start. Returns the record found, or nullptr.
 [[nodiscard]] const SignatureRecord* ScanWholeFile(FileHandle handle);
-// Whether the infection in path can be repaired.
+// One pass over the file from its start for both its code and viruses;
+// code is added to (callers start it at 0). The code is meaningful only
+// when nothing is found. The file position is left anywhere.
+[[nodiscard]] const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code);
+
+// ---- The protection file ----
+
+// Request bits of an integrity run (integrityRequest).
+namespace IntegrityMode {
+inline constexpr uint16_t RecordProtection = 0x01;
+inline constexpr uint16_t Verify = 0x02;
+inline constexpr uint16_t RecordInoculation = 0x04;
+inline constexpr uint16_t Repair = 0x08;
+}  // namespace IntegrityMode
+
+// The one entry of every integrity function: verify, record the targets
+// (blank-separated, upper case) in the databases, or repair. Returns 1 when
+// the protection file cannot be opened, else 0.
+uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* inoculationPath, const char* targets);
+// Whether a file name has a program extension (COM, EXE, SYS, BIN, OV?).
+[[nodiscard]] bool IsProgramFile(const char* name);
+
+// ---- The inoculation file ----
+
+inline constexpr uint16_t InoculationSlots = 3000;
+inline constexpr uint32_t InoculationRecordSize = 56;
+inline constexpr uint32_t InoculationFileSize = InoculationSlots * InoculationRecordSize;   // a new file
+inline constexpr uint32_t InoculationSavedBytes = 32;
+
+// One slot, as stored (little-endian).
+struct InoculationRecord {
+    uint8_t mark[2];        // "RG" in a used slot
+    char name[14];          // last 13 characters of the path, null-ended
+    uint8_t checkHash[2];   // PathHash of the reversed path, modulo 3000
+    uint8_t length[4];      // file length when recorded
+    uint8_t code[2];        // IntegrityCode of the whole file
+    uint8_t firstBytes[32];
+};
+static_assert(sizeof(InoculationRecord) == InoculationRecordSize);
+
+// The hash of a text (folded to upper case) modulo m: "AB" gives 1961 for
+// m = 3000.
+[[nodiscard]] uint16_t PathHash(const char* text, uint16_t m);
+// Opens the inoculation file for reading and writing, creating it when it
+// does not exist; a file that cannot be created ends the run with 1.
+[[nodiscard]] FileHandle OpenInoculationFile(const char* path);
+// Looks path (folded to upper case in place) up. True when its record was
+// found: it is in record and the file is positioned at its slot. False: the
+// file is positioned where a record for path belongs, or tableFull is set
+// and no record may be written.
+struct InoculationLookup {
+    bool found = false;
+    bool tableFull = false;
+    bool damaged = false;    // the file is not a whole number of slots
+    uint16_t home = 0;
+    uint16_t check = 0;
+    uint32_t slotOffset = 0;   // where the record is, or belongs
+};
+[[nodiscard]] InoculationLookup FindInoculationRecord(FileHandle inoculation, char* path, InoculationRecord& record);
+// Adds or updates the record of the open file (its full path), asking when
+// the recorded code differs.
+void InoculateFile(FileHandle inoculation, uint16_t code, FileHandle file, const char* path,
+                   const char* inoculationPath);
+// Fills a record for path from the open file: its length, first 32 bytes and
+// code. False when the file cannot be read.
+[[nodiscard]] bool BuildInoculationRecord(FileHandle file, const char* path, uint16_t code, uint16_t check,
+                                          InoculationRecord& record);
+// Writes the whole record at offset. True on success.
+[[nodiscard]] bool WriteInoculationRecord(FileHandle inoculation, uint32_t offset, const InoculationRecord& record);
+[[nodiscard]] uint16_t RecordCode(const InoculationRecord& record);
+
+// ---- Generic repair ----
+
+namespace RepairKind {
+inline constexpr bool Virus = true;    // the repair removes a virus
+inline constexpr bool Plain = false;   // the repair undoes a change
+}  // namespace RepairKind
+
+// Rebuilds the file from its record in a new temporary file of its
+// directory, checks it, and puts it in the file's place only after the user
+// answers Y. True when the file was replaced.
+[[nodiscard]] bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepair);
+// Whether a repair can be offered for an infected file.
 [[nodiscard]] bool CanRepairFile(const SignatureRecord& record, const char* path);
+// The dialog for a virus found during an integrity run. handle is the open
+// file (closed here when a routine needs it read-write). True when the
+// virus was removed by a repair.
+[[nodiscard]] bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHandle& handle,
+                                      const char* inoculationPath);
+
+// ---- The critical file and the CMOS copy ----
+
+inline constexpr uint32_t CmosCopySize = 132;
+inline constexpr uint32_t CriticalRecordSize = 1032;
+inline constexpr uint32_t CriticalFileSize = CmosCopySize + 26 * CriticalRecordSize;   // 26964
+
+// Saves the partition and boot records of the target's drive (a target
+// whose second character is a colon, on a local drive). True when handled.
+bool RecordBootRecords(const char* target, const char* inoculationPath);
+// The saved record of the drive (letter and colon) into record. True when
+// a whole saved record exists.
+[[nodiscard]] bool ReadCriticalRecord(const char* drive, const char* inoculationPath,
+                                      std::span<uint8_t, CriticalRecordSize> record);
+// Writes the saved records of the drive back. partitionOnly: the partition
+// record alone (for an infection found there). True when every sector it
+// meant to write was written.
+[[nodiscard]] bool RestoreBootRecords(const char* drive, const char* inoculationPath);
+// Whether a boot-record infection of the drive can be removed: a boot
+// routine, or a saved record in the critical file.
+[[nodiscard]] bool CanRestoreBoot(const SignatureRecord& record, const char* drive);
+[[nodiscard]] bool HasCmosClock();
+void SaveCmos(const char* inoculationPath);
+void RestoreCmos(const char* inoculationPath);
+
+// ---- The self-check ----
+
+// The running sum of a program file read in order from its start: the
+// integrity code of every byte except the stored code and the patch area,
+// which follow the marker wherever it lies, also across block ends. The
+// build's sealing tool sums with the same record.
+struct SelfCheckSummer {
+    uint8_t marker[SelfCheckArea::MarkerSize] = {};
+    uint16_t code = 0;
+    uint16_t matched = 0;   // marker bytes seen so far
+    uint32_t skip = 0;      // bytes still to leave out
+
+    void Add(std::span<const uint8_t> block)
+    {
+        for (const uint8_t b : block) {
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            if (b != 0)
+                code = uint16_t(uint16_t(uint16_t(code + b) << 1 | uint16_t(code + b) >> 15) ^ b);
+            // The marker's characters all differ, so a mismatch can only
+            // start a new match at its first character.
+            matched = b == marker[matched] ? uint16_t(matched + 1) : uint16_t(b == marker[0] ? 1 : 0);
+            if (matched == SelfCheckArea::MarkerSize) {
+                matched = 0;
+                skip = SelfCheckArea::LeftOut;
+            }
+        }
+    }
+};
+
+// The scan the self-check runs on the program file: the file pipeline's
+// whole-file scan of that one path (scan mode 2, restored afterwards);
+// returns the pipeline's result, 0 for clean.
+using SelfCheckScan = uint16_t (*)(const char* path);
+// Scans the program's own file and compares its code with the code the
+// build stored in it; a changed file ends the run with 1.
+void SelfCheck(const char* programPath, SelfCheckScan scan);
+// Adds a block of the program file (in order from its start) to
+// selfCheckCode, leaving out the stored code and the patch area.
+void SelfCheckSum(std::span<const uint8_t> block);
+extern uint16_t selfCheckCode;
+extern uint16_t selfCheckActive;   // 1 while the self-check's scan runs
+
+// Back to the state at program start (tests).
+void ResetIntegrityState();

@@ -14,10 +14,21 @@ namespace {
 constexpr uint32_t BlockOverlap = 8;
 constexpr uint32_t SmallestSearch = 10;   // a block this short is not searched
 
-}  // namespace
+// During the self-check a clean, plain file is summed from its start, block
+// by block without overlap.
+void SumForSelfCheck(FileHandle handle)
+{
+    if (DosSeek(handle, 0, SeekOrigin::Start).error != DosError::None)
+        return;
+    for (;;) {
+        const CountResult got = DosRead(handle, {workBuffer, WorkBufferSize});
+        if (got.error != DosError::None || got.count == 0)
+            return;
+        SelfCheckSum({workBuffer, got.count});
+    }
+}
 
-// FIXME: the self-check's summing of every block joins with the self-check.
-const SignatureRecord* ScanWholeFile(FileHandle handle)
+const SignatureRecord* SearchWholeFile(FileHandle handle)
 {
     bool first = true;
     for (;;) {
@@ -41,4 +52,14 @@ const SignatureRecord* ScanWholeFile(FileHandle handle)
         if (DosSeek(handle, -int32_t(BlockOverlap), SeekOrigin::Current).error != DosError::None)
             return nullptr;
     }
+}
+
+}  // namespace
+
+const SignatureRecord* ScanWholeFile(FileHandle handle)
+{
+    const SignatureRecord* found = SearchWholeFile(handle);
+    if (selfCheckActive != 0 && found == nullptr && lzeDetected == 0 && pklDetected == 0)
+        SumForSelfCheck(handle);
+    return found;
 }

@@ -17,6 +17,9 @@ protected:
     // Start-up as the run does it: patch-area defaults, then the switches.
     void Parse(std::vector<const char*> arguments)
     {
+        // -I opens the inoculation file (it would create a missing one).
+        AddFile(sim, "C:\\TLV\\INOC.TLO", std::vector<uint8_t>(168000, 0xE5));
+        AddFile(sim, "E:\\I.TLO", std::vector<uint8_t>(168000, 0xE5));
         arguments.insert(arguments.begin(), "TLVSCAN");
         SettleDatabaseDefaults();
         ParseCommandLine(int(arguments.size()), arguments.data());

@@ -18,6 +18,13 @@ class Switches : public testing::Test {
 protected:
     void SetUp() override { tree.AddFile("A.COM", Bytes(0xC3)); }
 
+    // -I creates the inoculation file in the default directory or in DB.
+    void AddDatabaseDirectories() const
+    {
+        tree.AddDirectory("TLV");
+        tree.AddDirectory("DB");
+    }
+
     TlvscanRun Run(std::vector<std::string> arguments) const
     {
         arguments.insert(arguments.begin(), {"--drive", "C:=" + tree.path});
@@ -29,6 +36,7 @@ protected:
 
 TEST_F(Switches, PrintTheirTextsAtOnce)
 {
+    AddDatabaseDirectories();
     struct Case {
         std::vector<std::string> arguments;
         std::string printed;
@@ -45,7 +53,7 @@ TEST_F(Switches, PrintTheirTextsAtOnce)
         {{"-W"}, "\nUnknown option: W\n"},
         {{"-Q+x"}, "\nUnknown option: Q+x\n"},
         {{"-I"}, "Using Inoculation file: C:\\TLV\\INOC.TLO\n"},
-        {{"-I+E:\\DB\\I.TLO"}, "Creating/Updating Inoculation File\nUsing Inoculation file: E:\\DB\\I.TLO\n"},
+        {{"-I+C:\\DB\\I.TLO"}, "Creating/Updating Inoculation File\nUsing Inoculation file: C:\\DB\\I.TLO\n"},
         {{"-V"}, "Verifying: C:\\TLV\\TOLVA.DAT\n"},
         {{"-V+E:\\DB\\P.DAT"}, "Creating: E:\\DB\\P.DAT\n"},
         {{"-V+", "-V"}, "Creating: C:\\TLV\\TOLVA.DAT\nVerifying: C:\\TLV\\TOLVA.DAT\n"},
@@ -76,6 +84,7 @@ TEST_F(Switches, RecordedSwitchesPrintNothingAtOnce)
 
 TEST_F(Switches, IntegrityRequestsEndTheRunBeforeAnyTarget)
 {
+    AddDatabaseDirectories();
     for (const char* request : {"-V", "-V+", "-I+", "-P"}) {
         SCOPED_TRACE(request);
         const TlvscanRun run = Run({request, "C:\\NOSUCH", "-E"});

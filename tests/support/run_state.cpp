@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
+#include "integrity/integrity.h"
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/log_book.h"
@@ -23,4 +24,5 @@ void ResetRunState()
     ResetLogBook();
     ResetDisinfectState();
     ResetScanFileState();
+    ResetIntegrityState();
 }

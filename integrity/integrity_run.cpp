@@ -1,0 +1,155 @@
+// The integrity run: the one entry through which the program verifies the
+// protection file, records targets in the databases, or repairs; and the
+// single pass over a file that gives both its code and its scan.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/run_state.h"
+#include "driver/settings.h"
+#include "integrity/integrity.h"
+#include "integrity/internal/output.h"
+#include "integrity/internal/protection.h"
+#include "signatures/signatures.h"
+#include "unpack/unpack.h"
+
+const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code)
+{
+    lzeDetected = 0;
+    pklDetected = 0;
+    if (DosSeek(handle, 0, SeekOrigin::Start).error != DosError::None)
+        return nullptr;
+    const SignatureRecord* found = nullptr;
+    for (bool first = true; found == nullptr; first = false) {
+        const CountResult got = DosRead(handle, {workBuffer, WorkBufferSize});
+        if (got.error != DosError::None || got.count == 0)
+            break;
+        const std::span<const uint8_t> block{workBuffer, got.count};
+        if (first && scanSettings.noDecompression == 0) {
+            if (IsLzexeFile(block))
+                lzeDetected = 1;
+            if (IsPkliteFile(block))
+                pklDetected = 1;
+        }
+        ConsoleWrite("Checking:\r");
+        code = IntegrityCode(block, code);
+        ConsoleWrite("Scanning:\r");
+        found = FindSignature(workBuffer, uint16_t(got.count)).record;
+    }
+    if (found == nullptr && lzeDetected != 0)
+        found = ScanLzexeFile(handle);
+    if (found == nullptr && pklDetected != 0)
+        found = ScanPkliteFile(handle);
+    found = RunDetectorChain(handle, found);
+    if (found != nullptr)
+        found = ApplyCleanExceptions(found, handle);
+    return found;
+}
+
+namespace {
+
+// The blank-separated targets, one at a time.
+std::vector<std::string> SplitTargets(const char* targets)
+{
+    std::vector<std::string> list;
+    std::string current;
+    for (const char* c = targets;; ++c) {
+        if (*c == ' ' || *c == '\0') {
+            if (current.empty())
+                break;   // an empty target ends the list
+            list.push_back(current);
+            current.clear();
+            if (*c == '\0')
+                break;
+            continue;
+        }
+        current += *c;
+    }
+    return list;
+}
+
+// Opens the protection file for update, creating it when it does not exist.
+FileHandle OpenProtectionFile(const char* path)
+{
+    HandleResult opened = DosOpen(path, OpenMode::ReadWrite);
+    if (opened.error == DosError::FileNotFound)
+        opened = DosCreateNew(path);
+    return opened.error == DosError::None ? opened.handle : FileHandle{};
+}
+
+void SaveCmosWhenTicking(const char* inoculationPath)
+{
+    if (HasCmosClock())
+        SaveCmos(inoculationPath);
+}
+
+uint16_t Record(uint16_t mode, const char* protectionPath, const char* inoculationPath,
+                const std::vector<std::string>& targets)
+{
+    const bool protection = (mode & IntegrityMode::RecordProtection) != 0;
+    const bool inoculation = (mode & IntegrityMode::RecordInoculation) != 0;
+    FileHandle protectionFile;
+    if (protection) {
+        protectionFile = OpenProtectionFile(protectionPath);
+        if (!protectionFile.IsOpen()) {
+            SayFormatted(inoculation ? "Can not open Protection File: %s\n" : "Can not open Protection file: %s\n",
+                         protectionPath);
+            return 1;
+        }
+    }
+    FileHandle inoculationFile;
+    if (inoculation)
+        inoculationFile = OpenInoculationFile(inoculationPath);
+    for (const std::string& target : targets) {
+        if (inoculation)
+            (void)RecordBootRecords(target.c_str(), inoculationPath);
+        RecordTree(target.c_str(), protectionFile, inoculationFile, mode, inoculationPath);
+    }
+    if (inoculation)
+        SaveCmosWhenTicking(inoculationPath);
+    if (protectionFile.IsOpen())
+        DosClose(protectionFile);
+    if (inoculationFile.IsOpen())
+        DosClose(inoculationFile);
+    return 0;
+}
+
+void Repair(const char* inoculationPath, const std::vector<std::string>& targets)
+{
+    if (scanSettings.cmosMbr != 0) {
+        if (HasCmosClock())
+            RestoreCmos(inoculationPath);
+        else
+            Say("Not a CMOS'ed machine!\n");
+        return;
+    }
+    for (const std::string& target : targets) {
+        if (target.size() == 2 && target[1] == ':')
+            (void)RestoreBootRecords(target.c_str(), inoculationPath);
+        else
+            (void)GenericRepair(target.c_str(), inoculationPath, RepairKind::Plain);
+    }
+}
+
+}  // namespace
+
+uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* inoculationPath, const char* targets)
+{
+    const std::vector<std::string> list = SplitTargets(targets);
+    if ((mode & IntegrityMode::Verify) != 0) {
+        const HandleResult opened = DosOpen(protectionPath, OpenMode::ReadWrite);
+        if (opened.error != DosError::None) {
+            SayFormatted("Can not locate checksum file: %s\n", protectionPath);
+            return 1;
+        }
+        // The whole target text is the one requested path.
+        VerifyProtectionFile(opened.handle, protectionPath, inoculationPath, targets);
+        DosClose(opened.handle);
+    }
+    if ((mode & (IntegrityMode::RecordProtection | IntegrityMode::RecordInoculation)) != 0 &&
+        Record(mode, protectionPath, inoculationPath, list) != 0)
+        return 1;
+    if ((mode & IntegrityMode::Repair) != 0)
+        Repair(inoculationPath, list);
+    return 0;
+}
