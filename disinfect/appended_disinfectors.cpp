@@ -144,7 +144,7 @@ bool DataCrime2Steps(RepairImage& image)
     return WriteAt(image, 0, {saved + 7, 3}) && CutBelow(image, n);
 }
 
-}  // namespace
+}   // namespace
 
 bool ReadWord(RepairImage& image, int64_t offset, uint16_t& value)
 {
@@ -155,12 +155,10 @@ bool ReadWord(RepairImage& image, int64_t offset, uint16_t& value)
     return true;
 }
 
-bool RestoreExeEntry(const char* path, FileHandle handle, uint32_t virusLength, uint16_t csOffset,
-                     uint16_t ipOffset)
+bool RestoreExeEntry(const char* path, FileHandle handle, uint32_t virusLength, uint16_t csOffset, uint16_t ipOffset)
 {
-    return RunRepair(path, handle, TimeRule::Now, false, [&](RepairImage& image) {
-        return RestoreExeEntrySteps(image, virusLength, csOffset, ipOffset);
-    });
+    return RunRepair(path, handle, TimeRule::Now, false,
+                     [&](RepairImage& image) { return RestoreExeEntrySteps(image, virusLength, csOffset, ipOffset); });
 }
 
 bool RestoreJumpBytes(const char* path, FileHandle handle, int32_t sourceDelta, int32_t cutDelta)
@@ -171,15 +169,14 @@ bool RestoreJumpBytes(const char* path, FileHandle handle, int32_t sourceDelta, 
 
 namespace {
 
-bool ExeEntryThenClose(const char* path, FileHandle handle, uint32_t virusLength, uint16_t csOffset,
-                       uint16_t ipOffset)
+bool ExeEntryThenClose(const char* path, FileHandle handle, uint32_t virusLength, uint16_t csOffset, uint16_t ipOffset)
 {
     const bool done = RestoreExeEntry(path, handle, virusLength, csOffset, ipOffset);
     (void)DosClose(handle);
     return done;
 }
 
-}  // namespace
+}   // namespace
 
 bool DisinfectIcelandic1(const char* path, FileHandle handle, const SignatureRecord&)
 {

@@ -76,7 +76,7 @@ bool Link(SignatureRecord& record)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 FileRoutine FileRoutineFor(const char* recordName)
 {

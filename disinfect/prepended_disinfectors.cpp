@@ -185,8 +185,8 @@ bool StepsGreencat(RepairImage& image)
         uint16_t ip = 0;
         uint16_t ss = 0;
         uint16_t sp = 0;
-        if (!ReadWord(image, entry + 35, cs) || !ReadWord(image, entry + 37, ip) ||
-            !ReadWord(image, entry + 49, ss) || !ReadWord(image, entry + 51, sp) || entry < 1)
+        if (!ReadWord(image, entry + 35, cs) || !ReadWord(image, entry + 37, ip) || !ReadWord(image, entry + 49, ss) ||
+            !ReadWord(image, entry + 51, sp) || entry < 1)
             return false;
         PutWordAt(header, ExeField::Cs, cs);
         PutWordAt(header, ExeField::Ip, ip);
@@ -204,7 +204,6 @@ bool StepsGreencat(RepairImage& image)
         return false;
     return WriteAt(image, 0, {saved + 11, 12}) && CutBelow(image, p);
 }
-
 
 // Maltese Amoeba keeps the host's start (or its header words) in its
 // encrypted body; the detector that decrypted it left them in
@@ -225,7 +224,7 @@ bool StepsMalteseAmoeba(RepairImage& image)
     return WriteAt(image, 0, header) && CutBelow(image, saved.virusOffset);
 }
 
-}  // namespace
+}   // namespace
 
 long FindPattern(const SignatureRecord& record, const uint8_t* buffer, size_t count)
 {
@@ -249,7 +248,8 @@ bool MovePrependedProgram(RepairImage& image, int64_t start, int64_t tail)
 
 bool DisinfectFuManchu(const char* path, FileHandle handle, const SignatureRecord& record)
 {
-    return RunRepair(path, handle, TimeRule::Kept, true, [&](RepairImage& image) { return FuManchuSteps(image, record); });
+    return RunRepair(path, handle, TimeRule::Kept, true,
+                     [&](RepairImage& image) { return FuManchuSteps(image, record); });
 }
 
 bool DisinfectJerusalem(const char* path, FileHandle handle, const SignatureRecord&)

@@ -21,7 +21,7 @@ inline constexpr size_t Ss = 0x0E;
 inline constexpr size_t Sp = 0x10;
 inline constexpr size_t Ip = 0x14;
 inline constexpr size_t Cs = 0x16;
-}  // namespace ExeField
+}   // namespace ExeField
 inline constexpr size_t ExeHeaderBytes = 27;
 
 [[nodiscard]] inline uint16_t WordAt(std::span<const uint8_t> bytes, size_t offset)
@@ -66,8 +66,7 @@ bool RunRepair(const char* path, FileHandle handle, TimeRule time, bool closeHan
 }
 
 // Shared workers.
-bool RestoreExeEntry(const char* path, FileHandle handle, uint32_t virusLength, uint16_t csOffset,
-                     uint16_t ipOffset);
+bool RestoreExeEntry(const char* path, FileHandle handle, uint32_t virusLength, uint16_t csOffset, uint16_t ipOffset);
 bool RestoreJumpBytes(const char* path, FileHandle handle, int32_t sourceDelta, int32_t cutDelta);
 // The first position in buffer at which the record's whole pattern lies,
 // or -1.

@@ -71,7 +71,7 @@ Infection JumpInfection(const char* virus, bool shortJump, int32_t sourceDelta, 
     return {file, clean};
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(RepairTest, ExeEntryIsRestored)
 {
@@ -83,9 +83,8 @@ TEST_F(RepairTest, ExeEntryIsRestored)
         uint16_t ipOffset;
     };
     const Case cases[] = {
-        {"Icelandic I", 3000, 661, 10, 18},    {"Icelandic I", 70000, 661, 10, 18},
-        {"Icelandic II", 3000, 647, 10, 18},   {"Icelandic III", 3000, 637, 10, 18},
-        {"MIX1", 3000, 1618, 14, 22},          {"MIX1-B", 3000, 1636, 10, 18},
+        {"Icelandic I", 3000, 661, 10, 18},   {"Icelandic I", 70000, 661, 10, 18}, {"Icelandic II", 3000, 647, 10, 18},
+        {"Icelandic III", 3000, 637, 10, 18}, {"MIX1", 3000, 1618, 14, 22},        {"MIX1-B", 3000, 1636, 10, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.virus) + " " + std::to_string(c.hostSize));
@@ -203,7 +202,7 @@ void EncryptRotating(std::vector<uint8_t>& file, size_t at, const uint8_t (&plai
     }
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(RepairTest, DataCrimeTwoDecryptsItsSavedBytes)
 {
@@ -289,7 +288,7 @@ void SaveStackAndEntry(std::vector<uint8_t>& file, size_t at, const std::vector<
     Put(file, at + 6, Range(clean, 0x16, 2));
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(RepairTest, FuManchuRepairs)
 {
@@ -326,7 +325,6 @@ TEST_F(RepairTest, FuManchuRepairs)
         ExpectRepaired(sim, "C:\\HOST.COM", file, Range(program, 0, kept), "FuManchu", true);
     }
 }
-
 
 TEST_F(RepairTest, JerusalemAndSundayRepair)
 {
@@ -501,12 +499,42 @@ TEST_F(RepairTest, GreencatNeedsItsJump)
 TEST_F(RepairTest, EveryNamedRoutineIsLinked)
 {
     const char* const names[] = {
-        "Icelandic I", "Icelandic II", "Icelandic III", "MIX1", "MIX1-B", "Vienna 1", "Vienna 2-2", "Vienna 2-1",
-        "Vienna 3", "GhostBalls", "Vienna 4", "Vienna 5", "Vienna 6", "DataCrime 1280", "DataCrime 1168",
-        "CivilWar.Buttrfly", "Butterfly", "1701/1704 Cascade - Version B", "1701/Cascade  - Version A",
-        "1704/Cascade  - Version A", "1704/Cascade - Format", "1701/1704 Cascade Related", "DataCrime II",
-        "Datacrime-IIB", "FuManchu", "Jerusalem-Family (1)", "Jerusalem-Family (2)", "Jerusalem - Puerto", "Sunday",
-        "4096 (4K)", "WW2048(exe)", "WW2048(com)", "Keypress", "Keypress.1232.C", "Keypress.1266", "Greencat.ABCD",
+        "Icelandic I",
+        "Icelandic II",
+        "Icelandic III",
+        "MIX1",
+        "MIX1-B",
+        "Vienna 1",
+        "Vienna 2-2",
+        "Vienna 2-1",
+        "Vienna 3",
+        "GhostBalls",
+        "Vienna 4",
+        "Vienna 5",
+        "Vienna 6",
+        "DataCrime 1280",
+        "DataCrime 1168",
+        "CivilWar.Buttrfly",
+        "Butterfly",
+        "1701/1704 Cascade - Version B",
+        "1701/Cascade  - Version A",
+        "1704/Cascade  - Version A",
+        "1704/Cascade - Format",
+        "1701/1704 Cascade Related",
+        "DataCrime II",
+        "Datacrime-IIB",
+        "FuManchu",
+        "Jerusalem-Family (1)",
+        "Jerusalem-Family (2)",
+        "Jerusalem - Puerto",
+        "Sunday",
+        "4096 (4K)",
+        "WW2048(exe)",
+        "WW2048(com)",
+        "Keypress",
+        "Keypress.1232.C",
+        "Keypress.1266",
+        "Greencat.ABCD",
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);

@@ -101,12 +101,12 @@ inline std::vector<uint8_t> CleanExe(size_t size, uint32_t entryOffset = 0)
     PutWord(bytes, 0x08, 2);      // header paragraphs
     PutWord(bytes, 0x0A, 0x10);   // minimum memory
     PutWord(bytes, 0x0C, 0xFFFF);
-    PutWord(bytes, 0x0E, 0x0010);   // SS
-    PutWord(bytes, 0x10, 0x0400);   // SP
-    PutWord(bytes, 0x14, uint16_t(entryOffset % 16));          // IP
-    PutWord(bytes, 0x16, uint16_t(entryOffset / 16));          // CS
-    PutWord(bytes, 0x18, 0x1C);   // relocation table
-    PutWord(bytes, 0x1C, 0x0001);   // relocation at 0000:0001
+    PutWord(bytes, 0x0E, 0x0010);                       // SS
+    PutWord(bytes, 0x10, 0x0400);                       // SP
+    PutWord(bytes, 0x14, uint16_t(entryOffset % 16));   // IP
+    PutWord(bytes, 0x16, uint16_t(entryOffset / 16));   // CS
+    PutWord(bytes, 0x18, 0x1C);                         // relocation table
+    PutWord(bytes, 0x1C, 0x0001);                       // relocation at 0000:0001
     PutWord(bytes, 0x1E, 0x0000);
     // mov ax,seg data / mov ds,ax / mov ax,4C00h / int 21h
     Put(bytes, 32 + entryOffset, {0xB8, 0x00, 0x00, 0x8E, 0xD8, 0xB8, 0x00, 0x4C, 0xCD, 0x21});
@@ -193,8 +193,7 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
 
 // Runs the record's routine straight on path holding bytes; returns its
 // answer. The file's bytes afterwards are in FileBytes.
-inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& bytes,
-                         const char* virus)
+inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& bytes, const char* virus)
 {
     AddFile(sim, path, bytes);
     const SignatureRecord* record = RecordNamed(virus);

@@ -59,7 +59,7 @@ std::vector<std::string> Repair(const TempDirectory& tree)
     return {"--drive", "C:=" + tree.path, "C:\\", "-BD"};
 }
 
-}  // namespace
+}   // namespace
 
 // True while a repair's new file stands in the tree.
 bool RepairUnderWay(const TempDirectory& tree)

@@ -21,7 +21,7 @@ std::vector<uint8_t> ReadBack(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace
+}   // namespace
 
 TEST(SignatureFileRun, AddedSignaturesAreCountedFoundAndRepaired)
 {

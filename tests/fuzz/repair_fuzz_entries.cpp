@@ -2,8 +2,6 @@
 // targets (see fuzz_entries.h). Each run gets a fresh simulated machine with
 // keys for every question the input can ask, so no run ends early for want
 // of a key.
-#include "tests/fuzz/fuzz_entries.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "driver/driver.h"
 #include "platform/simulated/sim_machine.h"
 #include "signatures/signatures.h"
+#include "tests/fuzz/fuzz_entries.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ void GiveKeys(SimMachine& sim, size_t count, uint8_t key)
     sim.keys.assign(count, SimKey{key, 0, false});
 }
 
-}  // namespace
+}   // namespace
 
 int FuzzSignatureFile(const uint8_t* data, size_t size)
 {
