@@ -93,6 +93,7 @@ struct Store {
     SearchClass words;
     std::vector<IndexEntry> pairs;   // by pair, then record
     std::vector<uint64_t> pairBits;   // 65536
+    std::vector<uint32_t> pairStart;   // each pair's first entry: pairs[pairStart[v] .. pairStart[v + 1])
     uint32_t maxPairDistance = 0;
     bool finished = false;
 };
@@ -488,14 +489,13 @@ struct WordFilter {
 
 void TryPairs(uint32_t pair, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
 {
-    auto entry = std::lower_bound(store.pairs.begin(), store.pairs.end(), pair,
-                                  [](const IndexEntry& e, uint32_t w) { return e.word < w; });
-    for (; entry != store.pairs.end() && entry->word == pair; ++entry) {
-        if (p < entry->distance)
+    for (uint32_t i = store.pairStart[pair]; i < store.pairStart[pair + 1]; ++i) {
+        const IndexEntry& entry = store.pairs[i];
+        if (p < entry.distance)
             continue;
-        const uint32_t start = p - entry->distance;
-        if (best.Beaten(start, entry->record) && MatchesAt(entry->record, bytes, length, start))
-            best = {start, entry->record};
+        const uint32_t start = p - entry.distance;
+        if (best.Beaten(start, entry.record) && MatchesAt(entry.record, bytes, length, start))
+            best = {start, entry.record};
     }
 }
 
@@ -707,8 +707,13 @@ void FinishExtraSignatures()
         return a.word != b.word ? a.word < b.word : a.record < b.record;
     });
     store.pairBits.assign(65536 / 64, 0);
-    for (const IndexEntry& e : store.pairs)
+    store.pairStart.assign(65536 + 1, 0);
+    for (const IndexEntry& e : store.pairs) {
         store.pairBits[e.word >> 6] |= uint64_t(1) << (e.word & 63);
+        ++store.pairStart[e.word + 1];
+    }
+    for (size_t v = 1; v < store.pairStart.size(); ++v)
+        store.pairStart[v] += store.pairStart[v - 1];
     store.finished = true;
 }
 
