@@ -88,9 +88,9 @@ bool IsRepairable(const SignatureRecord& record, const char* target, const char*
     return CanRestoreRecord(record, target, label) && scanSettings.writesOff == 0;
 }
 
-void AddCount(int16_t& counter)
+void AddCount(int32_t& counter)
 {
-    counter = int16_t(uint16_t(counter) + 1);
+    ++counter;
 }
 
 }  // namespace

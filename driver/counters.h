@@ -1,5 +1,6 @@
 // ScanCounters: what the run has found so far, for the summary and the exit
-// code. Counters are 16-bit and wrap as the original's did.
+// code. The counts are 32-bit: a tree of any size is counted without
+// wrapping, and the exit code never takes a wrapped count for "all handled".
 #pragma once
 
 #include <cstdint>
@@ -14,16 +15,16 @@ inline constexpr uint8_t BootRecord = 0x10;         // cleared at exit when all 
 }  // namespace ExitFlag
 
 struct ScanCounters {
-    int16_t directoriesExamined = 0;
-    int16_t filesExamined = 0;
-    int16_t filesInfected = 0;
-    int16_t virusesRemoved = 0;   // one per successful disinfection pass
-    int16_t filesCleaned = 0;     // files whose last pass found nothing after a repair
-    int16_t filesDeleted = 0;
-    int16_t filesUncertain = 0;
-    int16_t bootRecordsInfected = 0;
-    int16_t bootRecordsRepaired = 0;
-    int16_t memoryVirusesFound = 0;
+    int32_t directoriesExamined = 0;
+    int32_t filesExamined = 0;
+    int32_t filesInfected = 0;
+    int32_t virusesRemoved = 0;   // one per successful disinfection pass
+    int32_t filesCleaned = 0;     // files whose last pass found nothing after a repair
+    int32_t filesDeleted = 0;
+    int32_t filesUncertain = 0;
+    int32_t bootRecordsInfected = 0;
+    int32_t bootRecordsRepaired = 0;
+    int32_t memoryVirusesFound = 0;
     uint16_t bootRecordChecked = 0;
     uint16_t bootVirusInMemory = 0;
     uint16_t scanAborted = 0;   // ESC during a scan; cleared for each new disk

@@ -33,9 +33,9 @@ namespace {
 // diskette prompt is a normal end).
 bool runCompleted = false;
 
-uint32_t Count(int16_t counter)
+uint32_t Count(int32_t counter)
 {
-    return uint16_t(counter);
+    return counter < 0 ? 0 : uint32_t(counter);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ uint16_t ScanModeFile(const std::string& path)
     scanSettings.callerQuiet = quiet ? 1 : 0;
     SelfCheckPhase(args[0]);
     const std::string path = ModeFullPath(args);
-    scanCounters.filesInfected = int16_t(ScanModeFile(path));
+    scanCounters.filesInfected = int32_t(ScanModeFile(path));
     scanCounters.filesExamined = 1;
     scanCounters.summaryFlag = 1;
     (void)WriteReport();
@@ -198,7 +198,7 @@ uint16_t ScanModeFile(const std::string& path)
     else if (answer == 'A')
         ExitProgram(0x41);
     else
-        scanCounters.filesInfected = int16_t(ScanModeFile(resolved));
+        scanCounters.filesInfected = int32_t(ScanModeFile(resolved));
     scanCounters.filesExamined = 1;
     ExitProgram(0x40);
 }
@@ -207,7 +207,7 @@ uint16_t ScanModeFile(const std::string& path)
 {
     scanSettings.executionCheck = 1;
     scanSettings.plainOutput = 1;
-    scanCounters.filesInfected = int16_t(ScanModeFile(ModePath(args)));
+    scanCounters.filesInfected = int32_t(ScanModeFile(ModePath(args)));
     scanCounters.filesExamined = 1;
     ExitProgram(0x40);
 }

@@ -80,7 +80,7 @@ void PutFormatted(const ReportStream& stream, const char* format, Args... args)
     Put(stream, text);
 }
 
-const char* Plural(int16_t count, const char* one, const char* many)
+const char* Plural(int32_t count, const char* one, const char* many)
 {
     return count == 1 ? one : many;
 }

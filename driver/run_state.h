@@ -36,8 +36,8 @@ struct TargetLines {
     uint16_t count = 0;
 };
 extern TargetLines targetLines;
-extern int16_t previousInfected;
-extern int16_t previousUncertain;
+extern int32_t previousInfected;
+extern int32_t previousUncertain;
 
 // Compression state of the file being scanned, reset for every pass.
 namespace CompressionKind {

@@ -9,10 +9,15 @@
 // visible after exit.
 //
 // Plain form: standard output gets text, a finished row at a time. A row is
-// written when a line feed leaves it or it scrolls away; rows drawn in place
-// (dialogs) are written when the program waits for a key, and the row with
-// the cursor is then written without its line end, so that the echo of the
-// answer completes it:
+// written when a line feed leaves it or it scrolls away, and a row the
+// cursor has left when the screen is cleared; rows drawn in place (dialogs)
+// are written when the program waits for a key, and the row with the cursor
+// is then written without its line end, so that the echo of the answer
+// completes it. The row the cursor is on while the screen is cleared (the
+// name of the file being scanned) was never finished and is not written.
+// Rows are as wide as their text: text past column 80 does not wrap onto
+// the next row but is kept with its row, so a long line reaches the pipe
+// whole and a cursor placed past column 80 stays there:
 //
 //   Control-C Detected.  Type 'C' to continue, 'E' to exit:C
 #include "platform/host/host_console.h"
@@ -43,6 +48,9 @@ constexpr int EscapeWaitMs = 30;
 // How often the break test looks at the terminal for a typed Ctrl-C.
 constexpr int64_t BreakPollIntervalMs = 20;
 constexpr size_t PlainFlushBytes = 4096;
+// How far right the plain form's cursor may go (a row's text past column
+// 80 is kept in the row's overflow).
+constexpr int PlainColumnsMax = 4096;
 
 using Row = std::array<Cell, ScreenColumns>;
 using Screen = std::array<Row, ScreenRowsMax>;
@@ -63,6 +71,8 @@ struct ConsoleState {
     std::string screenFile;
 
     Screen cells = {};
+    // Plain form: a row's text past column 80.
+    std::array<std::string, ScreenRowsMax> overflow = {};
     int column = 1;
     int row = 1;
     uint8_t attribute = BlankAttribute;
@@ -144,6 +154,25 @@ std::string RowText(const Row& row)
 std::string RowText(int row)
 {
     return RowText(console.cells[size_t(row - 1)]);
+}
+
+// The row as the plain form writes it: the screen's 80 columns and what
+// stands past them, trailing blanks trimmed.
+std::string LineText(int row)
+{
+    const std::string& beyond = console.overflow[size_t(row - 1)];
+    size_t end = beyond.size();
+    while (end > 0 && IsBlank(uint8_t(beyond[end - 1])))
+        --end;
+    if (end == 0)
+        return RowText(row);
+    const Row& cells = console.cells[size_t(row - 1)];
+    std::string text;
+    for (const Cell& cell : cells)
+        AppendCp437Utf8(text, cell.character == 0x00 ? uint8_t(' ') : cell.character);
+    for (size_t i = 0; i < end; ++i)
+        AppendCp437Utf8(text, uint8_t(beyond[i]));
+    return text;
 }
 
 void WriteAll(int fd, std::string_view bytes)
@@ -235,7 +264,7 @@ bool RowIsNew(int row, const std::string& text)
 // A line feed leaves the row: it is finished.
 void PlainRowFinished(int row)
 {
-    const std::string text = RowText(row);
+    const std::string text = LineText(row);
     RowRecord& record = console.rows[size_t(row - 1)];
     if (console.openRow == row || text.empty() || (text != record.lastWritten && text != record.finishedLine))
         WritePlainRow(row, text, true);
@@ -246,7 +275,7 @@ void PlainRowFinished(int row)
 // records move up with the rows.
 void PlainScrolled()
 {
-    const std::string text = RowText(1);
+    const std::string text = LineText(1);
     if (RowIsNew(1, text) || (console.openRow == 1 && !text.empty()))
         WritePlainRow(1, text, true);
     for (size_t i = 0; i + 1 < console.rows.size(); ++i)
@@ -263,17 +292,31 @@ void PlainWriteChangedRows(bool atExit)
 {
     int last = 0;
     for (int row = 1; row <= ScreenRowsMax; ++row) {
-        if (RowIsNew(row, RowText(row)))
+        if (RowIsNew(row, LineText(row)))
             last = row;
     }
     for (int row = 1; row <= last; ++row) {
-        const std::string text = RowText(row);
+        const std::string text = LineText(row);
         if (RowIsNew(row, text))
             WritePlainRow(row, text, atExit || row != last || row != console.row);
     }
     if (atExit && console.openRow != 0) {
         console.out += '\n';
         console.openRow = 0;
+    }
+}
+
+// Before the screen is cleared: the rows the cursor has left that show a
+// line not yet written (a file that could not be opened, say), top to
+// bottom. The cursor's own row is the one being worked on and is dropped.
+void PlainWriteLeftRows()
+{
+    for (int row = 1; row <= ScreenRowsMax; ++row) {
+        if (row == console.row)
+            continue;
+        const std::string text = LineText(row);
+        if (RowIsNew(row, text))
+            WritePlainRow(row, text, true);
     }
 }
 
@@ -389,9 +432,12 @@ void MaybeFlush()
 
 void ScrollUp()
 {
-    for (size_t i = 0; i + 1 < console.cells.size(); ++i)
+    for (size_t i = 0; i + 1 < console.cells.size(); ++i) {
         console.cells[i] = console.cells[i + 1];
+        console.overflow[i] = std::move(console.overflow[i + 1]);
+    }
     BlankRow(console.cells.back());
+    console.overflow.back().clear();
 }
 
 void LineFeed()
@@ -428,8 +474,18 @@ void TeletypeByte(uint8_t byte)
     default:
         break;
     }
+    if (!console.terminalForm && console.column > ScreenColumns) {
+        // Plain form: the row goes on past column 80.
+        std::string& beyond = console.overflow[size_t(console.row - 1)];
+        const size_t at = size_t(console.column - ScreenColumns - 1);
+        if (at >= beyond.size())
+            beyond.resize(at + 1, ' ');
+        beyond[at] = char(byte);
+        console.column = std::min(console.column + 1, PlainColumnsMax);
+        return;
+    }
     CellAt(console.column, console.row) = Cell{byte, console.attribute};
-    if (++console.column > ScreenColumns) {
+    if (++console.column > ScreenColumns && console.terminalForm) {
         console.column = 1;
         LineFeed();
     }
@@ -677,22 +733,26 @@ void HostConsoleWrite(std::string_view text)
 
 void HostConsoleSetCursor(int column, int row)
 {
-    console.column = std::clamp(column, 1, ScreenColumns);
+    console.column = std::clamp(column, 1, console.terminalForm ? ScreenColumns : PlainColumnsMax);
     console.row = std::clamp(row, 1, ScreenRowsMax);
 }
 
 CursorPosition HostConsoleGetCursor()
 {
-    return {console.column, console.row};
+    return {std::min(console.column, ScreenColumns), console.row};
 }
 
 void HostConsoleClearScreen()
 {
+    if (!console.terminalForm)
+        PlainWriteLeftRows();
     for (Row& row : console.cells)
         BlankRow(row);
+    for (std::string& beyond : console.overflow)
+        beyond.clear();
     console.column = 1;
     console.row = 1;
-    // What was on the screen and not finished is gone unseen.
+    // What the cursor's row held is gone unseen.
     console.rows = {};
     if (!console.heading.empty())
         console.previousHeading = std::move(console.heading);
@@ -707,6 +767,8 @@ void HostConsoleClearToEndOfLine()
 {
     for (int column = console.column; column <= ScreenColumns; ++column)
         CellAt(column, console.row) = Cell{' ', BlankAttribute};
+    std::string& beyond = console.overflow[size_t(console.row - 1)];
+    beyond.resize(std::min(beyond.size(), size_t(std::max(0, console.column - ScreenColumns - 1))));
     MaybeFlush();
 }
 

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/host/image_formats.h"
+
 namespace {
 
 constexpr uint32_t SectorBytes = 512;
@@ -124,7 +126,7 @@ DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootS
 
 std::unique_ptr<HostDisk> OpenHostDisk(const std::string& image, char letter, bool readOnly, std::string& error)
 {
-    std::shared_ptr<DiskImage> bytes = DiskImage::OpenRaw(image, readOnly, error);
+    std::shared_ptr<DiskImage> bytes = OpenDiskImageFile(image, readOnly, error);
     return bytes != nullptr ? OpenHostDiskImage(std::move(bytes), letter, error) : nullptr;
 }
 

@@ -267,7 +267,7 @@ struct BatchCase {
     uint16_t action;
     const char* line;             // the result line's second half
     bool left;                    // the file is still there unchanged
-    int16_t deleted;
+    int32_t deleted;
 };
 
 TEST_F(PipelineTest, BatchActionsOnAnInfectedFile)
@@ -428,8 +428,8 @@ struct RepairCase {
     bool (*routine)(const char*, FileHandle, const SignatureRecord&);
     int copies;
     int calls;
-    int16_t removed;
-    int16_t cleaned;
+    int32_t removed;
+    int32_t cleaned;
     const char* line;
 };
 

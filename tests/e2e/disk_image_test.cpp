@@ -135,6 +135,25 @@ TEST_F(DiskImages, EveryDisketteSizeAndAHardDiskAreScannedAndLeftAsTheyWere)
     }
 }
 
+TEST_F(DiskImages, ImageDiskAndTeleDiskImagesAreReadAndNeverWritten)
+{
+    const std::string raw = Diskette("raw.img", 1440, InfectedTree());
+    for (const char* type : {"imd", "tele"}) {
+        SCOPED_TRACE(type);
+        const std::string image = dir / (std::string("a.") + type);
+        Shell(std::string("dsktrans -itype raw -otype ") + type + " " + raw + " " + image + " >/dev/null");
+        const std::vector<uint8_t> before = ReadWholeHostFile(image);
+        const TlvscanRun scan =
+            RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BI", "-F"}, {.workingDirectory = dir.path});
+        EXPECT_THAT(scan.stdoutText, HasSubstr("3 files infected."));
+        EXPECT_THAT(scan.stdoutText, HasSubstr("Directory A:\\DEEP\\DIR is dirty"));
+        const TlvscanRun remove =
+            RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BR", "-F"}, {.workingDirectory = dir.path});
+        EXPECT_THAT(remove.stdoutText, HasSubstr("0 files deleted"));
+        EXPECT_EQ(ReadWholeHostFile(image), before);
+    }
+}
+
 TEST_F(DiskImages, BatchMoveRenamesTheInfectedFilesAndNothingElse)
 {
     const std::string image = Diskette("a.img", 1440, InfectedTree());

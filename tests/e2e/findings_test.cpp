@@ -113,7 +113,8 @@ TEST_F(Findings, EveryLineHasTheDocumentedFieldsAndTheValuesOfTheLog)
         tree.AddFile("GAMES/play.com", Carrying(3000, 2900));
         std::remove((tree.path + "/TLVSCAN.LOG").c_str());
         const TlvscanRun run = RunTlvscan(
-            {"--findings", FindingsPath(), "--drive", "C:=" + tree.path, "C:\\", "-M", "-E", c.batchSwitch});
+            {"--findings", FindingsPath(), "--drive", "C:=" + tree.path, "C:\\", "-M", "-E", c.batchSwitch},
+            {.standardInput = true});
         const std::string log = ReadWholeFile(tree.path + "/TLVSCAN.LOG");
         const std::vector<Json> lines = ParseLines(ReadWholeFile(FindingsPath()));
         ASSERT_EQ(lines.size(), 3u);

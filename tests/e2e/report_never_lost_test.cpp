@@ -62,8 +62,8 @@ TEST(ReportNeverLost, UnwritableLogIsWarnedAboutFirstAndTheReportShownAtTheEnd)
     tree.AddDirectory("LOGS.DIR");
     for (const char* logName : {"C:\\NODIR\\X.LOG", "C:\\LOGS.DIR"}) {
         SCOPED_TRACE(logName);
-        const TlvscanRun run =
-            RunTlvscan({"--drive", "C:=" + tree.path, "C:\\", "-M", "-BI", std::string("-R") + logName});
+        const TlvscanRun run = RunTlvscan({"--drive", "C:=" + tree.path, "C:\\", "-M", "-BI", std::string("-R") + logName},
+                                          {.standardInput = true});
         const std::string& out = run.stdoutText;
         const size_t warning = out.find(std::string("Warning: the log file ") + logName + " cannot be written");
         const size_t scan = out.find("Checking files and boot against");

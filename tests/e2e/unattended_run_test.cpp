@@ -40,7 +40,7 @@ TEST(UnattendedRun, NoteOnStandardInputOnlyWhenQuestionsCouldWait)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TlvscanRun run = RunTlvscan(c.arguments);
+        const TlvscanRun run = RunTlvscan(c.arguments, {.standardInput = true});   // an empty file
         const size_t notes = run.stderrText.find("standard input is not a terminal") != std::string::npos;
         EXPECT_EQ(notes, c.note ? 1u : 0u) << run.stderrText;
         if (c.note) {

@@ -81,7 +81,7 @@ TEST_F(ScanMemoryTest, WalksElevenBlocksOrSixteenWithExtraMemory)
         size_t blocks;
         const char* lastProgress;
         const char* beyond;
-        int16_t hits;
+        int32_t hits;
     };
     const Case cases[] = {
         {0, 11, "640K Scanned\r", "704K Scanned\r", 1},

@@ -123,8 +123,9 @@ TEST_F(HostConsoleTest, TeletypeMovesTheCursorAsThePcDoes)
         {"BS does not erase", "ab\b", {"ab"}, {2, 1}},
         {"BEL puts no cell", "a\ab", {"ab"}, {3, 1}},
         {"control bytes are cells", "\x01\x1b", {"\x01\x1b"}, {3, 1}},
-        {"80th column wraps to the next row", full + "y", {full, "y"}, {2, 2}},
-        {"a full row leaves the cursor on the next", full, {full, ""}, {1, 2}},
+        // On a pipe a row goes on past column 80 (the cursor shows as 80).
+        {"a row goes on past column 80", full + "y", {full, ""}, {80, 1}},
+        {"a full row keeps the cursor on its row", full, {full, ""}, {80, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,6 +245,7 @@ TEST_F(HostConsoleTest, PlainOutputShowsFinishedLinesOnly)
         {"a beep shows nothing", "\a\aok\a\r\n", "ok\n"},
         {"code page 437 as UTF-8", "\xC9\xCD\xBB \xE1\x01\r\n", "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 \xC3\x9F\xE2\x98\xBA\n"},
         {"an unfinished row at exit", "done\r\nleft over", "done\nleft over\n"},
+        {"a line past 80 columns stays whole", std::string(100, 'a') + "\r\n", std::string(100, 'a') + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,6 +253,33 @@ TEST_F(HostConsoleTest, PlainOutputShowsFinishedLinesOnly)
         HostConsoleWrite(c.written);
         EXPECT_EQ(End(), c.shown);
     }
+}
+
+// The walk's progress line for a directory whose path passes column 80:
+// its cursor moves and its clear work past column 80, and only the
+// finished line reaches the pipe, whole.
+TEST_F(HostConsoleTest, PlainOutputRowsReachPastColumn80)
+{
+    const std::string directory = "C:\\" + std::string(90, 'D') + "\\";
+    const int length = int(directory.size());
+    Start();
+    HostConsoleWrite("Scanning: " + directory);
+    HostConsoleSetCursor(length + 11, 5);
+    HostConsoleSetCursor(length + 11, 1);
+    HostConsoleWrite("PLAY.COM     ");
+    HostConsoleSetCursor(length + 10, 1);
+    HostConsoleClearToEndOfLine();
+    HostConsoleWrite(" is clean");
+    HostConsoleSetCursor(1, 1);
+    HostConsoleWrite("Directory\r\n");
+    // A line the cursor left is written when the screen is cleared; the
+    // row being worked on is not.
+    HostConsoleWrite("  Can't open C:\\X.COM");
+    HostConsoleSetCursor(1, 3);
+    HostConsoleWrite("Scanning: C:\\Y\\Z.COM");
+    HostConsoleClearScreen();
+    HostConsoleWrite("after\r\n");
+    EXPECT_EQ(End(), "Directory " + directory.substr(0, directory.size() - 1) + " is clean\n  Can't open C:\\X.COM\nafter\n");
 }
 
 TEST_F(HostConsoleTest, PlainOutputDropsClearedText)

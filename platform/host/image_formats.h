@@ -1,0 +1,17 @@
+// Disk image files in the formats a drive can take.
+//
+// A raw image (sector after sector) is used in place. A file that starts
+// with the mark of another diskette format (ImageDisk "IMD ", TeleDisk "TD"
+// or "td", CopyQM "CQ\x14", the CPC "MV - CPC" and "EXTENDED CPC DSK",
+// ApriDisk) is unpacked by LibDsk into memory, sectors of 512 bytes in
+// cylinder, head, sector order with the geometry its boot sector gives, and
+// is write-protected: those formats are never written.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host/image_store.h"
+
+// nullptr with a message when the file cannot be used.
+std::shared_ptr<DiskImage> OpenDiskImageFile(const std::string& path, bool readOnly, std::string& error);
