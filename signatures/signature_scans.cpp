@@ -2,6 +2,7 @@
 // the locator scan (exact patterns anchored at an offset from the start, the
 // end or the program entry), the wildcard scan with its position table, and
 // the file positioning they share with the special detectors.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -116,6 +117,45 @@ EntryResult SeekProgramEntry(FileHandle file, bool debug)
         (void)SeekOrRewind(file, -3, SeekOrigin::Current);
     }
     return EntryResult::Positioned;
+}
+
+// Most position entries look at the program entry, at the same few
+// offsets: the entry is found once per file and a window read once.
+struct EntryWindow {
+    bool located = false;
+    EntryResult found = EntryResult::Positioned;
+    uint32_t entry = 0;         // where the program's first instruction lies
+    int64_t readAt = -1;        // where bytes were read; -1: not yet
+    uint16_t count = 0;
+    uint8_t bytes[WindowBytes] = {};
+};
+
+// The 256 bytes from offset bytes after the program entry (a seek before the
+// file start reads from the start). False when the file has no entry to
+// look at, which ends the position check.
+bool ReadEntryWindow(FileHandle file, int32_t offset, EntryWindow& window)
+{
+    if (!window.located) {
+        window.located = true;
+        window.found = SeekProgramEntry(file, false);
+        window.entry = DosSeek(file, 0, SeekOrigin::Current).position;
+    }
+    if (window.found != EntryResult::Positioned)
+        return false;
+    int64_t at = int64_t(window.entry) + offset;
+    if (at < 0)
+        at = 0;   // a seek before the start goes to the start
+    if (at == window.readAt)
+        return true;
+    if (at <= INT32_MAX) {
+        (void)SeekOrRewind(file, int32_t(at), SeekOrigin::Start);
+    } else {
+        (void)SeekProgramEntry(file, false);   // too far for one seek from the start
+        at = SeekOrRewind(file, offset, SeekOrigin::Current);
+    }
+    window.count = ReadInto(file, window.bytes, WindowBytes);
+    window.readAt = at;
+    return true;
 }
 
 // One locator window: read 256 bytes at the position and compare.
@@ -298,6 +338,7 @@ const SignatureRecord* ScanLocators(FileHandle file)
 const SignatureRecord* CheckWildcardPositions(FileHandle file)
 {
     uint8_t bytes[EndWindowBytes] = {};
+    EntryWindow entryWindow;
     for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i) {
         const WildcardPositionEntry& entry = WildcardPositionTable[i];
         SignatureRecord& record = *entry.record;
@@ -315,10 +356,9 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
         }
         if (entry.entryOffset != WindowSkipped) {
             record.key |= WildcardState::PositionOnly;
-            if (SeekProgramEntry(file, false) != EntryResult::Positioned)
+            if (!ReadEntryWindow(file, entry.entryOffset, entryWindow))
                 return nullptr;
-            (void)SeekOrRewind(file, entry.entryOffset, SeekOrigin::Current);
-            if (WildcardInWindow(record, bytes, ReadInto(file, bytes, WindowBytes)))
+            if (WildcardInWindow(record, entryWindow.bytes, entryWindow.count))
                 return &record;
         }
     }
