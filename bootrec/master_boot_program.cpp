@@ -1,5 +1,5 @@
 // The loader put into a partition record whose virus kept no copy of the
-// original code. Loaded by the BIOS at 0000:7C00 with DL the boot drive, it
+// record's code from before the infection. Loaded by the BIOS at 0000:7C00 with DL the boot drive, it
 // moves itself to 0000:0600, finds the first partition entry marked active
 // (80h), resets the disk and reads that partition's boot sector to 7C00h
 // (DL, DH from bytes 0-1 of the entry, CX from bytes 2-3), and jumps to it

@@ -1,6 +1,5 @@
-// The phases of the run that belong to subsystems not built yet. Each does
-// nothing visible until its subsystem exists, so no phase shows a result it
-// did not compute.
+// The phases of the run that the subsystems carry out, each forwarding to
+// its subsystem.
 #include <cstdio>
 
 #include "bootrec/bootrec.h"

@@ -56,8 +56,8 @@ void ResetDriverState()
 
 void ShowAgeWarning()
 {
-    // Day number of the date, counted as the program always has: 34675 is
-    // 1 January 1995.
+    // Day number of the date in 365-day years from 1900, leap days not
+    // counted: 34675 is 1 January 1995.
     constexpr uint32_t BuildDay = 34675;
     const LocalDateTime now = LocalTime();
     const uint32_t day = uint32_t(now.year - 1900) * 365 + now.dayOfYear;

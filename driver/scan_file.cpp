@@ -328,8 +328,8 @@ bool Disinfect(FileScan& scan, const SignatureRecord& record)
     if (reopened.error != DosError::None)
         return false;
     scan.handle = reopened.handle;
-    // FIXME: generic repair from the saved file data is tried first once
-    // that database exists.
+    // FIXME: generic repair from the saved file data, to be tried first, is
+    // missing; meanwhile only the virus's own routine repairs.
     return RunRoutine(scan, record);
 }
 
@@ -425,8 +425,10 @@ void RestoreAttributes(const char* path, uint8_t attributes)
         (void)DosSetAttributes(path, attributes);
 }
 
-// Returns true when this pass disinfected the file.
-bool HandleInfectedFile(FileScan& scan, const SignatureRecord& record)
+// What is done with a file a pass found infected: the question or the batch
+// answer, the repair, the attributes, the result line. True when this pass
+// disinfected the file.
+bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
 {
     scanCounters.ExitFlags |= ExitFlag::InfectedFile;
     uint16_t writesOff = ProbeWrites(scan.path);
@@ -526,7 +528,7 @@ bool ScanPass(FileScan& scan, bool showName, uint16_t savedMode)
     bool disinfected = false;
     if (found != nullptr) {
         scan.result = ScanResult::Infected;
-        disinfected = HandleInfectedFile(scan, *found);
+        disinfected = HandleFileFinding(scan, *found);
     } else {
         if (scan.repairedBefore)
             ++scanCounters.filesCleaned;

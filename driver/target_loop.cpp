@@ -12,6 +12,7 @@
 #include "driver/internal/flow.h"
 #include "driver/internal/phases.h"
 #include "driver/internal/text.h"
+#include "driver/log_book.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
 
@@ -188,13 +189,12 @@ void StartDisketteCounters()
     counters.filesDeleted = 0;
 }
 
-// FIXME: add its "could not be checked for infection" line to the log book
-// once the log book exists.
 void ReportUnopenedTarget(const char* target)
 {
     Print("  Can't open ");
     Print(target);
     Print("\r\n");
+    AddLogLine((std::string(target) + "\n   could not be checked for infection").c_str());
     ++scanCounters.filesUncertain;
 }
 

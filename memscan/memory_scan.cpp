@@ -5,8 +5,8 @@
 // block are both reported.
 //
 // Each search after a hit is given the remaining count of the one before,
-// less one, so the searched window ends ten bytes earlier with every hit;
-// that keeps the results the same as the scanner's DOS searches give.
+// less one, so the searched window ends ten bytes earlier with every hit: a
+// block with many hits is searched less far towards its end.
 #include <cstdio>
 
 #include "console/console.h"
@@ -123,7 +123,7 @@ void ScanBlock(uint16_t segment, MemoryScanState& state)
         if (match.record == nullptr)
             return;
         const auto offset = uint16_t(start + match.position);
-        if (!IsScannerPattern(blockBytes + offset, *match.record))
+        if (!IsScannerPattern(blockBytes, offset, *match.record))
             ReportHit(*match.record, segment, offset, state);
         if (match.remaining <= 10)
             return;
@@ -149,15 +149,9 @@ void ScanBlock(uint16_t segment, MemoryScanState& state)
 
 }  // namespace
 
-bool IsScannerPattern(const uint8_t* hit, const SignatureRecord& record)
+bool IsScannerPattern(std::span<const uint8_t> block, uint16_t offset, const SignatureRecord& record)
 {
-    if (hit == record.pattern)
-        return true;
-    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i) {
-        if (hit == SignatureTable[i].pattern)
-            return true;
-    }
-    return false;
+    return IsOwnPatternCopy(block, offset, record);
 }
 
 uint16_t ScanMemory(uint16_t signaturesInUse)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 struct SignatureRecord;
 
@@ -41,9 +42,10 @@ inline constexpr uint32_t DosBufferWalkLimit = 65536;
 // after such a hit it shows the log book and the summary and ends the run.
 uint16_t ScanMemory(uint16_t signaturesInUse);
 
-// True when hit is the very first byte of the pattern bytes of record or of
-// any record of the exact table: the scanner's own copy of a pattern.
-[[nodiscard]] bool IsScannerPattern(const uint8_t* hit, const SignatureRecord& record);
+// True when the record's hit at offset of the searched block is the
+// program's own copy of the pattern: its pattern tables lie in the memory it
+// walks.
+[[nodiscard]] bool IsScannerPattern(std::span<const uint8_t> block, uint16_t offset, const SignatureRecord& record);
 // True when the linear address lies in the first block of DOS's memory chain
 // (DOS itself and its drivers).
 [[nodiscard]] bool IsInFirstDosBlock(uint32_t hitLinear);

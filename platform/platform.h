@@ -306,7 +306,7 @@ void PollBreak();
 enum class CriticalAction : uint8_t { Fail, Retry, Abort };
 struct CriticalDecision {
     CriticalAction action = CriticalAction::Fail;
-    DosError failError = DosError::None;   // None: the original error
+    DosError failError = DosError::None;   // None: the operation's own error
 };
 using CriticalErrorHook = CriticalDecision (*)(uint8_t code);
 void SetCriticalErrorHook(CriticalErrorHook hook);   // nullptr: every error fails

@@ -212,6 +212,12 @@ struct SignatureMatch {
 [[nodiscard]] bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer,
                                  uint16_t length);
 
+// True when the record's hit at bytes[offset] lies in a copy of the
+// program's own pattern stores (exact and wildcard, as they are now): the
+// bytes around it equal the store's around the same bytes for more than a
+// virus could share with it by chance.
+[[nodiscard]] bool IsOwnPatternCopy(std::span<const uint8_t> bytes, size_t offset, const SignatureRecord& record);
+
 // ---- File scans (the file position is left anywhere) ----
 
 [[nodiscard]] const SignatureRecord* ScanLocators(FileHandle file);

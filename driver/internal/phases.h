@@ -1,6 +1,5 @@
 // The steps of the run that other subsystems carry out. The flow calls these
-// at their places; each forwards to its subsystem, or does nothing visible
-// while that subsystem is not built.
+// at their places; each forwards to its subsystem.
 #pragma once
 
 #include <cstdint>

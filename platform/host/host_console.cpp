@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -616,6 +617,22 @@ void WriteScreenFile()
             text += hex;
         }
         text += "\n";
+    }
+    // A path that is no regular file (a device such as /dev/null, a pipe, a
+    // link) is written in place: a rename would replace it with a file.
+    struct stat status = {};
+    if (lstat(console.screenFile.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        const int fd = open(console.screenFile.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+        bool written = fd >= 0;
+        if (written) {
+            errno = 0;
+            WriteAll(fd, text);
+            const bool complete = errno == 0;
+            written = close(fd) == 0 && complete;
+        }
+        if (!written)
+            WriteAll(2, "tlvscan: cannot write the screen to " + console.screenFile + "\n");
+        return;
     }
     const std::string temporary = console.screenFile + ".partial";
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

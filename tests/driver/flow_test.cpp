@@ -110,6 +110,8 @@ TEST_F(Flow, OverlongTargetIsReportedUncertainAndSkipped)
     const std::string tooLong = "C:\\" + std::string(130, 'X');
     const SimRun run = RunProgramOnSim(sim, {"-E", tooLong.c_str(), "C:\\DOS"});
     EXPECT_THAT(run.transcript, HasSubstr("  Can't open " + tooLong + "\r\n"));
+    // The log book holds it, so the report lists it.
+    EXPECT_THAT(run.transcript, HasSubstr(tooLong + "\r\n   could not be checked for infection"));
     EXPECT_THAT(run.transcript, HasSubstr("C:\\DOS is clean"));
     // Uncertain files: bit 01h when the summary shows them, 02h at exit.
     EXPECT_EQ(run.exitCode, ExitFlag::Incomplete | ExitFlag::IntegrityMismatch);

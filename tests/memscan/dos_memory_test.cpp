@@ -1,7 +1,7 @@
 // The location tests of a memory hit over DOS structures laid out in the
 // simulated machine's memory: the first memory block, the DOS 2.x/3.x
-// buffer chain and the DOS 4+ hashed chains, damaged chains that must end,
-// and the scanner's own pattern copies.
+// buffer chain and the DOS 4+ hashed chains, and damaged chains that must
+// end.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -198,26 +198,4 @@ TEST_F(DosMemory, DamagedChainsEndTheWalk)
         PutWord(sim, LinearAddress(0x2000, uint16_t(node)) + 4, uint16_t(node - 8));
     }
     EXPECT_FALSE(IsInDiskBuffer(elsewhere));
-}
-
-TEST_F(MemoryScanTest, ScannerPatternIsOnlyTheExactStartOfATablePattern)
-{
-    const SignatureRecord& record = PickRecord(Pick::FileVirus);
-    const SignatureRecord& other = PickRecord(Pick::BootVirus);
-    const std::vector<uint8_t> copy(record.pattern, record.pattern + record.length);
-    struct Case {
-        const char* name;
-        const uint8_t* hit;
-        bool expected;
-    };
-    const Case cases[] = {
-        {"the record's own pattern", record.pattern, true},
-        {"another record's pattern", other.pattern, true},
-        {"one byte into the pattern", record.pattern + 1, false},
-        {"a copy of the pattern", copy.data(), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsScannerPattern(c.hit, record), c.expected);
-    }
 }

@@ -6,13 +6,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "driver/counters.h"
 #include "driver/log_book.h"
 #include "driver/settings.h"
+#include "signatures/internal/builtin_data.h"
 #include "tests/memscan/memory_fixture.h"
 #include "tests/support/e2e_runner.h"
 
@@ -125,6 +128,62 @@ TEST_F(ScanMemoryTest, EveryInfectedPlaceInABlockIsReported)
     EXPECT_EQ(LogLine(0), HitLine(first));
     EXPECT_EQ(LogLine(1), HitLine(second));
     EXPECT_EQ(LogLine(2), HitLine(first));
+}
+
+// The program's own pattern tables lie in the memory it walks, in plain
+// form: a copy of them scans clean wherever it lies, even cut by a block's
+// end or partly overwritten, while a real pattern beside them, or one with
+// a few of the tables' bytes next to it, is reported.
+TEST_F(ScanMemoryTest, OwnPatternTablesInMemoryScanClean)
+{
+    const std::span<const uint8_t> exact(exactPatternStore, exactPatternStoreSize);
+    const std::span<const uint8_t> wildcard(wildcardPatternStore, wildcardPatternStoreSize);
+    const SignatureRecord& real = PickRecord(Pick::FileVirus, 2);
+    const size_t realAt = size_t(real.pattern - exactPatternStore);
+    ASSERT_LT(realAt + real.length + 8, exact.size());
+    struct Case {
+        const char* name;
+        std::function<void()> layOut;
+        int16_t hits;
+        const char* address;   // of the one hit
+    };
+    const Case cases[] = {
+        {"both tables in one block",
+         [&] {
+             PutBytes(sim, 0x20100, exact);
+             PutBytes(sim, 0x20100 + uint32_t(exact.size()) + 16, wildcard);
+         },
+         0, nullptr},
+        {"the exact table across the end of a block",
+         [&] { PutBytes(sim, 0x30000 - uint32_t(exact.size() / 2), exact); }, 0, nullptr},
+        {"the exact table with its second half overwritten",
+         [&] {
+             PutBytes(sim, 0x50000, exact);
+             std::fill_n(sim.memory.begin() + 0x50000 + long(exact.size() / 2), exact.size() / 2 + 1, uint8_t(0));
+         },
+         0, nullptr},
+        {"the tables and a real pattern elsewhere in their block",
+         [&] {
+             PutBytes(sim, 0x20100, exact);
+             PutBytes(sim, 0x20100 + uint32_t(exact.size()) + 16, wildcard);
+             Plant(sim, 0x20010, real);
+         },
+         1, "2000:0010"},
+        {"a real pattern with eight bytes of the table after it",
+         [&] { PutBytes(sim, 0x60400, exact.subspan(realAt, real.length + 8)); }, 1, "6000:0400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(sim.memory.begin(), sim.memory.end(), uint8_t(0));
+        sim.transcript.clear();
+        ResetScanCounters();
+        c.layOut();
+        EXPECT_EQ(ScanMemory(SignaturesShown), 0);
+        EXPECT_EQ(scanCounters.memoryVirusesFound, c.hits);
+        if (c.address != nullptr) {
+            EXPECT_THAT(sim.transcript, HasSubstr(BatchReport(real, c.address, "")));
+        }
+    }
 }
 
 TEST_F(ScanMemoryTest, EachBlockIsSearchedOnItsOwnUpToItsSearchWindow)

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,6 +22,19 @@
 #include "platform/host/host_console.h"
 
 namespace {
+
+// Waits until fd has at least count bytes to read; false after ten seconds
+// without them.
+bool WaitForInput(int fd, int count)
+{
+    for (int waited = 0; waited < 10000; ++waited) {
+        int available = 0;
+        if (ioctl(fd, FIONREAD, &available) == 0 && available >= count)
+            return true;
+        poll(nullptr, 0, 1);
+    }
+    return false;
+}
 
 std::string ReadAvailable(int fd)
 {
@@ -561,6 +577,40 @@ TEST_F(HostConsoleTest, ScreenFileHoldsTextThenAttributes)
     rmdir(directory);
 }
 
+// A screen file that is no regular file (a device such as /dev/null, a
+// link) is written in place, never replaced by a file of its own.
+TEST_F(HostConsoleTest, ScreenFileThatIsNoRegularFileIsWrittenInPlace)
+{
+    char directory[] = "/tmp/host-console-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string target = std::string(directory) + "/target.txt";
+    const std::string link = std::string(directory) + "/screen.txt";
+    {
+        std::ofstream old(target);
+        old << std::string(5000, 'x') << "\n";
+    }
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    HostConsoleOptions options;
+    options.screenFile = link;
+    Start(options);
+    HostConsoleWrite("through the link\r\n");
+    End();
+
+    struct stat status = {};
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    std::ifstream file(target);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 51u);   // the old, longer text is gone
+    EXPECT_EQ(lines[0], "through the link");
+    EXPECT_NE(access((link + ".partial").c_str(), F_OK), 0);
+    unlink(link.c_str());
+    unlink(target.c_str());
+    rmdir(directory);
+}
+
 // ---- The terminal form on a pseudo-terminal ----
 
 class HostTerminalTest : public testing::Test {
@@ -679,8 +729,11 @@ TEST_F(HostTerminalTest, UnknownSequencesAreNoKeys)
 {
     Start();
     Type("\x1b[99~");
-    usleep(20000);
+    ASSERT_TRUE(WaitForInput(slave, 5));
     EXPECT_FALSE(HostConsoleKeyAvailable());
+    int left = -1;
+    ASSERT_EQ(ioctl(slave, FIONREAD, &left), 0);
+    EXPECT_EQ(left, 0) << "the sequence was read and dropped";
     Type("q");
     EXPECT_EQ(HostConsoleReadKey(false).code, 'q');
 }
@@ -709,8 +762,15 @@ TEST_F(HostTerminalTest, TypedCtrlCIsNoticedBeforeItIsRead)
 {
     Start();
     Type("ab\x03");
-    usleep(30000);
-    EXPECT_TRUE(HostConsoleTakeBreak());
+    ASSERT_TRUE(WaitForInput(slave, 3));
+    // The terminal is looked at every so often: ask until it has been.
+    bool noticed = false;
+    for (int tries = 0; tries < 10000 && !noticed; ++tries) {
+        noticed = HostConsoleTakeBreak();
+        if (!noticed)
+            poll(nullptr, 0, 1);
+    }
+    EXPECT_TRUE(noticed);
     EXPECT_EQ(HostConsoleReadKey(false).code, 'a');
     EXPECT_EQ(HostConsoleReadKey(false).code, 'b');
     EXPECT_FALSE(HostConsoleTakeBreak());

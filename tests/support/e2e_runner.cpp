@@ -111,9 +111,12 @@ TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOp
     const std::string errPath = capture.path + "/stderr";
     const std::string inPath = capture.path + "/stdin";
     const std::string screenPath = capture.path + "/screen.txt";
-    if (options.standardInput) {
+    // An empty file of its own rather than /dev/null: the run's input is
+    // the test's alone, whatever the machine's /dev/null holds.
+    {
         std::ofstream in(inPath, std::ios::binary);
-        in << options.stdinText;
+        if (options.standardInput)
+            in << options.stdinText;
     }
 
     std::vector<std::string> all = {TLVSCAN_BINARY};
@@ -129,7 +132,7 @@ TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOp
 
     const pid_t pid = fork();
     if (pid == 0) {
-        const int in = open(options.standardInput ? inPath.c_str() : "/dev/null", O_RDONLY);
+        const int in = open(inPath.c_str(), O_RDONLY);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)

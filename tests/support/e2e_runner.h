@@ -7,7 +7,7 @@
 //   EXPECT_THAT(run.stdoutText, HasSubstr("C:\\ is clean"));
 //
 // RunTlvscan starts the real tlvscan binary (TLVSCAN_BINARY) with standard
-// input from /dev/null (or the given text), standard output and error
+// input from an empty file (or the given text), standard output and error
 // captured, and "--screen FILE" put first so that the final 80 x 25 screen
 // comes back too. RunProgramOnSim runs RunProgram on a simulated machine in a
 // child process, since every run ends the process.
@@ -49,7 +49,7 @@ struct TlvscanRun {
 
 struct TlvscanOptions {
     std::string workingDirectory = {};   // empty: the test's own
-    bool standardInput = false;     // true: stdinText is piped in, else /dev/null
+    bool standardInput = false;     // true: stdinText is the input, else none
     std::string stdinText = {};
     bool screen = true;             // pass --screen and read it back
     int timeoutSeconds = 60;        // the run is killed after that

@@ -11,10 +11,11 @@
 #include "driver/scan_file.h"
 #include "driver/settings.h"
 
-// FIXME: ResetSignatureState() belongs here too, but a program run on the
-// simulated machine after it reports a clean directory as uncertain
-// (Flow.OverlongTargetIsReportedUncertainAndSkipped); it stays out until
-// that reset gives the start-up state.
+// The signature tables are left alone: tests call ResetRunState between the
+// cases of one test and keep the tables their fixture prepared (restored,
+// with lookup tables built, routines linked); reset here they would be back
+// in stored form and find nothing. A fixture that uses the tables resets
+// them itself with ResetSignatureState, before and after.
 void ResetRunState()
 {
     ResetScanSettings();

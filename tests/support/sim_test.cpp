@@ -1,8 +1,34 @@
 // SimTest fixture and the simulated machine's test helpers.
 #include "tests/support/sim_test.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+pid_t testProcess = 0;
+
+// A run that ends inside a test would end the test process with the run's
+// status, often 0, and the test would pass unseen: it fails instead. A death
+// test's forked child, and RunProgramOnSim's child with its own observer,
+// end as the program ends.
+void FailRunEndedInsideTest(const SimMachine& machine)
+{
+    if (getpid() != testProcess)
+        return;
+    std::fprintf(stderr, "the program ended the run (status %u) inside the test; a test of a run that ends "
+                         "uses RunProgramOnSim or a death test\n", unsigned(machine.exitCode));
+    std::fflush(stderr);
+    _exit(1);
+}
+
+}  // namespace
+
 void SimTest::SetUp()
 {
+    testProcess = getpid();
+    sim.exitObserver = FailRunEndedInsideTest;
     InstallBackend(&sim);
     ResetRunState();
 }

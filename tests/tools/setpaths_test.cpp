@@ -73,7 +73,7 @@ protected:
     {
         std::vector<std::string> arguments = {"--drive", "C:=" + tree.path};
         arguments.insert(arguments.end(), switches.begin(), switches.end());
-        const std::string command = "'" + Copy() + "' --screen /dev/null";
+        const std::string command = "'" + Copy() + "' --screen '" + screens.path + "/screen'";
         TlvscanRun run;
         std::string line = command;
         for (const std::string& argument : arguments)
@@ -92,6 +92,7 @@ protected:
 
     TempDirectory tree;
     TempDirectory work;
+    TempDirectory screens;   // the runs' last screens, kept out of the others
 };
 
 TEST_F(SetPaths, ShowsTheDefaults)
