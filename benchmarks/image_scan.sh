@@ -20,7 +20,10 @@ c++ -O2 -std=c++20 -o "$work/tree_floor" "$source_dir/tree_floor.cpp"
 mkdir "$work/logs"
 kilobytes=$(du -sk "$work/tree" | cut -f1)
 size=$(( kilobytes * 3 / 2 + 16384 ))
-mkfs.fat -C -F 16 -s 8 "$work/tree.img" "$size" >/dev/null
+# FAT16 holds at most 65524 clusters: 4 KB clusters up to 256 MB, 32 KB beyond.
+per_cluster=8
+[ "$size" -gt 250000 ] && per_cluster=64
+mkfs.fat -C -F 16 -s "$per_cluster" "$work/tree.img" "$size" >/dev/null
 mcopy -s -i "$work/tree.img" "$work/tree"/* ::/
 sum_before=$(sha256sum "$work/tree.img" | cut -d' ' -f1)
 

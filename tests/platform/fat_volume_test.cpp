@@ -446,3 +446,49 @@ TEST(HostDiskOptions, StacksListsAndTheDefaultDirectory)
 }
 
 }  // namespace
+
+namespace {
+
+// Through the machine: listings by attribute mask, the label, and a file
+// written by the program that mtools reads back after the machine is gone.
+TEST_F(FatImage, MachineListsByMaskAndWritesThroughTheImage)
+{
+    {
+        HostMachineOptions options;
+        options.drives.push_back({'A', "", image, false});
+        std::string error;
+        std::unique_ptr<PlatformBackend> machine = MakeHostBackend(options, error);
+        ASSERT_NE(machine, nullptr) << error;
+        InstallBackend(machine.get());
+        struct Case {
+            uint8_t mask;
+            std::set<std::string> names;
+        };
+        const Case cases[] = {
+            {0x00, {"README.TXT", "RO.COM", "LONGNA~1.TXT", "B.BIN", "FRAG.BIN"}},
+            {Attr::Hidden | Attr::System | Attr::Directory,
+             {"README.TXT", "RO.COM", "LONGNA~1.TXT", "B.BIN", "FRAG.BIN", "HIDDEN.SYS", "GAMES"}},
+            {Attr::Volume, {"TESTVOL"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(int(c.mask));
+            std::set<std::string> seen;
+            FindState state;
+            for (DosError e = DosFindFirst("A:\\*.*", c.mask, state); e == DosError::None; e = DosFindNext(state))
+                seen.insert(state.name);
+            DosFindClose(state);
+            EXPECT_EQ(seen, c.names);
+        }
+        char canonical[128] = {};
+        ASSERT_EQ(DosTruename("a:\\games\\play.com", canonical), DosError::None);
+        EXPECT_STREQ(canonical, "A:\\GAMES\\PLAY.COM");
+        const HandleResult created = DosCreate("A:\\GAMES\\LOG.TXT");
+        ASSERT_EQ(created.error, DosError::None);
+        ASSERT_EQ(DosWrite(created.handle, TextBytes("line\r\n")).count, 6u);
+        DosClose(created.handle);
+        InstallBackend(nullptr);
+    }
+    EXPECT_EQ(Shell("mtype -i " + image + " ::/GAMES/LOG.TXT"), "line\r\n");
+}
+
+}  // namespace
