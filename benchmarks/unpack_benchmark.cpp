@@ -1,6 +1,6 @@
 // Speed of the unpackers: unpacking and searching a program whose packed
 // file is about 60 KB, in each format, beside the plain whole-file search of
-// the same program stored unpacked.
+// the same program stored unpacked (and of the packed file as stored).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,17 +19,23 @@ namespace {
 SimMachine machine;
 constexpr size_t PackedTarget = 60 * 1024;
 
-// A program image whose packed form (LZ) is about 60 KB.
+// A program image whose packed form (LZ) is about 60 KB: kilobytes of the
+// test packer's sample program between half-kilobytes of noise, which packs
+// to about 60 % as real programs do.
 const std::vector<uint8_t>& Image()
 {
     static const std::vector<uint8_t> image = [] {
-        size_t size = PackedTarget;
-        for (;;) {
-            std::vector<uint8_t> candidate = SampleProgram(size, 60);
-            if (PackLzexe(candidate, {}).size() >= PackedTarget)
-                return candidate;
-            size += size / 8;
+        std::vector<uint8_t> bytes;
+        uint32_t seed = 60;
+        while (PackLzexe(bytes, {}).size() < PackedTarget) {
+            const std::vector<uint8_t> part = SampleProgram(1024, seed++);
+            bytes.insert(bytes.end(), part.begin(), part.end());
+            for (int i = 0; i < 512; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                bytes.push_back(uint8_t(seed >> 16));
+            }
         }
+        return bytes;
     }();
     return image;
 }
@@ -49,6 +55,8 @@ void PrepareOnce()
     machine.AddFile("C:\\LZ.EXE", PackLzexe(Image(), {}));
     machine.AddFile("C:\\PK.EXE", PackPklite(Image(), {.exe = true}));
     machine.AddFile("C:\\PKLS.EXE", PackPklite(Image(), {.exe = true, .large = true, .scrambled = true}));
+    // The packed file's stored bytes, as the plain scan reads them first.
+    machine.AddFile("C:\\STORED.EXE", PackLzexe(Image(), {}));
     prepared = true;
 }
 
@@ -87,10 +95,16 @@ void PlainWholeFileScan(benchmark::State& state)
     Run(state, "C:\\PLAIN.EXE", [](FileHandle h) { return ScanWholeFile(h); });
 }
 
+void PlainScanOfThePackedFile(benchmark::State& state)
+{
+    Run(state, "C:\\STORED.EXE", [](FileHandle h) { return ScanWholeFile(h); });
+}
+
 BENCHMARK(UnpackLzexe);
 BENCHMARK(UnpackPkliteNormal);
 BENCHMARK(UnpackPkliteLargeScrambled);
 BENCHMARK(PlainWholeFileScan);
+BENCHMARK(PlainScanOfThePackedFile);
 
 }  // namespace
 

@@ -115,46 +115,62 @@ uint16_t WindowSize(int32_t value, int32_t smallest)
     return uint16_t(value);
 }
 
+void ReportInvalidHidden(const SwitchText& call)
+{
+    ConsoleWrite("Invalid (");
+    ConsoleWrite(call.argument + 1);
+    PrintLine(")");
+}
+
+}  // namespace
+
+// The hidden switches: "-!" and a letter (any case); the number is read
+// after that letter.
+const CommandSwitch HiddenSwitches[] = {
+    {'b', [](const SwitchText&) { scanSettings.noDirtyBeep = 1; }},
+    {'c',
+     [](const SwitchText&) {
+         scanSettings.noDecompression = 1;
+         PrintLine("No decompression");
+     }},
+    {'d', [](const SwitchText&) { scanSettings.noInfectedLog = 1; }},
+    {'e',
+     [](const SwitchText& call) {
+         scanSettings.EndStart = WindowSize(ReadNumber(call.text), 0);
+         PrintFormatted("EndStart set to %d bytes", int(scanSettings.EndStart));
+     }},
+    {'j', [](const SwitchText&) { scanSettings.logCleanFiles = 1; }},
+    {'n',
+     [](const SwitchText&) {
+         (void)NetworkAlert("NO");
+         RecordOptionLine("Network console alerts turned off");
+     }},
+    {'s',
+     [](const SwitchText& call) {
+         scanSettings.ScanStart = WindowSize(ReadNumber(call.text), 3);
+         PrintFormatted("ScanStart set to %d bytes", int(scanSettings.ScanStart));
+     }},
+    {'x',
+     [](const SwitchText& call) {
+         scanSettings.debugLevel = uint16_t(ReadNumber(call.text));
+         PrintFormatted("Debug set to %d", int(scanSettings.debugLevel));
+     }},
+};
+const size_t HiddenSwitchCount = sizeof HiddenSwitches / sizeof HiddenSwitches[0];
+
+namespace {
+
 void ParseHiddenSwitch(const char* argument)
 {
     const char letter = FoldLower(argument[2]);
-    const char* text = letter == '\0' ? argument + 2 : argument + 3;
-    switch (letter) {
-    case 'b':
-        scanSettings.noDirtyBeep = 1;
-        break;
-    case 'c':
-        scanSettings.noDecompression = 1;
-        PrintLine("No decompression");
-        break;
-    case 'd':
-        scanSettings.noInfectedLog = 1;
-        break;
-    case 'e':
-        scanSettings.EndStart = WindowSize(ReadNumber(text), 0);
-        PrintFormatted("EndStart set to %d bytes", int(scanSettings.EndStart));
-        break;
-    case 'j':
-        scanSettings.logCleanFiles = 1;
-        break;
-    case 'n':
-        (void)NetworkAlert("NO");
-        RecordOptionLine("Network console alerts turned off");
-        break;
-    case 's':
-        scanSettings.ScanStart = WindowSize(ReadNumber(text), 3);
-        PrintFormatted("ScanStart set to %d bytes", int(scanSettings.ScanStart));
-        break;
-    case 'x':
-        scanSettings.debugLevel = uint16_t(ReadNumber(text));
-        PrintFormatted("Debug set to %d", int(scanSettings.debugLevel));
-        break;
-    default:
-        ConsoleWrite("Invalid (");
-        ConsoleWrite(argument + 1);
-        PrintLine(")");
-        break;
+    const SwitchText call = {0, nullptr, argument, letter == '\0' ? argument + 2 : argument + 3};
+    for (const CommandSwitch& entry : HiddenSwitches) {
+        if (entry.letter == letter) {
+            entry.parse(call);
+            return;
+        }
     }
+    ReportInvalidHidden(call);
 }
 
 void ParseBatchSwitch(const char* text)
@@ -228,94 +244,110 @@ void ParseProtectionSwitch(const char* text)
     PrintFormatted(create ? "Creating: %s" : "Verifying: %s", scanSettings.protectionFile);
 }
 
+void ReportUnknown(const SwitchText& call)
+{
+    ConsoleWrite("\r\nUnknown option: ");
+    PrintLine(call.argument + 1);
+}
+
+}  // namespace
+
+// The switches: "-" and a letter (any case), the text after it. The order
+// is the manual's.
+const CommandSwitch CommandSwitches[] = {
+    {'a',
+     [](const SwitchText&) {
+         scanSettings.allFiles = 1;
+         RecordOptionLine("All Files will be scanned.");
+     }},
+    {'b', [](const SwitchText& call) { ParseBatchSwitch(call.text); }},
+    {'c',
+     [](const SwitchText&) {
+         scanSettings.monochrome = 1;
+         RecordOptionLine("Monochrome Only");
+     }},
+    {'e',
+     [](const SwitchText&) {
+         scanSettings.exitStatusAsErrorlevel = 1;
+         RecordOptionLine("Returning exit status as errorlevel");
+     }},
+    {'f',
+     [](const SwitchText&) {
+         scanSettings.singleFloppy = 1;
+         RecordOptionLine("Single Floppy Only");
+     }},
+    {'i', [](const SwitchText& call) { ParseInoculationSwitch(call.text); }},
+    {'k',
+     [](const SwitchText&) {
+         scanSettings.writesOff |= 1;
+         RecordOptionLine("NO KILL FLAG SET! Viruses will not be deleted.");
+     }},
+    {'l',
+     [](const SwitchText& call) {
+         scanSettings.longScan = 1;
+         if (ReadNumber(call.text) == 2)
+             scanSettings.longScanLevel2 = 1;
+         RecordOptionLine("Long Search Enabled.");
+     }},
+    {'m',
+     [](const SwitchText&) {
+         scanSettings.memoryCheck = 0;
+         RecordOptionLine("Memory Check is Disabled");
+     }},
+    {'o',
+     [](const SwitchText& call) {
+         scanSettings.onlyTargetDirectory = 1;
+         std::string joined = JoinTargets(call.argc, call.argv, "C:");
+         UpperInPlace(joined.data());
+         RecordFormatted("Only the listed directory of: %s scanned.", joined.c_str());
+     }},
+    {'p', [](const SwitchText& call) { ParseRepairSwitch(call.text); }},
+    {'r',
+     [](const SwitchText& call) {
+         if (call.text[0] != '\0' &&
+             TakePath(scanSettings.logFileName, sizeof scanSettings.logFileName, call.text, 'r'))
+             RecordFormatted("Using %s for logging", scanSettings.logFileName);
+     }},
+    {'s',
+     [](const SwitchText&) {
+         scanSettings.skipSelfCheck = 1;
+         RecordOptionLine("Skipping Self Check");
+     }},
+    {'t', [](const SwitchText&) { scanSettings.ageCheck = 1; }},
+    {'v', [](const SwitchText& call) { ParseProtectionSwitch(call.text); }},
+    {'x',
+     [](const SwitchText&) {
+         scanSettings.extraMemory = 1;
+         RecordOptionLine("Extra Memory Check Enabled");
+     }},
+    {'@',
+     [](const SwitchText& call) {
+         scanSettings.toneAdjust = uint16_t(ReadNumber(call.text));
+         PrintLine("Setting tone adjust.");
+     }},
+    {'#',
+     [](const SwitchText&) {
+         ListSignaturesPhase();
+         ExitProgram(0);
+     }},
+    {'\x08', [](const SwitchText&) { scanSettings.memoryOnly = 1; }},
+    {'!', [](const SwitchText& call) { ParseHiddenSwitch(call.argument); }},
+};
+const size_t CommandSwitchCount = sizeof CommandSwitches / sizeof CommandSwitches[0];
+
+namespace {
+
 void ParseSwitch(int argc, const char* const* argv, const char* argument)
 {
     const char letter = FoldLower(argument[1]);
-    const char* text = letter == '\0' ? argument + 1 : argument + 2;
-    switch (letter) {
-    case 'a':
-        scanSettings.allFiles = 1;
-        RecordOptionLine("All Files will be scanned.");
-        break;
-    case 'b':
-        ParseBatchSwitch(text);
-        break;
-    case 'c':
-        scanSettings.monochrome = 1;
-        RecordOptionLine("Monochrome Only");
-        break;
-    case 'e':
-        scanSettings.exitStatusAsErrorlevel = 1;
-        RecordOptionLine("Returning exit status as errorlevel");
-        break;
-    case 'f':
-        scanSettings.singleFloppy = 1;
-        RecordOptionLine("Single Floppy Only");
-        break;
-    case 'i':
-        ParseInoculationSwitch(text);
-        break;
-    case 'k':
-        scanSettings.writesOff |= 1;
-        RecordOptionLine("NO KILL FLAG SET! Viruses will not be deleted.");
-        break;
-    case 'l':
-        scanSettings.longScan = 1;
-        if (ReadNumber(text) == 2)
-            scanSettings.longScanLevel2 = 1;
-        RecordOptionLine("Long Search Enabled.");
-        break;
-    case 'm':
-        scanSettings.memoryCheck = 0;
-        RecordOptionLine("Memory Check is Disabled");
-        break;
-    case 'o': {
-        scanSettings.onlyTargetDirectory = 1;
-        std::string joined = JoinTargets(argc, argv, "C:");
-        UpperInPlace(joined.data());
-        RecordFormatted("Only the listed directory of: %s scanned.", joined.c_str());
-        break;
-    }
-    case 'p':
-        ParseRepairSwitch(text);
-        break;
-    case 'r':
-        if (text[0] != '\0' && TakePath(scanSettings.logFileName, sizeof scanSettings.logFileName, text, 'r')) {
-            RecordFormatted("Using %s for logging", scanSettings.logFileName);
+    const SwitchText call = {argc, argv, argument, letter == '\0' ? argument + 1 : argument + 2};
+    for (const CommandSwitch& entry : CommandSwitches) {
+        if (entry.letter == letter) {
+            entry.parse(call);
+            return;
         }
-        break;
-    case 's':
-        scanSettings.skipSelfCheck = 1;
-        RecordOptionLine("Skipping Self Check");
-        break;
-    case 't':
-        scanSettings.ageCheck = 1;
-        break;
-    case 'v':
-        ParseProtectionSwitch(text);
-        break;
-    case 'x':
-        scanSettings.extraMemory = 1;
-        RecordOptionLine("Extra Memory Check Enabled");
-        break;
-    case '@':
-        scanSettings.toneAdjust = uint16_t(ReadNumber(text));
-        PrintLine("Setting tone adjust.");
-        break;
-    case '#':
-        ListSignaturesPhase();
-        ExitProgram(0);
-    case '\x08':
-        scanSettings.memoryOnly = 1;
-        break;
-    case '!':
-        ParseHiddenSwitch(argument);
-        break;
-    default:
-        ConsoleWrite("\r\nUnknown option: ");
-        PrintLine(argument + 1);
-        break;
     }
+    ReportUnknown(call);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // mode decide for one run. Filled once at start-up; every subsystem reads it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr uint16_t LogFileNameMax = 63;
@@ -116,6 +117,24 @@ void SettleDatabaseDefaults();
 // ends the run; a switch path longer than its field is refused with a
 // message, and the run ends with 1 once all switches are read.
 void ParseCommandLine(int argc, const char* const* argv);
+
+// The parser's tables: a switch is "-" and one of CommandSwitches' letters
+// (any case) with the text after it; "-!" and a letter of HiddenSwitches
+// is a hidden switch. Any other letter is reported as unknown (invalid).
+struct SwitchText {
+    int argc = 0;                    // the whole command line, for -O
+    const char* const* argv = nullptr;
+    const char* argument = nullptr;  // "-Rc:\LOG.TXT"
+    const char* text = nullptr;      // what follows the letter: "c:\LOG.TXT"
+};
+struct CommandSwitch {
+    char letter;   // lower case
+    void (*parse)(const SwitchText& call);
+};
+extern const CommandSwitch CommandSwitches[];
+extern const size_t CommandSwitchCount;
+extern const CommandSwitch HiddenSwitches[];
+extern const size_t HiddenSwitchCount;
 
 // The usage screen's lines, ended by a null pointer.
 inline constexpr int UsageLineCount = 23;

@@ -92,6 +92,8 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
 
 // The --help text (host options, key notation, pointer to the usage screen).
 std::string HostHelpText();
+// The host options the command line knows ("--drive", ...).
+std::vector<std::string> HostOptionNames();
 // The --version line: "tlvscan 2.93 for Linux (x86_64, GCC 12.2.0, Release build)".
 std::string HostVersionLine();
 // True when the note about standard input is due: it is not a terminal, no

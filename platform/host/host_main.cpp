@@ -388,6 +388,14 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
     return line;
 }
 
+std::vector<std::string> HostOptionNames()
+{
+    std::vector<std::string> names;
+    for (const HostOptionEntry& option : Options)
+        names.emplace_back(option.name);
+    return names;
+}
+
 std::string HostVersionLine()
 {
     std::string line = "tlvscan 2.93 for Linux (";

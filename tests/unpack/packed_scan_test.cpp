@@ -10,6 +10,7 @@
 #include "driver/log_book.h"
 #include "driver/scan_file.h"
 #include "driver/settings.h"
+#include "integrity/integrity.h"
 #include "tests/unpack/unpack_fixture.h"
 #include "unpack/unpack.h"
 
@@ -93,6 +94,30 @@ TEST_F(PackedScan, PatternSeenOnlyOnceUnpackedIsReportedBeforeCompression)
         scanSettings.noDecompression = 1;
         EXPECT_EQ(ScanBytes(p.fileName, infected), ScanResult::Clean);
         scanSettings.noDecompression = 0;
+    }
+}
+
+TEST_F(PackedScan, IntegrityScanUnpacksToo)
+{
+    // The one-pass scan of the integrity runs: the code covers the stored
+    // bytes, and a packed program is unpacked when they show nothing.
+    for (const Packer& p : Packers) {
+        SCOPED_TRACE(p.name);
+        for (const bool infected : {false, true}) {
+            const std::vector<uint8_t> file = p.pack(infected ? Infected(40000, 20000) : SampleProgram(40000, 21));
+            sim.AddFile("C:\\I.EXE", file);
+            const HandleResult opened = DosOpen("C:\\I.EXE", OpenMode::Read);
+            uint16_t code = 0;
+            const SignatureRecord* found = ScanAndCode(opened.handle, code);
+            DosClose(opened.handle);
+            if (infected) {
+                ASSERT_NE(found, nullptr);
+                EXPECT_STREQ(found->name, TestFileVirus);
+            } else {
+                EXPECT_EQ(found, nullptr);
+                EXPECT_EQ(code, IntegrityCode(file, 0));
+            }
+        }
     }
 }
 

@@ -143,6 +143,19 @@ TEST_F(UnpackTest, PkliteItemsAndDamagedFiles)
                       w.Literal('Z');
                   }),
          UnpackEnd::EndCode, Bytes(0, 0, 0, 0, 'Z')},
+        {"a copy that fills the buffer to its last byte, then a literal",
+         PkStream(normal, Noise(WorkBufferSize - 6, 3),
+                  [](PkliteStreamWriter& w) {
+                      w.Copy(6, 1);
+                      w.Literal('Z');
+                  }),
+         UnpackEnd::EndCode,
+         [] {
+             std::vector<uint8_t> out = Noise(WorkBufferSize - 6, 3);
+             out.insert(out.end(), 6, out.back());
+             out.push_back('Z');
+             return out;
+         }()},
         {"stream cut short: decoded part searched", cut, UnpackEnd::EndOfFile, {}},
     };
     for (const Case& c : cases) {
