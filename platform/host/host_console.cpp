@@ -441,11 +441,12 @@ void ScrollUp()
     console.overflow.back().clear();
 }
 
-void LineFeed()
+void LineFeed(bool finishesRow = true)
 {
     const bool scrolls = console.row == ScreenRowsMax;
     if (!console.terminalForm) {
-        PlainRowFinished(console.row);
+        if (finishesRow)
+            PlainRowFinished(console.row);
         if (scrolls)
             PlainScrolled();
     }
@@ -453,6 +454,11 @@ void LineFeed()
         ScrollUp();
     else
         ++console.row;
+}
+
+bool RowIsEmpty(int row)
+{
+    return RowText(row).empty() && console.overflow[size_t(row - 1)].empty();
 }
 
 void TeletypeByte(uint8_t byte)
@@ -474,6 +480,12 @@ void TeletypeByte(uint8_t byte)
         return;
     default:
         break;
+    }
+    if (!console.terminalForm && console.column > ScreenColumns && RowIsEmpty(console.row)) {
+        // A row of blanks up to column 80 wraps as on the screen (a way to
+        // clear the row below): there is nothing to write for it.
+        console.column = 1;
+        LineFeed(false);
     }
     if (!console.terminalForm && console.column > ScreenColumns) {
         // Plain form: the row goes on past column 80.

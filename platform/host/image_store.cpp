@@ -112,6 +112,10 @@ std::shared_ptr<DiskImage> DiskImage::OpenRaw(const std::string& name, bool read
     char* real = realpath(name.c_str(), nullptr);
     image->path = real != nullptr ? real : name;
     free(real);
+    // Changes are written by a copy made beside the image: where none can
+    // be made the image cannot be changed, and says so by being protected.
+    if (writable && access(DirectoryOf(image->path).c_str(), W_OK | X_OK) != 0)
+        image->writable = false;
     return image;
 }
 

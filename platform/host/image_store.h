@@ -29,7 +29,8 @@ public:
     DiskImage& operator=(const DiskImage&) = delete;
     ~DiskImage();
 
-    // A raw image file; readOnly (or a file the run cannot write) makes it
+    // A raw image file; readOnly, a file the run cannot write, or one in a
+    // directory where no copy can be made beside it makes it
     // write-protected. nullptr with a message when it cannot be used.
     static std::shared_ptr<DiskImage> OpenRaw(const std::string& path, bool readOnly, std::string& error);
     // Bytes another format's reader produced: write-protected, unless

@@ -262,6 +262,10 @@ TEST_F(HostConsoleTest, PlainOutputShowsFinishedLinesOnly)
         {"code page 437 as UTF-8", "\xC9\xCD\xBB \xE1\x01\r\n", "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 \xC3\x9F\xE2\x98\xBA\n"},
         {"an unfinished row at exit", "done\r\nleft over", "done\nleft over\n"},
         {"a line past 80 columns stays whole", std::string(100, 'a') + "\r\n", std::string(100, 'a') + "\n"},
+        // A row of 80 blanks wraps as on the screen, so what follows it can
+        // be wiped from column 1.
+        {"blanks up to column 80 wrap", "prog\r\n" + std::string(80, ' ') + "Temporary\r         \r\ndone\r\n",
+         "prog\n\ndone\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
