@@ -74,21 +74,56 @@ constexpr CodeEntry DistanceHighParts[] = {
     Code("0111110", 30), Code("0111111", 31),
 };
 
-// Reads bits until they spell one of the table's codes. Every table is a
-// complete prefix code, so a code is found within its longest length.
-uint8_t TakeCode(UnpackBits& bits, std::span<const CodeEntry> table)
+// A prefix code as a tree walked a bit at a time: next[node][bit] is the
+// child node, or -1 - value at a leaf; 0 (the root) is never a child, so it
+// marks a missing branch.
+struct CodeTree {
+    int16_t next[32][2] = {};
+};
+
+template <size_t N>
+constexpr CodeTree BuildTree(const CodeEntry (&table)[N])
 {
-    uint16_t code = 0;
-    for (uint8_t length = 1;; ++length) {
-        code = uint16_t(code << 1 | TakeBit(bits));
-        bool longer = false;
-        for (const CodeEntry& entry : table) {
-            if (entry.length == length && entry.code == code)
-                return entry.value;
-            longer = longer || entry.length > length;
+    static_assert(N <= 32);
+    CodeTree tree;
+    int16_t nodes = 1;
+    for (const CodeEntry& entry : table) {
+        int16_t node = 0;
+        for (int i = entry.length - 1; i > 0; --i) {
+            int16_t& child = tree.next[node][entry.code >> i & 1];
+            if (child == 0)
+                child = nodes++;
+            node = child;
         }
-        if (!longer)
-            return table.front().value;   // not reached with the tables above
+        tree.next[node][entry.code & 1] = int16_t(-1 - entry.value);
+    }
+    return tree;
+}
+
+// True when every branch of the tree ends in a value: any bits read spell a
+// code, so the walk always ends.
+constexpr bool Complete(const CodeTree& tree, int16_t node = 0, int depth = 0)
+{
+    if (depth > 16)
+        return false;
+    for (const int16_t child : tree.next[node])
+        if (child == 0 || (child > 0 && !Complete(tree, child, depth + 1)))
+            return false;
+    return true;
+}
+
+constexpr CodeTree NormalLengthTree = BuildTree(NormalLengths);
+constexpr CodeTree LargeLengthTree = BuildTree(LargeLengths);
+constexpr CodeTree DistanceHighPartTree = BuildTree(DistanceHighParts);
+static_assert(Complete(NormalLengthTree) && Complete(LargeLengthTree) && Complete(DistanceHighPartTree));
+
+uint8_t TakeCode(UnpackBits& bits, const CodeTree& tree)
+{
+    int16_t node = 0;
+    for (;;) {
+        node = tree.next[node][TakeBit(bits)];
+        if (node < 0)
+            return uint8_t(-1 - node);
     }
 }
 
@@ -100,7 +135,7 @@ struct Decoder {
     uint32_t searched = 0;   // bytes handed to the searches
     bool wildcardDone = false;
     uint8_t special = NormalSpecial;
-    std::span<const CodeEntry> lengths = NormalLengths;
+    const CodeTree* lengths = &NormalLengthTree;
     bool scrambled = false;
     const UnpackSearches* searches = nullptr;
 };
@@ -159,7 +194,7 @@ UnpackOutcome Decode(Decoder& d, UnpackStream& stream)
                     return {found, UnpackEnd::Found};
             continue;
         }
-        size_t length = TakeCode(bits, d.lengths);
+        size_t length = TakeCode(bits, *d.lengths);
         if (length == d.special) {
             const uint8_t escape = TakeByte(stream);
             if (escape == EscapeNothing)
@@ -172,7 +207,7 @@ UnpackOutcome Decode(Decoder& d, UnpackStream& stream)
         if ((length & 0xFF) == 2) {
             distance = TakeByte(stream);
         } else {
-            const size_t high = TakeCode(bits, DistanceHighParts);
+            const size_t high = TakeCode(bits, DistanceHighPartTree);
             distance = high << 8 | TakeByte(stream);
         }
         if (d.position + length > d.size)
@@ -195,7 +230,7 @@ uint32_t PackedDataStart(const uint8_t* first, size_t count, Decoder& d)
     const uint8_t options = first[shift + 29];
     if ((options & LargeModel) != 0) {
         d.special = LargeSpecial;
-        d.lengths = LargeLengths;
+        d.lengths = &LargeLengthTree;
     }
     d.scrambled = (options & ScrambledLiterals) != 0;
     for (size_t p = 0; p + 1 < count; ++p)
