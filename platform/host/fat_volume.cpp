@@ -300,6 +300,7 @@ private:
     uint32_t freeHint = 2;
     std::unordered_map<uint32_t, Directory> directories;
     std::set<uint64_t> bad;   // entries on bad chains
+    std::set<uint32_t> grown;   // clusters this run added to directories
     std::map<uint64_t, std::weak_ptr<Node>> nodes;
 };
 
@@ -753,6 +754,7 @@ int64_t Volume::NewSlot(uint32_t directoryCluster, DosError& error)
         return -1;
     }
     const uint32_t first = directory->Count();
+    grown.insert(cluster);
     directory->extents.push_back(ClusterOffset(cluster));
     directory->bytes.resize(directory->bytes.size() + layout.clusterBytes, 0);
     error = DosError::None;
@@ -786,6 +788,25 @@ void Volume::RemoveEntry(uint32_t directoryCluster, uint32_t index, bool keepEnt
             entry[0] = 0xE5;
         (void)WriteEntry(directoryCluster, i);
     }
+    // A cluster this run added to the directory goes again once it is
+    // empty, so that a file made and removed leaves the FAT as it was too.
+    while (atEnd && directory->extents.size() > 1) {
+        const uint64_t offset = directory->extents.back();
+        const uint32_t cluster = uint32_t((offset - base - layout.dataOffset) / layout.clusterBytes + 2);
+        const size_t start = directory->bytes.size() - layout.clusterBytes;
+        const auto zero = [](uint8_t b) { return b == 0; };
+        if (grown.count(cluster) == 0 ||
+            !std::all_of(directory->bytes.begin() + long(start), directory->bytes.end(), zero))
+            break;
+        const uint64_t before = directory->extents[directory->extents.size() - 2];
+        const uint32_t previous = uint32_t((before - base - layout.dataOffset) / layout.clusterBytes + 2);
+        SetNext(previous, EndMark());
+        SetNext(cluster, 0);
+        grown.erase(cluster);
+        directory->extents.pop_back();
+        directory->bytes.resize(start);
+    }
+    (void)FlushFat();
 }
 
 // ---- Files and the drive ----

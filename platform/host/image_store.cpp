@@ -55,7 +55,8 @@ bool CopyWhole(int from, int to, uint64_t size)
     while (done < size) {
         loff_t in = loff_t(done);
         loff_t out = loff_t(done);
-        const ssize_t moved = copy_file_range(from, &in, to, &out, size_t(std::min<uint64_t>(size - done, 1u << 30)), 0);
+        const size_t part = size_t(std::min<uint64_t>(size - done, 1u << 30));
+        const ssize_t moved = copy_file_range(from, &in, to, &out, part, 0);
         if (moved < 0 && errno == EINTR)
             continue;
         if (moved <= 0)

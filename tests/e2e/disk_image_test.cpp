@@ -225,6 +225,7 @@ TEST_F(DiskImages, DamagedFileSystemIsReadAsFarAsSoundButNeverWritten)
     EXPECT_THAT(run.stderrText, HasSubstr("file system damaged (files are cross-linked or a chain loops)"));
     EXPECT_THAT(run.stderrText, HasSubstr("nothing is written to it"));
     EXPECT_THAT(run.stdoutText, HasSubstr("Directory A:\\DEEP\\DIR is dirty"));
+    EXPECT_THAT(run.stdoutText, HasSubstr("Can't open A:\\H.COM"));   // the file on the bad chain
     EXPECT_EQ(ReadWholeHostFile(image), bytes);
 }
 

@@ -278,6 +278,24 @@ TEST_F(FatImage, MadeAndRemovedAgainLeavesTheImageAsItWas)
     EXPECT_EQ(ReadWholeHostFile(image), before);
 }
 
+TEST_F(FatImage, AFullDirectoryGrownAndEmptiedAgainLeavesTheImageAsItWas)
+{
+    // GAMES holds ".", "..", PLAY.COM and 13 more: its one cluster is full.
+    for (int i = 0; i < 13; ++i)
+        Shell("mcopy -i " + image + " " + (dir / "RO.COM") + " ::/GAMES/F" + std::to_string(i) + ".COM");
+    const std::vector<uint8_t> before = ReadWholeHostFile(image);
+    {
+        FatMount mount = Mount();
+        ASSERT_NE(mount.files, nullptr);
+        OpenFileResult created = mount.files->Create({"GAMES", "NEW.COM"}, 0, true);
+        ASSERT_EQ(created.error, DosError::None);
+        (void)created.file->Close();
+        ASSERT_EQ(mount.files->Delete({"GAMES", "NEW.COM"}), DosError::None);
+        EXPECT_FALSE(disk->Changed());
+    }
+    EXPECT_EQ(ReadWholeHostFile(image), before);
+}
+
 TEST(FatVolume, FullDiskAndFullRootEndAsDosEnds)
 {
     TempDirectory dir;
