@@ -48,7 +48,7 @@ void RemoveFile(const char* path, FileHandle& handle)
     DosClose(handle);
     handle = {};
     if (DosDelete(path) == DosError::None) {
-        scanCounters.filesDeleted = int16_t(scanCounters.filesDeleted + 1);
+        ++scanCounters.filesDeleted;
         return;
     }
     SayFormatted("\nCan't remove %s\n", path);

@@ -142,6 +142,10 @@ uint32_t VerifyEntry(FileHandle protection, const ProtectionEntry& entry, const 
     } else {
         SayFormatted("Mismatch: %s\n  Original Integrity Code: %u, Current Integrity Code: %u\n", entry.path,
                      unsigned(entry.code), unsigned(code));
+        FindingRecord finding;
+        finding.dosPath = entry.path;
+        finding.method = FindingMethod::IntegrityMismatch;
+        ReportFinding(finding);
         ++screenLine;
         const uint8_t answer = AskAboutMismatch(entry.path, file, code, inoculationPath);
         if (answer == 'U' || answer == 'B') {
@@ -167,7 +171,7 @@ bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHand
     if (found == nullptr)
         return false;
     for (int round = 0; found != nullptr; ++round) {
-        scanCounters.filesInfected = int16_t(scanCounters.filesInfected + 1);
+        ++scanCounters.filesInfected;
         SayFormatted("Virus in: %s\n  `%s Virus' found in file\a\n", path, found->name);
         ++screenLine;
         if (round >= MaxRepairRounds || !HandleInfectedFile(path, *found, handle, inoculationPath))
@@ -181,10 +185,10 @@ bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHand
         uint16_t code = 0;
         found = ScanAndCode(handle, code);
         if (found != nullptr) {
-            scanCounters.filesInfected = int16_t(scanCounters.filesInfected - 1);
+            --scanCounters.filesInfected;
         } else {
-            scanCounters.virusesRemoved = int16_t(scanCounters.virusesRemoved + 1);
-            scanCounters.filesCleaned = int16_t(scanCounters.filesCleaned + 1);
+            ++scanCounters.virusesRemoved;
+            ++scanCounters.filesCleaned;
         }
     }
     return true;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "driver/counters.h"
 #include "tests/integrity/integrity_fixture.h"
@@ -183,6 +185,24 @@ TEST_F(Verify, MismatchAnswers)
         EXPECT_EQ(Verified(), c.verified);
         TearDown();
     }
+}
+
+TEST_F(Verify, MismatchIsHandedOutAsAFinding)
+{
+    static std::vector<std::string> paths;
+    static std::vector<FindingMethod> methods;
+    paths.clear();
+    methods.clear();
+    SetFindingSink([](const FindingRecord& finding) {
+        paths.emplace_back(finding.dosPath != nullptr ? finding.dosPath : "");
+        methods.push_back(finding.method);
+    });
+    sim.FindFile("C:\\DOS\\A.COM")->bytes = Of("xyz");
+    TypeKeys(sim, "I");
+    EXPECT_EQ(Run(IntegrityMode::Verify, "C:\\DOS"), 0);
+    SetFindingSink(nullptr);
+    EXPECT_EQ(paths, std::vector<std::string>{"C:\\DOS\\A.COM"});   // DOSX\B.COM verifies
+    EXPECT_EQ(methods, std::vector<FindingMethod>{FindingMethod::IntegrityMismatch});
 }
 
 TEST_F(Verify, UpdatedEntryIsVerifiedOnceMoreInADirectoryRun)
