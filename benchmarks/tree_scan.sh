@@ -5,7 +5,8 @@
 # files are generated (default 20000). Prints files per second of the floor
 # (open, read the first 1 KB and the last 4 KB, close) and of
 # "tlvscan C:\ -BI -M", their ratio, the scan's peak resident memory, the
-# time a run takes up to its first file (a tree of one file), and, where
+# time a run takes up to its first file (a tree of one file), the time of a
+# run over a 1 MB jump-chain program beside a 1 MB plain one, and, where
 # strace is installed, the system calls the scan makes per file. The same
 # figures follow for a scan with --all-signatures (every public DOS-era
 # scan string beside the built-in tables).
@@ -57,6 +58,27 @@ start=$(date +%s.%N)
 "$tlvscan" --all-signatures --drive "C:=$work/one" 'C:\' -BI -M >/dev/null 2>&1 || true
 end=$(date +%s.%N)
 echo "one-file run with --all-signatures: $(echo "($end - $start) * 1000" | bc -l | cut -d. -f1) ms"
+
+# A 1 MB program that is one long jump chain (E9 00 00 repeated) beside a
+# 1 MB plain program: best of three runs of each, in ms.
+mkdir -p "$work/chain" "$work/plain"
+printf '\351\000\000' >"$work/link"
+for step in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19; do
+    cat "$work/link" "$work/link" >"$work/link2" && mv "$work/link2" "$work/link"
+done
+head -c 1048578 "$work/link" >"$work/chain/CHAIN.COM"
+head -c 1048578 /dev/zero | tr '\000' '\220' >"$work/plain/PLAIN.COM"
+for kind in chain plain; do
+    best=
+    for round in 1 2 3; do
+        start=$(date +%s.%N)
+        "$tlvscan" --drive "C:=$work/$kind" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true
+        end=$(date +%s.%N)
+        ms=$(echo "($end - $start) * 1000" | bc -l | cut -d. -f1)
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "1 MB $kind program: $best ms"
+done
 
 if command -v strace >/dev/null 2>&1; then
     strace -f -c -o "$work/calls" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true

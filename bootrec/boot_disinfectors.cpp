@@ -1,8 +1,8 @@
 // Boot viruses whose repair needs steps of its own: the saved record named
 // by a parameter-block field, kept encoded, kept at the end of the disk, or
 // not kept at all (a partition record is then rebuilt around its table).
-// Each reads and checks the sector it writes back; a failed read or check
-// leaves the disk as it was.
+// Each reads and checks the sector it writes back, and writes it only over
+// the record under repair; a failed read or check leaves the disk as it was.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,9 +23,11 @@ uint8_t Read(uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
     return BiosDisk(BiosCommand::Read, biosDrive, head, cylinder, sector, 1, buffer);
 }
 
-bool WriteMaster(uint8_t biosDrive, std::span<uint8_t> buffer)
+// The record kept at head 0, cylinder 0, sector 1, written back over the
+// record under repair.
+bool WriteMaster(uint8_t dosDrive, std::span<const uint8_t, SectorSize> buffer)
 {
-    return BiosDisk(BiosCommand::Write, biosDrive, 0, 0, 1, 1, buffer) == BiosStatus::Ok;
+    return WriteRestoredRecord(dosDrive, MasterRecordKind(dosDrive), buffer);
 }
 
 uint16_t Word(std::span<const uint8_t> bytes, size_t offset)
@@ -39,7 +41,7 @@ bool RestoreDosBootFrom(uint8_t dosDrive, uint8_t head, uint16_t cylinder, uint8
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
     if (Read(BiosDriveOf(dosDrive), head, cylinder, sector, buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
         return false;
-    return WriteLogicalSector(dosDrive, 0, buffer);
+    return WriteRestoredRecord(dosDrive, RecordKind::Boot, buffer);
 }
 
 bool IsMonkeyRecord(std::span<const uint8_t> sector)
@@ -52,7 +54,7 @@ bool IsMonkeyRecord(std::span<const uint8_t> sector)
 bool DisinfectForm(uint8_t dosDrive)
 {
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
-    if (!ReadLogicalSector(dosDrive, 0, buffer) || !IsValidRecord(buffer))
+    if (!ReadRecordUnderRepair(dosDrive, RecordKind::Boot, buffer) || !IsValidRecord(buffer))
         return false;
     const uint8_t head = buffer[0x4C];
     const uint16_t cylinder = uint16_t(buffer[0x4A] + ((buffer[0x49] & 0xC0) << 2));
@@ -89,7 +91,7 @@ bool DisinfectWxyc(uint8_t dosDrive)
     }
     if (Read(biosDrive, 1, 0, sector, buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
         return false;
-    return WriteMaster(biosDrive, buffer);
+    return WriteMaster(dosDrive, buffer);
 }
 
 // The virus's own code names the saved sector (byte 08h) and cylinder
@@ -98,7 +100,8 @@ bool DisinfectMichelangelo(uint8_t dosDrive)
 {
     const uint8_t biosDrive = BiosDriveOf(dosDrive);
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
-    if (ReportRecordError(Read(biosDrive, 0, 0, 1, buffer), 0, buffer, "Mich 1") != 0)
+    const bool read = ReadRecordUnderRepair(dosDrive, MasterRecordKind(dosDrive), buffer);
+    if (ReportRecordError(read ? BiosStatus::Ok : BiosStatus::SectorNotFound, 0, buffer, "Mich 1") != 0)
         return false;
     uint8_t sector = buffer[0x08];
     uint8_t cylinder = buffer[0x09];
@@ -109,7 +112,7 @@ bool DisinfectMichelangelo(uint8_t dosDrive)
     const uint8_t head = sector == 7 ? 0 : 1;
     if (ReportRecordError(Read(biosDrive, head, cylinder, sector, buffer), 0, buffer, "Mich 2") != 0)
         return false;
-    return WriteMaster(biosDrive, buffer);
+    return WriteMaster(dosDrive, buffer);
 }
 
 // The place comes from a word the virus adds to the boot record and the
@@ -117,9 +120,9 @@ bool DisinfectMichelangelo(uint8_t dosDrive)
 bool DisinfectDiskKiller(uint8_t dosDrive)
 {
     const uint8_t biosDrive = BiosDriveOf(dosDrive);
-    const uint8_t recordHead = IsDiskette(biosDrive) ? 0 : 1;
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
-    if (ReportRecordError(Read(biosDrive, recordHead, 0, 1, buffer), 0, buffer, "Ogre 1") != 0)
+    const bool read = ReadRecordUnderRepair(dosDrive, RecordKind::Boot, buffer);
+    if (ReportRecordError(read ? BiosStatus::Ok : BiosStatus::SectorNotFound, 0, buffer, "Ogre 1") != 0)
         return false;
     const int16_t value = int16_t(Word(buffer, 0x42));
     const int16_t sectorsPerTrack = int16_t(Word(buffer, 0x18));
@@ -134,7 +137,7 @@ bool DisinfectDiskKiller(uint8_t dosDrive)
         return false;
     if (ReportRecordError(Read(biosDrive, uint8_t(head), cylinder, uint8_t(sector), buffer), 0, buffer, "Ogre 2") != 0)
         return false;
-    return BiosDisk(BiosCommand::Write, biosDrive, recordHead, 0, 1, 1, buffer) == BiosStatus::Ok;
+    return WriteRestoredRecord(dosDrive, RecordKind::Boot, buffer);
 }
 
 // The virus marks its boot record with 1357h at 1FCh and keeps the logical
@@ -142,6 +145,10 @@ bool DisinfectDiskKiller(uint8_t dosDrive)
 // read or written here ends the run.
 bool DisinfectPingPong(uint8_t dosDrive)
 {
+    // Its record is a boot record: called for a partition record, there
+    // is nothing of its own to put back.
+    if (RecordUnderRepair(RecordKind::Boot) != RecordKind::Boot && !IsDiskette(BiosDriveOf(dosDrive)))
+        return false;
     uint8_t buffer[SectorSize] = {};
     uint16_t error = 0;
     if (!ReadLogicalSector(dosDrive, 0, buffer, &error)) {
@@ -180,13 +187,13 @@ bool DisinfectAzusa(uint8_t dosDrive)
     if (IsDiskette(biosDrive)) {
         if (Read(biosDrive, 1, 39, 8, buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
             return false;
-        return WriteMaster(biosDrive, buffer);
+        return WriteMaster(dosDrive, buffer);
     }
-    if (Read(biosDrive, 0, 0, 1, buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
+    if (!ReadRecordUnderRepair(dosDrive, RecordKind::Partition, buffer) || !IsValidRecord(buffer))
         return false;
     std::memcpy(buffer.data(), MasterBootProgram, MasterBootProgramSize);
     std::fill(buffer.begin() + MasterBootProgramSize, buffer.begin() + 446, uint8_t(0));
-    return WriteMaster(biosDrive, buffer);
+    return WriteRestoredRecord(dosDrive, RecordKind::Partition, buffer);
 }
 
 // The saved record is kept with every byte XORed with 2Eh.
@@ -210,7 +217,7 @@ bool DisinfectMonkey(uint8_t dosDrive)
         return false;
     for (uint8_t& byte : buffer)
         byte ^= MonkeyKey;
-    return WriteMaster(biosDrive, buffer);
+    return WriteMaster(dosDrive, buffer);
 }
 
 // The saved record is the very last sector of the first hard disk.
@@ -219,7 +226,7 @@ bool DisinfectWw2048Boot(uint8_t dosDrive)
     const uint8_t biosDrive = BiosDriveOf(dosDrive);
     if (IsDiskette(biosDrive))
         return false;
-    const DriveParameters last = BiosDiskParameters(0x80);
+    const DriveParameters last = BiosDiskParameters(biosDrive);
     if (last.status != BiosStatus::Ok)
         return false;
     const uint8_t cl = uint8_t(last.cx & 0xFF);
@@ -228,5 +235,5 @@ bool DisinfectWw2048Boot(uint8_t dosDrive)
     if (Read(biosDrive, last.maxHead, cylinder, uint8_t(cl & 0x3F), buffer) != BiosStatus::Ok ||
         !IsValidRecord(buffer))
         return false;
-    return WriteMaster(biosDrive, buffer);
+    return WriteMaster(dosDrive, buffer);
 }

@@ -4,8 +4,10 @@
 // on the disk.
 //
 // Every record is read into the sector buffer, the first 512 bytes of
-// workBuffer. A record is valid when it ends in 55h AAh. BIOS drives: 00h
-// for A:, 01h for B:, 80h for every other letter.
+// workBuffer. A record is valid when it ends in 55h AAh. A drive's BIOS
+// disk is the one its sectors lie on (00h for A:, 01h for B:, 80h, 81h ...
+// for hard disks); a drive on no disk is taken as 00h/01h for A:/B:, else
+// as having no records.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,29 @@ extern const char* const BiosDiskErrorTexts[BiosDiskErrorTextCount];
 [[nodiscard]] std::span<uint8_t, SectorSize> SectorBuffer();
 [[nodiscard]] bool IsValidRecord(std::span<const uint8_t> sector);
 [[nodiscard]] uint8_t BiosDriveOf(uint8_t dosDrive);
+
+// The record a boot routine is called for. A routine restores that record
+// where it lies: a partition record at head 0, cylinder 0, sector 1 of the
+// drive's hard disk, a boot record at the drive's logical sector 0 (on a
+// diskette the same sector). ExamineRecord sets it around the call; unset,
+// each routine restores the record it was written for.
+enum class RecordKind : uint8_t { Boot, Partition };
+void SetRecordUnderRepair(std::optional<RecordKind> kind);
+[[nodiscard]] RecordKind RecordUnderRepair(RecordKind natural);
+// Whether bytes may stand as that record: 55h AAh at the end; a partition
+// record holds a sound table (flags 00h or 80h, at most one active, at
+// least one partition, none at sector 0 or empty); a boot record that holds
+// the volume's parameter block (a hard-disk partition's) starts with a jump
+// and gives 512 bytes a sector.
+[[nodiscard]] bool IsPlausibleRecord(RecordKind kind, std::span<const uint8_t> sector, bool holdsParameterBlock);
+// Reads the record under repair (natural: the routine's own kind when none
+// is set). False when it cannot be read.
+[[nodiscard]] bool ReadRecordUnderRepair(uint8_t dosDrive, RecordKind natural, std::span<uint8_t, SectorSize> buffer);
+// Writes record where the record under repair lies, only when plausible
+// for that place; otherwise says so and writes nothing. True when written.
+[[nodiscard]] bool WriteRestoredRecord(uint8_t dosDrive, RecordKind natural, std::span<const uint8_t, SectorSize> record);
+// The kind a record at head 0, cylinder 0, sector 1 is on this drive.
+[[nodiscard]] RecordKind MasterRecordKind(uint8_t dosDrive);
 [[nodiscard]] inline bool IsDiskette(uint8_t biosDrive)
 {
     return biosDrive < 0x80;

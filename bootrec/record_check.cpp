@@ -40,18 +40,14 @@ void ShowBannerUnlessQuiet()
     PrintBanner();
 }
 
-// Reads head 0, cylinder 0, sector 1 and writes the same bytes back, so the
-// disk keeps what it held; a failure of either marks the disk write-protected.
-// Under -K nothing is written and the mark stays as the write probe left it.
+// Asks whether the disk takes writes, without writing (the disk keeps its
+// bytes and its time); a refusal marks it write-protected. Under -K the mark
+// stays as the write probe left it.
 void RunWriteTest(uint8_t biosDrive)
 {
     if ((scanSettings.writesOff & NoWritesBit) != 0)
         return;
-    const std::span<uint8_t, SectorSize> sector = SectorBuffer();
-    bool writable = BiosDisk(BiosCommand::Read, biosDrive, 0, 0, 1, 1, sector) == BiosStatus::Ok;
-    if (writable)
-        writable = BiosDisk(BiosCommand::Write, biosDrive, 0, 0, 1, 1, sector) == BiosStatus::Ok;
-    if (writable)
+    if (BiosDiskWriteCheck(biosDrive) == BiosStatus::Ok)
         scanSettings.writesOff = uint16_t(scanSettings.writesOff & ~WriteProtectedBit);
     else
         scanSettings.writesOff = uint16_t(scanSettings.writesOff | WriteProtectedBit);
@@ -124,7 +120,10 @@ void ExamineRecord(const char* target, const char* label)
     bool repaired = false;
     if (repairable && choice == 'D') {
         if (HasBootRoutine(record)) {
+            // The routine restores this record where it lies, and no other.
+            SetRecordUnderRepair(std::strcmp(label, "Partition") == 0 ? RecordKind::Partition : RecordKind::Boot);
             repaired = record.disinfector.boot(dosDrive);
+            SetRecordUnderRepair(std::nullopt);
         } else {
             const char drive[3] = {letter, ':', '\0'};
             repaired = RestoreBootRecords(drive, scanSettings.inoculationFile);
@@ -169,9 +168,11 @@ void CheckBootRecords(const char* target)
         ExamineRecord(target, "Boot");
     }
     ShowBannerUnlessQuiet();
-    if (IsDiskette(biosDrive))
+    // The partition record is the one of the drive's own hard disk; a drive
+    // on no disk has none.
+    if (IsDiskette(biosDrive) || biosDrive == NoBiosDisk)
         return;
-    const uint8_t status = BiosDisk(BiosCommand::Read, 0x80, 0, 0, 1, 1, SectorBuffer());
+    const uint8_t status = BiosDisk(BiosCommand::Read, biosDrive, 0, 0, 1, 1, SectorBuffer());
     // A drive with no sectors on a machine without a first hard disk (a
     // host directory as C:) has no partition record: nothing to report.
     if (!hasSectors && status == BiosStatus::Timeout)

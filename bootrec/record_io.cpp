@@ -1,6 +1,7 @@
 // Sector transfers and their error reports, shared by the record check and
 // the boot disinfectors: the sector buffer, the validity test, logical
 // sectors through INT 25h / INT 26h, and the BIOS disk error texts.
+#include <algorithm>
 #include <cstdio>
 
 #include "bootrec/bootrec.h"
@@ -41,7 +42,98 @@ bool IsValidRecord(std::span<const uint8_t> sector)
 
 uint8_t BiosDriveOf(uint8_t dosDrive)
 {
-    return dosDrive == 0 ? 0x00 : dosDrive == 1 ? 0x01 : 0x80;
+    const uint8_t disk = DosDriveBiosDisk(dosDrive);
+    if (disk != NoBiosDisk)
+        return disk;
+    return dosDrive == 0 ? 0x00 : dosDrive == 1 ? 0x01 : NoBiosDisk;
+}
+
+namespace {
+
+std::optional<RecordKind> recordUnderRepair;
+
+uint32_t Dword(std::span<const uint8_t> bytes, size_t offset)
+{
+    return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 | uint32_t(bytes[offset + 2]) << 16 |
+           uint32_t(bytes[offset + 3]) << 24;
+}
+
+bool IsSoundPartitionTable(std::span<const uint8_t> sector)
+{
+    size_t partitions = 0;
+    size_t active = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t entry = 0x1BE + i * 16;
+        const uint8_t flag = sector[entry];
+        if (flag != 0x00 && flag != 0x80)
+            return false;
+        if (sector[entry + 4] == 0)
+            continue;
+        if (Dword(sector, entry + 8) == 0 || Dword(sector, entry + 12) == 0)
+            return false;
+        ++partitions;
+        active += flag == 0x80 ? 1 : 0;
+    }
+    return partitions > 0 && active <= 1;
+}
+
+}  // namespace
+
+void SetRecordUnderRepair(std::optional<RecordKind> kind)
+{
+    recordUnderRepair = kind;
+}
+
+RecordKind RecordUnderRepair(RecordKind natural)
+{
+    return recordUnderRepair.value_or(natural);
+}
+
+bool IsPlausibleRecord(RecordKind kind, std::span<const uint8_t> sector, bool holdsParameterBlock)
+{
+    if (!IsValidRecord(sector))
+        return false;
+    if (kind == RecordKind::Partition)
+        return IsSoundPartitionTable(sector);
+    if (!holdsParameterBlock)
+        return true;
+    const bool jump = sector[0] == 0xEB || sector[0] == 0xE9;
+    return jump && sector[0x0B] == 0x00 && sector[0x0C] == 0x02;
+}
+
+RecordKind MasterRecordKind(uint8_t dosDrive)
+{
+    return IsDiskette(BiosDriveOf(dosDrive)) ? RecordKind::Boot : RecordKind::Partition;
+}
+
+bool ReadRecordUnderRepair(uint8_t dosDrive, RecordKind natural, std::span<uint8_t, SectorSize> buffer)
+{
+    const RecordKind kind = recordUnderRepair.value_or(natural);
+    const uint8_t biosDrive = BiosDriveOf(dosDrive);
+    if (biosDrive == NoBiosDisk)
+        return false;
+    if (kind == RecordKind::Boot && !IsDiskette(biosDrive))
+        return ReadLogicalSector(dosDrive, 0, buffer);
+    return BiosDisk(BiosCommand::Read, biosDrive, 0, 0, 1, 1, buffer) == BiosStatus::Ok;
+}
+
+bool WriteRestoredRecord(uint8_t dosDrive, RecordKind natural, std::span<const uint8_t, SectorSize> record)
+{
+    const RecordKind kind = recordUnderRepair.value_or(natural);
+    const uint8_t biosDrive = BiosDriveOf(dosDrive);
+    if (biosDrive == NoBiosDisk)
+        return false;
+    if (!IsPlausibleRecord(kind, record, !IsDiskette(biosDrive))) {
+        PrintFormatted("The saved copy is no sound %s record: nothing written.\r\n",
+                       kind == RecordKind::Partition ? "partition" : "boot");
+        return false;
+    }
+    if (kind == RecordKind::Boot && !IsDiskette(biosDrive))
+        return WriteLogicalSector(dosDrive, 0, record);
+    // BiosDisk takes a writable buffer for both directions; a write leaves it as it is.
+    uint8_t copy[SectorSize];
+    std::copy(record.begin(), record.end(), copy);
+    return BiosDisk(BiosCommand::Write, biosDrive, 0, 0, 1, 1, copy) == BiosStatus::Ok;
 }
 
 bool ReadLogicalSector(uint8_t dosDrive, uint32_t sector, std::span<uint8_t, SectorSize> buffer, uint16_t* errorCode)

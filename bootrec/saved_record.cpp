@@ -2,7 +2,7 @@
 // replaced: a fixed place for each virus, the end of a diskette's root
 // directory, or a place the virus code itself names. All of them end in
 // RestoreSavedRecord, which reads that place, checks it and writes it back
-// over head 0, cylinder 0, sector 1.
+// over the record under repair.
 #include <array>
 #include <cstdint>
 
@@ -96,9 +96,8 @@ constexpr NamedPlace FinSpray = {0x43, 0x42, 0x44, 0, -1, false};
 // into the cylinder bits.
 bool RestoreFromNamed(uint8_t dosDrive, const NamedPlace& named)
 {
-    const uint8_t biosDrive = BiosDriveOf(dosDrive);
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
-    if (ReadAt(biosDrive, {0, 0, 1}, buffer) != BiosStatus::Ok)
+    if (!ReadRecordUnderRepair(dosDrive, MasterRecordKind(dosDrive), buffer))
         return false;
     const uint8_t cl = uint8_t(buffer[named.clAt] + named.clAdd);
     const int sector = int(cl & 0x3F) + named.sectorAdjust;
@@ -141,7 +140,7 @@ bool RestoreSavedRecord(uint8_t dosDrive, DiskLocation diskette, DiskLocation ha
         WaitAnyKey();
         return false;
     }
-    return BiosDisk(BiosCommand::Write, biosDrive, 0, 0, 1, 1, buffer) == BiosStatus::Ok;
+    return WriteRestoredRecord(dosDrive, MasterRecordKind(dosDrive), buffer);
 }
 
 std::optional<DiskLocation> RootDirectoryEndLocation(uint8_t dosDrive)

@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
 #include "driver/internal/scan_state.h"
+#include "driver/log_book.h"
 #include "driver/scan_file.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
@@ -59,11 +60,39 @@ void AbortScan()
     scanCounters.ExitFlags |= ExitFlag::Incomplete;
 }
 
-// The files of one listing mask; false when the scan was aborted.
+// A directory that cannot be listed is never clean: it is reported as a
+// file that cannot be opened, and its verdict is uncertain.
+void ReportUnlistedDirectory(const char* directory)
+{
+    MoveCursor(1, screenLine);
+    ClearToEndOfLine();
+    // Shown without its closing separator, as the verdict line names it.
+    char shown[WalkPathSize];
+    std::snprintf(shown, sizeof shown, "%s", directory);
+    const size_t length = std::strlen(shown);
+    if (length > 3 && (shown[length - 1] == '\\' || shown[length - 1] == '/'))
+        shown[length - 1] = '\0';
+    ConsoleWrite("  Can't open ");
+    ConsoleWrite(shown);
+    char line[WalkPathSize + 64];
+    std::snprintf(line, sizeof line, "%s\n   could not be checked for infection", shown);
+    AddLogLine(line);
+    ScreenPaging();
+    ++scanCounters.filesUncertain;
+}
+
+// The files of one listing mask; false when the scan was aborted or the
+// directory could not be listed (then reported, and result says so).
 bool ScanListing(const char* directory, const char* mask, uint16_t& result)
 {
     FindState state;
     DosError error = DosFindFirst(mask, FileListMask, state);
+    if (error != DosError::None && error != DosError::NoMoreFiles && error != DosError::FileNotFound) {
+        ReportUnlistedDirectory(directory);
+        PrintScanningLine(directory);
+        result |= WalkResult::NotOpened;
+        return false;
+    }
     bool goOn = true;
     for (; error == DosError::None; error = DosFindNext(state)) {
         PollBreak();

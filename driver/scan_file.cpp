@@ -162,17 +162,34 @@ const SignatureRecord* ScanExecutable(FileHandle handle)
 
 // Follows a chain of leading near jumps and calls; leaves the handle behind
 // the last three bytes read. A seek that lands elsewhere ends the chain.
+// The links come from a window of the file held in memory (a read for many
+// links); the chain only moves forward, so it ends at the file's end at the
+// latest, and at a link already visited.
 void FollowChain(FileHandle handle, uint8_t (&bytes)[3], uint32_t sizeLimit)
 {
+    ChainWindow window;
+    window.file = handle;
+    uint32_t here = Position(handle);
+    bool visitedAny = false;
+    uint32_t lastLink = 0;
     for (;;) {
-        const uint32_t target = Position(handle) + Word(bytes + 1);
+        const uint32_t target = here + Word(bytes + 1);
         if (sizeLimit != 0 && target > sizeLimit)
+            break;
+        if (target > uint32_t(INT32_MAX)) {
+            (void)SeekOrRewind(handle, 0, SeekOrigin::Start);
             return;
-        if (Seek(handle, target, SeekOrigin::Start) != target)
-            return;
-        if (Read(handle, bytes, 3) == 0 || !IsJump(bytes[0]))
-            return;
+        }
+        if (visitedAny && target <= lastLink)
+            break;
+        visitedAny = true;
+        lastLink = target;
+        const uint32_t got = ChainWindowRead(window, target, bytes, 3);
+        here = target + got;
+        if (got == 0 || !IsJump(bytes[0]))
+            break;
     }
+    (void)Seek(handle, here, SeekOrigin::Start);
 }
 
 // Mode 1: start window and end window.

@@ -41,21 +41,8 @@ uint16_t ProbeWrites(const char* path)
     }
 
     scanSettings.writesOff &= uint16_t(~2u);
-    bool writeProtected = false;
-    const AttributeResult probed = DosGetAttributes(probe);
-    if (probed.error == DosError::AccessDenied) {
-        writeProtected = true;
-    } else if (probed.error == DosError::FileNotFound || probed.error == DosError::PathNotFound) {
-        // Exclusive creation: a file of that name made meanwhile by someone
-        // else is neither truncated nor deleted, and shows the disk writable.
-        const HandleResult created = DosCreateNew(probe, 0);
-        if (created.error == DosError::None) {
-            DosClose(created.handle);
-            (void)DosDelete(probe);
-        } else if (created.error != DosError::FileExists) {
-            writeProtected = true;
-        }
-    }
+    // Answered from the drive's writability: nothing is created on the disk.
+    bool writeProtected = DosCheckWritable(probe) != DosError::None;
     criticalProbeMode = 0;
     if (criticalErrorFlag != 0)
         writeProtected = true;

@@ -13,6 +13,7 @@
 #include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
+#include "platform/platform.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -117,9 +118,12 @@ bool HasPartitionRecord(char letter)
     return letter >= 'C';
 }
 
+// The drive's own disk where the machine tells it (each image is its own
+// BIOS disk); otherwise 80h, 81h, ... from C:.
 uint8_t HardDiskOf(char letter)
 {
-    return uint8_t(0x80 + (letter - 'C'));
+    const uint8_t disk = DosDriveBiosDisk(uint8_t(letter - 'A'));
+    return disk != NoBiosDisk && disk >= 0x80 ? disk : uint8_t(0x80 + (letter - 'C'));
 }
 
 bool IsWholeSector(std::span<const uint8_t> sector)

@@ -26,6 +26,7 @@ public:
     virtual DosError Replace(const char* newPath, const char* path) = 0;
     virtual AttributeResult GetAttributes(const char* path) = 0;
     virtual DosError SetAttributes(const char* path, uint8_t attributes) = 0;
+    virtual DosError CheckWritable(const char* path) = 0;
     virtual FileTimeResult GetFileTime(FileHandle handle) = 0;
     virtual DosError SetFileTime(FileHandle handle, uint16_t time, uint16_t date) = 0;
     virtual DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state) = 0;
@@ -49,6 +50,8 @@ public:
     virtual uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
                              uint8_t count, std::span<uint8_t> buffer) = 0;
     virtual DriveParameters BiosDiskParameters(uint8_t biosDrive) = 0;
+    virtual uint8_t DriveBiosDisk(uint8_t drive) = 0;
+    virtual uint8_t BiosDiskWriteCheck(uint8_t biosDrive) = 0;
 
     // Memory, ports, time.
     virtual uint16_t MemorySizeKb() = 0;

@@ -251,6 +251,21 @@ DriveParameters BiosDiskParameters(uint8_t biosDrive)
     return backend->BiosDiskParameters(biosDrive);
 }
 
+uint8_t DosDriveBiosDisk(uint8_t drive)
+{
+    return backend->DriveBiosDisk(drive);
+}
+
+uint8_t BiosDiskWriteCheck(uint8_t biosDrive)
+{
+    return backend->BiosDiskWriteCheck(biosDrive);
+}
+
+DosError DosCheckWritable(const char* path)
+{
+    return backend->CheckWritable(path);
+}
+
 // ---- Memory, ports, time ----
 
 uint16_t BiosMemorySizeKb()

@@ -179,6 +179,10 @@ struct FarPointer {
 [[nodiscard]] FarPointer DosListOfLists();
 // Writes text to standard output (function 09h without the '$').
 void DosWriteText(std::string_view text);
+// Whether a file could be created in the directory holding path (path
+// itself need not exist), found without writing anything: None, or
+// WriteProtected / AccessDenied / the error of the path.
+[[nodiscard]] DosError DosCheckWritable(const char* path);
 [[noreturn]] void DosExit(uint8_t code);
 
 // ---- Absolute sectors of a DOS drive (INT 25h / INT 26h) ----
@@ -224,6 +228,13 @@ struct DriveParameters {
     uint16_t cx = 0;          // raw CX: cylinder low in CH, high bits and sector in CL
 };
 [[nodiscard]] DriveParameters BiosDiskParameters(uint8_t biosDrive);
+// The BIOS disk a DOS drive's sectors lie on (drive 0 = A:); NoBiosDisk
+// when the drive has none (a host directory).
+inline constexpr uint8_t NoBiosDisk = 0xFF;
+[[nodiscard]] uint8_t DosDriveBiosDisk(uint8_t drive);
+// The status a write to the BIOS disk would get (0, WriteProtected,
+// Timeout), found without writing.
+[[nodiscard]] uint8_t BiosDiskWriteCheck(uint8_t biosDrive);
 
 // ---- Memory, ports, ticks ----
 // INT 12h: conventional memory in KB.

@@ -75,10 +75,15 @@ const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* 
 {
     if (found != nullptr)
         return found;
+    // The members share one following of the file's jump chain; the file
+    // does not change while they read it.
+    ShareJumpChain(true);
+    const SignatureRecord* record = nullptr;
     for (const Detector member : ChainMembers)
-        if (const SignatureRecord* record = member(file))
-            return record;
-    return nullptr;
+        if ((record = member(file)) != nullptr)
+            break;
+    ShareJumpChain(false);
+    return record;
 }
 
 const SignatureRecord* ApplyCleanExceptions(const SignatureRecord* record, FileHandle file)

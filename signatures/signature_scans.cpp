@@ -281,19 +281,88 @@ uint32_t EntryOffset(std::span<const uint8_t> header)
     return 16 * word(0x08) + 16 * word(0x16) + word(0x14);
 }
 
+uint32_t ChainWindowRead(ChainWindow& window, uint32_t offset, uint8_t* out, uint32_t size)
+{
+    const bool held = window.loaded && offset >= window.start && offset - window.start < window.count &&
+                      window.count - (offset - window.start) >= size;
+    if (!held) {
+        window.loaded = false;
+        if (offset > uint32_t(INT32_MAX) || SeekOrRewind(window.file, int32_t(offset), SeekOrigin::Start) != offset)
+            return 0;
+        const CountResult got = DosRead(window.file, {window.bytes, ChainBlockBytes});
+        window.start = offset;
+        window.count = got.error == DosError::None ? got.count : 0;
+        window.loaded = true;
+    }
+    const uint32_t from = offset - window.start;
+    const uint32_t available = from < window.count ? window.count - from : 0;
+    const uint32_t copied = available < size ? available : size;
+    std::memcpy(out, window.bytes + from, copied);
+    return copied;
+}
+
+// Each link is taken from the window, not read from the file. A link's
+// displacement is added unsigned, so the chain only moves forward: it ends
+// at the file's end at the latest, and a link at or before the last one
+// (already visited) would end it too.
+namespace {
+
+// The chain followed last: where it started (the position after its first
+// link, and that link's bytes) and where it ended.
+struct FollowedChain {
+    bool shared = false;
+    bool valid = false;
+    int32_t handle = -1;
+    uint32_t length = 0;
+    uint32_t start = 0;
+    uint8_t startBytes[3] = {};
+    uint32_t end = 0;
+    uint8_t endBytes[3] = {};
+};
+FollowedChain followedChain;
+
+}  // namespace
+
+void ShareJumpChain(bool shared)
+{
+    followedChain.shared = shared;
+    followedChain.valid = false;
+}
+
 void FollowJumpChain(FileHandle file, uint8_t bytes[3])
 {
     const uint32_t length = FileLength(file);
+    uint32_t here = DosSeek(file, 0, SeekOrigin::Current).position;
+    FollowedChain& last = followedChain;
+    if (last.shared && last.valid && last.handle == file.value && last.length == length && last.start == here &&
+        std::memcmp(last.startBytes, bytes, 3) == 0) {
+        std::memcpy(bytes, last.endBytes, 3);
+        (void)SeekOrRewind(file, int32_t(last.end), SeekOrigin::Start);
+        (void)SeekOrRewind(file, -3, SeekOrigin::Current);
+        return;
+    }
+    last = {last.shared, last.shared, file.value, length, here, {bytes[0], bytes[1], bytes[2]}, 0, {}};
+    ChainWindow window;
+    window.file = file;
+    bool visitedAny = false;
+    uint32_t lastLink = 0;
     for (;;) {
-        const uint32_t here = DosSeek(file, 0, SeekOrigin::Current).position;
         const uint32_t target = here + uint32_t(bytes[1] | bytes[2] << 8);
         if (length != 0 && target > length)
             break;
-        (void)SeekOrRewind(file, int32_t(target), SeekOrigin::Start);
+        if ((visitedAny && target <= lastLink) || target > uint32_t(INT32_MAX))
+            break;
+        visitedAny = true;
+        lastLink = target;
         bytes[0] = 0;
-        if (ReadInto(file, bytes, 3) < 3 || !IsJump(bytes[0]))
+        const uint32_t got = ChainWindowRead(window, target, bytes, 3);
+        here = target + got;
+        if (got < 3 || !IsJump(bytes[0]))
             break;
     }
+    last.end = here;
+    std::memcpy(last.endBytes, bytes, 3);
+    (void)SeekOrRewind(file, int32_t(here), SeekOrigin::Start);
     (void)SeekOrRewind(file, -3, SeekOrigin::Current);
 }
 

@@ -230,6 +230,27 @@ uint32_t SeekOrRewind(FileHandle file, int32_t offset, SeekOrigin origin);
 // Follows a chain of leading near jumps and calls; bytes are the three just
 // read. Leaves the file at the first byte that is not a jump.
 void FollowJumpChain(FileHandle file, uint8_t bytes[3]);
+// While shared, FollowJumpChain keeps the end of the chain it followed last
+// and answers the same file, start and length from it. The detector chain
+// shares it among its members, between which the file does not change;
+// unsharing forgets it.
+void ShareJumpChain(bool shared);
+
+// A window on a file for following a jump chain in memory: the chain's
+// links are taken from blocks read ahead, a read of ChainBlockBytes for
+// many links instead of a seek and a read for each.
+inline constexpr uint32_t ChainBlockBytes = 16 * 1024;
+struct ChainWindow {
+    FileHandle file;
+    uint32_t start = 0;
+    uint32_t count = 0;      // bytes held from start
+    bool loaded = false;
+    uint8_t bytes[ChainBlockBytes] = {};
+};
+// Copies up to size (at most 3) bytes at offset into out, reading the next
+// block when they are not held; the count copied (0 at the end of the file
+// or when the read fails). Moves the file's position.
+uint32_t ChainWindowRead(ChainWindow& window, uint32_t offset, uint8_t* out, uint32_t size);
 // The entry offset of the program, 0 when none; the file is left there.
 [[nodiscard]] uint32_t SeekToEntryPoint(FileHandle file);
 

@@ -73,4 +73,11 @@ public:
     // names, a missing last component in upper case. PathNotFound when a
     // directory on the way does not exist.
     virtual DosError ListedPath(const PathComponents& path, PathComponents& out) = 0;
+    // Whether a file could be created in directory, found without writing:
+    // None, or why not (WriteProtected, AccessDenied, PathNotFound).
+    virtual DosError CheckWritable(const PathComponents& directory)
+    {
+        (void)directory;
+        return DosError::None;
+    }
 };

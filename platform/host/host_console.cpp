@@ -612,12 +612,15 @@ KeyRead NextKey()
 
 // ---- Start and end ----
 
-// The --screen file is written beside its final name and then renamed, so
-// it never exists half written.
-void WriteScreenFile()
+// The --screen file: a regular file, or a name not taken yet, is written
+// to a temporary made exclusively beside it and renamed over, so it never
+// exists half written; a name that is something else already (a device, a
+// pipe) is written in place. False when it could not be written (said on
+// standard error).
+bool WriteScreenFile()
 {
     if (console.screenFile.empty())
-        return;
+        return true;
     std::string text;
     for (int row = 1; row <= ScreenRowsMax; ++row)
         text += RowText(row) + "\n";
@@ -630,39 +633,52 @@ void WriteScreenFile()
         }
         text += "\n";
     }
+    const std::string& path = console.screenFile;
     // A path that is no regular file (a device such as /dev/null, a pipe, a
     // link) is written in place: a rename would replace it with a file.
-    struct stat status = {};
-    if (lstat(console.screenFile.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        const int fd = open(console.screenFile.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-        bool written = fd >= 0;
-        if (written) {
+    struct stat st = {};
+    const bool inPlace = lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    bool written = false;
+    if (inPlace) {
+        // Non-blocking, so that a pipe nobody reads fails instead of waiting.
+        const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            fcntl(fd, F_SETFL, 0);
             errno = 0;
             WriteAll(fd, text);
-            const bool complete = errno == 0;
-            written = close(fd) == 0 && complete;
+            written = errno == 0;
+            written = close(fd) == 0 && written;
         }
-        if (!written)
-            WriteAll(2, "tlvscan: cannot write the screen to " + console.screenFile + "\n");
-        return;
+    } else {
+        std::string temporary = path + ".XXXXXX";
+        const int fd = mkstemp(temporary.data());
+        if (fd >= 0) {
+            errno = 0;
+            WriteAll(fd, text);
+            written = errno == 0 && fchmod(fd, 0644) == 0;
+            written = close(fd) == 0 && written;
+            written = written && rename(temporary.c_str(), path.c_str()) == 0;
+            if (!written)
+                unlink(temporary.c_str());
+        }
     }
-    const std::string temporary = console.screenFile + ".partial";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool written = fd >= 0;
-    if (written) {
-        errno = 0;
-        WriteAll(fd, text);
-        written = errno == 0 && close(fd) == 0;
-    }
-    if (!written || rename(temporary.c_str(), console.screenFile.c_str()) != 0) {
-        unlink(temporary.c_str());
-        const std::string message = "tlvscan: cannot write the screen to " + console.screenFile + "\n";
+    if (!written) {
+        const std::string message = "tlvscan: cannot write the screen to " + path + ": " + strerror(errno) + "\n";
         WriteAll(2, message);
     }
+    return written;
 }
 
 bool ScreenFileWritable(const std::string& path, std::string& error)
 {
+    struct stat st = {};
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (access(path.c_str(), W_OK) != 0) {
+            error = "--screen: cannot write " + path;
+            return false;
+        }
+        return true;
+    }
     const size_t slash = path.rfind('/');
     const std::string directory = slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
     if (access(directory.c_str(), W_OK) != 0) {
@@ -731,10 +747,10 @@ bool HostConsoleStartOn(const HostConsoleOptions& options, int inputFd, int outp
     return true;
 }
 
-void HostConsoleEnd()
+bool HostConsoleEnd()
 {
     if (!console.started)
-        return;
+        return true;
     console.started = false;
     if (console.terminalForm) {
         RenderChanges();
@@ -745,7 +761,7 @@ void HostConsoleEnd()
     SendOutput();
     TerminalLeaveRaw();
     RemoveConsoleSignals();
-    WriteScreenFile();
+    return WriteScreenFile();
 }
 
 void HostConsoleFlush()

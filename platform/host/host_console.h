@@ -50,8 +50,9 @@ bool HostConsoleStart(const HostConsoleOptions& options, std::string& error);
 // The same on other descriptors than standard input and output (tests run
 // the console on pipes and pseudo-terminals). The descriptors stay open.
 bool HostConsoleStartOn(const HostConsoleOptions& options, int inputFd, int outputFd, std::string& error);
-// Restores the terminal, flushes plain output, writes the --screen file.
-void HostConsoleEnd();
+// Restores the terminal, flushes plain output, writes the --screen file;
+// false when that could not be written.
+bool HostConsoleEnd();
 // Shows what is pending now (for waits that do not read keys, e.g. a pause
 // of a second); otherwise output is shown at key reads and every few
 // milliseconds while the program writes.

@@ -14,10 +14,16 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
+#include <set>
+#include <string>
 
 #include <dirent.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -232,15 +238,35 @@ private:
     int64_t offset = 0;
 };
 
-// Where a DOS path leads on the host.
+// A directory held open along the walk. Every lookup, open, listing, rename
+// and removal below it goes through the handle, never through a path, so a
+// directory swapped for a link meanwhile cannot lead outside the drive.
+struct HeldDirectory {
+    int fd = -1;
+    HeldDirectory() = default;
+    HeldDirectory(const HeldDirectory&) = delete;
+    HeldDirectory& operator=(const HeldDirectory&) = delete;
+    ~HeldDirectory()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+using DirectoryHandle = std::shared_ptr<HeldDirectory>;
+
+// Where a DOS path leads on the host. Keys are host paths below the root,
+// "/" for the root itself, "/GAMES/play.com" below it.
 struct Resolved {
     DosError error = DosError::None;
-    std::string parent;     // real path of the directory holding the entry
-    std::string entry;      // parent + host name (the entry itself, a link not followed)
-    std::string real;       // the entry's real path; empty when it leads nowhere or outside
-    bool exists = false;    // the name is in parent
-    struct stat status = {};   // of real, when real is set
-    PathComponents listed;  // the path as listings spell it
+    DirectoryHandle parent;    // the directory holding the entry
+    std::string parentKey;
+    std::string name;          // the entry's host name in parent (empty for the root)
+    std::string key;           // the entry's own key
+    bool exists = false;       // the name is in parent
+    bool usable = false;       // status is set: the entry, or the file a link inside the drive leads to
+    bool link = false;         // the entry is such a link
+    struct stat status = {};
+    PathComponents listed;     // the path as listings spell it
 };
 
 Resolved Failed(DosError error)
@@ -250,10 +276,38 @@ Resolved Failed(DosError error)
     return result;
 }
 
+// Opens a key below the root: a link on the way is followed only while it
+// stays below the root and on its file system (the kernel checks that as it
+// walks). Without openat2 no link is followed.
+int OpenBeneath(int rootFd, const std::string& key, int flags)
+{
+#ifdef SYS_openat2
+    struct open_how how = {};
+    how.flags = uint64_t(flags | O_CLOEXEC);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS | RESOLVE_NO_XDEV;
+    const std::string relative = key.size() > 1 ? key.substr(1) : std::string(".");
+    for (;;) {
+        const long fd = syscall(SYS_openat2, rootFd, relative.c_str(), &how, sizeof how);
+        if (fd >= 0)
+            return int(fd);
+        if (errno != EAGAIN && errno != EINTR)
+            break;
+    }
+    if (errno != ENOSYS)
+        return -1;
+#else
+    (void)rootFd;
+    (void)key;
+    (void)flags;
+#endif
+    errno = ELOOP;
+    return -1;
+}
+
 class HostDirectoryFileSystem final : public HostDirectoryDrive {
 public:
-    HostDirectoryFileSystem(std::string root, dev_t device, bool writeProtected)
-        : root(std::move(root)), rootDevice(device), writeProtected(writeProtected)
+    HostDirectoryFileSystem(std::string root, dev_t device, bool writeProtected, DirectoryHandle rootHandle)
+        : root(std::move(root)), rootDevice(device), writeProtected(writeProtected), rootHandle(std::move(rootHandle))
     {
     }
 
@@ -268,25 +322,23 @@ public:
     DosError ListedPath(const PathComponents& path, PathComponents& out) override;
     DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
                           std::vector<DriveEntry>& out) override;
+    DosError CheckWritable(const PathComponents& directory) override;
+    uint64_t SkippedEntries() const override { return skipped.size(); }
     std::string HostPathOf(const PathComponents& path) override
     {
         const Resolved found = Resolve(path, true, false);
-        return found.error == DosError::None ? found.entry : std::string();
+        if (found.error != DosError::None)
+            return {};
+        return root == "/" ? found.key : found.key == "/" ? root : root + found.key;
     }
 
 private:
-    bool Inside(const std::string& real) const
-    {
-        if (real == root)
-            return true;
-        const std::string prefix = root == "/" ? root : root + "/";
-        return real.compare(0, prefix.size(), prefix) == 0;
-    }
     // The names of one host directory, as last read.
     struct Listing {
-        std::string directory;   // real path; empty: slot unused
+        std::string directory;   // key; empty: slot unused
         struct stat status = {};
         uint64_t lastUse = 0;
+        bool readable = true;    // false: the directory could not be read
         std::vector<std::string> names;   // byte order
         std::vector<std::pair<std::string, size_t>> upper;   // upper-case name, index in names; sorted
         // By index in names: the name as listings show it (upper case, or
@@ -294,31 +346,54 @@ private:
         std::vector<std::string> listed;
     };
     // known: the directory's status when the caller has just taken it.
-    const Listing& Names(const std::string& directory, const struct stat* known = nullptr);
-    const std::string* Lookup(const std::string& directory, const std::string& name, const struct stat* known,
-                              const Listing*& listing);
+    const Listing& Names(const std::string& key, const DirectoryHandle& directory, const struct stat* known = nullptr);
+    const std::string* Lookup(const std::string& key, const DirectoryHandle& directory, const std::string& name,
+                              const struct stat* known, const Listing*& listing);
     void Forget()
     {
         for (Listing& listing : listings)
             listing.directory.clear();
     }
+    void ForgetHandles()
+    {
+        for (HeldSlot& slot : held)
+            slot = {};
+    }
+    // The directory name in parent, entered without following a link and
+    // only on the root's file system; nullptr when it is none of that.
+    // named: the entry's status as just looked up in parent (no link followed).
+    DirectoryHandle Enter(const DirectoryHandle& parent, const std::string& key, const std::string& name,
+                          const struct stat& named, struct stat& status);
+    // The handle of a resolved entry that is a directory.
+    DirectoryHandle EnterResolved(const Resolved& found, struct stat& status);
     // statLast false: the last component is only found, not looked up on
-    // the host (entry set, real and status not). needListed: fill listed.
+    // the host (parent and name set, status not). needListed: fill listed.
     Resolved Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast = true,
                      bool needListed = false);
-    bool ExactFirst(const std::string& directory, const std::string& name) const;
+    bool ExactFirst(const std::string& key, const std::string& name) const;
     DosError ListEntries(const PathComponents& directory, bool withDots, const std::string_view* pattern,
                          std::vector<DriveEntry>& out);
-    OpenFileResult OpenListedForReading(const std::string& entry);
-    uint8_t FileAttributes(const std::string& real, const struct stat& st) const;
-    OpenFileResult OpenReal(const std::string& path, OpenMode mode, int extraFlags, mode_t createMode);
+    uint8_t FileAttributes(const std::string& key, const struct stat& st) const;
+    OpenFileResult OpenEntry(const Resolved& found, OpenMode mode, int extraFlags);
+    void CountSkipped(const struct stat& directory, const std::string& name)
+    {
+        skipped.insert(std::to_string(directory.st_dev) + ":" + std::to_string(directory.st_ino) + "/" + name);
+    }
 
     std::string root;   // real path
     dev_t rootDevice = 0;
     bool writeProtected = false;
-    // Hidden, system and archive bits by real host path; absent: archive only
-    // for files, nothing for directories.
-    std::map<std::string, uint8_t> keptAttributes;
+    DirectoryHandle rootHandle;
+    // Hidden, system and archive bits by key, and the read-only attribute
+    // where the run set it otherwise than the host permissions say; absent:
+    // archive only for files, nothing for directories. The host permission
+    // bits themselves are never changed.
+    struct Kept {
+        uint8_t bits = 0;
+        bool readOnlyKept = false;
+        bool readOnly = false;
+    };
+    std::map<std::string, Kept> keptAttributes;
     // The directories read last, each valid while its identity and time
     // stay: a walk goes back and forth between a directory and the ones
     // above it, so one would be read again at nearly every open.
@@ -326,22 +401,77 @@ private:
     std::array<Listing, CachedListings> listings;
     uint64_t useCounter = 0;
     Listing unreadable;   // stays empty
+    // The directory handles used last, by key.
+    struct HeldSlot {
+        std::string key;
+        DirectoryHandle handle;
+        dev_t device = 0;
+        ino_t inode = 0;
+        uint64_t lastUse = 0;
+    };
+    static constexpr size_t HeldHandles = 32;
+    std::array<HeldSlot, HeldHandles> held;
+    // Host entries a listing could not show: names that are no DOS names,
+    // devices, pipes, links out of the drive, other file systems; each once.
+    std::set<std::string> skipped;
 };
 
 constexpr uint8_t KeptBits = Attr::Hidden | Attr::System | Attr::Archive;
 
+DirectoryHandle HostDirectoryFileSystem::Enter(const DirectoryHandle& parent, const std::string& key,
+                                               const std::string& name, const struct stat& named, struct stat& status)
+{
+    HeldSlot* slot = &held[0];
+    for (HeldSlot& candidate : held) {
+        if (candidate.handle != nullptr && candidate.key == key) {
+            // Still the directory of that name: the handle serves; otherwise
+            // the name is entered anew.
+            if (named.st_ino == candidate.inode && named.st_dev == candidate.device) {
+                candidate.lastUse = ++useCounter;
+                status = named;
+                return candidate.handle;
+            }
+            candidate = {};
+            slot = &candidate;
+            break;
+        }
+        if (candidate.lastUse < slot->lastUse)
+            slot = &candidate;
+    }
+    auto handle = std::make_shared<HeldDirectory>();
+    handle->fd = openat(parent->fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle->fd < 0 || fstat(handle->fd, &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_dev != rootDevice)
+        return nullptr;
+    *slot = {key, handle, status.st_dev, status.st_ino, ++useCounter};
+    return handle;
+}
+
+DirectoryHandle HostDirectoryFileSystem::EnterResolved(const Resolved& found, struct stat& status)
+{
+    if (found.key == "/") {
+        if (fstat(rootHandle->fd, &status) != 0)
+            return nullptr;
+        return rootHandle;
+    }
+    if (!found.usable || found.link || !S_ISDIR(found.status.st_mode))
+        return nullptr;
+    return Enter(found.parent, found.key, found.name, found.status, status);
+}
+
 // The names of a host directory in byte order (empty when unreadable).
-const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std::string& directory,
+const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std::string& key,
+                                                                       const DirectoryHandle& directory,
                                                                        const struct stat* known)
 {
     struct stat st = {};
     if (known != nullptr)
         st = *known;
-    else if (stat(directory.c_str(), &st) != 0)
+    else if (fstat(directory->fd, &st) != 0)
         return unreadable;
     Listing* slot = &listings[0];
     for (Listing& listing : listings) {
-        if (listing.directory == directory) {
+        if (listing.directory == key) {
             slot = &listing;
             break;
         }
@@ -349,25 +479,33 @@ const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std
             slot = &listing;
     }
     slot->lastUse = ++useCounter;
-    if (slot->directory == directory && st.st_dev == slot->status.st_dev && st.st_ino == slot->status.st_ino &&
+    if (slot->directory == key && st.st_dev == slot->status.st_dev && st.st_ino == slot->status.st_ino &&
         st.st_mtim.tv_sec == slot->status.st_mtim.tv_sec && st.st_mtim.tv_nsec == slot->status.st_mtim.tv_nsec)
         return *slot;
-    slot->directory = directory;
+    slot->directory = key;
     slot->status = st;
     slot->names.clear();
-    if (DIR* listing = opendir(directory.c_str())) {
+    slot->readable = false;
+    const int fd = openat(directory->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (DIR* listing = fd >= 0 ? fdopendir(fd) : nullptr) {
+        slot->readable = true;
         while (const struct dirent* entry = readdir(listing)) {
             const std::string_view name = entry->d_name;
             if (name != "." && name != "..")
                 slot->names.emplace_back(name);
         }
         closedir(listing);
+    } else if (fd >= 0) {
+        close(fd);
     }
     std::sort(slot->names.begin(), slot->names.end());
     slot->upper.clear();
-    for (size_t i = 0; i < slot->names.size(); ++i)
+    for (size_t i = 0; i < slot->names.size(); ++i) {
         if (IsListableHostName(slot->names[i]))
             slot->upper.emplace_back(UpperName(slot->names[i]), i);
+        else
+            CountSkipped(st, slot->names[i]);
+    }
     std::sort(slot->upper.begin(), slot->upper.end());
     // Case twins (equal upper-case names, next to each other) are listed in
     // their host spelling, so that neither hides the other.
@@ -384,10 +522,11 @@ const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std
 // The host name a DOS name stands for in directory: the exact spelling
 // first, else the first name in byte order that matches without regard to
 // case. nullptr when none does. listing is the directory's, for its listed names.
-const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory, const std::string& name,
-                                                   const struct stat* known, const Listing*& listing)
+const std::string* HostDirectoryFileSystem::Lookup(const std::string& key, const DirectoryHandle& directory,
+                                                   const std::string& name, const struct stat* known,
+                                                   const Listing*& listing)
 {
-    listing = &Names(directory, known);
+    listing = &Names(key, directory, known);
     const std::vector<std::string>& names = listing->names;
     const auto exact = std::lower_bound(names.begin(), names.end(), name);
     if (exact != names.end() && *exact == name)
@@ -397,35 +536,35 @@ const std::string* HostDirectoryFileSystem::Lookup(const std::string& directory,
     // (A host that folds case itself finds a name the listing spells
     // otherwise: that spelling is then found below.)
     struct stat st = {};
-    if (lstat(Join(directory, name).c_str(), &st) == 0) {
+    if (fstatat(directory->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         Forget();
-        listing = &Names(directory);
+        listing = &Names(key, directory);
         const std::vector<std::string>& fresh = listing->names;
         const auto found = std::lower_bound(fresh.begin(), fresh.end(), name);
         if (found != fresh.end() && *found == name)
             return &*found;
     }
-    const std::pair<std::string, size_t> key{UpperName(name), 0};
-    const auto folded = std::lower_bound(listing->upper.begin(), listing->upper.end(), key);
-    if (folded == listing->upper.end() || folded->first != key.first)
+    const std::pair<std::string, size_t> folded{UpperName(name), 0};
+    const auto match = std::lower_bound(listing->upper.begin(), listing->upper.end(), folded);
+    if (match == listing->upper.end() || match->first != folded.first)
         return nullptr;
-    return &listing->names[folded->second];
+    return &listing->names[match->second];
 }
 
 // Whether the exact spelling of a name is worth trying on the host before
 // its directory's listing: unless the listing last read there spells it
 // otherwise. Only an order of trying: both ways follow the same rule, the
 // exact spelling first.
-bool HostDirectoryFileSystem::ExactFirst(const std::string& directory, const std::string& name) const
+bool HostDirectoryFileSystem::ExactFirst(const std::string& key, const std::string& name) const
 {
     for (const Listing& listing : listings) {
-        if (listing.directory != directory)
+        if (listing.directory != key)
             continue;
         if (std::binary_search(listing.names.begin(), listing.names.end(), name))
             return true;
-        const std::pair<std::string, size_t> key{UpperName(name), 0};
-        const auto folded = std::lower_bound(listing.upper.begin(), listing.upper.end(), key);
-        return folded == listing.upper.end() || folded->first != key.first;
+        const std::pair<std::string, size_t> folded{UpperName(name), 0};
+        const auto match = std::lower_bound(listing.upper.begin(), listing.upper.end(), folded);
+        return match == listing.upper.end() || match->first != folded.first;
     }
     return true;
 }
@@ -434,28 +573,37 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
                                           bool needListed)
 {
     Resolved result;
-    std::string directory = root;
+    DirectoryHandle directory = rootHandle;
+    std::string key = "/";
     struct stat directoryStatus = {};
     bool directoryKnown = false;   // directoryStatus is the directory's, just taken
+    if (path.empty()) {
+        result.parent = rootHandle;
+        result.parentKey = key;
+        result.key = key;
+        result.exists = true;
+        if (fstat(rootHandle->fd, &result.status) != 0)
+            return Failed(DosError::PathNotFound);
+        result.usable = true;
+        return result;
+    }
     for (size_t i = 0; i < path.size(); ++i) {
         const bool last = i + 1 == path.size();
         const DosError notFound = last ? DosError::FileNotFound : DosError::PathNotFound;
         if (!IsListableHostName(path[i]) || path[i] == "." || path[i] == "..")
             return Failed(notFound);
-        std::string entry;
+        std::string name;
         struct stat st = {};
-        bool looked = false;   // st is entry's, not following a link
+        bool looked = false;   // st is the entry's, not following a link
+        bool found = false;
         // The exact spelling wins when the host has it, so where it does the
         // listing need not be read nor checked.
-        if (!needListed && ExactFirst(directory, path[i])) {
-            entry = Join(directory, path[i]);
-            if (last && !statLast) {
-                result.parent = directory;
-                result.entry = entry;
-                result.exists = true;
+        if (!needListed && ExactFirst(key, path[i])) {
+            name = path[i];
+            found = true;
+            if (last && !statLast)
                 break;
-            }
-            looked = lstat(entry.c_str(), &st) == 0;
+            looked = fstatat(directory->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         }
         for (int attempt = 0; !looked && attempt < 2; ++attempt) {
             // A name the listing has but the host has not: the listing is
@@ -467,95 +615,122 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
                 Forget();
             }
             const Listing* listing = nullptr;
-            const std::string* found =
-                Lookup(directory, path[i], directoryKnown && attempt == 0 ? &directoryStatus : nullptr, listing);
-            if (found == nullptr) {
+            const std::string* match =
+                Lookup(key, directory, path[i], directoryKnown && attempt == 0 ? &directoryStatus : nullptr, listing);
+            if (match == nullptr) {
                 if (!last || !missingLastAllowed)
                     return Failed(notFound);
                 result.parent = directory;
-                result.entry = Join(directory, UpperName(path[i]));
-                result.listed.push_back(UpperName(path[i]));
+                result.parentKey = key;
+                result.name = UpperName(path[i]);
+                result.key = Join(key, result.name);
+                result.listed.push_back(result.name);
                 return result;
             }
             if (attempt == 1)
                 result.listed.pop_back();
-            result.listed.push_back(listing->listed[size_t(found - listing->names.data())]);
-            entry = Join(directory, *found);
+            result.listed.push_back(listing->listed[size_t(match - listing->names.data())]);
+            name = *match;
+            found = true;
             if (last && !statLast)
                 break;
-            looked = lstat(entry.c_str(), &st) == 0;
+            looked = fstatat(directory->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         }
-        if (last && !statLast) {
-            result.parent = directory;
-            result.entry = entry;
-            result.exists = true;
-            break;
-        }
-        // directory is a real path and the host name a plain name, so an
-        // entry that is no link is its own real path; only a link needs
-        // resolving.
-        std::string real;
-        bool usable = looked;
-        if (usable && S_ISLNK(st.st_mode)) {
-            real = RealPath(entry);
-            usable = !real.empty() && Inside(real) && stat(real.c_str(), &st) == 0;
-        } else if (usable) {
-            real = entry;
-        }
-        if (!usable)
-            real.clear();
+        const std::string entryKey = Join(key, name);
         if (!last) {
-            if (!usable || !S_ISDIR(st.st_mode) || st.st_dev != rootDevice)
+            // A link is never a directory of the walk.
+            if (!looked || !S_ISDIR(st.st_mode) || st.st_dev != rootDevice)
                 return Failed(DosError::PathNotFound);
-            directory = real;
-            directoryStatus = st;
+            DirectoryHandle child = Enter(directory, entryKey, name, st, directoryStatus);
+            if (child == nullptr)
+                return Failed(DosError::PathNotFound);
+            directory = std::move(child);
+            key = entryKey;
             directoryKnown = true;
             continue;
         }
         result.parent = directory;
-        result.entry = entry;
-        result.exists = true;
-        if (usable) {
-            result.real = real;
+        result.parentKey = key;
+        result.name = name;
+        result.key = entryKey;
+        result.exists = found;
+        if (!looked)
+            break;
+        if (S_ISLNK(st.st_mode)) {
+            // Followed only to a regular file below the root.
+            const int fd = OpenBeneath(rootHandle->fd, entryKey, O_PATH);
+            struct stat target = {};
+            if (fd >= 0 && fstat(fd, &target) == 0 && S_ISREG(target.st_mode)) {
+                result.usable = true;
+                result.link = true;
+                result.status = target;
+            }
+            if (fd >= 0)
+                close(fd);
+        } else {
+            result.usable = true;
             result.status = st;
         }
     }
-    if (path.empty()) {
-        result.parent = root;
-        result.entry = root;
-        result.real = root;
+    if (!statLast && !result.exists) {
+        // The loop stopped at the last component before looking it up.
+        result.parent = directory;
+        result.parentKey = key;
+        result.name = path.back();
+        result.key = Join(key, result.name);
         result.exists = true;
-        if (stat(root.c_str(), &result.status) != 0)
-            return Failed(DosError::PathNotFound);
+        // ListedPath is never asked without statLast.
     }
     return result;
 }
 
-uint8_t HostDirectoryFileSystem::FileAttributes(const std::string& real, const struct stat& st) const
+uint8_t HostDirectoryFileSystem::FileAttributes(const std::string& key, const struct stat& st) const
 {
-    const auto kept = keptAttributes.find(real);
+    const auto kept = keptAttributes.find(key);
     uint8_t attributes = 0;
     if (S_ISDIR(st.st_mode))
-        attributes = Attr::Directory | (kept != keptAttributes.end() ? kept->second : 0);
+        attributes = Attr::Directory | (kept != keptAttributes.end() ? kept->second.bits : 0);
     else
-        attributes = kept != keptAttributes.end() ? kept->second : Attr::Archive;
-    if ((st.st_mode & S_IWUSR) == 0)
+        attributes = kept != keptAttributes.end() ? kept->second.bits : Attr::Archive;
+    const bool readOnly = kept != keptAttributes.end() && kept->second.readOnlyKept ? kept->second.readOnly
+                                                                                    : (st.st_mode & S_IWUSR) == 0;
+    if (readOnly)
         attributes |= Attr::ReadOnly;
     return attributes;
 }
 
-// Opens a host path that must be a regular file. O_NONBLOCK keeps a pipe
-// swapped in meanwhile from blocking the open; fstat then refuses it.
-OpenFileResult HostDirectoryFileSystem::OpenReal(const std::string& path, OpenMode mode, int extraFlags,
-                                                 mode_t createMode)
+// Opens a resolved entry that must be a regular file, relative to its
+// directory's handle. O_NONBLOCK keeps a pipe swapped in meanwhile from
+// blocking the open; fstat then refuses it. A file whose read-only
+// attribute the run has cleared, but whose host permissions still refuse
+// writing, is made writable for the one open call and set back at once.
+OpenFileResult HostDirectoryFileSystem::OpenEntry(const Resolved& found, OpenMode mode, int extraFlags)
 {
-    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | extraFlags;
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | extraFlags;
     const bool wantsWrite = mode != OpenMode::Read;
     if (wantsWrite && !writeProtected)
         flags |= mode == OpenMode::Write ? O_WRONLY : O_RDWR;
     else
         flags |= O_RDONLY;
-    const int fd = open(path.c_str(), flags, createMode);
+    int fd = found.link ? OpenBeneath(rootHandle->fd, found.key, flags)
+                        : openat(found.parent->fd, found.name.c_str(), flags | O_NOFOLLOW);
+    if (fd < 0 && errno == EACCES && wantsWrite && !writeProtected && !found.link) {
+        const int readable = openat(found.parent->fd, found.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st = {};
+        if (readable >= 0 && fstat(readable, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+            (st.st_mode & S_IWUSR) == 0 && fchmod(readable, (st.st_mode & 07777) | S_IWUSR) == 0) {
+            const std::string self = "/proc/self/fd/" + std::to_string(readable);
+            // The descriptor's own link names that very file: no name is looked up again.
+            fd = open(self.c_str(), flags & ~(O_CREAT | O_EXCL));
+            const int failure = errno;
+            (void)fchmod(readable, st.st_mode & 07777);
+            errno = failure;
+        }
+        if (readable >= 0)
+            close(readable);
+        if (fd < 0)
+            errno = EACCES;
+    }
     if (fd < 0) {
         if (errno == EEXIST)
             return {(extraFlags & O_EXCL) != 0 ? DosError::FileExists : DosError::AccessDenied, nullptr};
@@ -568,50 +743,39 @@ OpenFileResult HostDirectoryFileSystem::OpenReal(const std::string& path, OpenMo
         close(fd);
         return {DosError::AccessDenied, nullptr};
     }
-    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);   // of the flags F_SETFL takes, only O_NONBLOCK was set
+    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK & (O_APPEND | O_ASYNC | O_DIRECT | O_NOATIME));
     const bool canRead = mode != OpenMode::Write;
     return {DosError::None, std::make_unique<HostFile>(fd, canRead, wantsWrite, writeProtected)};
-}
-
-// Opens a listed entry for reading in one host call where that gives the
-// same answer as looking it up first: a regular file that is no link.
-// Anything else (a link, a vanished name, a pipe, an error) has error set
-// and no file, and is asked again the long way.
-OpenFileResult HostDirectoryFileSystem::OpenListedForReading(const std::string& entry)
-{
-    const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY;
-    const int fd = open(entry.c_str(), flags);
-    if (fd < 0)
-        return {DosError::FileNotFound, nullptr};
-    struct stat st = {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return {DosError::FileNotFound, nullptr};
-    }
-    // O_NONBLOCK has no effect on reading a regular file, so it can stay.
-    return {DosError::None, std::make_unique<HostFile>(fd, true, false, writeProtected)};
 }
 
 OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMode mode)
 {
     if (mode == OpenMode::Read && !path.empty()) {
+        // One host call where that gives the same answer as looking the
+        // entry up first: a regular file that is no link.
         const Resolved listed = Resolve(path, false, false);
         if (listed.error != DosError::None)
             return {listed.error, nullptr};
-        OpenFileResult opened = OpenListedForReading(listed.entry);
-        if (opened.error == DosError::None)
-            return opened;
+        const int fd = openat(listed.parent->fd, listed.name.c_str(),
+                              O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY);
+        if (fd >= 0) {
+            struct stat st = {};
+            // O_NONBLOCK has no effect on reading a regular file, so it can stay.
+            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+                return {DosError::None, std::make_unique<HostFile>(fd, true, false, writeProtected)};
+            close(fd);
+        }
     }
     const Resolved found = Resolve(path, false);
     if (found.error != DosError::None)
         return {found.error, nullptr};
-    if (found.real.empty())
+    if (!found.usable)
         return {DosError::FileNotFound, nullptr};
     if (!S_ISREG(found.status.st_mode))
         return {DosError::AccessDenied, nullptr};
-    if (mode != OpenMode::Read && (FileAttributes(found.real, found.status) & Attr::ReadOnly) != 0)
+    if (mode != OpenMode::Read && (FileAttributes(found.key, found.status) & Attr::ReadOnly) != 0)
         return {DosError::AccessDenied, nullptr};
-    return OpenReal(found.real, mode, 0, 0);
+    return OpenEntry(found, mode, 0);
 }
 
 OpenFileResult HostDirectoryFileSystem::Create(const PathComponents& path, uint8_t attributes, bool exclusive)
@@ -626,20 +790,25 @@ OpenFileResult HostDirectoryFileSystem::Create(const PathComponents& path, uint8
     if (found.exists) {
         if (exclusive)
             return {DosError::FileExists, nullptr};
-        if (found.real.empty() || !S_ISREG(found.status.st_mode) ||
-            (FileAttributes(found.real, found.status) & Attr::ReadOnly) != 0)
+        if (!found.usable || !S_ISREG(found.status.st_mode) ||
+            (FileAttributes(found.key, found.status) & Attr::ReadOnly) != 0)
             return {DosError::AccessDenied, nullptr};
-        OpenFileResult opened = OpenReal(found.real, OpenMode::ReadWrite, O_TRUNC, 0);
+        OpenFileResult opened = OpenEntry(found, OpenMode::ReadWrite, O_TRUNC);
         if (opened.error == DosError::None)
-            keptAttributes[found.real] = uint8_t((attributes & KeptBits) | Attr::Archive);
+            keptAttributes[found.key] = {uint8_t((attributes & KeptBits) | Attr::Archive), false, false};
         return opened;
     }
     const mode_t createMode = (attributes & Attr::ReadOnly) != 0 ? 0444 : 0666;
-    OpenFileResult created = OpenReal(found.entry, OpenMode::ReadWrite, O_CREAT | O_EXCL, createMode);
+    const int fd = openat(found.parent->fd, found.name.c_str(),
+                          O_CREAT | O_EXCL | O_NOFOLLOW | O_RDWR | O_CLOEXEC | O_NOCTTY, createMode);
     Forget();
-    if (created.error == DosError::None)
-        keptAttributes[found.entry] = uint8_t((attributes & KeptBits) | Attr::Archive);
-    return created;
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return {DosError::FileExists, nullptr};
+        return {DosErrorFromErrno(errno, HostIo::Lookup), nullptr};
+    }
+    keptAttributes[found.key] = {uint8_t((attributes & KeptBits) | Attr::Archive), false, false};
+    return {DosError::None, std::make_unique<HostFile>(fd, true, true, writeProtected)};
 }
 
 DosError HostDirectoryFileSystem::Delete(const PathComponents& path)
@@ -649,35 +818,36 @@ DosError HostDirectoryFileSystem::Delete(const PathComponents& path)
     const Resolved found = Resolve(path, false);
     if (found.error != DosError::None)
         return found.error;
-    if (found.real.empty())
+    if (!found.usable)
         return DosError::FileNotFound;
-    if (!S_ISREG(found.status.st_mode) || (FileAttributes(found.real, found.status) & Attr::ReadOnly) != 0)
+    if (!S_ISREG(found.status.st_mode) || (FileAttributes(found.key, found.status) & Attr::ReadOnly) != 0)
         return DosError::AccessDenied;
     if (writeProtected)
         return DosError::WriteProtected;
     Forget();
-    if (unlink(found.entry.c_str()) != 0)
+    if (unlinkat(found.parent->fd, found.name.c_str(), 0) != 0)
         return DosErrorFromErrno(errno, HostIo::Write);
-    if (found.entry == found.real)
-        keptAttributes.erase(found.real);
+    keptAttributes.erase(found.key);
     return DosError::None;
 }
 
 // Moves an entry without ever replacing one: renameat2 with
 // RENAME_NOREPLACE, or link and unlink where the file system lacks it.
-DosError RenameNoReplace(const std::string& from, const std::string& to, bool isDirectory)
+DosError RenameNoReplace(const Resolved& from, const Resolved& to, bool isDirectory)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    const int fromFd = from.parent->fd;
+    const int toFd = to.parent->fd;
+    if (renameat2(fromFd, from.name.c_str(), toFd, to.name.c_str(), RENAME_NOREPLACE) == 0)
         return DosError::None;
     if (errno == EEXIST)
         return DosError::AccessDenied;
     if ((errno != EINVAL && errno != ENOSYS) || isDirectory)
         return DosErrorFromErrno(errno, HostIo::Write);
-    if (link(from.c_str(), to.c_str()) != 0)
+    if (linkat(fromFd, from.name.c_str(), toFd, to.name.c_str(), 0) != 0)
         return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno, HostIo::Write);
-    if (unlink(from.c_str()) != 0) {
+    if (unlinkat(fromFd, from.name.c_str(), 0) != 0) {
         const int failure = errno;
-        unlink(to.c_str());
+        unlinkat(toFd, to.name.c_str(), 0);
         return DosErrorFromErrno(failure, HostIo::Write);
     }
     return DosError::None;
@@ -690,7 +860,7 @@ DosError HostDirectoryFileSystem::Rename(const PathComponents& from, const PathC
     const Resolved source = Resolve(from, false);
     if (source.error != DosError::None)
         return source.error;
-    if (source.real.empty())
+    if (!source.usable)
         return DosError::FileNotFound;
     const bool isDirectory = S_ISDIR(source.status.st_mode);
     if (!isDirectory && !S_ISREG(source.status.st_mode))
@@ -703,14 +873,16 @@ DosError HostDirectoryFileSystem::Rename(const PathComponents& from, const PathC
     if (writeProtected)
         return DosError::WriteProtected;
     Forget();
-    const DosError moved = RenameNoReplace(source.entry, target.entry, isDirectory);
+    const DosError moved = RenameNoReplace(source, target, isDirectory);
     if (moved != DosError::None)
         return moved;
-    const auto kept = keptAttributes.find(source.entry);
+    if (isDirectory)
+        ForgetHandles();   // the keys below it have changed
+    const auto kept = keptAttributes.find(source.key);
     if (kept != keptAttributes.end()) {
-        const uint8_t bits = kept->second;
+        const Kept bits = kept->second;
         keptAttributes.erase(kept);
-        keptAttributes[target.entry] = bits;
+        keptAttributes[target.key] = bits;
     }
     return DosError::None;
 }
@@ -729,22 +901,33 @@ DosError HostDirectoryFileSystem::Replace(const PathComponents& from, const Path
     const Resolved target = Resolve(to, false);
     if (target.error != DosError::None)
         return target.error;
-    if (source.real.empty() || target.real.empty())
+    if (!source.usable || !target.usable)
         return DosError::FileNotFound;
-    if (!S_ISREG(source.status.st_mode) || !S_ISREG(target.status.st_mode) || source.entry != source.real ||
-        target.entry != target.real || source.real == target.real ||
-        (FileAttributes(target.real, target.status) & Attr::ReadOnly) != 0)
+    if (!S_ISREG(source.status.st_mode) || !S_ISREG(target.status.st_mode) || source.link || target.link ||
+        (source.status.st_ino == target.status.st_ino && source.status.st_dev == target.status.st_dev) ||
+        (FileAttributes(target.key, target.status) & Attr::ReadOnly) != 0)
         return DosError::AccessDenied;
     if (writeProtected)
         return DosError::WriteProtected;
     Forget();
-    if (chmod(source.real.c_str(), target.status.st_mode & 07777) != 0)
+    // The new file's bits are set through a handle on it, never by name.
+    const int fd = openat(source.parent->fd, source.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st = {};
+    if (fd < 0)
         return DosErrorFromErrno(errno, HostIo::Write);
-    if (lchown(source.real.c_str(), target.status.st_uid, target.status.st_gid) != 0 && errno != EPERM)
+    DosError result = DosError::None;
+    if (fstat(fd, &st) != 0 || st.st_ino != source.status.st_ino || !S_ISREG(st.st_mode))
+        result = DosError::AccessDenied;
+    else if (fchmod(fd, target.status.st_mode & 07777) != 0)
+        result = DosErrorFromErrno(errno, HostIo::Write);
+    else if (fchown(fd, target.status.st_uid, target.status.st_gid) != 0 && errno != EPERM)
+        result = DosErrorFromErrno(errno, HostIo::Write);
+    close(fd);
+    if (result != DosError::None)
+        return result;
+    if (renameat(source.parent->fd, source.name.c_str(), target.parent->fd, target.name.c_str()) != 0)
         return DosErrorFromErrno(errno, HostIo::Write);
-    if (rename(source.real.c_str(), target.real.c_str()) != 0)
-        return DosErrorFromErrno(errno, HostIo::Write);
-    keptAttributes.erase(source.real);
+    keptAttributes.erase(source.key);
     return DosError::None;
 }
 
@@ -753,33 +936,33 @@ AttributeResult HostDirectoryFileSystem::GetAttributes(const PathComponents& pat
     const Resolved found = Resolve(path, false);
     if (found.error != DosError::None)
         return {found.error, 0};
-    if (found.real.empty())
+    if (!found.usable)
         return {DosError::FileNotFound, 0};
     const bool listable = S_ISREG(found.status.st_mode) ||
                           (S_ISDIR(found.status.st_mode) && found.status.st_dev == rootDevice);
     if (!listable)
         return {DosError::FileNotFound, 0};
-    return {DosError::None, FileAttributes(found.real, found.status)};
+    return {DosError::None, FileAttributes(found.key, found.status)};
 }
 
+// Kept for the run only: the host permissions stay as they are, so a run
+// that is killed leaves every file as it found it.
 DosError HostDirectoryFileSystem::SetAttributes(const PathComponents& path, uint8_t attributes)
 {
     if ((attributes & (Attr::Volume | Attr::Directory)) != 0 || path.empty())
         return DosError::AccessDenied;
-    const AttributeResult now = GetAttributes(path);
-    if (now.error != DosError::None)
-        return now.error;
+    const Resolved found = Resolve(path, false);
+    if (found.error != DosError::None)
+        return found.error;
+    const bool listable = found.usable && (S_ISREG(found.status.st_mode) ||
+                                           (S_ISDIR(found.status.st_mode) && found.status.st_dev == rootDevice));
+    if (!listable)
+        return DosError::FileNotFound;
     if (writeProtected)
         return DosError::WriteProtected;
-    const Resolved found = Resolve(path, false);
     const bool readOnly = (attributes & Attr::ReadOnly) != 0;
-    if (readOnly != ((now.attributes & Attr::ReadOnly) != 0)) {
-        const mode_t mode = found.status.st_mode & 07777;
-        const mode_t changed = readOnly ? mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
-        if (chmod(found.real.c_str(), changed) != 0)
-            return DosErrorFromErrno(errno, HostIo::Write);
-    }
-    keptAttributes[found.real] = uint8_t(attributes & KeptBits);
+    const bool hostReadOnly = (found.status.st_mode & S_IWUSR) == 0;
+    keptAttributes[found.key] = {uint8_t(attributes & KeptBits), readOnly != hostReadOnly, readOnly};
     return DosError::None;
 }
 
@@ -794,53 +977,55 @@ DosError HostDirectoryFileSystem::ListMatching(const PathComponents& directory, 
     return ListEntries(directory, withDots, &pattern, out);
 }
 
-// pattern nullptr: every entry.
+// pattern nullptr: every entry. A directory that cannot be read is
+// AccessDenied, never an empty one.
 DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, bool withDots,
                                               const std::string_view* pattern, std::vector<DriveEntry>& out)
 {
     out.clear();
     const Resolved found = Resolve(directory, false);
-    if (found.error != DosError::None || found.real.empty() || !S_ISDIR(found.status.st_mode))
+    if (found.error != DosError::None || !found.usable || !S_ISDIR(found.status.st_mode))
         return DosError::PathNotFound;
+    struct stat directoryStatus = {};
+    const DirectoryHandle handle = EnterResolved(found, directoryStatus);
+    if (handle == nullptr)
+        return DosError::PathNotFound;
+    const Listing& listing = Names(found.key, handle, &directoryStatus);
+    if (!listing.readable)
+        return DosError::AccessDenied;
     if (withDots) {
-        const PackedTime packed = PackHostTime(found.status.st_mtim.tv_sec);
+        const PackedTime packed = PackHostTime(directoryStatus.st_mtim.tv_sec);
         out.push_back({".", Attr::Directory, packed.time, packed.date, 0});
         out.push_back({"..", Attr::Directory, packed.time, packed.date, 0});
     }
-    const Listing& listing = Names(found.real, &found.status);
-    // From the second entry on, looked up relative to the directory: the
-    // host then walks one name instead of the whole path.
-    int directoryFd = -1;
-    size_t lookups = 0;
     for (size_t i = 0; i < listing.names.size(); ++i) {
         const std::string& name = listing.names[i];
         const std::string& shown = listing.listed[i];
         if (shown.empty())
-            continue;   // not listable
+            continue;   // not listable (counted when read)
         if (pattern != nullptr && !DosNameMatches(*pattern, shown))
             continue;
-        const std::string entry = Join(found.real, name);
         struct stat st = {};
-        if (++lookups == 2)
-            directoryFd = open(found.real.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int looked = directoryFd >= 0 ? fstatat(directoryFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW)
-                                            : lstat(entry.c_str(), &st);
-        if (looked != 0)
+        if (fstatat(handle->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        std::string real = entry;
+        const std::string entryKey = Join(found.key, name);
         if (S_ISLNK(st.st_mode)) {
-            real = RealPath(entry);
-            if (real.empty() || !Inside(real) || stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            const int fd = OpenBeneath(rootHandle->fd, entryKey, O_PATH);
+            const bool file = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+            if (fd >= 0)
+                close(fd);
+            if (!file) {
+                CountSkipped(directoryStatus, name);
                 continue;
-        }
-        if (S_ISDIR(st.st_mode) ? st.st_dev != rootDevice : !S_ISREG(st.st_mode))
+            }
+        } else if (S_ISDIR(st.st_mode) ? st.st_dev != rootDevice : !S_ISREG(st.st_mode)) {
+            CountSkipped(directoryStatus, name);
             continue;
+        }
         const PackedTime packed = PackHostTime(st.st_mtim.tv_sec);
         const uint32_t size = S_ISDIR(st.st_mode) ? 0 : uint32_t(std::min<off_t>(st.st_size, off_t(UINT32_MAX)));
-        out.push_back({shown, FileAttributes(real, st), packed.time, packed.date, size});
+        out.push_back({shown, FileAttributes(entryKey, st), packed.time, packed.date, size});
     }
-    if (directoryFd >= 0)
-        close(directoryFd);
     return DosError::None;
 }
 
@@ -852,6 +1037,25 @@ DosError HostDirectoryFileSystem::ListedPath(const PathComponents& path, PathCom
     if (found.error != DosError::None)
         return found.error;
     out = found.listed;
+    return DosError::None;
+}
+
+// Answered from the drive's flag, the file system's and the directory's
+// permission for this process; nothing is created.
+DosError HostDirectoryFileSystem::CheckWritable(const PathComponents& directory)
+{
+    const Resolved found = Resolve(directory, false);
+    struct stat status = {};
+    const DirectoryHandle handle = found.error == DosError::None ? EnterResolved(found, status) : nullptr;
+    if (handle == nullptr)
+        return DosError::PathNotFound;
+    if (writeProtected)
+        return DosError::WriteProtected;
+    struct statvfs volume = {};
+    if (fstatvfs(handle->fd, &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+        return DosError::WriteProtected;
+    if (faccessat(handle->fd, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return errno == EROFS ? DosError::WriteProtected : DosError::AccessDenied;
     return DosError::None;
 }
 
@@ -935,9 +1139,12 @@ std::unique_ptr<HostDirectoryDrive> MakeHostDirectoryFileSystem(const std::strin
 {
     const std::string real = RealPath(directory);
     struct stat st = {};
-    if (real.empty() || stat(real.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    auto handle = std::make_shared<HeldDirectory>();
+    if (!real.empty())
+        handle->fd = open(real.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (handle->fd < 0 || fstat(handle->fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
         error = "not a directory: " + directory;
         return nullptr;
     }
-    return std::make_unique<HostDirectoryFileSystem>(real, st.st_dev, writeProtected);
+    return std::make_unique<HostDirectoryFileSystem>(real, st.st_dev, writeProtected, std::move(handle));
 }

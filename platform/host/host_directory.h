@@ -10,14 +10,22 @@
 // shows them in code page 437).
 //
 // Safety: every path stays inside the root: ".." is resolved before the
-// host sees the path and never climbs above the root; a symbolic link is
-// followed only when its target lies inside the root; only regular files
-// are files (pipes, devices and sockets are never listed nor opened); a
-// link to a directory, and a directory on another file system than the
-// root's, are not listed, so a walk never loops nor leaves the drive.
+// host sees the path and never climbs above the root; each directory on a
+// path is entered through the handle of the one above it, without following
+// a link and only on the root's file system, and every lookup, open,
+// listing, rename and removal goes through the handle of its directory, so
+// a directory swapped for a link while the program works cannot lead it
+// outside. A link to a file is followed only while it stays below the root
+// (the kernel checks that as it walks). Only regular files are files
+// (pipes, devices and sockets are never listed nor opened); a link to a
+// directory, and a directory on another file system than the root's, are
+// not listed, so a walk never loops nor leaves the drive. A directory that
+// cannot be read is an error, not an empty listing.
 //
-// Attributes: read-only from the host permissions (no owner write bit);
-// hidden, system and archive are kept in memory for the run (files start
+// Attributes: read-only from the host permissions (no owner write bit),
+// unless the run set it otherwise; that, and hidden, system and archive,
+// are kept in memory for the run, and the host permissions are never
+// changed, so a killed run leaves them as they were (files start
 // with archive set).
 #pragma once
 
@@ -33,6 +41,10 @@ class HostDirectoryDrive : public DriveFileSystem {
 public:
     virtual DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
                                   std::vector<DriveEntry>& out) = 0;
+    // How many host entries listings could not show (names that are no DOS
+    // names, devices and pipes, links leading out of the drive, directories
+    // on another file system), each counted once.
+    [[nodiscard]] virtual uint64_t SkippedEntries() const = 0;
     // The host path a DOS path names (the entry itself, a link not
     // followed; a missing last name in upper case); empty when a directory
     // on the way is missing.

@@ -299,6 +299,7 @@ public:
     DosError Replace(const char* newPath, const char* path) override;
     AttributeResult GetAttributes(const char* path) override;
     DosError SetAttributes(const char* path, uint8_t attributes) override;
+    DosError CheckWritable(const char* path) override;
     FileTimeResult GetFileTime(FileHandle handle) override;
     DosError SetFileTime(FileHandle handle, uint16_t time, uint16_t date) override;
     DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state) override;
@@ -321,6 +322,8 @@ public:
     uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
                      uint8_t count, std::span<uint8_t> buffer) override;
     DriveParameters BiosDiskParameters(uint8_t biosDrive) override;
+    uint8_t DriveBiosDisk(uint8_t drive) override;
+    uint8_t BiosDiskWriteCheck(uint8_t biosDrive) override;
 
     uint16_t MemorySizeKb() override;
     uint32_t ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> out) override;
@@ -484,6 +487,12 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
             return false;
         }
     }
+    // Hard-disk images are the BIOS disks 80h, 81h, ... in letter order, so
+    // that each letter's records are read and written on its own image.
+    uint8_t nextHardDisk = 0x80;
+    for (Drive& drive : drives)
+        if (drive.disk != nullptr && !drive.disk->diskette)
+            drive.disk->biosDrive = nextHardDisk++;
     currentDrive = UpperAscii(options.currentDrive);
 
     memory.assign(LowMemoryBytes, 0);
@@ -772,6 +781,25 @@ DosError HostBackend::SetAttributes(const char* text, uint8_t attributes)
     return files != nullptr ? files->SetAttributes(path.components, attributes) : error;
 }
 
+DosError HostBackend::CheckWritable(const char* text)
+{
+    const DosPath path = ParseDosPath(text, currentDrive, false);
+    DosError error = DosError::None;
+    if (path.error != DosError::None)
+        return path.error;
+    const Drive& drive = drives[size_t(path.letter - 'A')];
+    if (!drive.Mapped())
+        return DosError::InvalidDrive;
+    if (drive.readOnly)
+        return DosError::WriteProtected;
+    // Files on the image are written to the image.
+    if (drive.files == nullptr || drive.filesFromImage)
+        return drive.disk != nullptr && drive.disk->writeProtected ? DosError::WriteProtected : DosError::None;
+    const PathComponents directory(path.components.begin(), path.components.end() - (path.components.empty() ? 0 : 1));
+    error = drive.files->CheckWritable(directory);
+    return error;
+}
+
 FileTimeResult HostBackend::GetFileTime(FileHandle handle)
 {
     DriveFile* file = FileOf(handle);
@@ -946,8 +974,18 @@ WordResult HostBackend::IoctlIsRemote(uint8_t drive)
 
 void HostBackend::Exit(uint8_t code)
 {
+    // A --screen file that could not be written fails the run.
+    if (!HostConsoleEnd())
+        code = 2;
     FindingsLogFinish(code);
-    HostConsoleEnd();
+    // What the drives could not show is said once, at the end.
+    uint64_t skipped = 0;
+    for (const Drive& drive : drives)
+        if (drive.directory != nullptr)
+            skipped += drive.directory->SkippedEntries();
+    if (skipped != 0)
+        fprintf(stderr, "tlvscan: %llu host %s skipped (not DOS names, devices, pipes, links out of the drive)\n",
+                static_cast<unsigned long long>(skipped), skipped == 1 ? "entry" : "entries");
     handles.clear();
     (void)CommitImages();
     for (Drive& drive : drives)
@@ -1022,6 +1060,22 @@ DriveParameters HostBackend::BiosDiskParameters(uint8_t biosDrive)
     return HostDiskParameters(*disk, sameKind);
 }
 
+uint8_t HostBackend::DriveBiosDisk(uint8_t drive)
+{
+    if (drive >= drives.size() || drives[drive].disk == nullptr)
+        return NoBiosDisk;
+    return drives[drive].disk->biosDrive;
+}
+
+uint8_t HostBackend::BiosDiskWriteCheck(uint8_t biosDrive)
+{
+    uint8_t sameKind = 0;
+    const HostDisk* disk = DiskByBios(biosDrive, sameKind);
+    if (disk == nullptr)
+        return BiosStatus::Timeout;
+    return disk->writeProtected ? BiosStatus::WriteProtected : BiosStatus::Ok;
+}
+
 // ---- Disk images ----
 
 bool HostBackend::InsertImage(Drive& drive, char letter, const std::string& image, std::string& error)
@@ -1029,6 +1083,8 @@ bool HostBackend::InsertImage(Drive& drive, char letter, const std::string& imag
     std::unique_ptr<HostDisk> disk = OpenHostDisk(image, letter, drive.readOnly, error);
     if (disk == nullptr)
         return false;
+    if (drive.disk != nullptr && !disk->diskette)
+        disk->biosDrive = drive.disk->biosDrive;   // the next image of a letter is its BIOS disk
     drive.disk = std::move(disk);
     drive.imagePath = image;
     drive.usedSinceInserted = false;

@@ -48,6 +48,7 @@ bool ParseNumber(std::string_view text, int base, long minimum, long maximum, lo
     return *end == '\0' && buffer[0] != '-' && buffer[0] != '+' && out >= minimum && out <= maximum;
 }
 
+// A calendar date: digits only in every field, and a day the month has.
 bool ParseDate(std::string_view text, LocalDateTime& out)
 {
     long year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -56,8 +57,17 @@ bool ParseDate(std::string_view text, LocalDateTime& out)
         return false;
     if (text[4] != '-' || text[7] != '-' || (hasTime && (text[10] != 'T' || text[13] != ':' || text[16] != ':')))
         return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool separator = i == 4 || i == 7 || i == 10 || i == 13 || i == 16;
+        if (!separator && (text[i] < '0' || text[i] > '9'))
+            return false;
+    }
     if (!ParseNumber(text.substr(0, 4), 10, 1980, 2099, year) || !ParseNumber(text.substr(5, 2), 10, 1, 12, month) ||
         !ParseNumber(text.substr(8, 2), 10, 1, 31, day))
+        return false;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    static constexpr long MonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (day > MonthDays[month - 1] || (month == 2 && day == 29 && !leap))
         return false;
     if (hasTime && (!ParseNumber(text.substr(11, 2), 10, 0, 23, hour) ||
                     !ParseNumber(text.substr(14, 2), 10, 0, 59, minute) ||

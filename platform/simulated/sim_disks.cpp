@@ -161,3 +161,24 @@ DriveParameters SimMachine::BiosDiskParameters(uint8_t biosDrive)
                              (disk->sectorsPerTrack & 0x3F));
     return parameters;
 }
+
+// A drive without a BIOS disk of its own is taken as DOS numbers them:
+// A: and B: the diskettes, every other letter the first hard disk.
+uint8_t SimMachine::DriveBiosDisk(uint8_t drive)
+{
+    if (drive >= 26)
+        return NoBiosDisk;
+    if (drives[drive].biosDrive >= 0)
+        return uint8_t(drives[drive].biosDrive);
+    return drive == 0 ? 0x00 : drive == 1 ? 0x01 : 0x80;
+}
+
+uint8_t SimMachine::BiosDiskWriteCheck(uint8_t biosDrive)
+{
+    const SimBiosDisk* disk = BiosDiskFor(biosDrive);
+    if (disk == nullptr || !disk->present)
+        return BiosStatus::Timeout;
+    if (disk->failStatus != 0 && disk->failCount != 0)
+        return disk->failStatus;
+    return disk->writeProtected ? BiosStatus::WriteProtected : BiosStatus::Ok;
+}

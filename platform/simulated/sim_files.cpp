@@ -467,6 +467,19 @@ DosError SimMachine::SetAttributes(const char* path, uint8_t attributes)
     return DosError::None;
 }
 
+// A file could be made in the path's directory unless the drive is
+// write-protected; a Create fault on the path answers as the creation would.
+DosError SimMachine::CheckWritable(const char* path)
+{
+    PathCheck check = CheckPath(*this, path, SimOperation::Create);
+    if (check.error != DosError::None)
+        return check.error;
+    SimDrive& drive = drives[check.drive];
+    if (!ParentExists(drive, check.key))
+        return DosError::PathNotFound;
+    return drive.readOnly ? DosError::WriteProtected : DosError::None;
+}
+
 FileTimeResult SimMachine::GetFileTime(FileHandle handle)
 {
     auto open = openFiles.find(handle.value);

@@ -216,6 +216,7 @@ struct SimMachine : PlatformBackend {
     DosError Replace(const char* newPath, const char* path) override;
     AttributeResult GetAttributes(const char* path) override;
     DosError SetAttributes(const char* path, uint8_t attributes) override;
+    DosError CheckWritable(const char* path) override;
     FileTimeResult GetFileTime(FileHandle handle) override;
     DosError SetFileTime(FileHandle handle, uint16_t time, uint16_t date) override;
     DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state) override;
@@ -238,6 +239,8 @@ struct SimMachine : PlatformBackend {
     uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
                      uint8_t count, std::span<uint8_t> buffer) override;
     DriveParameters BiosDiskParameters(uint8_t biosDrive) override;
+    uint8_t DriveBiosDisk(uint8_t drive) override;
+    uint8_t BiosDiskWriteCheck(uint8_t biosDrive) override;
 
     uint16_t MemorySizeKb() override;
     uint32_t ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> out) override;

@@ -272,7 +272,8 @@ TEST_F(SavedRecord, PlaceNamedInTheVirusCode)
         infected[c.clAt] = c.cl;
         infected[c.headAt] = c.head;
         PutSector(disk, 0, 0, 1, infected);
-        const Sector clean = MakeDisketteBoot(Diskette720, 0x33);
+        // A partition record replaces a partition record only.
+        const Sector clean = c.hardDisk ? MakePartitionRecord(0x33) : MakeDisketteBoot(Diskette720, 0x33);
         // Another valid record wherever a probe would look, so a wrong one shows.
         for (const uint8_t sector : {3, 5, 9})
             PutSector(disk, 1, 0, sector, MakeDisketteBoot(Diskette720, 0x44));

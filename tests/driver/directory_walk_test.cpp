@@ -15,6 +15,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -154,14 +155,24 @@ TEST_F(Walk, EscBetweenFilesAbortsTheTarget)
     EXPECT_THAT(ScreenText(sim), HasSubstr("Directory C: is clean"));
 }
 
-TEST_F(Walk, UnlistableDirectoryYieldsNothing)
+// A directory that cannot be listed is uncertain, never clean; the walk
+// goes on with the others.
+TEST_F(Walk, UnlistableDirectoryIsUncertain)
 {
-    AddFile(sim, "C:\\BAD\\A.COM", Bytes(0xC3));
-    AddFile(sim, "C:\\GOOD\\B.COM", Bytes(0xC3));
-    sim.faults.push_back({"C:\\BAD\\*.*", SimOperation::Find, DosError::PathNotFound, -1});
-    sim.faults.push_back({"C:\\BAD\\*.COM", SimOperation::Find, DosError::PathNotFound, -1});
-    ScanTree("C:\\");
-    EXPECT_THAT(Scanned(), ElementsAre("C:\\GOOD\\B.COM"));
+    for (const DosError error : {DosError::PathNotFound, DosError::AccessDenied}) {
+        SCOPED_TRACE(int(error));
+        ResetLogBook();
+        scanCounters = {};
+        AddFile(sim, "C:\\BAD\\A.COM", Bytes(0xC3));
+        AddFile(sim, "C:\\GOOD\\B.COM", Bytes(0xC3));
+        sim.faults = {{"C:\\BAD\\*.*", SimOperation::Find, error, -1},
+                      {"C:\\BAD\\*.COM", SimOperation::Find, error, -1}};
+        ScanTree("C:\\");
+        EXPECT_THAT(Scanned(), ElementsAre("C:\\BAD\n   could not be checked for infection", "C:\\GOOD\\B.COM"));
+        EXPECT_EQ(scanCounters.filesUncertain, 1);
+        EXPECT_THAT(ScreenText(sim), HasSubstr("C:\\BAD is uncertain"));
+        EXPECT_THAT(ScreenText(sim), Not(HasSubstr("C:\\BAD is clean")));
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -229,14 +231,74 @@ TEST(HostAttributes, ReadOnlyComesFromHostPermissions)
     EXPECT_EQ(DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite).error, DosError::AccessDenied);
     EXPECT_EQ(DosDelete("C:\\LOCKED.COM"), DosError::AccessDenied);
     EXPECT_EQ(DosCreate("C:\\LOCKED.COM").error, DosError::AccessDenied);
+    // Clearing the attribute lets the run write the file, while the host
+    // permissions never change (a killed run leaves them as they were).
     ASSERT_EQ(DosSetAttributes("C:\\LOCKED.COM", Attr::Archive), DosError::None);
+    EXPECT_EQ(DosGetAttributes("C:\\LOCKED.COM").attributes, Attr::Archive);
     struct stat st = {};
     ASSERT_EQ(stat((dir / "locked.com").c_str(), &st), 0);
-    EXPECT_NE(st.st_mode & S_IWUSR, 0u);
-    ASSERT_EQ(DosSetAttributes("C:\\LOCKED.COM", Attr::ReadOnly), DosError::None);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    const HandleResult opened = DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite);
+    ASSERT_EQ(opened.error, DosError::None);
+    EXPECT_EQ(DosWrite(opened.handle, Bytes(9)).count, 1u);
+    (void)DosClose(opened.handle);
     ASSERT_EQ(stat((dir / "locked.com").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH), 0u);
-    EXPECT_EQ(ReadHostFile(dir / "locked.com"), Bytes(1, 2, 3));
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(ReadHostFile(dir / "locked.com"), Bytes(9, 2, 3));
+    ASSERT_EQ(DosSetAttributes("C:\\LOCKED.COM", Attr::ReadOnly), DosError::None);
+    EXPECT_EQ(DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite).error, DosError::AccessDenied);
+    // A writable file made read-only for the run keeps its write bits too.
+    WriteHostFile(dir / "open.com", Bytes(1));
+    chmod((dir / "open.com").c_str(), 0644);
+    ASSERT_EQ(DosSetAttributes("C:\\OPEN.COM", Attr::ReadOnly), DosError::None);
+    EXPECT_EQ(DosGetAttributes("C:\\OPEN.COM").attributes, Attr::ReadOnly);
+    EXPECT_EQ(DosDelete("C:\\OPEN.COM"), DosError::AccessDenied);
+    ASSERT_EQ(stat((dir / "open.com").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// As an ordinary user, whose host permissions do refuse writing a read-only
+// file: with its attribute cleared for the run the file opens for writing,
+// and its permission bits are the same before and after.
+TEST(HostAttributes, ClearedReadOnlyOpensForWritingAsAnOrdinaryUser)
+{
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path.c_str(), 0777), 0);
+    const std::string file = dir / "locked.com";
+    WriteHostFile(file, Bytes(1, 2, 3));
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(file.c_str(), OrdinaryUserId(), OrdinaryUserId()), 0);
+    }
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    // In a child, which can give up root for good.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(OrdinaryUserId(), OrdinaryUserId(),
+                                                                       OrdinaryUserId()) != 0 ||
+                               setresuid(OrdinaryUserId(), OrdinaryUserId(), OrdinaryUserId()) != 0))
+            _exit(126);
+        HostMachine machine(DriveC(dir.path));
+        if (DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite).error != DosError::AccessDenied)
+            _exit(1);
+        if (DosSetAttributes("C:\\LOCKED.COM", Attr::Archive) != DosError::None)
+            _exit(2);
+        const HandleResult opened = DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite);
+        if (opened.error != DosError::None)
+            _exit(3);
+        if (DosWrite(opened.handle, Bytes(9)).count != 1 || DosClose(opened.handle) != DosError::None)
+            _exit(4);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 126)
+        GTEST_SKIP() << "cannot run as an ordinary user";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    struct stat st = {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(ReadHostFile(file), Bytes(9, 2, 3));
 }
 
 TEST(HostAttributes, HiddenSystemAndArchiveRoundTripWithinTheRun)

@@ -182,6 +182,17 @@ TEST_F(SignatureScanTest, WildcardWindowsAndLongForm)
     }
 }
 
+// links E9 00 00 links, each jumping to the next, then the byte last and
+// two more.
+std::vector<uint8_t> LongChain(size_t links, uint8_t last)
+{
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < links; ++i)
+        bytes.insert(bytes.end(), {0xE9, 0x00, 0x00});
+    bytes.insert(bytes.end(), {last, 0x90, 0x90});
+    return bytes;
+}
+
 TEST_F(SignatureScanTest, FollowJumpChainStopsWhereTheJumpsEnd)
 {
     struct Case {
@@ -195,6 +206,9 @@ TEST_F(SignatureScanTest, FollowJumpChainStopsWhereTheJumpsEnd)
         {"jump beyond the file", Bytes(0xE9, 0x40, 0x00, 0xC3), 0},
         // A short read at the target still moves back three bytes.
         {"jump to the last two bytes", Bytes(0xE9, 0x00, 0x00, 0x90, 0xC3), 2},
+        // Longer than one window of the file, a link across its edge.
+        {"chain over 120 KB", LongChain(40000, 0x90), 120000},
+        {"chain ending in a jump past the end", LongChain(40000, 0xE9), 120000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +219,36 @@ TEST_F(SignatureScanTest, FollowJumpChainStopsWhereTheJumpsEnd)
         EXPECT_EQ(DosSeek(file, 0, SeekOrigin::Current).position, c.position);
         DosClose(file);
     }
+}
+
+// A long chain costs a few reads of the file, not one for every link, and
+// the detector chain's members share one following of it: a 300 KB chain,
+// too large for the read cache to hold.
+TEST_F(SignatureScanTest, LongJumpChainCostsAFewReadsOfTheFile)
+{
+    struct CountingMachine : SimMachine {
+        CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override
+        {
+            ++reads;
+            const CountResult got = SimMachine::Read(handle, buffer);
+            bytes += got.count;
+            return got;
+        }
+        size_t reads = 0;
+        size_t bytes = 0;
+    };
+    CountingMachine machine;
+    machine.drives[2].present = true;
+    const std::vector<uint8_t> chain = LongChain(100000, 0x90);
+    AddFile(machine, "C:\\CHAIN.COM", chain);
+    InstallBackend(&machine);
+    const HandleResult opened = DosOpen("C:\\CHAIN.COM", OpenMode::Read);
+    ASSERT_EQ(opened.error, DosError::None);
+    EXPECT_EQ(RunDetectorChain(opened.handle, nullptr), nullptr);
+    DosClose(opened.handle);
+    InstallBackend(&sim);
+    EXPECT_LT(machine.reads, 200u);
+    EXPECT_LT(machine.bytes, 4 * chain.size());
 }
 
 TEST_F(SignatureScanTest, SeekToEntryPointAndRewind)

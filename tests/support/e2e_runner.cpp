@@ -3,6 +3,7 @@
 #include "tests/support/e2e_runner.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -104,6 +105,11 @@ std::vector<std::string> TempDirectory::Listing() const
     return names;
 }
 
+unsigned OrdinaryUserId()
+{
+    return geteuid() == 0 ? 65534u : unsigned(geteuid());
+}
+
 TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOptions& options)
 {
     const TempDirectory capture;
@@ -139,6 +145,12 @@ TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOp
             _exit(127);
         if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
             _exit(127);
+        if (options.ordinaryUser && geteuid() == 0) {
+            const gid_t group = gid_t(OrdinaryUserId());
+            if (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 ||
+                setresuid(OrdinaryUserId(), OrdinaryUserId(), OrdinaryUserId()) != 0)
+                _exit(126);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -53,7 +53,13 @@ struct TlvscanOptions {
     std::string stdinText = {};
     bool screen = true;             // pass --screen and read it back
     int timeoutSeconds = 60;        // the run is killed after that
+    // Run as an ordinary user: when the test runs as root, the program runs
+    // as nobody (exit code 126 when that cannot be done).
+    bool ordinaryUser = false;
 };
+
+// The user id an ordinary-user run has.
+[[nodiscard]] unsigned OrdinaryUserId();
 
 TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOptions& options = {});
 

@@ -1,0 +1,266 @@
+// The tlvscan binary under accident and attack: nothing written unless a
+// change was asked for, the walk confined to the drive while its tree is
+// changed under it, permissions never left changed by a killed run,
+// nothing unread called clean, and bad switch values refused.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <linux/fs.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "driver/counters.h"
+#include "tests/support/builders.h"
+#include "tests/support/e2e_runner.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+
+std::vector<uint8_t> Infected()
+{
+    std::vector<uint8_t> bytes(400, 0x90);
+    bytes[0] = 0xC3;
+    std::copy(TestText.begin(), TestText.end(), bytes.begin() + 100);
+    return bytes;
+}
+
+constexpr time_t OldTime = 1000000000;
+
+void SetOldTime(const std::string& path)
+{
+    const struct timespec times[2] = {{OldTime, 0}, {OldTime, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+time_t ModifiedTime(const std::string& path)
+{
+    struct stat st = {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_mtim.tv_sec : 0;
+}
+
+// -BI and a plain scan change nothing in the tree: no probe file comes and
+// goes (the directories keep their times), no file is touched.
+TEST(Safety, NothingWrittenUnasked)
+{
+    for (const char* mode : {"-BI", "-B"}) {
+        SCOPED_TRACE(mode);
+        TempDirectory tree;
+        TempDirectory logs;
+        tree.AddFile("GAMES/PLAY.COM", Infected());
+        tree.AddFile("CLEAN.COM", Bytes(0xC3));
+        for (const char* name : {"GAMES/PLAY.COM", "CLEAN.COM", "GAMES", "."})
+            SetOldTime(tree / name);
+        const TlvscanRun run =
+            RunTlvscan({"--drive", "C:=" + tree.path, "--drive", "L:=" + logs.path, "C:\\", mode, "-E", "-RL:\\T.LOG"});
+        EXPECT_NE(run.exitCode & ExitFlag::InfectedFile, 0) << run.stdoutText;
+        for (const char* name : {"GAMES/PLAY.COM", "CLEAN.COM", "GAMES", "."})
+            EXPECT_EQ(ModifiedTime(tree / name), OldTime) << name;
+        EXPECT_THAT(tree.Listing(), testing::ElementsAre("CLEAN.COM", "GAMES/", "GAMES/PLAY.COM"));
+    }
+}
+
+size_t CountFiles(const std::string& directory)
+{
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        count += entry.is_regular_file() ? 1 : 0;
+    return count;
+}
+
+// While the walk runs, another user's loop keeps exchanging a directory of
+// the drive with a link to a directory outside it. Whatever the moment,
+// nothing outside is removed or renamed.
+TEST(Safety, DirectorySwappedForALinkCannotSteerTheWalkOutside)
+{
+    constexpr size_t Files = 300;
+    for (const char* mode : {"-BR", "-BM"}) {
+        SCOPED_TRACE(mode);
+        TempDirectory base;
+        base.AddDirectory("drive");
+        for (size_t i = 0; i < Files; ++i) {
+            base.AddFile("drive/D/F" + std::to_string(i) + ".COM", Infected());
+            base.AddFile("outside/F" + std::to_string(i) + ".COM", Infected());
+            base.AddFile("drive/E/F" + std::to_string(i) + ".COM", Infected());
+        }
+        ASSERT_EQ(symlink((base / "outside").c_str(), (base / "drive/L").c_str()), 0);
+        std::atomic<bool> running{true};
+        std::atomic<size_t> exchanges{0};
+        std::thread swapper([&] {
+            const std::string directory = base / "drive/D";
+            const std::string link = base / "drive/L";
+            while (running.load()) {
+                if (renameat2(AT_FDCWD, directory.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) == 0)
+                    ++exchanges;
+            }
+        });
+        const TlvscanRun run = RunTlvscan({"--drive", "C:=" + (base / "drive"), "C:\\", mode, "-E"});
+        running = false;
+        swapper.join();
+        EXPECT_GT(exchanges.load(), 0u);
+        // The walk worked on the drive: the directory nobody swaps was done.
+        EXPECT_EQ(CountFiles(base / "drive/E"), mode == std::string("-BR") ? 0u : Files) << run.stdoutText;
+        EXPECT_FALSE(base.Exists("drive/E/F0.COM"));
+        EXPECT_EQ(CountFiles(base / "outside"), Files) << run.stdoutText;
+        for (size_t i = 0; i < Files; ++i)
+            EXPECT_TRUE(base.Exists("outside/F" + std::to_string(i) + ".COM")) << i;
+    }
+}
+
+// Starts the binary with its output thrown away; the pid, or -1.
+pid_t Start(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), TLVSCAN_BINARY);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        if (null < 0 || dup2(null, 0) < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Runs killed with SIGKILL at spread-out moments (a fixed seed, so every run
+// of the test picks the same ones) never leave a read-only file writable:
+// the permission bits are never changed, whatever the moment.
+TEST(Safety, KilledRunsLeavePermissionsAsTheyWere)
+{
+    constexpr size_t Files = 100;
+    std::mt19937 moments(17);
+    for (const char* mode : {"-BM", "-BD"}) {
+        for (int kill = 0; kill < 10; ++kill) {
+            SCOPED_TRACE(std::string(mode) + " kill " + std::to_string(kill));
+            TempDirectory tree;
+            for (size_t i = 0; i < Files; ++i) {
+                const std::string name = "D/F" + std::to_string(i) + ".COM";
+                tree.AddFile(name, Infected());
+                ASSERT_EQ(chmod((tree / name).c_str(), 0444), 0);
+            }
+            const pid_t pid = Start({"--drive", "C:=" + tree.path, "C:\\", mode, "-E"});
+            ASSERT_GT(pid, 0);
+            usleep(useconds_t(std::uniform_int_distribution<int>(0, 20000)(moments)));
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(tree / "D")) {
+                if (!entry.is_regular_file())
+                    continue;
+                struct stat st = {};
+                ASSERT_EQ(stat(entry.path().c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 0222, 0u) << entry.path();
+            }
+        }
+    }
+}
+
+// Run as an ordinary user, a directory that cannot be listed and a file
+// that cannot be read are uncertain, never clean.
+TEST(Safety, UnreadableIsNeverClean)
+{
+    TempDirectory tree;
+    TempDirectory logs;
+    tree.AddFile("NOREAD/PLAY.COM", Infected());
+    tree.AddFile("LOCKED.COM", Infected());
+    tree.AddFile("OPEN/CLEAN.COM", Bytes(0xC3));
+    ASSERT_EQ(chmod(tree.path.c_str(), 0755), 0);
+    ASSERT_EQ(chmod((tree / "OPEN").c_str(), 0755), 0);
+    ASSERT_EQ(chmod((tree / "NOREAD").c_str(), 0), 0);
+    ASSERT_EQ(chmod((tree / "LOCKED.COM").c_str(), 0), 0);
+    ASSERT_EQ(chmod(logs.path.c_str(), 0777), 0);
+    TlvscanOptions options;
+    options.ordinaryUser = true;
+    options.screen = false;
+    const TlvscanRun run =
+        RunTlvscan({"--drive", "D:=" + tree.path, "--drive", "L:=" + logs.path, "D:\\", "-B", "-E", "-RL:\\T.LOG"},
+                   options);
+    ASSERT_EQ(chmod((tree / "NOREAD").c_str(), 0755), 0);
+    if (run.exitCode == 126)
+        GTEST_SKIP() << "cannot run as an ordinary user (uid " << OrdinaryUserId() << ")";
+    EXPECT_THAT(run.stdoutText, Not(HasSubstr("Directory D:\\NOREAD is clean")));
+    EXPECT_THAT(run.stdoutText, HasSubstr("Directory D:\\NOREAD is uncertain"));
+    EXPECT_THAT(run.stdoutText, HasSubstr("2 files uncertain."));
+    std::ifstream in(logs / "T.LOG", std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_THAT(log, HasSubstr("D:\\NOREAD\r\n   could not be checked for infection"));
+    EXPECT_THAT(log, HasSubstr("D:\\LOCKED.COM\r\n   could not be checked for infection"));
+    EXPECT_NE(run.exitCode & ExitFlag::Incomplete, 0);
+}
+
+// Host entries the drive cannot show are counted, and the end of the run
+// says how many on standard error.
+TEST(Safety, SkippedHostEntriesAreReported)
+{
+    TempDirectory outside;
+    TempDirectory tree;
+    tree.AddFile("PLAY.COM", Bytes(0xC3));
+    tree.AddFile("bad\nname.com", Bytes(0xC3));
+    ASSERT_EQ(mkfifo((tree / "PIPE.COM").c_str(), 0644), 0);
+    ASSERT_EQ(symlink((outside / "x.com").c_str(), (tree / "OUT.COM").c_str()), 0);
+    outside.AddFile("x.com", Bytes(0xC3));
+    const TlvscanRun run = RunTlvscan({"--drive", "C:=" + tree.path, "C:\\", "-B", "-E"});
+    EXPECT_THAT(run.stderrText, HasSubstr("3 host entries skipped"));
+    const TlvscanRun clean = RunTlvscan({"--drive", "C:=" + outside.path, "C:\\", "-B", "-E"});
+    EXPECT_THAT(clean.stderrText, Not(HasSubstr("skipped")));
+}
+
+TEST(Safety, BadDatesAreRefused)
+{
+    struct Case {
+        const char* date;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"2023-02-31", false}, {"1990- 1- 1", false}, {"2023-02-29", false}, {"2100-02-29", false},
+        {"2024-04-31", false}, {"1990-01-01T 1:00:00", false}, {"2024-02-29", true}, {"2000-02-29", true},
+        {"1999-12-31T23:59:59", true},
+    };
+    TempDirectory tree;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        const TlvscanRun run = RunTlvscan({"--date", c.date, "--drive", "C:=" + tree.path, "C:\\", "-B", "-E"});
+        if (c.accepted) {
+            EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+        } else {
+            EXPECT_NE(run.exitCode, 0);
+            EXPECT_THAT(run.stderrText, HasSubstr("--date"));
+        }
+    }
+}
+
+TEST(Safety, ScreenWriteErrorFailsTheRun)
+{
+    TempDirectory tree;
+    TlvscanOptions options;
+    options.screen = false;
+    const TlvscanRun run = RunTlvscan({"--screen", "/dev/full", "--drive", "C:=" + tree.path, "C:\\", "-B", "-E"}, options);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.stderrText, HasSubstr("cannot write the screen to /dev/full"));
+    struct stat st = {};
+    ASSERT_EQ(stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));   // written in place, never replaced
+}
+
+}  // namespace
