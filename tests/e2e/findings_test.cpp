@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -180,6 +181,29 @@ TEST_F(Findings, KilledPartWayKeepsEveryFindingMadeEachLineWhole)
     EXPECT_EQ(lines[1]["dos_path"], "C:\\B.COM");
     for (const Json& line : lines)
         EXPECT_EQ(line["type"], "finding");
+}
+
+TEST_F(Findings, FileInsideADiskImageIsNamedByTheImageAndItsPath)
+{
+    const std::string image = output.path + "/floppy.img";
+    const std::string carrier = output.path + "/A.COM";
+    {
+        std::ofstream out(carrier, std::ios::binary);
+        const std::vector<uint8_t> bytes = Carrying(3000, 200);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    const std::string make = "mkfs.fat -C '" + image + "' 1440 >/dev/null 2>&1 && mcopy -i '" + image + "' '" +
+                             carrier + "' ::GAMES.COM >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "mkfs.fat and mcopy (dosfstools, mtools) are needed";
+    const TlvscanRun run = RunTlvscan({"--findings", FindingsPath(), "--disk", "A:=" + image, "A:\\", "-F", "-BI", "-M"});
+    const std::vector<Json> lines = ParseLines(ReadWholeFile(FindingsPath()));
+    ASSERT_EQ(lines.size(), 2u) << run.stdoutText;
+    EXPECT_EQ(lines[0]["dos_path"], "A:\\GAMES.COM");
+    EXPECT_TRUE(lines[0]["host_path"].is_null());
+    EXPECT_EQ(lines[0]["image"], image);
+    EXPECT_EQ(lines[0]["path_in_image"], "\\GAMES.COM");
+    EXPECT_EQ(lines[1]["type"], "summary");
 }
 
 TEST_F(Findings, FileThatCannotBeWrittenEndsTheRunBeforeTheScan)

@@ -202,6 +202,11 @@ TEST(Safety, UnreadableIsNeverClean)
     EXPECT_THAT(run.stdoutText, Not(HasSubstr("Directory D:\\NOREAD is clean")));
     EXPECT_THAT(run.stdoutText, HasSubstr("Directory D:\\NOREAD is uncertain"));
     EXPECT_THAT(run.stdoutText, HasSubstr("2 files uncertain."));
+    // A tree this user cannot write is taken as write-protected, and asked
+    // without a probe file.
+    EXPECT_THAT(run.stdoutText, HasSubstr("Writes to disk were turned off."));
+    EXPECT_THAT(tree.Listing(), testing::ElementsAre("LOCKED.COM", "NOREAD/", "NOREAD/PLAY.COM", "OPEN/",
+                                                     "OPEN/CLEAN.COM"));
     std::ifstream in(logs / "T.LOG", std::ios::binary);
     const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_THAT(log, HasSubstr("D:\\NOREAD\r\n   could not be checked for infection"));
