@@ -19,6 +19,14 @@ public:
     virtual CountResult Read(FileHandle handle, std::span<uint8_t> buffer) = 0;
     virtual CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) = 0;
     virtual PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) = 0;
+    // The size of handle's file when it was opened, where the open learnt
+    // it without asking more of the machine; -1 otherwise. Only a hint for
+    // the read cache, which checks it by reading at that end.
+    virtual int64_t SizeAtOpen(FileHandle handle)
+    {
+        (void)handle;
+        return -1;
+    }
     virtual DosError Close(FileHandle handle) = 0;
     virtual HandleResult Duplicate(FileHandle handle) = 0;
     virtual DosError Delete(const char* path) = 0;

@@ -3,11 +3,17 @@
 // A small file opened for reading in binary mode is held in memory as it is
 // read, so that the scan's windows and detectors, which read and seek many
 // times in one file, cost the machine a read or two. One handle at a time,
-// the most recent such open. The handle's first successful read still goes
-// to the machine as asked (so its errors and retries are the machine's own);
-// after it the file's size is taken and the cache serves the handle: what
-// the first read brought is kept, and a part not yet held is read from the
-// machine once, a few KB at a time. Anything that could change the file's
+// the most recent such open. When the machine told the file's size at the
+// open, a file outside 1 to 64 KB is never cached, and the first read of
+// one inside brings a whole block (the whole rest of a small file) in one
+// read of the machine; a size told at the open is taken only once a read of
+// the machine has stopped at that end (it asks one byte past it), and
+// anything else ends the cache. Without a size from the open, the first
+// successful read goes to the machine as asked and the size is taken after
+// it. Either way the cache then serves the handle: a part not yet held is
+// read from the machine once, a few KB at a time. Whenever a read of the
+// cache's own fails, the caller's read is made as asked (so its errors and
+// retries are the machine's own). Anything that could change the file's
 // bytes or share the handle's position drops the cache first and moves the
 // machine's position to the cached one, so the handle goes on uncached as if
 // it had never been cached; so does a read of the cache's own that fails.
@@ -24,6 +30,11 @@ namespace {
 constexpr uint32_t ReadCacheBytes = 64 * 1024;
 constexpr uint32_t CacheBlockBytes = 1024;      // the unit of what is held
 constexpr uint32_t CacheLoadBytes = 4 * 1024;   // the least read from the machine at once
+// A scan reads the first KB or two and the last 4 KB of a file; every byte
+// brought beyond that is copied for nothing.
+constexpr uint32_t FirstBlockBytes = 2 * 1024;  // the least a first read brings
+constexpr uint32_t SmallRestBytes = 6 * 1024;   // a first read brings up to this much whole
+constexpr uint32_t TailBytes = 4 * 1024;        // the end read to check a size told at the open
 static_assert(ReadCacheBytes / CacheBlockBytes <= 64, "one bit per block in ReadCache::held");
 
 struct ReadCache {
@@ -34,9 +45,11 @@ struct ReadCache {
     uint32_t size = 0;
     int64_t machinePosition = -1;   // while filled: the machine's position, -1 unknown
     uint64_t held = 0;              // bit b: block b's bytes are in readCacheBytes
+    int64_t sizeAtOpen = -1;        // the size the machine told at the open; -1 not told
+    bool sizeChecked = true;        // while filled: a read stopped at size's end
 };
 ReadCache readCache;
-uint8_t readCacheBytes[ReadCacheBytes];
+uint8_t readCacheBytes[ReadCacheBytes + 1];   // one past the end, for the byte that checks it
 
 bool IsCached(FileHandle handle)
 {
@@ -44,12 +57,13 @@ bool IsCached(FileHandle handle)
 }
 
 // Moves the machine's position to position, in two steps past 2 GB.
-void SeekMachineTo(FileHandle handle, uint32_t position)
+bool SeekMachineTo(FileHandle handle, uint32_t position)
 {
     const uint32_t first = std::min<uint32_t>(position, INT32_MAX);
-    (void)InstalledBackend()->Seek(handle, int32_t(first), SeekOrigin::Start);
-    if (position > first)
-        (void)InstalledBackend()->Seek(handle, int32_t(position - first), SeekOrigin::Current);
+    if (InstalledBackend()->Seek(handle, int32_t(first), SeekOrigin::Start).error != DosError::None)
+        return false;
+    return position == first ||
+           InstalledBackend()->Seek(handle, int32_t(position - first), SeekOrigin::Current).error == DosError::None;
 }
 
 // Marks the blocks lying wholly in [start, end) as held; the last block of
@@ -66,18 +80,23 @@ bool Held(uint32_t block)
     return ((readCache.held >> block) & 1) != 0;
 }
 
-// Reads blocks first..last (and on to CacheLoadBytes) from the machine.
+// Reads blocks first..last (and on to CacheLoadBytes) from the machine. A
+// load that reaches an end not checked yet asks one byte more: the machine
+// must stop short of it. False when the file is not as long as the cache
+// holds it to be.
 bool LoadBlocks(FileHandle handle, uint32_t first, uint32_t last)
 {
     const uint32_t start = first * CacheBlockBytes;
     const uint32_t end = std::min(readCache.size, std::max((last + 1) * CacheBlockBytes, start + CacheLoadBytes));
+    const bool checksEnd = end == readCache.size && !readCache.sizeChecked;
     if (readCache.machinePosition != int64_t(start)) {
         readCache.machinePosition = -1;
         if (InstalledBackend()->Seek(handle, int32_t(start), SeekOrigin::Start).error != DosError::None)
             return false;
         readCache.machinePosition = start;
     }
-    const CountResult got = InstalledBackend()->Read(handle, {readCacheBytes + start, end - start});
+    const CountResult got =
+        InstalledBackend()->Read(handle, {readCacheBytes + start, end - start + (checksEnd ? 1u : 0u)});
     if (got.error != DosError::None) {
         readCache.machinePosition = -1;
         return false;
@@ -85,8 +104,23 @@ bool LoadBlocks(FileHandle handle, uint32_t first, uint32_t last)
     readCache.machinePosition = start + got.count;
     if (got.count != end - start)
         return false;
+    if (checksEnd)
+        readCache.sizeChecked = true;
     MarkHeld(start, end);
     return true;
+}
+
+// Checks a size told at the open before an answer depends on it, by reading
+// the file's last blocks (which a scan reads next anyway).
+bool CheckSize(FileHandle handle)
+{
+    if (readCache.sizeChecked)
+        return true;
+    const uint32_t last = (readCache.size - 1) / CacheBlockBytes;
+    uint32_t first = (readCache.size > TailBytes ? readCache.size - TailBytes : 0) / CacheBlockBytes;
+    while (first < last && Held(first))
+        ++first;
+    return LoadBlocks(handle, first, last);
 }
 
 // After the first successful read of the candidate: takes the file's size
@@ -139,7 +173,11 @@ void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead, bool at
 bool ReadCached(FileHandle handle, std::span<uint8_t> buffer, CountResult& result)
 {
     result = {};
-    if (readCache.position >= readCache.size || buffer.empty())
+    if (buffer.empty())
+        return true;
+    if (buffer.size() > readCache.size - std::min(readCache.position, readCache.size) && !CheckSize(handle))
+        return false;   // the count read depends on where the file ends
+    if (readCache.position >= readCache.size)
         return true;
     const uint32_t n = uint32_t(std::min<size_t>(buffer.size(), readCache.size - readCache.position));
     const uint32_t firstBlock = readCache.position / CacheBlockBytes;
@@ -160,6 +198,50 @@ bool ReadCached(FileHandle handle, std::span<uint8_t> buffer, CountResult& resul
     return true;
 }
 
+// The first read of a handle whose file the open told to hold 1 to 64 KB:
+// one read of the machine brings the block from the position on (the whole
+// rest of a small file, and one byte past its end to check it). The read is
+// the caller's as far as errors go: a failure of it is the caller's answer,
+// and later reads go to the machine as asked. False, the machine left at the
+// position, when the caller's read must go to the machine as asked: the
+// file is empty there now, or it grew since the open.
+bool ReadFirstBlock(FileHandle handle, std::span<uint8_t> buffer, CountResult& result)
+{
+    const uint32_t told = uint32_t(readCache.sizeAtOpen);
+    const uint32_t start = readCache.position;   // below told
+    uint32_t end = uint32_t(std::min<uint64_t>(told, start + std::max<uint64_t>(buffer.size(), FirstBlockBytes)));
+    if (told - start <= SmallRestBytes)
+        end = told;
+    const bool checksEnd = end == told;
+    const CountResult got = WithCriticalRetry(
+        [&] { return InstalledBackend()->Read(handle, {readCacheBytes + start, end - start + (checksEnd ? 1u : 0u)}); });
+    if (got.error != DosError::None) {
+        readCache.sizeAtOpen = -1;
+        readCache.positionKnown = false;   // a failed read may have moved it
+        result = {got.error, 0};
+        return true;
+    }
+    if (got.count == 0 || got.count > end - start) {
+        readCache.sizeAtOpen = -1;
+        if (got.count == 0 || SeekMachineTo(handle, start))
+            return false;   // nothing read and nothing moved, or moved back
+        readCache.positionKnown = false;
+        result = {DosError::SeekError, 0};
+        return true;
+    }
+    readCache.filled = true;
+    readCache.held = 0;
+    readCache.sizeChecked = checksEnd || got.count < end - start;   // a short read stopped at the end
+    readCache.size = readCache.sizeChecked ? start + got.count : told;
+    readCache.machinePosition = start + got.count;
+    MarkHeld(start, start + got.count);
+    const uint32_t n = uint32_t(std::min<size_t>(buffer.size(), got.count));
+    std::memcpy(buffer.data(), readCacheBytes + start, n);
+    readCache.position = start + n;
+    result = {DosError::None, n};
+    return true;
+}
+
 }  // namespace
 
 void ResetReadCache()
@@ -171,6 +253,7 @@ void BeginReadCache(FileHandle handle)
 {
     DropReadCache();
     readCache.value = handle.value;
+    readCache.sizeAtOpen = InstalledBackend()->SizeAtOpen(handle);
 }
 
 void DropReadCache()
@@ -209,6 +292,15 @@ bool ReadFromCache(FileHandle handle, std::span<uint8_t> buffer, CountResult& re
 
 CountResult ReadCandidate(FileHandle handle, std::span<uint8_t> buffer)
 {
+    if (readCache.sizeAtOpen == 0 || readCache.sizeAtOpen > int64_t(ReadCacheBytes)) {
+        readCache = {};   // never cached: the machine answers every read and seek
+        const CountResult got = WithCriticalRetry([&] { return InstalledBackend()->Read(handle, buffer); });
+        return got.error != DosError::None ? CountResult{got.error, 0} : got;
+    }
+    CountResult first;
+    if (readCache.sizeAtOpen > 0 && readCache.positionKnown && !buffer.empty() &&
+        readCache.position < uint64_t(readCache.sizeAtOpen) && ReadFirstBlock(handle, buffer, first))
+        return first;
     const CountResult got = WithCriticalRetry([&] {
         const CountResult attempt = InstalledBackend()->Read(handle, buffer);
         if (attempt.error != DosError::None)
@@ -227,6 +319,10 @@ CountResult ReadCandidate(FileHandle handle, std::span<uint8_t> buffer)
 bool SeekInCache(FileHandle handle, int32_t offset, SeekOrigin origin, PositionResult& result)
 {
     if (IsCached(handle)) {   // never a text handle
+        if (origin == SeekOrigin::End && !CheckSize(handle)) {
+            DropReadCache();
+            return false;   // the machine answers from the file's real end
+        }
         const int64_t base = origin == SeekOrigin::Start     ? 0
                              : origin == SeekOrigin::Current ? int64_t(readCache.position)
                                                              : int64_t(readCache.size);

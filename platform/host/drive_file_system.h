@@ -25,6 +25,8 @@ public:
     // Zero bytes cut the file at the current position.
     virtual CountResult Write(std::span<const uint8_t> bytes) = 0;
     virtual PositionResult Seek(int32_t offset, SeekOrigin origin) = 0;
+    // The file's size when it was opened, where the open learnt it; -1 otherwise.
+    virtual int64_t SizeAtOpen() const { return -1; }
     virtual FileTimeResult GetTime() = 0;
     virtual DosError SetTime(uint16_t time, uint16_t date) = 0;
     // A second file sharing this one's position; nullptr with error set on failure.

@@ -72,6 +72,9 @@ public:
     }
     ~HostFile() override { (void)Close(); }
 
+    int64_t SizeAtOpen() const override { return sizeAtOpen; }
+    int64_t sizeAtOpen = -1;   // from the open's status of the file
+
     CountResult Read(std::span<uint8_t> buffer) override
     {
         if (!canRead)
@@ -761,8 +764,11 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
         if (fd >= 0) {
             struct stat st = {};
             // O_NONBLOCK has no effect on reading a regular file, so it can stay.
-            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-                return {DosError::None, std::make_unique<HostFile>(fd, true, false, writeProtected)};
+            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                auto file = std::make_unique<HostFile>(fd, true, false, writeProtected);
+                file->sizeAtOpen = int64_t(st.st_size);
+                return {DosError::None, std::move(file)};
+            }
             close(fd);
         }
     }

@@ -292,6 +292,7 @@ public:
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override;
     CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) override;
     PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override;
+    int64_t SizeAtOpen(FileHandle handle) override;
     DosError Close(FileHandle handle) override;
     HandleResult Duplicate(FileHandle handle) override;
     DosError Delete(const char* path) override;
@@ -495,8 +496,9 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
             drive.disk->biosDrive = nextHardDisk++;
     currentDrive = UpperAscii(options.currentDrive);
 
-    memory.assign(LowMemoryBytes, 0);
+    // Without a snapshot low memory reads as zeros, and nothing is held for it.
     if (!options.memoryFile.empty()) {
+        memory.assign(LowMemoryBytes, 0);
         std::vector<uint8_t> snapshot;
         if (!ReadSmallFile(options.memoryFile, LowMemoryBytes, snapshot)) {
             error = "cannot read memory snapshot " + options.memoryFile;
@@ -676,6 +678,12 @@ PositionResult HostBackend::Seek(FileHandle handle, int32_t offset, SeekOrigin o
 {
     DriveFile* file = FileOf(handle);
     return file != nullptr ? file->Seek(offset, origin) : PositionResult{DosError::InvalidHandle, 0};
+}
+
+int64_t HostBackend::SizeAtOpen(FileHandle handle)
+{
+    const DriveFile* file = FileOf(handle);
+    return file != nullptr ? file->SizeAtOpen() : -1;
 }
 
 DosError HostBackend::Close(FileHandle handle)
@@ -1169,7 +1177,8 @@ uint32_t HostBackend::ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> o
     if (linearAddress >= LowMemoryBytes)
         return 0;
     const uint32_t available = std::min<uint64_t>(out.size(), LowMemoryBytes - linearAddress);
-    std::copy_n(memory.begin() + linearAddress, available, out.begin());
+    if (!memory.empty())
+        std::copy_n(memory.begin() + linearAddress, available, out.begin());
     return available;
 }
 

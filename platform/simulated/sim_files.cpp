@@ -215,6 +215,8 @@ HandleResult SimMachine::Open(const char* path, OpenMode mode)
         return {DosError::AccessDenied, {}};
     const int32_t id = nextHandle++;
     openFiles[id] = {check.drive, check.key, mode, 0, false};
+    if (tellsSizeAtOpen)
+        openFiles[id].sizeAtOpen = int64_t(found->second.bytes.size());
     return {DosError::None, {id}};
 }
 
@@ -309,6 +311,12 @@ CountResult SimMachine::Write(FileHandle handle, std::span<const uint8_t> bytes)
     target.time = NowDosTime();
     target.date = NowDosDate();
     return {DosError::None, uint32_t(bytes.size())};
+}
+
+int64_t SimMachine::SizeAtOpen(FileHandle handle)
+{
+    const auto open = openFiles.find(handle.value);
+    return open != openFiles.end() ? open->second.sizeAtOpen : -1;
 }
 
 PositionResult SimMachine::Seek(FileHandle handle, int32_t offset, SeekOrigin origin)

@@ -117,6 +117,7 @@ struct SimOpenFile {
     OpenMode mode = OpenMode::Read;
     uint32_t position = 0;
     bool printer = false;
+    int64_t sizeAtOpen = -1;
 };
 
 struct SimListing {
@@ -182,6 +183,8 @@ struct SimMachine : PlatformBackend {
     void (*exitObserver)(const SimMachine& machine) = nullptr;
 
     std::map<int32_t, SimOpenFile> openFiles;
+    // Whether an open tells the file's size (SizeAtOpen), as the host does.
+    bool tellsSizeAtOpen = true;
     int32_t nextHandle = 5;   // 0-4 are DOS's standard handles
     std::map<uint32_t, SimListing> listings;
     uint32_t nextListing = 1;
@@ -209,6 +212,7 @@ struct SimMachine : PlatformBackend {
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override;
     CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) override;
     PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override;
+    int64_t SizeAtOpen(FileHandle handle) override;
     DosError Close(FileHandle handle) override;
     HandleResult Duplicate(FileHandle handle) override;
     DosError Delete(const char* path) override;

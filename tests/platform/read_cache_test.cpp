@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/backend.h"
 #include "tests/support/backends.h"
@@ -69,13 +73,17 @@ std::string Describe(const Step& step)
 }
 
 // Runs steps on a cached and an uncached handle of the file in turn and
-// expects the same answer from both at every step.
-void ExpectSameAnswers(const char* path, const std::vector<Step>& steps)
+// expects the same answer from both at every step; afterOpen runs between
+// the opens and the first step.
+void ExpectSameAnswers(const char* path, const std::vector<Step>& steps,
+                       const std::function<void()>& afterOpen = nullptr)
 {
     const HandleResult cached = DosOpen(path, OpenMode::Read);
     ASSERT_EQ(cached.error, DosError::None);
     const HandleResult plain = DosOpen(path, OpenMode::ReadWrite);
     ASSERT_EQ(plain.error, DosError::None);
+    if (afterOpen)
+        afterOpen();
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i) + ": " + Describe(steps[i]));
         const Outcome expected = Apply(plain.handle, steps[i]);
@@ -130,9 +138,17 @@ TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
          {SeekTo(-2, SeekOrigin::End), ReadOf(5), SeekTo(1, SeekOrigin::Start), ReadOf(5)}},
         {"a failed seek before the first read",
          {SeekTo(-3, SeekOrigin::Start), ReadOf(6), SeekTo(0, SeekOrigin::Current), ReadOf(6)}},
+        {"a seek into the middle before the first read",
+         {SeekTo(5000, SeekOrigin::Start), ReadOf(3), SeekTo(0, SeekOrigin::End), SeekTo(-4000, SeekOrigin::Current),
+          ReadOf(5000), SeekTo(0, SeekOrigin::Start), ReadOf(70000)}},
+        {"a first read at the end, then the last bytes",
+         {SeekTo(0, SeekOrigin::End), ReadOf(2), SeekTo(-3, SeekOrigin::Current), ReadOf(2), ReadOf(2)}},
+        {"the end before the start",
+         {ReadOf(3), SeekTo(-1, SeekOrigin::End), ReadOf(1), SeekTo(1000, SeekOrigin::Start), ReadOf(2000)}},
     };
     uint8_t salt = 0;
-    for (const size_t size : {size_t(0), size_t(1), size_t(500), size_t(CacheLimit), size_t(CacheLimit + 1)}) {
+    for (const size_t size : {size_t(0), size_t(1), size_t(500), size_t(5000), size_t(20000), size_t(CacheLimit),
+                              size_t(CacheLimit + 1)}) {
         for (const Sequence& sequence : sequences) {
             SCOPED_TRACE(std::to_string(size) + " bytes, " + sequence.name);
             // Each file's bytes differ from the last one's, so that bytes
@@ -140,7 +156,47 @@ TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
             const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", Pattern(size, ++salt)}});
             ASSERT_TRUE(drives);
             ExpectSameAnswers("C:\\F.COM", sequence.steps);
+            if (GetParam() == BackendKind::Simulated) {
+                SCOPED_TRACE("a machine whose open does not tell the size");
+                drives->sim.tellsSizeAtOpen = false;
+                ExpectSameAnswers("C:\\F.COM", sequence.steps);
+            }
         }
+    }
+}
+
+// A file that grows or shrinks between the open and the first read (another
+// program writing it) reads as the machine reads it then: the size the open
+// told is taken only once a read of the machine stopped at that end.
+TEST_P(ReadCache, AFileChangedAfterTheOpenReadsAsItIsNow)
+{
+    struct Change {
+        size_t before;
+        size_t after;
+    };
+    const Change changes[] = {{300, 5000},   {5000, 300},   {20000, 30000},  {30000, 20000}, {20000, 20001},
+                              {20000, 19999}, {100, 0},     {0, 100},        {70000, 500},   {500, 70000},
+                              {4096, 4097},   {4097, 4096}, {9000, 9001}};
+    const std::vector<Step> steps = {ReadOf(3),         SeekTo(0, SeekOrigin::End), SeekTo(-100, SeekOrigin::End),
+                                     ReadOf(200),       SeekTo(0, SeekOrigin::Start), ReadOf(70000),
+                                     SeekTo(4090, SeekOrigin::Start), ReadOf(16)};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(std::to_string(change.before) + " bytes at the open, " + std::to_string(change.after) +
+                     " at the first read");
+        const auto drives = InstallDrives(GetParam(), {{"C:\\F.COM", Pattern(change.before, 1)}});
+        ASSERT_TRUE(drives);
+        const std::vector<uint8_t> now = Pattern(change.after, 2);
+        ExpectSameAnswers("C:\\F.COM", steps, [&] {
+            if (GetParam() == BackendKind::Simulated) {
+                drives->sim.AddFile("C:\\F.COM", now);
+                return;
+            }
+            // Written past this program, so nothing here drops the cache.
+            const int fd = ::open((drives->hostDirectory + "/F.COM").c_str(), O_WRONLY | O_TRUNC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, now.data(), now.size()), ssize_t(now.size()));
+            ::close(fd);
+        });
     }
 }
 
@@ -267,16 +323,22 @@ INSTANTIATE_TEST_SUITE_P(BothMachines, ReadCache, testing::Values(BackendKind::H
 
 namespace {
 
-// The simulated machine, counting the reads that reach it; the read
-// numbered failingRead fails.
+// The simulated machine, counting the reads and seeks that reach it; the
+// read numbered failingRead fails.
 struct CountingMachine : SimMachine {
     int reads = 0;
+    int seeks = 0;
     int failingRead = 0;
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override
     {
         if (++reads == failingRead)
             return {DosError::DataError, 0};
         return SimMachine::Read(handle, buffer);
+    }
+    PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override
+    {
+        ++seeks;
+        return SimMachine::Seek(handle, offset, origin);
     }
 };
 
@@ -330,32 +392,86 @@ TEST_F(ReadCacheUse, SmallFilesAreReadOnceLargeOnesAndTextAsAsked)
     EXPECT_GE(machine.reads, 2);
 }
 
+// What a scan's first reads cost the machine, with and without a size told
+// at the open: a file the open told to hold 1 to 64 KB is read a block at a
+// time from the first read on, any other is never cached.
+TEST_F(ReadCacheUse, TheFirstReadBringsABlockWhenTheOpenToldTheSize)
+{
+    struct Case {
+        size_t size;
+        bool told;
+        int reads;
+        int seeks;
+    };
+    const Case cases[] = {
+        {0, true, 3, 2},       {0, false, 3, 4},       // never cached
+        {300, true, 1, 0},     {300, false, 2, 2},     // the whole file in one read
+        {20000, true, 2, 1},   {20000, false, 3, 3},   // the first block, then the end with the size's check
+        {CacheLimit + 1, true, 3, 2}, {CacheLimit + 1, false, 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes, size " + (c.told ? "told" : "not told"));
+        const std::vector<uint8_t> bytes = Pattern(c.size, 3);
+        machine.AddFile("C:\\F.COM", bytes);
+        machine.tellsSizeAtOpen = c.told;
+        machine.reads = machine.seeks = 0;
+        const HandleResult file = DosOpen("C:\\F.COM", OpenMode::Read);
+        ASSERT_EQ(file.error, DosError::None);
+        std::vector<uint8_t> start(256), end(4096);
+        EXPECT_EQ(DosRead(file.handle, {start.data(), 3}).count, std::min<size_t>(3, c.size));
+        (void)DosSeek(file.handle, 0, SeekOrigin::Start);
+        start.resize(DosRead(file.handle, start).count);
+        (void)DosSeek(file.handle, -4096, SeekOrigin::End);
+        end.resize(DosRead(file.handle, end).count);
+        (void)DosClose(file.handle);
+        EXPECT_EQ(machine.reads, c.reads);
+        EXPECT_EQ(machine.seeks, c.seeks);
+        EXPECT_TRUE(start == std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::min<size_t>(256, c.size)));
+        const size_t tail = c.size >= 4096 ? c.size - 4096 : 256;   // a refused seek leaves the position
+        EXPECT_TRUE(end == std::vector<uint8_t>(bytes.begin() + std::min(tail, c.size), bytes.end()));
+    }
+}
+
 TEST_F(ReadCacheUse, FailedReadsKeepTheMachinesAnswersAndPosition)
 {
-    const std::vector<uint8_t> bytes = Pattern(100);
+    const std::vector<uint8_t> bytes = Pattern(20000);
     machine.AddFile("C:\\F.COM", bytes);
     uint8_t buffer[10] = {};
 
-    // A failing first read fails as asked; the next one reads the start.
-    machine.faults.push_back({"C:\\F.COM", SimOperation::Read, DosError::DataError, 1});
-    const HandleResult first = DosOpen("C:\\F.COM", OpenMode::Read);
-    EXPECT_EQ(DosRead(first.handle, buffer).error, DosError::DataError);
-    ASSERT_EQ(DosRead(first.handle, buffer).count, 10u);
-    EXPECT_EQ(buffer[0], bytes[0]);
-    (void)DosClose(first.handle);
+    // A failing first read fails as asked (a block read or not); the next
+    // one reads the start.
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "size told" : "size not told");
+        machine.tellsSizeAtOpen = told;
+        machine.faults = {{"C:\\F.COM", SimOperation::Read, DosError::DataError, 1}};
+        const HandleResult first = DosOpen("C:\\F.COM", OpenMode::Read);
+        EXPECT_EQ(DosRead(first.handle, buffer).error, DosError::DataError);
+        ASSERT_EQ(DosRead(first.handle, buffer).count, 10u);
+        EXPECT_EQ(buffer[0], bytes[0]);
+        EXPECT_EQ(DosSeek(first.handle, 0, SeekOrigin::Current).position, 10u);
+        (void)DosClose(first.handle);
+    }
+    machine.faults.clear();
 
     // A failure of a read the cache makes itself leaves the handle where
     // the caller's reads left it, uncached.
-    const HandleResult second = DosOpen("C:\\F.COM", OpenMode::Read);
-    ASSERT_EQ(DosSeek(second.handle, 20, SeekOrigin::Start).position, 20u);
-    machine.failingRead = machine.reads + 2;   // the caller's read passes, the cache's first read fails
-    ASSERT_EQ(DosRead(second.handle, {buffer, 5}).count, 5u);
-    EXPECT_EQ(DosSeek(second.handle, 0, SeekOrigin::Current).position, 25u);
-    ASSERT_EQ(DosRead(second.handle, buffer).count, 10u);
-    EXPECT_EQ(buffer[0], bytes[25]);
-    machine.failingRead = machine.reads + 1;   // uncached now: the next read is the machine's
-    EXPECT_EQ(DosRead(second.handle, buffer).error, DosError::DataError);
-    (void)DosClose(second.handle);
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "size told" : "size not told");
+        machine.tellsSizeAtOpen = told;
+        const HandleResult second = DosOpen("C:\\F.COM", OpenMode::Read);
+        ASSERT_EQ(DosSeek(second.handle, 20, SeekOrigin::Start).position, 20u);
+        ASSERT_EQ(DosRead(second.handle, {buffer, 5}).count, 5u);   // the first read passes
+        ASSERT_EQ(DosSeek(second.handle, 10000, SeekOrigin::Start).position, 10000u);
+        machine.failingRead = machine.reads + 1;   // the cache's load of a later part fails
+        ASSERT_EQ(DosRead(second.handle, {buffer, 5}).count, 5u);
+        EXPECT_EQ(buffer[0], bytes[10000]);
+        EXPECT_EQ(DosSeek(second.handle, 0, SeekOrigin::Current).position, 10005u);
+        ASSERT_EQ(DosRead(second.handle, buffer).count, 10u);
+        EXPECT_EQ(buffer[0], bytes[10005]);
+        machine.failingRead = machine.reads + 1;   // uncached now: the next read is the machine's
+        EXPECT_EQ(DosRead(second.handle, buffer).error, DosError::DataError);
+        (void)DosClose(second.handle);
+    }
 }
 
 // On the host a duplicate shares its handle's position, as on DOS: a seek
