@@ -67,7 +67,7 @@ bool ApplyCut(RepairImage& image, uint32_t base, const DisinfectionString& entry
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool RunDisinfectionString(const char* path, FileHandle handle, const SignatureRecord& record)
 {

@@ -16,7 +16,43 @@ struct FileLink {
 };
 
 constexpr FileLink FileLinks[] = {
-    {"", nullptr},
+    {"Icelandic I", DisinfectIcelandic1},
+    {"Icelandic II", DisinfectIcelandic2},
+    {"Icelandic III", DisinfectIcelandic3},
+    {"MIX1", DisinfectMix1},
+    {"MIX1-B", DisinfectMix1B},
+    {"Vienna 1", DisinfectVienna1},
+    {"Vienna 2-2", DisinfectVienna22},
+    {"Vienna 2-1", DisinfectVienna21},
+    {"Vienna 3", DisinfectVienna21},
+    {"GhostBalls", DisinfectGhostBalls},
+    {"Vienna 4", DisinfectVienna4},
+    {"Vienna 5", DisinfectVienna1},
+    {"Vienna 6", DisinfectVienna6},
+    {"DataCrime 1280", DisinfectDataCrime1280},
+    {"DataCrime 1168", DisinfectDataCrime1168},
+    {"CivilWar.Buttrfly", DisinfectButterfly},
+    {"Butterfly", DisinfectButterfly},
+    {"1701/1704 Cascade - Version B", DisinfectCascade},
+    {"1701/Cascade  - Version A", DisinfectCascade},
+    {"1704/Cascade  - Version A", DisinfectCascade},
+    {"1704/Cascade - Format", DisinfectCascade},
+    {"1701/1704 Cascade Related", DisinfectCascade},
+    {"DataCrime II", DisinfectDataCrime2},
+    {"Datacrime-IIB", DisinfectDataCrime2},
+    {"FuManchu", DisinfectFuManchu},
+    {"Jerusalem-Family (1)", DisinfectJerusalem},
+    {"Jerusalem-Family (2)", DisinfectJerusalem},
+    {"Jerusalem - Puerto", DisinfectJerusalem},
+    {"Sunday", DisinfectSunday},
+    {"4096 (4K)", Disinfect4096},
+    {"WW2048(exe)", DisinfectWw2048},
+    {"WW2048(com)", DisinfectWw2048},
+    {"Keypress", DisinfectKeypress},
+    {"Keypress.1232.C", DisinfectKeypress},
+    {"Keypress.1266", DisinfectKeypress},
+    {"Greencat.ABCD", DisinfectGreencat},
+    {"Maltese Amoeba", DisinfectMalteseAmoeba},
 };
 
 // Disinfection numbers above the built-in strings name a string the
@@ -40,14 +76,14 @@ bool Link(SignatureRecord& record)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 FileRoutine FileRoutineFor(const char* recordName)
 {
     if (recordName == nullptr)
         return nullptr;
     for (const FileLink& link : FileLinks)
-        if (link.routine != nullptr && std::strcmp(link.name, recordName) == 0)
+        if (std::strcmp(link.name, recordName) == 0)
             return link.routine;
     return nullptr;
 }

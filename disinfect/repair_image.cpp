@@ -6,11 +6,12 @@
 // overwritten; the replacement is one platform step that keeps the old
 // file's attributes. A failed write, a full disk or a failed replacement
 // removes the new file again and leaves the old one alone.
+#include "disinfect/internal/repair_image.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "disinfect/internal/repair_image.h"
 #include "platform/platform.h"
 
 namespace {
@@ -103,7 +104,7 @@ bool WriteRepairedBytes(RepairImage& image, FileHandle out)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool OpenRepairImage(RepairImage& image, FileHandle handle)
 {

@@ -30,7 +30,11 @@ constexpr DisinfectionString BuiltinStrings[BuiltinDisinfectionStrings] = {
     {'C', NoCut, 3, 1, {{3, 516, 0}}, false},
     // 5, 6: Npox.900
     {'C', NoCut, -640, 1, {{3, -252, 0}}, true},
-    {'E', NoCut, -643, 6, {{1, -217, 14}, {1, -232, 15}, {2, -219, 16}, {1, -223, 20}, {1, -224, 21}, {2, -221, 22}},
+    {'E',
+     NoCut,
+     -643,
+     6,
+     {{1, -217, 14}, {1, -232, 15}, {2, -219, 16}, {1, -223, 20}, {1, -224, 21}, {2, -221, 22}},
      false},
     // 7: South African 1
     {'C', NoCut, 0, 1, {{3, 6, 0}}, false},
@@ -103,10 +107,10 @@ bool ReadString(const char* text, DisinfectionString& entry)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 DisinfectionString DisinfectionStringTable[DisinfectionStringTableSize] = {
-    BuiltinStrings[0], BuiltinStrings[1], BuiltinStrings[2], BuiltinStrings[3], BuiltinStrings[4], BuiltinStrings[5],
+    BuiltinStrings[0], BuiltinStrings[1], BuiltinStrings[2], BuiltinStrings[3], BuiltinStrings[4],  BuiltinStrings[5],
     BuiltinStrings[6], BuiltinStrings[7], BuiltinStrings[8], BuiltinStrings[9], BuiltinStrings[10],
 };
 uint16_t externalDisinfectionCount = 0;

@@ -16,12 +16,13 @@
 // undoubled "?" or "*", a full table, a locator bracket of fewer than three
 // numbers, a locator naming record 0, and disinfection strings for a boot
 // signature.
+#include "signatures/internal/signature_file.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "console/console.h"
 #include "platform/platform.h"
-#include "signatures/internal/signature_file.h"
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
@@ -388,7 +389,8 @@ void ProcessLocatorLine(const char* line)
     }
     const long index = FindRecord(name);
     if (index <= 0) {
-        SayAndWait(index == 0 ? "Locator for the first record refused: `%s'." : "Viral name not found for locator `%s'.",
+        SayAndWait(index == 0 ? "Locator for the first record refused: `%s'."
+                              : "Viral name not found for locator `%s'.",
                    name);
         return;
     }
@@ -457,7 +459,7 @@ void ProcessLine(char* line)
     }
 }
 
-}  // namespace
+}   // namespace
 
 uint16_t LoadExternalSignatures()
 {

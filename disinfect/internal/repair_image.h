@@ -32,7 +32,7 @@ struct RepairImage {
     // write covers it and p lies below keptLength.
     uint32_t shift = 0;
     uint32_t keptLength = 0;
-    uint32_t length = 0;   // of the repaired file
+    uint32_t length = 0;                // of the repaired file
     std::vector<RepairPatch> patches;   // later ones lie over earlier ones
     FileTimeResult time = {};           // the old file's, read at the start
 };
@@ -54,8 +54,8 @@ struct RepairImage {
 [[nodiscard]] int64_t Length(const RepairImage& image);
 
 enum class TimeRule : uint8_t {
-    Now,   // the repaired file gets the time of the repair
-    Kept,  // it keeps the infected file's date and time
+    Now,    // the repaired file gets the time of the repair
+    Kept,   // it keeps the infected file's date and time
 };
 // Puts the repaired file in the place of path (see above). True when it is
 // there whole; false, with path unchanged, otherwise.

@@ -36,7 +36,7 @@ std::string Copies(int n)
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(ReadHexField, ReadsFieldsOfOneTwoAndFourDigits)
 {
@@ -184,7 +184,7 @@ Infection InfectExe(const DisinfectionString& entry, const std::vector<uint8_t>&
     return result;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(RepairTest, EveryBuiltInStringRepairsItsInfection)
 {
@@ -195,8 +195,8 @@ TEST_F(RepairTest, EveryBuiltInStringRepairsItsInfection)
         bool exe;
     };
     const Case cases[] = {
-        {"Quit-1992", 1, 0, false},  {"Quit-1992", 1, 1, true},  {"Carioca.A", 3, 2, false},
-        {"Carioca.A", 3, 3, true},   {"Grither", 5, 4, false},   {"Npox.900", 6, 5, false},
+        {"Quit-1992", 1, 0, false},  {"Quit-1992", 1, 1, true},        {"Carioca.A", 3, 2, false},
+        {"Carioca.A", 3, 3, true},   {"Grither", 5, 4, false},         {"Npox.900", 6, 5, false},
         {"Npox.900", 6, 6, true},    {"South African 1", 8, 7, false}, {"Typo", 9, 8, false},
         {"Carioca.B", 10, 9, false}, {"Carioca.B", 10, 10, true},
     };
@@ -204,7 +204,8 @@ TEST_F(RepairTest, EveryBuiltInStringRepairsItsInfection)
         SCOPED_TRACE(std::string(c.virus) + (c.exe ? " EXE" : " COM"));
         ASSERT_EQ(DisinfectionNumber(*RecordNamed(c.virus)), c.number);
         const DisinfectionString& entry = DisinfectionStringTable[c.entry];
-        const Infection infection = c.exe ? InfectExe(entry, PatternBytes(c.virus)) : InfectCom(entry, PatternBytes(c.virus));
+        const Infection infection =
+            c.exe ? InfectExe(entry, PatternBytes(c.virus)) : InfectCom(entry, PatternBytes(c.virus));
         ExpectRepaired(sim, c.exe ? "C:\\HOST.EXE" : "C:\\HOST.COM", infection.infected, infection.clean, c.virus);
     }
 }
@@ -244,7 +245,7 @@ bool RunString(SimMachine& sim, const std::vector<uint8_t>& bytes, const Signatu
     return done;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(RepairTest, StringsThatDoNotFitChangeNothing)
 {

@@ -101,12 +101,12 @@ inline std::vector<uint8_t> CleanExe(size_t size, uint32_t entryOffset = 0)
     PutWord(bytes, 0x08, 2);      // header paragraphs
     PutWord(bytes, 0x0A, 0x10);   // minimum memory
     PutWord(bytes, 0x0C, 0xFFFF);
-    PutWord(bytes, 0x0E, 0x0010);   // SS
-    PutWord(bytes, 0x10, 0x0400);   // SP
-    PutWord(bytes, 0x14, uint16_t(entryOffset % 16));          // IP
-    PutWord(bytes, 0x16, uint16_t(entryOffset / 16));          // CS
-    PutWord(bytes, 0x18, 0x1C);   // relocation table
-    PutWord(bytes, 0x1C, 0x0001);   // relocation at 0000:0001
+    PutWord(bytes, 0x0E, 0x0010);                       // SS
+    PutWord(bytes, 0x10, 0x0400);                       // SP
+    PutWord(bytes, 0x14, uint16_t(entryOffset % 16));   // IP
+    PutWord(bytes, 0x16, uint16_t(entryOffset / 16));   // CS
+    PutWord(bytes, 0x18, 0x1C);                         // relocation table
+    PutWord(bytes, 0x1C, 0x0001);                       // relocation at 0000:0001
     PutWord(bytes, 0x1E, 0x0000);
     // mov ax,seg data / mov ds,ax / mov ax,4C00h / int 21h
     Put(bytes, 32 + entryOffset, {0xB8, 0x00, 0x00, 0x8E, 0xD8, 0xB8, 0x00, 0x4C, 0xCD, 0x21});
@@ -150,17 +150,25 @@ inline std::string LastLog()
     return LogLineCount() == 0 ? std::string() : std::string(LogLine(uint16_t(LogLineCount() - 1)));
 }
 
+// The date and time an infected file is given, to see whether a repair
+// keeps them.
+inline constexpr uint16_t InfectedTime = 0x6A5B;   // 13:18:54
+inline constexpr uint16_t InfectedDate = 0x1C2E;   // 1994-01-14
+
 // Puts infected at path and scans it as a whole file with -BD, then again
 // with D answered in the alert. Each time the file must become expected,
-// the rescan find nothing, and the summary count one virus removed.
+// the rescan find nothing, and the summary count one virus removed; with
+// keepsTime the file keeps its date and time.
 inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& infected,
-                           const std::vector<uint8_t>& expected, const char* virus)
+                           const std::vector<uint8_t>& expected, const char* virus, bool keepsTime = false)
 {
     for (const bool alert : {false, true}) {
         SCOPED_TRACE(alert ? "D in the alert" : "-BD");
         ResetRunState();
         sim.transcript.clear();
         AddFile(sim, path, infected);
+        sim.FindFile(path)->time = InfectedTime;
+        sim.FindFile(path)->date = InfectedDate;
         scanSettings.batchMode = alert ? 0 : 1;
         scanSettings.batchAction = BatchActionCode::Disinfect;
         if (alert)
@@ -170,6 +178,10 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
         const std::string name = Name(path);
         EXPECT_EQ(ScanFile(directory.c_str(), name.c_str(), false, 0), ScanResult::Infected);
         EXPECT_EQ(FileBytes(sim, path), expected);
+        if (keepsTime) {
+            EXPECT_EQ(sim.FindFile(path)->time, InfectedTime);
+            EXPECT_EQ(sim.FindFile(path)->date, InfectedDate);
+        }
         EXPECT_EQ(scanCounters.virusesRemoved, 1);
         EXPECT_EQ(scanCounters.filesCleaned, 1);
         EXPECT_EQ(LastLog(), path + ".\r\n   Was infected with the " + virus + " virus. Disinfected.");
@@ -181,8 +193,7 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
 
 // Runs the record's routine straight on path holding bytes; returns its
 // answer. The file's bytes afterwards are in FileBytes.
-inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& bytes,
-                         const char* virus)
+inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& bytes, const char* virus)
 {
     AddFile(sim, path, bytes);
     const SignatureRecord* record = RecordNamed(virus);

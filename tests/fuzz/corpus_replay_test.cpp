@@ -23,6 +23,8 @@ const Target Targets[] = {
     {"lzexe", FuzzLzexe},
     {"pklite", FuzzPklite},
     {"fat", FuzzFatImage},
+    {"signature_file", FuzzSignatureFile},
+    {"disinfection_strings", FuzzDisinfectionStrings},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)

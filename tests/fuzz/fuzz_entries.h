@@ -17,3 +17,10 @@ int FuzzFatImage(const uint8_t* data, size_t size);
 // simulated machine with the built-in signature tables prepared.
 int FuzzLzexe(const uint8_t* data, size_t size);
 int FuzzPklite(const uint8_t* data, size_t size);
+
+// The bytes as the signature file C:\TOLVA\TOLVA.VIR at start-up; the
+// tables then prepared and searched over the same bytes.
+int FuzzSignatureFile(const uint8_t* data, size_t size);
+// The bytes as disinfection-string text (up to a 00h byte), each string it
+// stores then run on a COM and an EXE file made of the same bytes.
+int FuzzDisinfectionStrings(const uint8_t* data, size_t size);

@@ -65,23 +65,22 @@ std::string ExactLine(int i)
     return line;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(SignatureTest, SignatureFileAddsWhatItsLinesSay)
 {
-    const uint16_t total = Load(sim,
-                                "# a comment\n"
-                                " a line that starts with a blank\n"
-                                "X a line of another letter\n"
-                                "p lower.case 8cc8ba01008ed0bc007c00fb\n"
-                                "P WILD.ONE B8??00CD21**CD20C3\n"
-                                "L 1701/1704 Cascade - Version B <100,FFFF,200>\n"
-                                "D 1701/1704 Cascade - Version B <CFFFFFFD54FFE70000>\n"
-                                "P NEXT.EXACT 0102030405060708090A0B\n"
-                                "P ZERO.SUM 1112131415161718191A 0\n"
-                                "P BANG.ONLY 2122232425262728292A !\n"
-                                "B BOOT.ONE 33C08ED0BC007CFB5007\n"
-                                "d next.exact <EFFFF13A8>\n");
+    const uint16_t total = Load(sim, "# a comment\n"
+                                     " a line that starts with a blank\n"
+                                     "X a line of another letter\n"
+                                     "p lower.case 8cc8ba01008ed0bc007c00fb\n"
+                                     "P WILD.ONE B8??00CD21**CD20C3\n"
+                                     "L 1701/1704 Cascade - Version B <100,FFFF,200>\n"
+                                     "D 1701/1704 Cascade - Version B <CFFFFFFD54FFE70000>\n"
+                                     "P NEXT.EXACT 0102030405060708090A0B\n"
+                                     "P ZERO.SUM 1112131415161718191A 0\n"
+                                     "P BANG.ONLY 2122232425262728292A !\n"
+                                     "B BOOT.ONE 33C08ED0BC007CFB5007\n"
+                                     "d next.exact <EFFFF13A8>\n");
     EXPECT_EQ(sim.transcript, "") << "no line gives a message";
     EXPECT_EQ(externalSignatureCount, 6);
     EXPECT_EQ(total, BuiltinSignatureCount + 6 + otherSignatureCount);
