@@ -5,13 +5,14 @@
 // its first gap, at a fixed distance from the pattern's start. Where eleven
 // plain bytes in a row allow it, a record is entered under the four-byte
 // words at eight offsets in a row, so reading the word at every eighth
-// buffer position meets each of its matches once; two bitmaps of hashed
-// words, a small one that stays in the first-level cache and a finer one,
-// reject almost every position, and only the entries of a word that passes
-// both are looked up, in buckets by hash, and verified. The few records
-// without such a stretch are entered under the byte pairs at four offsets
-// in a row and looked for at every fourth position through a bitmap of
-// pairs. Of the places where the keys fit, the one whose keys look least
+// buffer position meets each of its matches once; two bitmaps of words
+// under independent hashes, a small one that stays in the first-level cache
+// and a finer one, reject almost every position, and only the entries of a
+// word that passes both are looked up, in buckets by hash, and verified. The
+// few records without such a stretch are entered under the byte pairs at
+// four offsets in a row and looked for at every fourth position through a
+// bitmap of pairs. Each block of eight bytes is tested as one word and two
+// pairs at once, with one branch on the combined result. Of the places where the keys fit, the one whose keys look least
 // common (fewest filler and repeated bytes) is taken, so that zeros and
 // padding in a program do not pass the bitmaps.
 #include "signatures/extra_signatures.h"
@@ -35,6 +36,7 @@ inline constexpr size_t MinRun = 5;
 inline constexpr uint32_t WordStep = 8;            // needs a run of 11
 inline constexpr uint32_t PairStep = 4;            // needs a run of 5
 static_assert(MinRun >= PairStep + 1);
+static_assert(WordStep == 2 * PairStep);   // one word and two pairs a block
 inline constexpr uint32_t VerifyBudget = 4096;
 // Index keys are taken from the first AnchorReach elements, before the first
 // gap.
@@ -101,10 +103,17 @@ uint32_t Hash(uint32_t word)
     return uint32_t(word * 2654435761u);
 }
 
-bool BitSet(const std::vector<uint64_t>& bits, uint32_t h, unsigned width)
+// The fine bitmap's hash, independent of Hash, so that a word passing the
+// coarse bitmap by chance is unlikely to pass the fine one too.
+uint32_t FineHash(uint32_t word)
 {
-    const uint32_t bit = h >> (32 - width);
-    return (bits[bit >> 6] >> (bit & 63) & 1) != 0;
+    return uint32_t((word ^ (word >> 15)) * 0x85EBCA6Bu);
+}
+
+// Bit index of bits, as 0 or 1.
+uint32_t Bit(const uint64_t* bits, uint32_t index)
+{
+    return uint32_t(bits[index >> 6] >> (index & 63)) & 1;
 }
 
 uint32_t WordAt(const uint8_t* bytes)
@@ -431,17 +440,80 @@ void TryEntries(const SearchClass& c, uint32_t word, uint32_t h, const uint8_t* 
     }
 }
 
-void Search(const SearchClass& c, const uint8_t* bytes, uint32_t length, Best& best)
+// A class's two bitmaps, held in locals through the search loop.
+struct WordFilter {
+    const uint64_t* coarse;
+    const uint64_t* fine;
+    unsigned coarseShift;
+    unsigned fineShift;
+    explicit WordFilter(const SearchClass& c)
+        : coarse(c.coarse.data()), fine(c.fine.data()), coarseShift(32 - c.coarseBits), fineShift(32 - c.fineBits)
+    {
+    }
+    // Whether a word passes both bitmaps, as 0 or 1, without a branch.
+    [[nodiscard]] uint32_t Passes(uint32_t word) const
+    {
+        return Bit(coarse, Hash(word) >> coarseShift) & Bit(fine, FineHash(word) >> fineShift);
+    }
+};
+
+void TryPairs(uint32_t pair, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
 {
-    if (c.entries.empty())
-        return;
-    for (uint32_t p = 0; p + 4 <= length; p += c.step) {
-        if (best.start != UINT32_MAX && p > best.start + c.maxDistance)
-            break;
+    auto entry = std::lower_bound(store.pairs.begin(), store.pairs.end(), pair,
+                                  [](const IndexEntry& e, uint32_t w) { return e.word < w; });
+    for (; entry != store.pairs.end() && entry->word == pair; ++entry) {
+        if (p < entry->distance)
+            continue;
+        const uint32_t start = p - entry->distance;
+        if (best.Beaten(start, entry->record) && MatchesAt(entry->record, bytes, length, start))
+            best = {start, entry->record};
+    }
+}
+
+uint32_t PairAt(const uint8_t* bytes)
+{
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8;
+}
+
+// Words at every eighth position and pairs at every fourth, read together:
+// each block of eight bytes gives one word and two pairs, whose bitmap tests
+// are combined before a single branch, so that the few that pass cost a
+// branch and the many that do not cost none.
+void Search(const uint8_t* bytes, uint32_t length, Best& best)
+{
+    const SearchClass& c = store.words;
+    const WordFilter filter(c);
+    const uint64_t* pairBits = store.pairBits.data();
+    const uint32_t reach = std::max(c.maxDistance, store.maxPairDistance);
+    uint32_t p = 0;
+    for (; p + WordStep <= length; p += WordStep) {
+        if (best.start != UINT32_MAX && p > best.start + reach)
+            return;
         const uint32_t word = WordAt(bytes + p);
-        const uint32_t h = Hash(word);
-        if (BitSet(c.coarse, h, c.coarseBits) && BitSet(c.fine, h, c.fineBits))
-            TryEntries(c, word, h, bytes, length, p, best);
+        const uint32_t low = word & 0xFFFF;
+        const uint32_t high = PairAt(bytes + p + PairStep);
+        const uint32_t passed = filter.Passes(word) | Bit(pairBits, low) << 1 | Bit(pairBits, high) << 2;
+        if (passed == 0)
+            continue;
+        if ((passed & 1) != 0)
+            TryEntries(c, word, Hash(word), bytes, length, p, best);
+        if ((passed & 2) != 0)
+            TryPairs(low, bytes, length, p, best);
+        if ((passed & 4) != 0)
+            TryPairs(high, bytes, length, p + PairStep, best);
+    }
+    // The last, short block.
+    for (; p + 2 <= length; p += PairStep) {
+        if (best.start != UINT32_MAX && p > best.start + reach)
+            return;
+        if (p % WordStep == 0 && p + 4 <= length) {
+            const uint32_t word = WordAt(bytes + p);
+            if (filter.Passes(word) != 0)
+                TryEntries(c, word, Hash(word), bytes, length, p, best);
+        }
+        const uint32_t pair = PairAt(bytes + p);
+        if (Bit(pairBits, pair) != 0)
+            TryPairs(pair, bytes, length, p, best);
     }
 }
 
@@ -481,9 +553,8 @@ void BuildClass(SearchClass& c)
     c.coarse.assign(std::max<size_t>((size_t(1) << c.coarseBits) / 64, 1), 0);
     c.fine.assign(std::max<size_t>((size_t(1) << c.fineBits) / 64, 1), 0);
     for (const IndexEntry& e : c.entries) {
-        const uint32_t h = Hash(e.word);
-        const uint32_t coarse = h >> (32 - c.coarseBits);
-        const uint32_t fine = h >> (32 - c.fineBits);
+        const uint32_t coarse = Hash(e.word) >> (32 - c.coarseBits);
+        const uint32_t fine = FineHash(e.word) >> (32 - c.fineBits);
         c.coarse[coarse >> 6] |= uint64_t(1) << (coarse & 63);
         c.fine[fine >> 6] |= uint64_t(1) << (fine & 63);
     }
@@ -633,25 +704,7 @@ SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length)
     if (!store.finished || store.records.empty() || length < MinPlainBytes)
         return {};
     Best best;
-    Search(store.words, buffer, length, best);
-    if (!store.pairs.empty()) {
-        for (uint32_t p = 0; p + 2 <= length; p += PairStep) {
-            if (best.start != UINT32_MAX && p > best.start + store.maxPairDistance)
-                break;
-            const uint32_t pair = uint32_t(buffer[p] | buffer[p + 1] << 8);
-            if ((store.pairBits[pair >> 6] >> (pair & 63) & 1) == 0)
-                continue;
-            auto entry = std::lower_bound(store.pairs.begin(), store.pairs.end(), pair,
-                                          [](const IndexEntry& e, uint32_t w) { return e.word < w; });
-            for (; entry != store.pairs.end() && entry->word == pair; ++entry) {
-                if (p < entry->distance)
-                    continue;
-                const uint32_t start = p - entry->distance;
-                if (best.Beaten(start, entry->record) && MatchesAt(entry->record, buffer, length, start))
-                    best = {start, entry->record};
-            }
-        }
-    }
+    Search(buffer, length, best);
     if (best.record == UINT32_MAX)
         return {};
     SignatureMatch match;

@@ -203,6 +203,22 @@ TEST_F(ExtraSignatures, EarliestMatchWinsAndTheFirstRecordAtOnePosition)
     EXPECT_STREQ(Found(bytes), "Early");
 }
 
+TEST_F(ExtraSignatures, EarliestMatchWinsAcrossKeyKinds)
+{
+    // Far's keys lie twenty bytes into it, so the search meets Near's keys
+    // first although Far starts earlier: it must read on far enough.
+    ASSERT_EQ(Load("Near:0:*:b42acd21b4{0-4}b80125cd21\n"
+                   "Far:0:*:e8" + std::string(40, '?') + "e9fa12c3d4b5a6970c1d2e\n"),
+              2u);
+    std::vector<uint8_t> bytes = Filler(200);
+    Put(bytes, 10, {0xE8});
+    Put(bytes, 31, {0xE9, 0xFA, 0x12, 0xC3, 0xD4, 0xB5, 0xA6, 0x97, 0x0C, 0x1D, 0x2E});
+    Put(bytes, 14, {0xB4, 0x2A, 0xCD, 0x21, 0xB4, 0xB8, 0x01, 0x25, 0xCD, 0x21});
+    EXPECT_STREQ(Found(bytes), "Far");
+    Put(bytes, 10, {0x00});
+    EXPECT_STREQ(Found(bytes), "Near");
+}
+
 TEST_F(ExtraSignatures, BuiltInRecordsKeepTheirAnswers)
 {
     // An extra record of the same bytes as a built-in one never hides it,
