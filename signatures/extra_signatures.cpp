@@ -5,19 +5,22 @@
 // its first gap, at a fixed distance from the pattern's start. Where eleven
 // plain bytes in a row allow it, a record is entered under the four-byte
 // words at eight offsets in a row, so reading the word at every eighth
-// buffer position meets each of its matches once; two bitmaps of words
-// under independent hashes, a small one that stays in the first-level cache
-// and a finer one, reject almost every position, and only the entries of a
-// word that passes both are looked up, in buckets by hash, and verified. The
-// few records without such a stretch are entered under the byte pairs at
-// four offsets in a row and looked for at every fourth position through a
-// bitmap of pairs. Each block of eight bytes is tested as one word and two
-// pairs at once, with one branch on the combined result. Of the places where the keys fit, the one whose keys look least
-// common (fewest filler and repeated bytes) is taken, so that zeros and
-// padding in a program do not pass the bitmaps.
+// buffer position meets each of its matches once; a filter rejects almost
+// every position (each entered word sets two bits, chosen by a second hash,
+// in one 64-bit filter word chosen by the first, so a test is one load), and
+// only the entries of a word that passes are looked up, in buckets by hash,
+// and verified. The few records without such a stretch are entered under the
+// byte pairs at four offsets in a row and looked for at every fourth
+// position through a bitmap of pairs. Each block of eight bytes is tested
+// as one word and two pairs at once, with one branch on the combined result.
+// Of the places where the keys fit, the one whose keys look least common
+// (fewest filler and repeated bytes) is taken, so that zeros and padding in
+// a program do not pass the filters.
 #include "signatures/extra_signatures.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -63,22 +66,19 @@ struct IndexEntry {
     uint32_t record = 0;
 };
 
-// Bitmap and bucket sizes grow with the entries of a class, up to 32 KB,
-// 512 KB and 65536 buckets.
-inline constexpr unsigned MaxCoarseBits = 18;
-inline constexpr unsigned MaxFineBits = 22;
+// The filter and the buckets grow with the entries of a class, up to 65536
+// filter words (512 KB) and 65536 buckets.
+inline constexpr unsigned MaxFilterBits = 16;
 inline constexpr unsigned MaxBucketBits = 16;
 
 // The entries looked for at every step-th position.
 struct SearchClass {
     uint32_t step = 1;
-    unsigned coarseBits = 6;
-    unsigned fineBits = 6;
+    unsigned filterBits = 1;   // of the filter's index: 1 << filterBits words of 64 bits
     unsigned bucketBits = 1;
     std::vector<IndexEntry> entries;   // by bucket, then word, then record
     std::vector<uint32_t> bucketStart;   // 1 << BucketBits, and the end
-    std::vector<uint64_t> coarse;
-    std::vector<uint64_t> fine;
+    std::vector<uint64_t> filter;
     uint32_t maxDistance = 0;
 };
 
@@ -103,11 +103,18 @@ uint32_t Hash(uint32_t word)
     return uint32_t(word * 2654435761u);
 }
 
-// The fine bitmap's hash, independent of Hash, so that a word passing the
-// coarse bitmap by chance is unlikely to pass the fine one too.
-uint32_t FineHash(uint32_t word)
+// The hash that picks a word's two bits in its filter word, independent of
+// Hash, which picks the filter word.
+uint32_t BitHash(uint32_t word)
 {
     return uint32_t((word ^ (word >> 15)) * 0x85EBCA6Bu);
+}
+
+// The two bits a word sets in its filter word (one when they coincide).
+uint64_t FilterMask(uint32_t word)
+{
+    const uint32_t h = BitHash(word);
+    return uint64_t(1) << (h >> 26) | uint64_t(1) << (h >> 20 & 63);
 }
 
 // Bit index of bits, as 0 or 1.
@@ -121,15 +128,24 @@ uint32_t WordAt(const uint8_t* bytes)
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
+// Each character's value as a hex digit, or NotHex.
+inline constexpr uint8_t NotHex = 0xFF;
+constexpr std::array<uint8_t, 256> HexDigits = [] {
+    std::array<uint8_t, 256> digits{};
+    digits.fill(NotHex);
+    for (int c = 0; c < 10; ++c)
+        digits[size_t('0' + c)] = uint8_t(c);
+    for (int c = 0; c < 6; ++c) {
+        digits[size_t('a' + c)] = uint8_t(10 + c);
+        digits[size_t('A' + c)] = uint8_t(10 + c);
+    }
+    return digits;
+}();
+
 int HexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    const uint8_t value = HexDigits[uint8_t(c)];
+    return value == NotHex ? -1 : value;
 }
 
 // A decimal number of a gap; false when there is none or it is too large.
@@ -188,6 +204,16 @@ ExtraLineProblem ParseHex(std::string_view text, std::vector<Element>& out)
     size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
+        // Two hex digits, by far the most common element, first.
+        if (at + 1 < text.size()) {
+            const uint8_t high = HexDigits[uint8_t(c)];
+            const uint8_t low = HexDigits[uint8_t(text[at + 1])];
+            if ((high | low) < 16) {   // NotHex has the high bits set
+                out.push_back({ElementKind::Plain, uint8_t(high << 4 | low), 0, 0});
+                at += 2;
+                continue;
+            }
+        }
         if (c == '*') {
             PushGap(out, {ElementKind::Gap, 0, 0, Unbounded});
             ++at;
@@ -239,17 +265,23 @@ ExtraLineProblem ParseHex(std::string_view text, std::vector<Element>& out)
 
 // How common a byte is likely to be in programs and data: zeros most, then
 // other filler bytes, then letters of text.
+constexpr std::array<uint8_t, 256> ByteCommonness = [] {
+    std::array<uint8_t, 256> commonness{};
+    for (int b = 'a'; b <= 'z'; ++b)
+        commonness[size_t(b)] = 1;
+    for (int b = 'A'; b <= 'Z'; ++b)
+        commonness[size_t(b)] = 1;
+    commonness[0x20] = 2;
+    commonness[0x90] = 2;
+    commonness[0xCC] = 2;
+    commonness[0xFF] = 3;
+    commonness[0x00] = 4;
+    return commonness;
+}();
+
 uint32_t Commonness(uint8_t b)
 {
-    if (b == 0x00)
-        return 4;
-    if (b == 0xFF)
-        return 3;
-    if (b == 0x20 || b == 0x90 || b == 0xCC)
-        return 2;
-    if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))
-        return 1;
-    return 0;
+    return ByteCommonness[b];
 }
 
 // Where the index keys of a pattern begin, and whether they are words (at
@@ -441,19 +473,16 @@ void TryEntries(const SearchClass& c, uint32_t word, uint32_t h, const uint8_t* 
 }
 
 // A class's two bitmaps, held in locals through the search loop.
+// A class's filter, held in locals through the search loop.
 struct WordFilter {
-    const uint64_t* coarse;
-    const uint64_t* fine;
-    unsigned coarseShift;
-    unsigned fineShift;
-    explicit WordFilter(const SearchClass& c)
-        : coarse(c.coarse.data()), fine(c.fine.data()), coarseShift(32 - c.coarseBits), fineShift(32 - c.fineBits)
-    {
-    }
-    // Whether a word passes both bitmaps, as 0 or 1, without a branch.
+    const uint64_t* words;
+    unsigned shift;
+    explicit WordFilter(const SearchClass& c) : words(c.filter.data()), shift(32 - c.filterBits) {}
+    // Whether a word passes, as 0 or 1, without a branch.
     [[nodiscard]] uint32_t Passes(uint32_t word) const
     {
-        return Bit(coarse, Hash(word) >> coarseShift) & Bit(fine, FineHash(word) >> fineShift);
+        const uint64_t mask = FilterMask(word);
+        return uint32_t((words[Hash(word) >> shift] & mask) == mask);
     }
 };
 
@@ -485,13 +514,17 @@ void Search(const uint8_t* bytes, uint32_t length, Best& best)
     const WordFilter filter(c);
     const uint64_t* pairBits = store.pairBits.data();
     const uint32_t reach = std::max(c.maxDistance, store.maxPairDistance);
+    // Past limit no key can give a start before the best one found.
+    uint32_t limit = UINT32_MAX;
     uint32_t p = 0;
-    for (; p + WordStep <= length; p += WordStep) {
-        if (best.start != UINT32_MAX && p > best.start + reach)
-            return;
-        const uint32_t word = WordAt(bytes + p);
+    for (; p + WordStep <= length && p <= limit; p += WordStep) {
+        uint64_t block;
+        std::memcpy(&block, bytes + p, sizeof block);
+        if constexpr (std::endian::native == std::endian::big)
+            block = __builtin_bswap64(block);   // the keys are read little-endian
+        const uint32_t word = uint32_t(block);
         const uint32_t low = word & 0xFFFF;
-        const uint32_t high = PairAt(bytes + p + PairStep);
+        const uint32_t high = uint32_t(block >> 8 * PairStep) & 0xFFFF;
         const uint32_t passed = filter.Passes(word) | Bit(pairBits, low) << 1 | Bit(pairBits, high) << 2;
         if (passed == 0)
             continue;
@@ -501,6 +534,8 @@ void Search(const uint8_t* bytes, uint32_t length, Best& best)
             TryPairs(low, bytes, length, p, best);
         if ((passed & 4) != 0)
             TryPairs(high, bytes, length, p + PairStep, best);
+        if (best.start != UINT32_MAX)
+            limit = best.start + reach;
     }
     // The last, short block.
     for (; p + 2 <= length; p += PairStep) {
@@ -528,8 +563,7 @@ unsigned BitsFor(size_t count, unsigned least, unsigned most)
 void BuildClass(SearchClass& c)
 {
     const size_t n = c.entries.size();
-    c.coarseBits = BitsFor(n * 8, 6, MaxCoarseBits);
-    c.fineBits = BitsFor(n * 64, 6, MaxFineBits);
+    c.filterBits = BitsFor(n, 1, MaxFilterBits);
     c.bucketBits = BitsFor(n, 1, MaxBucketBits);
     const unsigned shift = 32 - c.bucketBits;
     // Placed by bucket (a counting sort), then ordered by word within each.
@@ -550,13 +584,9 @@ void BuildClass(SearchClass& c)
                       });
     }
     c.entries = std::move(placed);
-    c.coarse.assign(std::max<size_t>((size_t(1) << c.coarseBits) / 64, 1), 0);
-    c.fine.assign(std::max<size_t>((size_t(1) << c.fineBits) / 64, 1), 0);
+    c.filter.assign(size_t(1) << c.filterBits, 0);
     for (const IndexEntry& e : c.entries) {
-        const uint32_t coarse = Hash(e.word) >> (32 - c.coarseBits);
-        const uint32_t fine = FineHash(e.word) >> (32 - c.fineBits);
-        c.coarse[coarse >> 6] |= uint64_t(1) << (coarse & 63);
-        c.fine[fine >> 6] |= uint64_t(1) << (fine & 63);
+        c.filter[Hash(e.word) >> (32 - c.filterBits)] |= FilterMask(e.word);
     }
 }
 
