@@ -252,10 +252,39 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::vector<uint8_t>& 
     return true;
 }
 
+// Writes bytes over what an existing path that is not a regular file (a
+// link, a device, a pipe) leads to, in place: a rename would put a file in
+// its stead.
+bool WriteInPlace(const std::string& path, std::span<const uint8_t> bytes)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st = {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) {
+        close(fd);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            break;
+        done += size_t(put);
+    }
+    close(fd);
+    return done == bytes.size();
+}
+
 // Replaces path with bytes through a temporary file created exclusively in
 // the same directory and renamed over, so the file is never half written.
 bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes)
 {
+    struct stat target = {};
+    if (lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+        return WriteInPlace(path, bytes);
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0)

@@ -401,6 +401,25 @@ TEST(HostCmos, ClockRegistersFollowTheDateAndOthersGoBackToTheFile)
     EXPECT_EQ(read(0x10), 0x44);
 }
 
+TEST(HostCmos, ALinkNamedForTheFileStaysALink)
+{
+    // A CMOS path that is a link (as a device or pipe would be) is written
+    // through in place, never replaced by a file of its own.
+    TempDir dir;
+    WriteHostFile(dir / "real.bin", std::vector<uint8_t>(64, 0));
+    fs::create_symlink(dir / "real.bin", dir / "cmos.bin");
+    HostMachineOptions options;
+    options.drives.push_back({'C', dir.path, "", false});
+    options.cmosFile = dir / "cmos.bin";
+    HostMachine machine(options);
+    PortOut(0x70, 0x10);
+    PortOut(0x71, 0x44);
+    EXPECT_TRUE(fs::is_symlink(dir / "cmos.bin"));
+    std::vector<uint8_t> expected(64, 0);
+    expected[0x10] = 0x44;
+    EXPECT_EQ(ReadHostFile(dir / "real.bin"), expected);
+}
+
 TEST(HostCmos, WithoutFileOnlyTheClockAnswersAndSpeakerGateReadsBack)
 {
     TempDir dir;
