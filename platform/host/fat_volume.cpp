@@ -253,6 +253,12 @@ public:
 
     std::shared_ptr<Node> NodeFor(uint32_t directory, uint32_t index);
     void ForgetNode(uint32_t directory, uint32_t index) { nodes.erase(Key(directory, index)); }
+    // Whether a handle is open on the file of that entry.
+    [[nodiscard]] bool IsOpen(uint32_t directory, uint32_t index) const
+    {
+        const auto known = nodes.find(Key(directory, index));
+        return known != nodes.end() && !known->second.expired();
+    }
     void MoveNode(uint32_t fromDirectory, uint32_t fromIndex, uint32_t toDirectory, uint32_t toIndex);
 
     bool ReadFile(Node& node, uint32_t position, std::span<uint8_t> out);
@@ -1057,6 +1063,52 @@ public:
             return DosError::WriteFault;
         volume->MoveNode(source.directory, index, target.directory, uint32_t(slot));
         return DosError::None;
+    }
+
+    // The target's entry takes the new file's clusters, size, time and date,
+    // keeping its own name and attributes; the new file's entry goes and the
+    // old clusters are freed. The image changes only at the next flush
+    // point, so the replacement reaches it whole.
+    DosError Replace(const PathComponents& from, const PathComponents& to) override
+    {
+        volume->Refresh();
+        if (from.empty() || to.empty())
+            return DosError::AccessDenied;
+        const Volume::Found source = volume->Resolve(from);
+        if (source.error != DosError::None)
+            return source.error;
+        if (source.index < 0)
+            return DosError::FileNotFound;
+        const Volume::Found target = volume->Resolve(to);
+        if (target.error != DosError::None)
+            return target.error;
+        if (target.index < 0)
+            return DosError::FileNotFound;
+        const auto sourceIndex = uint32_t(source.index);
+        const auto targetIndex = uint32_t(target.index);
+        if (source.directory == target.directory && sourceIndex == targetIndex)
+            return DosError::AccessDenied;
+        const uint8_t* newEntry = volume->DirectoryAt(source.directory)->Entry(sourceIndex);
+        uint8_t* oldEntry = volume->DirectoryAt(target.directory)->Entry(targetIndex);
+        if (((newEntry[11] | oldEntry[11]) & (Attr::Directory | Attr::Volume)) != 0 ||
+            volume->IsBad(source.directory, sourceIndex) || volume->IsBad(target.directory, targetIndex) ||
+            volume->IsOpen(source.directory, sourceIndex))
+            return DosError::AccessDenied;
+        if (!volume->Writable())
+            return DosError::WriteProtected;
+        const uint16_t oldChain = Word(oldEntry + 0x1A);
+        uint8_t replaced[EntryBytes];
+        std::memcpy(replaced, oldEntry, EntryBytes);
+        std::memcpy(replaced + 0x16, newEntry + 0x16, EntryBytes - 0x16);   // time, date, cluster, size
+        std::memcpy(oldEntry, replaced, EntryBytes);
+        if (!volume->WriteEntry(target.directory, targetIndex))
+            return DosError::WriteFault;
+        // A handle still open on the old file sees it gone, as after a delete.
+        if (volume->IsOpen(target.directory, targetIndex))
+            volume->NodeFor(target.directory, targetIndex)->deleted = true;
+        volume->ForgetNode(target.directory, targetIndex);
+        volume->RemoveEntry(source.directory, sourceIndex, false);
+        return volume->FreeChain(oldChain);
     }
 
     AttributeResult GetAttributes(const PathComponents& path) override

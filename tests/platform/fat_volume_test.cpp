@@ -263,6 +263,40 @@ TEST_F(FatImage, ChangesLeaveACleanFileSystemWithBothFatsAlike)
                            after.begin() + long(layout.fatOffset + fatBytes)));
 }
 
+TEST_F(FatImage, ReplacePutsTheNewFileInTheOldOnesPlaceWhole)
+{
+    {
+        FatMount mount = Mount();
+        ASSERT_NE(mount.files, nullptr);
+        DriveFileSystem& files = *mount.files;
+        ASSERT_EQ(files.SetAttributes({"GAMES", "PLAY.COM"}, Attr::Hidden | Attr::ReadOnly), DosError::None);
+        OpenFileResult created = files.Create({"GAMES", "TLVR0001.$$$"}, 0, true);
+        ASSERT_EQ(created.error, DosError::None);
+        ASSERT_EQ(created.file->Write(Counting(2500, 7)).count, 2500u);
+        ASSERT_EQ(created.file->SetTime(0x1234, 0x2345), DosError::None);
+        ASSERT_EQ(created.file->Close(), DosError::None);
+        // An open new file, a missing target and a directory are refused.
+        OpenFileResult held = files.Open({"GAMES", "TLVR0001.$$$"}, OpenMode::Read);
+        EXPECT_EQ(files.Replace({"GAMES", "TLVR0001.$$$"}, {"GAMES", "PLAY.COM"}), DosError::AccessDenied);
+        ASSERT_EQ(held.file->Close(), DosError::None);
+        EXPECT_EQ(files.Replace({"GAMES", "TLVR0001.$$$"}, {"GAMES", "NONE.COM"}), DosError::FileNotFound);
+        EXPECT_EQ(files.Replace({"GAMES", "TLVR0001.$$$"}, {"GAMES"}), DosError::AccessDenied);
+        EXPECT_EQ(files.Replace({"GAMES", "TLVR0001.$$$"}, {"GAMES", "PLAY.COM"}), DosError::None);
+        EXPECT_EQ(files.GetAttributes({"GAMES", "TLVR0001.$$$"}).error, DosError::FileNotFound);
+        EXPECT_EQ(files.GetAttributes({"GAMES", "PLAY.COM"}).attributes, Attr::Hidden | Attr::ReadOnly);
+        EXPECT_EQ(ReadWhole(files, {"GAMES", "PLAY.COM"}), Counting(2500, 7));
+        std::string error;
+        ASSERT_TRUE(disk->Commit(error)) << error;
+    }
+    // The old clusters are free again and the file system is clean.
+    EXPECT_THAT(Shell("fsck.fat -n " + image), HasSubstr(" files, "));
+    EXPECT_THAT(Shell("fsck.fat -n " + image), testing::Not(HasSubstr("Free cluster summary wrong")));
+    const std::string m = " -i " + image + " ";
+    Shell("mcopy -n" + m + "::/GAMES/PLAY.COM " + (dir / "play.out"));
+    EXPECT_EQ(ReadWholeHostFile(dir / "play.out"), Counting(2500, 7));
+    EXPECT_THAT(Shell("mdir -a -b" + m + "::/GAMES"), testing::Not(HasSubstr("TLVR")));
+}
+
 TEST_F(FatImage, MadeAndRemovedAgainLeavesTheImageAsItWas)
 {
     const std::vector<uint8_t> before = ReadWholeHostFile(image);
