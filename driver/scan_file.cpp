@@ -345,8 +345,15 @@ bool Disinfect(FileScan& scan, const SignatureRecord& record)
     if (reopened.error != DosError::None)
         return false;
     scan.handle = reopened.handle;
-    // FIXME: generic repair from the saved file data, to be tried first, is
-    // missing; meanwhile only the virus's own routine repairs.
+    // Generic repair from the inoculation file first (with -I, or a default
+    // inoculation file that exists); it asks before it replaces the file.
+    if (scanSettings.inoculationEnabled != 0 &&
+        GenericRepair(scan.path, scanSettings.inoculationFile, RepairKind::Virus)) {
+        DosClose(scan.handle);
+        return true;
+    }
+    if (record.disinfector.file == nullptr)
+        return false;
     return RunRoutine(scan, record);
 }
 

@@ -114,6 +114,62 @@ bool IsDeviceName(std::string_view name, const char* device)
     return UpperText(name) == device;
 }
 
+// The running program's own file, read only: what the self-check reads
+// under the name \DEV\TLVSCAN$ (the host passes that name as argument 0).
+class ProgramFile final : public DriveFile {
+public:
+    explicit ProgramFile(int fd) : fd(fd) {}
+    ~ProgramFile() override { (void)Close(); }
+    CountResult Read(std::span<uint8_t> buffer) override
+    {
+        for (;;) {
+            const ssize_t got = read(fd, buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return {DosError::ReadFault, 0};
+            return {DosError::None, uint32_t(got)};
+        }
+    }
+    CountResult Write(std::span<const uint8_t>) override { return {DosError::AccessDenied, 0}; }
+    PositionResult Seek(int32_t offset, SeekOrigin origin) override
+    {
+        const int whence = origin == SeekOrigin::Start ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
+        const off_t here = lseek(fd, 0, SEEK_CUR);
+        const off_t moved = lseek(fd, offset, whence);
+        // A position before the start or past 4 GB is refused without moving.
+        if (moved < 0 || moved > off_t(UINT32_MAX)) {
+            if (here >= 0)
+                (void)lseek(fd, here, SEEK_SET);
+            return {DosError::InvalidFunction, uint32_t(here < 0 ? 0 : here)};
+        }
+        return {DosError::None, uint32_t(moved)};
+    }
+    FileTimeResult GetTime() override
+    {
+        struct stat st = {};
+        const PackedTime packed = PackHostTime(fstat(fd, &st) == 0 ? int64_t(st.st_mtime) : int64_t(time(nullptr)));
+        return {DosError::None, packed.time, packed.date};
+    }
+    DosError SetTime(uint16_t, uint16_t) override { return DosError::AccessDenied; }
+    std::unique_ptr<DriveFile> Duplicate(DosError& error) override
+    {
+        const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        error = copy < 0 ? DosError::TooManyOpenFiles : DosError::None;
+        return copy < 0 ? nullptr : std::make_unique<ProgramFile>(copy);
+    }
+    DosError Close() override
+    {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+        return DosError::None;
+    }
+
+private:
+    int fd = -1;
+};
+
 // NUL swallows writes and reads nothing; PRN appends to the --printer file.
 class DeviceFile final : public DriveFile {
 public:
@@ -375,7 +431,7 @@ private:
         std::vector<DriveEntry> entries;
         size_t next = 0;
     };
-    enum class Device : uint8_t { None, Nul, Printer };
+    enum class Device : uint8_t { None, Nul, Printer, Program };
 
     // The drive of a DOS drive number counted from 1 (0 = current), or nullptr.
     Drive* DriveByNumber(uint8_t drive, char& letter);
@@ -534,6 +590,9 @@ HostBackend::Device HostBackend::DeviceOf(const DosPath& path, DosError& error)
     if (path.error != DosError::None || path.components.empty())
         return Device::None;
     const std::string& last = path.components.back();
+    if (path.components.size() == 2 && IsDeviceName(path.components[0], "DEV") &&
+        IsDeviceName(last, ProgramDeviceName))
+        return Device::Program;
     const Device device = IsDeviceName(last, "NUL") ? Device::Nul
                           : IsDeviceName(last, "PRN") ? Device::Printer
                                                       : Device::None;
@@ -572,6 +631,12 @@ HandleResult HostBackend::OpenDevice(Device device)
 {
     if (device == Device::Nul)
         return AddHandle(std::make_unique<DeviceFile>(-1));
+    if (device == Device::Program) {
+        const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return {DosError::FileNotFound, {}};
+        return AddHandle(std::make_unique<ProgramFile>(fd));
+    }
     if (printerFile.empty())
         return {DosError::FileNotFound, {}};
     const int fd = open(printerFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
@@ -589,6 +654,8 @@ HandleResult HostBackend::Open(const char* text, OpenMode mode)
         return {error, {}};
     if (device == Device::Printer && mode == OpenMode::Read)
         return {DosError::FileNotFound, {}};   // the printer only takes output
+    if (device == Device::Program && mode != OpenMode::Read)
+        return {DosError::AccessDenied, {}};
     if (device != Device::None)
         return OpenDevice(device);
     DriveFileSystem* files = FilesOf(path, error);
@@ -609,6 +676,8 @@ HandleResult HostBackend::Create(const char* text, uint8_t attributes, bool excl
     const Device device = DeviceOf(path, error);
     if (error != DosError::None)
         return {error, {}};
+    if (device == Device::Program)
+        return {DosError::AccessDenied, {}};
     if (device != Device::None)
         return OpenDevice(device);
     DriveFileSystem* files = FilesOf(path, error);

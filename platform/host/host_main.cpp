@@ -558,7 +558,11 @@ int HostMain(int argc, char** argv, ProgramEntry run)
     static std::vector<std::string> arguments;
     static std::vector<char*> pointers;
     arguments = std::move(line.programArguments);
-    pointers.push_back(argv[0]);
+    // The program finds its own file for the self-check by argument 0.
+    static std::string self;
+    if (access("/proc/self/exe", R_OK) == 0)
+        self = std::string(1, char(DosGetCurrentDrive() + 'A')) + ":\\DEV\\" + ProgramDeviceName;
+    pointers.push_back(self.empty() ? argv[0] : self.data());
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

@@ -64,7 +64,9 @@ TEST_F(Switches, PrintTheirTextsAtOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[0]);
         std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.end(), {"C:\\", "-E"});
+        // -S: the self-check's scan of the program would add its own key
+        // waits under -!X12.
+        arguments.insert(arguments.end(), {"C:\\", "-E", "-S"});
         const TlvscanRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.stdoutText;
         EXPECT_THAT(run.stdoutText, HasSubstr(c.printed));
@@ -77,9 +79,10 @@ TEST_F(Switches, RecordedSwitchesPrintNothingAtOnce)
                                 "-!J", "-!N", "C:\\"});
     EXPECT_EQ(run.exitCode, 0);
     // The summary at the end lists what some of them turned on or off; -M
-    // leaves out the memory scan's lines, so the run to compare with has it.
+    // leaves out the memory scan's lines and -S the self-check's, so the run
+    // to compare with has them.
     const auto beforeSummary = [](const std::string& text) { return text.substr(0, text.rfind("Scanning: ")); };
-    EXPECT_EQ(beforeSummary(run.stdoutText), beforeSummary(Run({"-M", "C:\\"}).stdoutText));
+    EXPECT_EQ(beforeSummary(run.stdoutText), beforeSummary(Run({"-M", "-S", "C:\\"}).stdoutText));
 }
 
 TEST_F(Switches, IntegrityRequestsEndTheRunBeforeAnyTarget)

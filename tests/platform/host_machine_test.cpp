@@ -545,7 +545,8 @@ TEST(HostMainDeathTest, ProgramGetsItsArgumentsAndEndsThroughDosExit)
     const std::string drive = "C:=" + dir.path;
     const char* argv[] = {"tlvscan", "--drive", drive.c_str(), "C:\\", "--keys", "n", "-B", nullptr};
     auto run = [](int argc, char** args) {
-        const bool expected = argc == 3 && std::string(args[0]) == "tlvscan" && std::string(args[1]) == "C:\\" &&
+        // Argument 0 names the program's own file as the program reads it.
+        const bool expected = argc == 3 && std::string(args[0]) == "C:\\DEV\\TLVSCAN$" && std::string(args[1]) == "C:\\" &&
                               std::string(args[2]) == "-B" && args[3] == nullptr;
         DosExit(expected ? 7 : 1);
     };

@@ -1,0 +1,130 @@
+// A whole integrity run on the real program: a tree recorded with -V+ and
+// -I+, some files infected or altered, verified with -V (each mismatch
+// reported), repaired through the dialogs by scripted keys, and every file
+// compared with its original afterwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/builders.h"
+#include "tests/support/e2e_runner.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+const std::string TestVirusText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+
+std::vector<uint8_t> Program(uint8_t seed, size_t size)
+{
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = uint8_t(1 + (i * seed + seed) % 250);
+    return bytes;
+}
+
+class IntegrityRunE2e : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        files = {{"GAMES/A.COM", Program(3, 400)},
+                 {"GAMES/B.EXE", Program(5, 700)},
+                 {"GAMES/C.COM", Program(7, 300)},
+                 {"UTIL/D.COM", Program(11, 500)}};
+        for (const auto& [name, bytes] : files)
+            tree.AddFile(name, bytes);
+        tree.AddFile("GAMES/NOTES.TXT", TextBytes("not a program"));
+    }
+    TlvscanRun Run(std::vector<std::string> arguments, const std::string& keys = "") const
+    {
+        std::vector<std::string> all = {"--drive", "C:=" + tree.path};
+        if (!keys.empty())
+            all.insert(all.end(), {"--keys", keys});
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return RunTlvscan(all);
+    }
+    std::vector<uint8_t> Bytes(const std::string& name) const
+    {
+        std::ifstream in(tree / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) const
+    {
+        std::ofstream(tree / name, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    TempDirectory tree;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+};
+
+TEST_F(IntegrityRunE2e, RecordInfectVerifyRepairCompare)
+{
+    const TlvscanRun record = Run({"-V+C:\\TOLVA.DAT", "-I+C:\\INOC.TLO", "C:\\GAMES", "C:\\UTIL", "-E"});
+    ASSERT_EQ(record.exitCode, 0) << record.stdoutText;
+    const std::vector<uint8_t> protection = Bytes("TOLVA.DAT");
+    const std::string list(protection.begin(), protection.end());
+    for (const char* entry : {"C=C:\\GAMES\\A.COM[", "C=C:\\GAMES\\B.EXE[", "C=C:\\GAMES\\C.COM[", "C=C:\\UTIL\\D.COM["})
+        EXPECT_THAT(list, HasSubstr(entry));
+    EXPECT_THAT(list, Not(HasSubstr("NOTES")));
+    EXPECT_EQ(Bytes("INOC.TLO").size(), 168000u);
+
+    // A virus that put a jump in front and its body at the end; a file
+    // lengthened the same way without a known virus; a file changed inside.
+    std::vector<uint8_t> infected = files[0].second;
+    infected[0] = 0xE9;
+    infected[1] = 0x90;
+    infected[2] = 0x01;
+    infected.insert(infected.end(), TestVirusText.begin(), TestVirusText.end());
+    Put("GAMES/A.COM", infected);
+    std::vector<uint8_t> lengthened = files[2].second;
+    lengthened[0] = 0xEB;
+    lengthened.insert(lengthened.end(), 200, 0x90);
+    Put("GAMES/C.COM", lengthened);
+    std::vector<uint8_t> inside = files[3].second;
+    inside[250] ^= 0x40;
+    Put("UTIL/D.COM", inside);
+
+    const std::vector<std::string> databases = {"-VC:\\TOLVA.DAT", "-IC:\\INOC.TLO"};
+    auto verify = [&](const char* target, const std::string& keys) {
+        std::vector<std::string> arguments = databases;
+        arguments.insert(arguments.end(), {target, "-E"});
+        return Run(arguments, keys);
+    };
+    // Every change is reported; Esc leaves everything as it is.
+    const TlvscanRun look = verify("C:", "");
+    EXPECT_THAT(look.stdoutText, HasSubstr("Virus in: C:\\GAMES\\A.COM\n  `EICAR-Test-File Virus' found in file"));
+    EXPECT_THAT(look.stdoutText, HasSubstr("Mismatch: C:\\GAMES\\C.COM\n  Original Integrity Code: "));
+    EXPECT_THAT(look.stdoutText, HasSubstr("Mismatch: C:\\UTIL\\D.COM\n  Original Integrity Code: "));
+    EXPECT_THAT(look.stdoutText, Not(HasSubstr("Mismatch: C:\\GAMES\\B.EXE")));
+    EXPECT_EQ(Bytes("GAMES/A.COM"), infected);
+    EXPECT_EQ(Bytes("TOLVA.DAT"), protection);
+
+    // Disinfect A (generic repair first, confirmed), repair C, try D and ignore it.
+    const TlvscanRun a = verify("C:\\GAMES\\A.COM", "DY");
+    EXPECT_THAT(a.screenText + a.stdoutText, Not(HasSubstr("could not")));
+    const TlvscanRun c = verify("C:\\GAMES\\C.COM", "RY");
+    EXPECT_EQ(c.exitCode, 0);
+    const TlvscanRun d = verify("C:\\UTIL\\D.COM", "R{Space}I");
+    EXPECT_EQ(d.exitCode, 0x02);   // the mismatch was ignored
+
+    EXPECT_EQ(Bytes("GAMES/A.COM"), files[0].second);
+    EXPECT_EQ(Bytes("GAMES/B.EXE"), files[1].second);
+    EXPECT_EQ(Bytes("GAMES/C.COM"), files[2].second);
+    EXPECT_EQ(Bytes("UTIL/D.COM"), inside);   // left as the user chose
+    for (const std::string& name : tree.Listing())
+        EXPECT_EQ(name.find("$$$"), std::string::npos) << name;
+    // The databases still describe the originals.
+    EXPECT_EQ(Bytes("TOLVA.DAT"), protection);
+    const TlvscanRun after = verify("C:\\GAMES", "");
+    EXPECT_EQ(after.exitCode, 0);
+    EXPECT_THAT(after.stdoutText, Not(HasSubstr("Mismatch")));
+    EXPECT_THAT(after.stdoutText, Not(HasSubstr("Virus in")));
+}
+
+}  // namespace
