@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/disinfect/repair_fixture.h"
+#include "tests/support/detector_fixtures.h"
 
 namespace {
 
@@ -544,6 +545,17 @@ TEST_F(RepairTest, EveryNamedRoutineIsLinked)
         EXPECT_EQ(record->disinfector.file, FileRoutineFor(name));
     }
     EXPECT_EQ(RecordNamed("WW2048")->disinfector.file, nullptr) << "the boot record of that name";
+}
+
+TEST_F(RepairTest, MalteseAmoebaFoundByItsDetectorIsRepairedThroughThePipeline)
+{
+    // The detector decrypts the body behind the COM entry and leaves the
+    // saved host bytes for the routine: the host's start comes back and the
+    // file ends where the virus began.
+    const std::vector<uint8_t> infected = AmoebaFile({});
+    std::vector<uint8_t> expected(infected.begin(), infected.begin() + AmoebaComEntry);
+    std::copy(std::begin(AmoebaHostBytes), std::end(AmoebaHostBytes), expected.begin());
+    ExpectRepaired(sim, "C:\\A.COM", infected, expected, "Maltese Amoeba");
 }
 
 TEST_F(RepairTest, MalteseAmoebaUsesWhatItsDetectorRead)
