@@ -1,6 +1,6 @@
 // Repairs that are killed: the real program repairs a tree of infected
 // copies with -BD and is killed with SIGKILL while a repair is under way
-// (once its new file has appeared, after a random further delay). After
+// (once its new file has appeared) or just after one took its place. After
 // every kill each file must be its infected original or its complete
 // repair, never anything between; then a run to the end repairs them all.
 // Where a kill lands changes only which files are done, never what the
@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,20 +94,19 @@ TEST_F(RepairTest, KilledRepairsLeaveWholeFiles)
             tree.AddFile(FileName(i), infected);
     };
     plant();
-    std::mt19937 random(11);
-    std::uniform_int_distribution<int> delay(0, 4000);   // microseconds after the new file appears
     int killed = 0;
     for (int round = 0; round < 6; ++round) {
         RememberLeftovers(tree);
         RunningTlvscan run(Repair(tree));
-        // A repair under way, or (its new file missed between two looks)
-        // one more file repaired. Looked for without pausing, so that the
-        // new file is seen soon after it appears.
+        // Even rounds are killed while a repair is under way (its new file
+        // seen, or missed between two looks and one more file repaired),
+        // odd rounds just after a repaired file took its place. Looked for
+        // without pausing, so that the moment is caught soon after it comes.
+        const bool afterSwap = round % 2 == 1;
         const int before = Repaired(tree, program);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!RepairUnderWay(tree) && Repaired(tree, program) == before)
+        while (Repaired(tree, program) == before && (afterSwap || !RepairUnderWay(tree)))
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no repair began";
-        usleep(useconds_t(delay(random)));
         run.Signal(SIGKILL);
         (void)run.Wait();
         killed += run.signalNumber == SIGKILL ? 1 : 0;

@@ -8,20 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/builders.h"
 #include "tests/support/disk_images.h"
 #include "tests/support/e2e_runner.h"
+#include "tests/support/running_tlvscan.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -256,49 +253,34 @@ TEST_F(DiskImages, StackOfThreeDiskettesIsScannedByOneCommand)
 }
 
 // Runs that rename or remove in an image, killed at moments spread over a
-// whole run, leave the image old or complete with every change.
+// whole run (after none, some and all of its findings, each flushed as it
+// is made), leave the image old or complete with every change.
 TEST_F(DiskImages, KilledRunsLeaveTheOldImageOrTheCompleteNewOne)
 {
+    constexpr size_t Files = 40;
     std::vector<ImageFile> files;
-    for (int i = 0; i < 40; ++i)
+    for (size_t i = 0; i < Files; ++i)
         files.push_back({"D" + std::to_string(i % 4) + "/F" + std::to_string(i) + ".COM", TestFile(), ""});
     const std::string pristine = Diskette("pristine.img", 1440, files);
     const std::vector<uint8_t> old = ReadWholeHostFile(pristine);
     const std::string image = dir / "a.img";
+    const std::string findings = dir / "findings.jsonl";
     for (const char* action : {"-BM", "-BR"}) {
         SCOPED_TRACE(action);
-        const std::vector<std::string> arguments = {TLVSCAN_BINARY, "--disk", "A:=" + image, "A:\\", action, "-F"};
-        auto start = [&]() {
-            WriteWholeHostFile(image, old);
-            const pid_t child = fork();
-            if (child == 0) {
-                const int null = open("/dev/null", O_RDWR);
-                dup2(null, 0), dup2(null, 1), dup2(null, 2);
-                if (chdir(dir.path.c_str()) != 0)
-                    _exit(127);
-                std::vector<char*> argv;
-                for (const std::string& argument : arguments)
-                    argv.push_back(const_cast<char*>(argument.c_str()));
-                argv.push_back(nullptr);
-                execv(argv[0], argv.data());
-                _exit(127);
-            }
-            return child;
-        };
-        // A whole run gives the new image and the span the kills spread over.
-        const auto began = std::chrono::steady_clock::now();
-        int status = 0;
-        ASSERT_EQ(waitpid(start(), &status, 0) > 0 && WIFEXITED(status), true);
-        const auto span = std::chrono::steady_clock::now() - began;
+        const std::vector<std::string> arguments = {"--findings", findings, "--drive", "C:=" + dir.path,
+                                                    "--disk",     "A:=" + image, "A:\\", action, "-F"};
+        WriteWholeHostFile(image, old);
+        ASSERT_GE(RunTlvscan(arguments).exitCode, 0);
         const std::vector<uint8_t> complete = ReadWholeHostFile(image);
         ASSERT_NE(complete, old);
         ASSERT_TRUE(FsckClean(image));
-        constexpr int Kills = 16;
-        for (int k = 0; k < Kills; ++k) {
-            const pid_t child = start();
-            std::this_thread::sleep_for(span * k / Kills);
-            kill(child, SIGKILL);
-            ASSERT_EQ(waitpid(child, &status, 0), child);
+        constexpr size_t Kills = 16;
+        for (size_t k = 0; k < Kills; ++k) {
+            WriteWholeHostFile(image, old);
+            RunningTlvscan run(arguments);
+            ASSERT_TRUE(run.WaitUntil([&] { return LinesIn(findings) >= k * Files / (Kills - 1); }));
+            run.Signal(SIGKILL);
+            (void)run.Wait();
             const std::vector<uint8_t> left = ReadWholeHostFile(image);
             EXPECT_TRUE(left == old || left == complete) << "kill " << k;
             EXPECT_TRUE(FsckClean(image));

@@ -19,13 +19,13 @@
 #include <fstream>
 #include <thread>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "driver/counters.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
+#include "tests/support/running_tlvscan.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -124,47 +124,28 @@ TEST(Safety, DirectorySwappedForALinkCannotSteerTheWalkOutside)
     }
 }
 
-// Starts the binary with its output thrown away; the pid, or -1.
-pid_t Start(std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), TLVSCAN_BINARY);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_RDWR);
-        if (null < 0 || dup2(null, 0) < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0)
-            _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// Runs killed with SIGKILL at spread-out moments (a fixed seed, so every run
-// of the test picks the same ones) never leave a read-only file writable:
-// the permission bits are never changed, whatever the moment.
+// Runs killed with SIGKILL at moments spread over the whole run (after
+// none, 10, 20, ... of the 100 findings, each flushed as it is made) never
+// leave a read-only file writable: the permission bits are never changed,
+// whatever the moment.
 TEST(Safety, KilledRunsLeavePermissionsAsTheyWere)
 {
     constexpr size_t Files = 100;
-    std::mt19937 moments(17);
     for (const char* mode : {"-BM", "-BD"}) {
-        for (int kill = 0; kill < 10; ++kill) {
+        for (size_t kill = 0; kill < 10; ++kill) {
             SCOPED_TRACE(std::string(mode) + " kill " + std::to_string(kill));
             TempDirectory tree;
+            TempDirectory output;
             for (size_t i = 0; i < Files; ++i) {
                 const std::string name = "D/F" + std::to_string(i) + ".COM";
                 tree.AddFile(name, Infected());
                 ASSERT_EQ(chmod((tree / name).c_str(), 0444), 0);
             }
-            const pid_t pid = Start({"--drive", "C:=" + tree.path, "C:\\", mode, "-E"});
-            ASSERT_GT(pid, 0);
-            usleep(useconds_t(std::uniform_int_distribution<int>(0, 20000)(moments)));
-            ::kill(pid, SIGKILL);
-            int status = 0;
-            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            const std::string findings = output / "findings.jsonl";
+            RunningTlvscan run({"--findings", findings, "--drive", "C:=" + tree.path, "C:\\", mode, "-E"});
+            ASSERT_TRUE(run.WaitUntil([&] { return LinesIn(findings) >= kill * Files / 10; }));
+            run.Signal(SIGKILL);
+            (void)run.Wait();
             for (const auto& entry : std::filesystem::recursive_directory_iterator(tree / "D")) {
                 if (!entry.is_regular_file())
                     continue;

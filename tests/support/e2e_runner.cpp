@@ -7,11 +7,14 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,24 +38,42 @@ std::string ReadText(const std::string& path)
 int WaitFor(pid_t pid, int timeoutSeconds)
 {
     int status = 0;
-    for (int waited = 0;; ++waited) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            break;
-        if (done < 0)
-            return -1;
-        if (waited >= timeoutSeconds * 100) {
-            ADD_FAILURE() << "the run did not end within " << timeoutSeconds << " seconds; killed";
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        usleep(10000);
+    if (!WaitForChild(pid, timeoutSeconds * 1000, status)) {
+        ADD_FAILURE() << "the run did not end within " << timeoutSeconds << " seconds; killed";
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
+
+bool WaitForChild(pid_t pid, int timeoutMs, int& status)
+{
+    const int descriptor = int(syscall(SYS_pidfd_open, pid, 0));
+    if (descriptor >= 0) {
+        struct pollfd ended = {descriptor, POLLIN, 0};
+        int ready = 0;
+        do
+            ready = poll(&ended, 1, timeoutMs);
+        while (ready < 0 && errno == EINTR);
+        close(descriptor);
+        if (ready == 0)
+            return false;
+    }
+    // Ended (or a kernel without process descriptors: wait as long as it takes).
+    return waitpid(pid, &status, 0) == pid;
+}
+
+size_t LinesIn(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    size_t lines = 0;
+    for (char c; in.get(c);)
+        lines += c == '\n' ? 1 : 0;
+    return lines;
+}
 
 TempDirectory::TempDirectory()
 {

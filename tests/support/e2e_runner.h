@@ -13,6 +13,9 @@
 // child process, since every run ends the process.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +65,12 @@ struct TlvscanOptions {
 [[nodiscard]] unsigned OrdinaryUserId();
 
 TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOptions& options = {});
+
+// Waits for a child to end, blocking on its process descriptor (no polling):
+// true with its wait status, false when it has not ended after timeoutMs.
+bool WaitForChild(pid_t pid, int timeoutMs, int& status);
+// The number of complete lines ('\n'-ended) in a file, 0 when it cannot be read.
+size_t LinesIn(const std::string& path);
 
 struct SimRun {
     int exitCode = -1;

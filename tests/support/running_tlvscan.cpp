@@ -4,7 +4,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <time.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,10 +15,16 @@
 
 namespace {
 
-void PauseBriefly()
+// Until the child ends or a few milliseconds pass, whichever is first:
+// the time between two looks at a condition the child brings about.
+void AwaitChange(pid_t pid)
 {
-    const struct timespec pause = {0, 5 * 1000 * 1000};
-    nanosleep(&pause, nullptr);
+    const int descriptor = int(syscall(SYS_pidfd_open, pid, 0));
+    if (descriptor < 0)
+        return;
+    struct pollfd ended = {descriptor, POLLIN, 0};
+    (void)poll(&ended, 1, 5);
+    close(descriptor);
 }
 
 }  // namespace
@@ -97,7 +104,7 @@ bool RunningTlvscan::WaitUntil(const std::function<bool()>& condition, int timeo
     for (int waited = 0; waited < timeoutSeconds * 200; ++waited) {
         if (condition())
             return true;
-        PauseBriefly();
+        AwaitChange(pid);
     }
     ADD_FAILURE() << "the condition did not come within " << timeoutSeconds << " seconds";
     return false;
@@ -107,17 +114,10 @@ TlvscanRun RunningTlvscan::Wait(int timeoutSeconds)
 {
     TlvscanRun run;
     int status = 0;
-    for (int waited = 0; pid > 0; ++waited) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            break;
-        if (waited >= timeoutSeconds * 200) {
-            ADD_FAILURE() << "the run did not end within " << timeoutSeconds << " seconds; killed";
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        PauseBriefly();
+    if (pid > 0 && !WaitForChild(pid, timeoutSeconds * 1000, status)) {
+        ADD_FAILURE() << "the run did not end within " << timeoutSeconds << " seconds; killed";
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
     }
     pid = -1;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
