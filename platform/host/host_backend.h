@@ -63,6 +63,10 @@ struct HostMachineOptions {
 // with a message in error when a directory, image or file cannot be used.
 std::unique_ptr<PlatformBackend> MakeHostBackend(const HostMachineOptions& options, std::string& error);
 
+// Reads at most limit bytes of a file; false when it is not a readable
+// regular file.
+bool ReadSmallFile(const std::string& path, size_t limit, std::vector<uint8_t>& out);
+
 // Where a DOS path of the installed host machine lies: the host path when
 // its drive is a host directory; the disk image when the drive has one, and
 // the path inside it when the drive's files are the image's ("A:" alone

@@ -226,31 +226,6 @@ int64_t MonotonicNanoseconds()
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Reads a whole small file; false when it is not a readable regular file.
-bool ReadSmallFile(const std::string& path, size_t limit, std::vector<uint8_t>& out)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat st = {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return false;
-    }
-    out.assign(std::min<size_t>(size_t(st.st_size), limit), 0);
-    size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t got = pread(fd, out.data() + done, out.size() - done, off_t(done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += size_t(got);
-    }
-    close(fd);
-    out.resize(done);
-    return true;
-}
 
 // Writes bytes over what an existing path that is not a regular file (a
 // link, a device, a pipe) leads to, in place: a rename would put a file in
@@ -875,6 +850,7 @@ void FillFindState(const DriveEntry& entry, FindState& state)
 
 }  // namespace
 
+
 DosError HostBackend::FindFirst(const char* pattern, uint8_t attributeMask, FindState& state)
 {
     FindClose(state);
@@ -1343,4 +1319,29 @@ std::unique_ptr<PlatformBackend> MakeHostBackend(const HostMachineOptions& optio
     if (!backend->Start(options, error))
         return nullptr;
     return backend;
+}
+
+bool ReadSmallFile(const std::string& path, size_t limit, std::vector<uint8_t>& out)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    out.assign(std::min<size_t>(size_t(st.st_size), limit), 0);
+    size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got = pread(fd, out.data() + done, out.size() - done, off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += size_t(got);
+    }
+    close(fd);
+    out.resize(done);
+    return true;
 }

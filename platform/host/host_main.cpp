@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,27 +79,15 @@ bool ParseDate(std::string_view text, LocalDateTime& out)
 // A signature database: a regular file of at most 64 MB.
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat st = {};
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (64 << 20)) {
-        error = "cannot read " + path + (fd < 0 ? std::string(": ") + strerror(errno)
-                                                : std::string(": not a regular file of at most 64 MB"));
-        if (fd >= 0)
-            close(fd);
+    constexpr size_t Largest = size_t(64) << 20;
+    std::vector<uint8_t> bytes;
+    if (!ReadSmallFile(path, Largest + 1, bytes) || bytes.size() > Largest) {
+        struct stat st = {};
+        error = "cannot read " + path + (stat(path.c_str(), &st) != 0 ? std::string(": ") + strerror(errno)
+                                                                       : std::string(": not a regular file of at most 64 MB"));
         return false;
     }
-    text.resize(size_t(st.st_size));
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t got = read(fd, text.data() + done, text.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += size_t(got);
-    }
-    close(fd);
-    text.resize(done);
+    text.assign(bytes.begin(), bytes.end());
     return true;
 }
 
