@@ -8,6 +8,7 @@
 
 #include "driver/driver.h"
 #include "driver/settings.h"
+#include "filescan/scan_contents.h"
 #include "integrity/integrity.h"
 #include "platform/simulated/sim_machine.h"
 #include "signatures/signatures.h"
@@ -90,14 +91,23 @@ void UnpackPkliteLargeScrambled(benchmark::State& state)
     Run(state, "C:\\PKLS.EXE", [](FileHandle h) { return ScanPkliteFile(h); });
 }
 
+// The whole-file scan of the contents as stored, the detector chain included.
+const SignatureRecord* ScanStored(FileHandle handle)
+{
+    ScanRequest request;
+    request.scanMode = ScanMode::WholeFile;
+    request.decompress = false;
+    return ScanContents(handle, request).record;
+}
+
 void PlainWholeFileScan(benchmark::State& state)
 {
-    Run(state, "C:\\PLAIN.EXE", [](FileHandle h) { return ScanWholeFile(h); });
+    Run(state, "C:\\PLAIN.EXE", ScanStored);
 }
 
 void PlainScanOfThePackedFile(benchmark::State& state)
 {
-    Run(state, "C:\\STORED.EXE", [](FileHandle h) { return ScanWholeFile(h); });
+    Run(state, "C:\\STORED.EXE", ScanStored);
 }
 
 BENCHMARK(UnpackLzexe);

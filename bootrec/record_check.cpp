@@ -96,8 +96,6 @@ void ExamineRecord(const char* target, const char* label)
     const char letter = DriveLetter(target);
     const uint8_t dosDrive = uint8_t(letter - 'A');
     const uint8_t biosDrive = BiosDriveOf(dosDrive);
-    lzeDetected = 0;
-    pklDetected = 0;
     const SignatureMatch match = FindSignature(workBuffer, SectorSize);
     if (match.record == nullptr)
         return;

@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+struct CompressionState;
+
 struct SignatureRecord;
 
 // A file disinfector: path and a read-write handle of the infected file and
@@ -25,9 +27,11 @@ uint16_t LinkFileDisinfectors();
 
 // The virus alert for a file (location = its path) or a record (location =
 // "Drive A:", bootFlag 1). Returns 'D', 'R' (the file was deleted here), 'I',
-// 'C', Esc (1Bh) or 'x'; an exit answer ends the run.
+// 'C', Esc (1Bh) or 'x'; an exit answer ends the run. compression is the
+// scanned file's (none: a plain file); an alert on a packed program says so
+// in its title and adds the packer's kind to compressionKind.
 uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
-                   bool bootFlag);
+                   bool bootFlag, CompressionState* compression = nullptr);
 // Three tones.
 void AlertTones();
 // One tone: timer divisor high byte, duration in clock ticks, adjustment.

@@ -20,6 +20,7 @@
 #include "driver/run_state.h"
 #include "driver/settings.h"
 #include "driver/write_probe.h"
+#include "filescan/scan_contents.h"
 #include "integrity/integrity.h"
 #include "platform/platform.h"
 #include "signatures/signatures.h"
@@ -114,13 +115,14 @@ void FormatActions(AlertText& text, const SignatureRecord& record, bool repairab
 
 // The title line; an alert on a compressed program says whether the virus
 // was there before compression and marks which kind of alert was shown.
-void FormatTitle(AlertText& text)
+void FormatTitle(AlertText& text, CompressionState& compression)
 {
+    uint16_t& compressionKind = compression.compressionKind;
     const char* when = (compressionKind & CompressionKind::FoundUnpacked) != 0 ? "before" : "after";
-    if (lzeDetected) {
+    if (compression.lzeDetected) {
         std::snprintf(text.title, sizeof text.title, "VIRUS ALERT on an LZE-Compressed file %s compression!", when);
         compressionKind = uint16_t(compressionKind + CompressionKind::Lzexe);
-    } else if (pklDetected) {
+    } else if (compression.pklDetected) {
         std::snprintf(text.title, sizeof text.title, "VIRUS ALERT on a PKLITE-Compressed file %s compression!",
                       when);
         compressionKind = uint16_t(compressionKind + CompressionKind::Pklite);
@@ -165,11 +167,13 @@ uint8_t RemoveFile(const char* path)
 }  // namespace
 
 uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
-                   bool bootFlag)
+                   bool bootFlag, CompressionState* compression)
 {
     if (location == nullptr)
         location = "";
-    if ((lzeDetected || pklDetected) && (compressionKind & CompressionKind::FoundUnpacked) != 0)
+    CompressionState plain;
+    CompressionState& state = compression != nullptr ? *compression : plain;
+    if ((state.lzeDetected || state.pklDetected) && (state.compressionKind & CompressionKind::FoundUnpacked) != 0)
         repairable = false;
     AlertTones();
     uint8_t saved[AlertSaveBytes];
@@ -181,7 +185,7 @@ uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repai
     AlertText text;
     FormatHit(text, record);
     FormatActions(text, record, repairable);
-    FormatTitle(text);
+    FormatTitle(text, state);
     ShowAlert(text.title, location, text.hit, text.action);
     (void)NetworkAlert(location);
     (void)NetworkAlert(text.hit);

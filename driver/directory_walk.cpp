@@ -33,10 +33,11 @@ inline constexpr uint16_t NotOpened = 2;
 // starts in.
 struct ProgramExtension {
     const char* extension;
-    uint16_t mode;
+    ScanMode mode;
 };
 constexpr ProgramExtension ProgramExtensions[] = {
-    {"COM", 1}, {"EXE", 3}, {"SYS", 1}, {"BIN", 1}, {"OV?", 1},
+    {"COM", ScanMode::Windows}, {"EXE", ScanMode::Executable}, {"SYS", ScanMode::Windows},
+    {"BIN", ScanMode::Windows}, {"OV?", ScanMode::Windows},
 };
 
 void PrintScanningLine(const char* directory)
@@ -83,7 +84,7 @@ void ReportUnlistedDirectory(const char* directory)
 
 // The files of one listing mask; false when the scan was aborted or the
 // directory could not be listed (then reported, and result says so).
-bool ScanListing(const char* directory, const char* mask, uint16_t& result)
+bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, uint16_t& result)
 {
     FindState state;
     DosError error = DosFindFirst(mask, FileListMask, state);
@@ -108,7 +109,7 @@ bool ScanListing(const char* directory, const char* mask, uint16_t& result)
         if ((state.attributes & (Attr::Directory | Attr::Volume)) != 0)
             continue;
         ++scanCounters.filesExamined;
-        const uint16_t answer = ScanFile(directory, state.name, true, state.size);
+        const uint16_t answer = ScanFile(directory, state.name, true, state.size, scanMode);
         result |= answer;
         if (answer == ScanResult::NotOpened) {
             --scanCounters.filesExamined;
@@ -121,16 +122,14 @@ bool ScanListing(const char* directory, const char* mask, uint16_t& result)
 
 uint16_t ScanDirectoryFiles(const char* directory)
 {
-    const uint16_t savedMode = scanMode;
     PrintScanningLine(directory);
     uint16_t result = 0;
     for (const ProgramExtension& entry : ProgramExtensions) {
-        if (savedMode == 1 && scanSettings.allFiles == 0)
-            scanMode = entry.mode;
+        ScanMode scanMode = entry.mode;
         char mask[WalkPathSize + 16];
         bool onePass = true;
         if (scanSettings.allFiles != 0) {
-            scanMode = 2;
+            scanMode = ScanMode::WholeFile;
             std::snprintf(mask, sizeof mask, "%s*.*", directory);
         } else if (wildcardMask[0] != '\0') {
             std::snprintf(mask, sizeof mask, "%s%s", directory, wildcardMask);
@@ -138,8 +137,7 @@ uint16_t ScanDirectoryFiles(const char* directory)
             std::snprintf(mask, sizeof mask, "%s*.%s", directory, entry.extension);
             onePass = false;
         }
-        const bool goOn = ScanListing(directory, mask, result);
-        scanMode = savedMode;
+        const bool goOn = ScanListing(directory, mask, scanMode, result);
         if (onePass || !goOn)
             break;
     }

@@ -34,10 +34,6 @@ inline constexpr uint8_t FileCheck = 0x1B;
 extern uint8_t invocationMode;
 [[nodiscard]] bool IsCallerMode(uint8_t mode);
 
-// How the pipeline scans a file: 1 start and end windows, 2 whole file,
-// 3 EXE entry; run-time state, set per target and per extension.
-extern uint16_t scanMode;
-
 // Back to the state at program start (tests).
 void ResetDriverState();
 

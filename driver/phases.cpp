@@ -54,13 +54,13 @@ uint16_t MemoryScanPhase()
 
 void SelfCheckPhase(const char* programPath)
 {
-    SelfCheck(programPath, [](const char* path) {
-        const uint16_t savedMode = scanMode;
-        scanMode = 2;
-        const uint16_t result = ScanFile("", path, false, 0);
-        scanMode = savedMode;
-        return result;
-    });
+    SelfCheckRun run;
+    if (!StartSelfCheck(programPath, run))
+        return;
+    // A virus found here is handled by the pipeline like any other.
+    CompressionState compression;
+    const uint16_t result = ScanFile("", run.path, false, 0, ScanMode::WholeFile, &run.sink, &compression);
+    FinishSelfCheck(run, result, compression);
 }
 
 void BootRecordPhase(uint8_t dosDrive)

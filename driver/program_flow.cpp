@@ -19,8 +19,6 @@
 #include "platform/platform.h"
 
 uint8_t invocationMode = 0;
-uint16_t scanMode = 1;
-
 bool IsCallerMode(uint8_t mode)
 {
     switch (mode) {
@@ -44,7 +42,6 @@ void ResetDriverState()
     screenRows = 24;
     screenLine = 5;
     invocationMode = 0;
-    scanMode = 1;
     currentTarget[0] = '\0';
     wildcardMask[0] = '\0';
     targetList[0] = '\0';
@@ -127,7 +124,6 @@ std::string ModeFullPath(const std::vector<const char*>& args)
 
 uint16_t ScanModeFile(const std::string& path)
 {
-    scanMode = 2;
     if (path.size() > TargetPathMax) {
         ReportUnopenedTarget(path.c_str());
         return 0;
@@ -180,7 +176,6 @@ uint16_t ScanModeFile(const std::string& path)
     scanSettings.executionCheck = 1;
     scanSettings.plainOutput = 1;
     const std::string resolved = ModeFullPath(args);
-    scanMode = 2;
     const std::string shown = ModePath(args);
     ConsoleWrite("\r\n");
     ConsoleWrite(shown);
@@ -283,7 +278,6 @@ void RunProgram(int argc, char** argv)
     scanSettings.executionCheck = 0;
     if (scanSettings.skipSelfCheck == 0)
         SelfCheckPhase(args[0]);
-    scanMode = 1;
     if (scanSettings.callerQuiet == 0) {
         ClearScreen();
         PrintBanner();

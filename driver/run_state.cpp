@@ -18,9 +18,6 @@ char targetList[TargetPathMax + 1] = {};
 TargetLines targetLines;
 int32_t previousInfected = 0;
 int32_t previousUncertain = 0;
-uint16_t lzeDetected = 0;
-uint16_t pklDetected = 0;
-uint16_t compressionKind = CompressionKind::Plain;
 
 void ResetWorkBuffer()
 {

@@ -1,8 +1,7 @@
 // Run-wide state that every subsystem shares: the work buffer, the screen
 // rows with the row of the next progress line and the banner above it, the
-// targets of the run as the report names them, and the compression state of
-// the file being scanned. It sits below the subsystems and needs only the
-// platform.
+// targets of the run as the report names them. It sits below the subsystems
+// and needs only the platform.
 #pragma once
 
 #include <cstddef>
@@ -39,13 +38,3 @@ extern TargetLines targetLines;
 extern int32_t previousInfected;
 extern int32_t previousUncertain;
 
-// Compression state of the file being scanned, reset for every pass.
-namespace CompressionKind {
-inline constexpr uint16_t Plain = 1;
-inline constexpr uint16_t Lzexe = 2;
-inline constexpr uint16_t Pklite = 4;
-inline constexpr uint16_t FoundUnpacked = 8;   // found in the unpacked program
-}  // namespace CompressionKind
-extern uint16_t lzeDetected;
-extern uint16_t pklDetected;
-extern uint16_t compressionKind;

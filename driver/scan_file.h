@@ -7,6 +7,7 @@
 
 #include "driver/batch_action.h"
 #include "driver/run_state.h"
+#include "filescan/scan_contents.h"
 
 // The first file of a directory that cannot be opened beeps once.
 extern uint16_t canOpenBeeped;
@@ -17,9 +18,13 @@ inline constexpr uint16_t Infected = 1;
 inline constexpr uint16_t NotOpened = 2;
 }  // namespace ScanResult
 
-// Scans directory + fileName (directory ends with '\' or is empty); sizeLimit
-// is the size from the listing (0: none) and bounds the jump chain.
-uint16_t ScanFile(const char* directory, const char* fileName, bool showName, uint32_t sizeLimit);
+// Scans directory + fileName (directory ends with '\' or is empty) in the
+// scan mode its extension asks for; sizeLimit is the size from the listing
+// (0: none) and bounds the jump chain. A sink gets every byte of the file
+// (the whole file is then read); compression, when given, receives the
+// compression state of the last pass.
+uint16_t ScanFile(const char* directory, const char* fileName, bool showName, uint32_t sizeLimit, ScanMode scanMode,
+                  const ContentSink* sink = nullptr, CompressionState* compression = nullptr);
 // Scans one file as a whole; 1 when it was disinfected.
 uint16_t ScanSingleFile(const char* path);
 

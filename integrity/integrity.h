@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <span>
 
+#include "driver/run_state.h"
 #include "driver/settings.h"
+#include "filescan/scan_contents.h"
 #include "platform/platform.h"
 
 struct SignatureRecord;
@@ -20,16 +22,12 @@ struct SignatureRecord;
 // exclusive or d. "abc" gives 1525.
 [[nodiscard]] uint16_t IntegrityCode(std::span<const uint8_t> bytes, uint16_t code);
 
-// ---- Whole-file scans ----
+// ---- The scan that also codes ----
 
-// Searches the file from its current position in blocks of up to 30720
-// bytes overlapping by 8; sets lzeDetected and pklDetected from the first
-// block unless decompression is off. During the self-check a clean, plain
-// file is then summed from its start. Returns the record found, or nullptr.
-[[nodiscard]] const SignatureRecord* ScanWholeFile(FileHandle handle);
-// One pass over the file from its start for both its code and viruses;
-// code is added to (callers start it at 0). The code is meaningful only
-// when nothing is found. The file position is left anywhere.
+// One pass over the file from its start for both its code and viruses (the
+// whole-file scan of its contents); code is added to (callers start it at
+// 0). The code is meaningful only when nothing is found. The file position
+// is left anywhere.
 [[nodiscard]] const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code);
 
 // ---- The protection file ----
@@ -173,18 +171,28 @@ struct SelfCheckSummer {
     }
 };
 
-// The scan the self-check runs on the program file: the file pipeline's
-// whole-file scan of that one path (scan mode 2, restored afterwards);
-// returns the pipeline's result, 0 for clean.
-using SelfCheckScan = uint16_t (*)(const char* path);
-// Scans the program's own file and compares its code with the code the
-// build stored in it; a changed file ends the run with 1.
-void SelfCheck(const char* programPath, SelfCheckScan scan);
+// One self-check of the program's own file: the file pipeline scans it as a
+// whole, handing every byte to sink, which sums it; then the sum is
+// compared with the code the build stored in the file.
+struct SelfCheckRun {
+    char path[TargetPathMax + 1] = {};   // the program file found
+    uint16_t savedWritesOff = 0;
+    SelfCheckSummer summer;
+    uint16_t selfCheckCode = 0;   // the sum of the last scan pass
+    ContentSink sink;             // feeds SelfCheckSum
+};
+// Finds the program file (as given when it names its drive's root, else in
+// the current directory), says that it is checked and probes it. False when
+// there is no file: no check is made. run must stay where it is until the
+// check is finished (the sink points at it).
+[[nodiscard]] bool StartSelfCheck(const char* programPath, SelfCheckRun& run);
 // Adds a block of the program file (in order from its start) to
-// selfCheckCode, leaving out the stored code and the patch area.
-void SelfCheckSum(std::span<const uint8_t> block);
-extern uint16_t selfCheckCode;
-extern uint16_t selfCheckActive;   // 1 while the self-check's scan runs
+// run.selfCheckCode, leaving out the stored code and the patch area.
+void SelfCheckSum(SelfCheckRun& run, std::span<const uint8_t> block);
+// After the scan (result 0 for clean, compression its file's): a compressed
+// file is not compared; a changed file ends the run with 1; an infected one
+// asks for a key.
+void FinishSelfCheck(const SelfCheckRun& run, uint16_t result, const CompressionState& compression);
 
 // Back to the state at program start (tests).
 void ResetIntegrityState();

@@ -1,6 +1,5 @@
 // The integrity run: the one entry through which the program verifies the
-// protection file, records targets in the databases, or repairs; and the
-// single pass over a file that gives both its code and its scan.
+// protection file, records targets in the databases, or repairs.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,39 +11,6 @@
 #include "integrity/internal/protection.h"
 #include "signatures/signatures.h"
 #include "unpack/unpack.h"
-
-const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code)
-{
-    lzeDetected = 0;
-    pklDetected = 0;
-    if (DosSeek(handle, 0, SeekOrigin::Start).error != DosError::None)
-        return nullptr;
-    const SignatureRecord* found = nullptr;
-    for (bool first = true; found == nullptr; first = false) {
-        const CountResult got = DosRead(handle, {workBuffer, WorkBufferSize});
-        if (got.error != DosError::None || got.count == 0)
-            break;
-        const std::span<const uint8_t> block{workBuffer, got.count};
-        if (first && scanSettings.noDecompression == 0) {
-            if (IsLzexeFile(block))
-                lzeDetected = 1;
-            if (IsPkliteFile(block))
-                pklDetected = 1;
-        }
-        ConsoleWrite("Checking:\r");
-        code = IntegrityCode(block, code);
-        ConsoleWrite("Scanning:\r");
-        found = FindSignature(workBuffer, uint16_t(got.count)).record;
-    }
-    if (found == nullptr && lzeDetected != 0)
-        found = ScanLzexeFile(handle);
-    if (found == nullptr && pklDetected != 0)
-        found = ScanPkliteFile(handle);
-    found = RunDetectorChain(handle, found);
-    if (found != nullptr)
-        found = ApplyCleanExceptions(found, handle);
-    return found;
-}
 
 namespace {
 

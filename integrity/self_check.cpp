@@ -12,21 +12,23 @@
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 
-uint16_t selfCheckCode = 0;
-uint16_t selfCheckActive = 0;
-
 namespace {
-
-SelfCheckSummer summer;
 
 // The marker is taken from the program's own data at run time, so the only
 // copy of it in the program file is the one in front of the stored code.
-void StartSum()
+// Every pass of the scan sums the file afresh.
+void StartSum(void* context)
 {
-    summer = {};
+    SelfCheckRun& run = *static_cast<SelfCheckRun*>(context);
+    run.summer = {};
     for (uint16_t i = 0; i < SelfCheckArea::MarkerSize; ++i)
-        summer.marker[i] = uint8_t(tlvscanCheckArea[i]);
-    selfCheckCode = 0;
+        run.summer.marker[i] = uint8_t(tlvscanCheckArea[i]);
+    run.selfCheckCode = 0;
+}
+
+void AddToSum(void* context, std::span<const uint8_t> block)
+{
+    SelfCheckSum(*static_cast<SelfCheckRun*>(context), block);
 }
 
 uint16_t ExpectedCode()
@@ -72,45 +74,47 @@ bool FindProgramFile(const char* given, char (&out)[TargetPathMax + 1])
 
 }  // namespace
 
-void SelfCheckSum(std::span<const uint8_t> block)
+void SelfCheckSum(SelfCheckRun& run, std::span<const uint8_t> block)
 {
-    summer.Add(block);
-    selfCheckCode = summer.code;
+    run.summer.Add(block);
+    run.selfCheckCode = run.summer.code;
 }
 
-void SelfCheck(const char* programPath, SelfCheckScan scan)
+bool StartSelfCheck(const char* programPath, SelfCheckRun& run)
 {
-    const uint16_t savedWritesOff = scanSettings.writesOff;
-    char path[TargetPathMax + 1];
-    if (!FindProgramFile(programPath, path))
-        return;
+    run = {};
+    run.savedWritesOff = scanSettings.writesOff;
+    if (!FindProgramFile(programPath, run.path))
+        return false;
     if (scanSettings.callerQuiet == 0)
-        SayFormatted("Doing self_check on: %s\n", path);
-    (void)ProbeWrites(path);
-    StartSum();
-    selfCheckActive = 1;
-    const uint16_t result = scan(path);
-    selfCheckActive = 0;
-    if (lzeDetected != 0 || pklDetected != 0) {
+        SayFormatted("Doing self_check on: %s\n", run.path);
+    (void)ProbeWrites(run.path);
+    run.sink.start = StartSum;
+    run.sink.add = AddToSum;
+    run.sink.context = &run;
+    StartSum(&run);
+    return true;
+}
+
+void FinishSelfCheck(const SelfCheckRun& run, uint16_t result, const CompressionState& compression)
+{
+    if (compression.lzeDetected != 0 || compression.pklDetected != 0) {
         Say("Program has been compressed. Skipping signature check. Hit a key to continue:");
         (void)WaitKey();
         Say("\n");
-    } else if (selfCheckCode != ExpectedCode()) {
-        EndChanged(path);
+    } else if (run.selfCheckCode != ExpectedCode()) {
+        EndChanged(run.path);
     }
     if (scanSettings.callerQuiet == 0)
-        SayFormatted("Self check shows that %s was %s.", path, result != 0 ? "infected" : "clean");
+        SayFormatted("Self check shows that %s was %s.", run.path, result != 0 ? "infected" : "clean");
     if (result != 0) {
         Say("Press a key to continue...");
         (void)WaitKey();
     }
-    scanSettings.writesOff = savedWritesOff;
+    scanSettings.writesOff = run.savedWritesOff;
 }
 
 void ResetIntegrityState()
 {
-    selfCheckCode = 0;
-    selfCheckActive = 0;
-    summer = {};
     ResetGenericRepairState();
 }

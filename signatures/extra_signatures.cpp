@@ -95,9 +95,21 @@ struct Store {
     std::vector<uint64_t> pairBits;   // 65536
     std::vector<uint32_t> pairStart;   // each pair's first entry: pairs[pairStart[v] .. pairStart[v + 1])
     uint32_t maxPairDistance = 0;
+    uint32_t longestSpan = 0;   // of the patterns indexed, a gap at its widest
     bool finished = false;
 };
 Store store;
+
+// The most bytes the elements can match: a gap at its greatest skip, an
+// unbounded one at UnboundedSpan.
+inline constexpr uint32_t UnboundedSpan = 0xFFFF;
+uint32_t PatternSpan(const Element* e, uint32_t count)
+{
+    uint32_t span = 0;
+    for (uint32_t i = 0; i < count; ++i)
+        span += e[i].kind != ElementKind::Gap ? 1 : e[i].max == Unbounded ? UnboundedSpan : e[i].max;
+    return span;
+}
 
 uint32_t Hash(uint32_t word)
 {
@@ -678,9 +690,11 @@ void FinishExtraSignatures()
     store.words.step = WordStep;
     store.pairs.clear();
     store.maxPairDistance = 0;
+    store.longestSpan = 0;
     for (uint32_t r = 0; r < count; ++r) {
         const Pattern& pattern = store.patterns[r];
         SignatureRecord& record = store.records[r];
+        store.longestSpan = std::max(store.longestSpan, PatternSpan(store.elements.data() + pattern.first, pattern.count));
         record.kind = store.kinds[r];
         record.pattern = store.displayBytes.data() + store.displayStart[r];
         record.length = uint8_t(std::min<uint32_t>(pattern.count, 255));
@@ -747,6 +761,11 @@ SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length)
     match.position = uint16_t(std::min<uint32_t>(best.start, 0xFFFF));
     match.remaining = length > 10 && length - 10 > best.start ? uint16_t(std::min<uint32_t>(length - 10 - best.start, 0xFFFF)) : 0;
     return match;
+}
+
+uint32_t LongestExtraSpan()
+{
+    return store.finished ? store.longestSpan : 0;
 }
 
 uint32_t ExtraSignatureCount()

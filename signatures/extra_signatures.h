@@ -59,6 +59,9 @@ uint32_t LoadExtraSignatures();
 [[nodiscard]] SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length);
 
 [[nodiscard]] uint32_t ExtraSignatureCount();
+// The most bytes one match of an extra record can cover (a gap at its widest,
+// an unbounded gap as 65535); 0 with none loaded.
+[[nodiscard]] uint32_t LongestExtraSpan();
 // Whether the record comes from an extra database.
 [[nodiscard]] bool IsExtraSignature(const SignatureRecord* record);
 // Overwrites the patterns with zeros (at exit).

@@ -18,6 +18,12 @@
 
 namespace {
 
+// FindSignature's last ten-byte window is never examined, so a piece must
+// repeat at least that much of the one before.
+constexpr uint32_t LastWindowBytes = 10;
+// The bytes a wildcard gap may pass over before the match gives up on it.
+constexpr int32_t WildcardGapBudget = 32;
+
 // Earliest record whose pattern lies at p, among the candidates for that
 // position; key is the window's LookupKey.
 const SignatureRecord* MatchAt(const uint8_t* buffer, uint16_t length, uint16_t p, uint16_t key)
@@ -114,6 +120,29 @@ SignatureMatch FindSignature(const uint8_t* buffer, uint16_t length)
     return FindExtraSignature(buffer, length);
 }
 
+uint32_t ExactSearchOverlap()
+{
+    uint32_t longest = LongestExtraSpan();
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].name != nullptr; ++i)
+        longest = std::max<uint32_t>(longest, SignatureTable[i].length);
+    const uint32_t overlap = longest > 0 ? longest - 1 : 0;
+    return std::clamp<uint32_t>(overlap, LastWindowBytes, MaxSearchOverlap);
+}
+
+uint32_t WildcardSearchOverlap()
+{
+    uint32_t longest = 0;
+    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i) {
+        const SignatureRecord& record = WildcardTable[i];
+        uint32_t span = 0;
+        for (uint8_t k = 0; k < record.length; ++k)
+            span += record.pattern[k] == WildcardGap ? WildcardGapBudget : 1;
+        longest = std::max(longest, span);
+    }
+    const uint32_t overlap = longest > 0 ? longest - 1 : 0;
+    return std::clamp<uint32_t>(overlap, LastWindowBytes, MaxSearchOverlap);
+}
+
 bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer, uint16_t length)
 {
     if (patternLength == 0)
@@ -170,7 +199,7 @@ bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t
                 return false;
         } else if (pattern[j] == WildcardGap) {
             gapMode = true;
-            budget = 32;
+            budget = WildcardGapBudget;
             ++j;
             // A gap with nothing after it asks for nothing more.
             if (--e == 0)

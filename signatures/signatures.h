@@ -212,6 +212,19 @@ struct SignatureMatch {
 [[nodiscard]] bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer,
                                  uint16_t length);
 
+// ---- Data searched in pieces ----
+//
+// File blocks, the unpackers' flushes and memory blocks are searched one
+// piece at a time; a match that straddles two pieces is found only when the
+// pieces share the bytes it can straddle. These are how many bytes each
+// piece must repeat of the one before: the longest span the patterns in force
+// can match minus one (a wildcard gap counted at its widest, the extra
+// databases included), at least the ten bytes of the last window that
+// FindSignature never examines, and at most MaxSearchOverlap.
+inline constexpr uint32_t MaxSearchOverlap = 15360;
+[[nodiscard]] uint32_t ExactSearchOverlap();
+[[nodiscard]] uint32_t WildcardSearchOverlap();
+
 // True when the record's hit at bytes[offset] lies in a copy of the
 // program's own pattern stores (exact and wildcard, as they are now): the
 // bytes around it equal the store's around the same bytes for more than a

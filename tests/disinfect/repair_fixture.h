@@ -173,10 +173,9 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
         scanSettings.batchAction = BatchActionCode::Disinfect;
         if (alert)
             TypeKeys(sim, "d");
-        scanMode = 2;
         const std::string directory = Directory(path);
         const std::string name = Name(path);
-        EXPECT_EQ(ScanFile(directory.c_str(), name.c_str(), false, 0), ScanResult::Infected);
+        EXPECT_EQ(ScanFile(directory.c_str(), name.c_str(), false, 0, ScanMode::WholeFile), ScanResult::Infected);
         EXPECT_EQ(FileBytes(sim, path), expected);
         if (keepsTime) {
             EXPECT_EQ(sim.FindFile(path)->time, InfectedTime);
@@ -186,8 +185,8 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
         EXPECT_EQ(scanCounters.filesCleaned, 1);
         EXPECT_EQ(LastLog(), path + ".\r\n   Was infected with the " + virus + " virus. Disinfected.");
         ResetLogBook();
-        EXPECT_EQ(ScanFile(directory.c_str(), name.c_str(), false, 0), ScanResult::Clean) << "rescan";
-        scanMode = 1;
+        EXPECT_EQ(ScanFile(directory.c_str(), name.c_str(), false, 0, ScanMode::WholeFile), ScanResult::Clean)
+            << "rescan";
     }
 }
 

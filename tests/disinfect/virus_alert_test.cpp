@@ -58,7 +58,6 @@ protected:
     void SetUp() override
     {
         SimTest::SetUp();
-        compressionKind = CompressionKind::Plain;
         AddFile(sim, "C:\\PLAY.COM", Bytes(0xC3));
     }
 };
@@ -292,14 +291,12 @@ TEST_F(Alert, CompressedProgramsGetTheirTitle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        lzeDetected = c.lze;
-        pklDetected = c.pkl;
-        compressionKind = c.kind;
+        CompressionState compression{c.lze, c.pkl, c.kind};
         TypeKeys(sim, "i");
-        EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), 'I');
+        EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false, &compression), 'I');
         EXPECT_EQ(BoxRow(sim, 11), c.title);
         EXPECT_EQ(BoxRow(sim, 14).find("`D'") != std::string::npos, c.offersRepair);
-        EXPECT_EQ(compressionKind, c.kindAfter);
+        EXPECT_EQ(compression.compressionKind, c.kindAfter);
     }
 }
 

@@ -100,16 +100,18 @@ std::vector<uint8_t> MakeExe(size_t size, uint32_t entry)
     return bytes;
 }
 
-uint16_t Scan(const std::string& name, uint32_t sizeLimit)
+uint16_t Scan(const std::string& name, uint32_t sizeLimit, ScanMode mode = ScanMode::Windows,
+             CompressionState* compression = nullptr)
 {
-    return ScanFile("C:\\", name.c_str(), false, sizeLimit);
+    return ScanFile("C:\\", name.c_str(), false, sizeLimit, mode, nullptr, compression);
 }
 
 // Scans C:\F.COM (or the given name) holding bytes, with the listing's size.
-uint16_t ScanBytes(SimMachine& sim, const std::vector<uint8_t>& bytes, const std::string& name = "F.COM")
+uint16_t ScanBytes(SimMachine& sim, const std::vector<uint8_t>& bytes, const std::string& name = "F.COM",
+                   ScanMode mode = ScanMode::Windows, CompressionState* compression = nullptr)
 {
     sim.AddFile("C:\\" + name, bytes);
-    return Scan(name, uint32_t(bytes.size()));
+    return Scan(name, uint32_t(bytes.size()), mode, compression);
 }
 
 std::string LastLogLine()
@@ -164,9 +166,7 @@ TEST_F(PipelineTest, WindowsOfEachScanMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scanMode = 1;
         EXPECT_EQ(ScanBytes(sim, c.bytes, c.fileName), c.infected ? ScanResult::Infected : ScanResult::Clean);
-        EXPECT_EQ(scanMode, 1) << "scan mode restored";
     }
 }
 
@@ -179,22 +179,19 @@ TEST_F(PipelineTest, NewFormatWindowIsSearchedBeforeTheDosEntry)
     PutWord(exe, 0x3C, 6000);
     Plant(exe, 6100, PatternOf(*other));
     Plant(exe, 20100, TestFileBytes());
-    scanMode = 3;
-    ASSERT_EQ(ScanBytes(sim, exe, "N.EXE"), ScanResult::Infected);
+    ASSERT_EQ(ScanBytes(sim, exe, "N.EXE", ScanMode::Executable), ScanResult::Infected);
     EXPECT_THAT(LastLogLine(), HasSubstr(std::string("with the ") + other->name + " virus."));
 
     // Without a find there, the DOS entry window still comes.
     Plant(exe, 6100, std::vector<uint8_t>(other->length));
-    ASSERT_EQ(ScanBytes(sim, exe, "M.EXE"), ScanResult::Infected);
+    ASSERT_EQ(ScanBytes(sim, exe, "M.EXE", ScanMode::Executable), ScanResult::Infected);
     EXPECT_THAT(LastLogLine(), HasSubstr("with the EICAR-Test-File virus."));
 }
 
 TEST_F(PipelineTest, WholeFileModesSeeTheMiddle)
 {
     const std::vector<uint8_t> middle = Carrying(20000, 8000);
-    scanMode = 2;
-    EXPECT_EQ(ScanBytes(sim, middle), ScanResult::Infected);
-    scanMode = 1;
+    EXPECT_EQ(ScanBytes(sim, middle, "F.COM", ScanMode::WholeFile), ScanResult::Infected);
     scanSettings.longScan = 1;
     EXPECT_EQ(ScanBytes(sim, middle, "G.COM"), ScanResult::Infected);
     // A file the listing shows smaller than it is reads the same.
@@ -223,10 +220,9 @@ TEST_F(PipelineTest, BadInputGivesADefinedResult)
     };
     for (size_t i = 0; i < inputs.size(); ++i) {
         SCOPED_TRACE(i);
-        for (const uint16_t mode : {1, 2, 3}) {
-            scanMode = mode;
-            EXPECT_EQ(ScanBytes(sim, inputs[i]), ScanResult::Clean);
-            EXPECT_EQ(Scan("F.COM", 0), ScanResult::Clean);
+        for (const ScanMode mode : {ScanMode::Windows, ScanMode::WholeFile, ScanMode::Executable}) {
+            EXPECT_EQ(ScanBytes(sim, inputs[i], "F.COM", mode), ScanResult::Clean);
+            EXPECT_EQ(Scan("F.COM", 0, mode), ScanResult::Clean);
         }
     }
     EXPECT_EQ(scanCounters.filesInfected, 0);
@@ -241,7 +237,6 @@ TEST_F(PipelineTest, JumpChainsThatPointAnywhereEnd)
     for (const uint32_t limit : {0u, 3000u, 1u}) {
         SCOPED_TRACE(limit);
         sim.AddFile("C:\\J.COM", jumps);
-        scanMode = 1;
         EXPECT_EQ(Scan("J.COM", limit), ScanResult::Clean);
     }
 }
@@ -259,7 +254,7 @@ TEST_F(PipelineTest, UnopenedFileIsUncertainAndBeepsOncePerDirectory)
     ASSERT_EQ(LogLineCount(), 2);
     EXPECT_STREQ(LogLine(0), "C:\\A.COM\n   could not be checked for infection");
     // A name that makes the path too long for a DOS path is not opened.
-    EXPECT_EQ(ScanFile("C:\\", std::string(130, 'N').c_str(), false, 0), ScanResult::NotOpened);
+    EXPECT_EQ(ScanFile("C:\\", std::string(130, 'N').c_str(), false, 0, ScanMode::Windows), ScanResult::NotOpened);
 }
 
 struct BatchCase {
@@ -289,7 +284,7 @@ TEST_F(PipelineTest, BatchActionsOnAnInfectedFile)
         sim.AddFile("C:\\DIR\\V.COM", bytes, Attr::ReadOnly | Attr::Hidden);
         scanSettings.batchMode = 1;
         scanSettings.batchAction = c.action;
-        EXPECT_EQ(ScanFile("C:\\DIR\\", "V.COM", false, 3000), ScanResult::Infected);
+        EXPECT_EQ(ScanFile("C:\\DIR\\", "V.COM", false, 3000, ScanMode::Windows), ScanResult::Infected);
         ASSERT_EQ(LogLineCount(), 1);
         EXPECT_EQ(LogLine(0), std::string("C:\\DIR\\V.COM.\r\n") + c.line);
         EXPECT_EQ(FileExists(sim, "C:\\DIR\\V.COM"), c.left);
@@ -369,9 +364,10 @@ TEST_F(PipelineTest, LogOptionsAndCompressionNote)
     std::vector<uint8_t> packed = Carrying(3000, 100);
     Plant(packed, 0, Bytes(0xB8));
     Plant(packed, 44, Bytes(0x0C, 0x01, 'P', 'K'));
-    EXPECT_EQ(ScanBytes(sim, packed, "P.COM"), ScanResult::Infected);
+    CompressionState compression;
+    EXPECT_EQ(ScanBytes(sim, packed, "P.COM", ScanMode::Windows, &compression), ScanResult::Infected);
     EXPECT_EQ(LastLogLine(), "C:\\P.COM.\r\n   Is infected with the EICAR-Test-File virus. (PKL After Compression)");
-    EXPECT_EQ(pklDetected, 1);
+    EXPECT_EQ(compression.pklDetected, 1);
 
     scanSettings.noInfectedLog = 1;
     const uint16_t lines = LogLineCount();
@@ -489,9 +485,7 @@ TEST_F(PipelineTest, SingleFileReportsItsRepair)
     ExactRecord(TestFileVirus)->disinfector.file = CutLastCopy;
     scanSettings.batchAction = BatchActionCode::Disinfect;
     sim.AddFile("C:\\SUB\\V.COM", Carrying(20000, 8000));   // the middle: whole-file mode
-    scanMode = 1;
     EXPECT_EQ(ScanSingleFile("C:\\SUB\\V.COM"), 1);
-    EXPECT_EQ(scanMode, 1);
     EXPECT_EQ(LogLine(0), std::string("C:\\SUB\\V.COM.\r\n   Was infected with the EICAR-Test-File virus. Disinfected."));
     EXPECT_EQ(FileBytes(sim, "C:\\SUB\\V.COM"), std::vector<uint8_t>(8000));
 }
@@ -520,10 +514,10 @@ TEST_F(RepairQuestion, OnlyFileRecordsWithAFileRoutine)
     }
 }
 
-TEST_F(PipelineTest, WholeFileBlocksOverlap)
+TEST_F(PipelineTest, WholeFileScanNotesThePackerMarksOfItsFirstBlock)
 {
-    // Blocks of 30720 bytes overlapping by 8: a pattern that begins in the
-    // last 8 bytes of the first block is seen by the second.
+    // A pattern across the first block edge of a file with the LZ marks:
+    // found as stored, the marks noted for the alert and the report.
     std::vector<uint8_t> bytes = Carrying(40000, 30714);
     Plant(bytes, 0, Hex("4D 5A"));
     Plant(bytes, 0x18, Bytes(0x1C));
@@ -531,11 +525,14 @@ TEST_F(PipelineTest, WholeFileBlocksOverlap)
     sim.AddFile("C:\\BIG.EXE", bytes);
     const HandleResult opened = DosOpen("C:\\BIG.EXE", OpenMode::Read);
     ASSERT_EQ(opened.error, DosError::None);
-    const SignatureRecord* found = ScanWholeFile(opened.handle);
-    ASSERT_NE(found, nullptr);
-    EXPECT_STREQ(found->name, TestFileVirus);
-    EXPECT_EQ(lzeDetected, 1);
-    EXPECT_EQ(pklDetected, 0);
+    ScanRequest request;
+    request.scanMode = ScanMode::WholeFile;
+    const ScanOutcome outcome = ScanContents(opened.handle, request);
+    ASSERT_NE(outcome.record, nullptr);
+    EXPECT_STREQ(outcome.record->name, TestFileVirus);
+    EXPECT_EQ(outcome.method, FindingMethod::WindowSearch);
+    EXPECT_EQ(outcome.compression.lzeDetected, 1);
+    EXPECT_EQ(outcome.compression.pklDetected, 0);
     DosClose(opened.handle);
 }
 

@@ -53,13 +53,14 @@ protected:
         UnpackTest::SetUp();
         scanSettings.batchMode = 1;
         scanSettings.batchAction = BatchActionCode::NoAction;
-        scanMode = 1;
     }
     uint16_t ScanBytes(const std::string& name, const std::vector<uint8_t>& bytes)
     {
         sim.AddFile("C:\\" + name, bytes);
-        return ScanFile("C:\\", name.c_str(), false, uint32_t(bytes.size()));
+        return ScanFile("C:\\", name.c_str(), false, uint32_t(bytes.size()), ScanMode::Windows, nullptr,
+                        &compression);
     }
+    CompressionState compression;   // of the last file scanned
 };
 
 std::string LastLogLine()
@@ -156,7 +157,7 @@ TEST_F(PackedScan, WindowThatOnlyLooksPackedIsScannedAsStored)
     Plant(file, 1491, Bytes(0xB8));
     Plant(file, 1491 + 44, Bytes(0x03, 0x01, 'P', 'K'));
     EXPECT_EQ(ScanBytes("LOOKS.COM", file), ScanResult::Clean);
-    EXPECT_EQ(pklDetected, 1);
+    EXPECT_EQ(compression.pklDetected, 1);
     EXPECT_EQ(ScanBytes("NEXT.COM", Infected(3000, 100)), ScanResult::Infected);
 }
 
