@@ -1,8 +1,9 @@
 // The walk of the low megabyte: eleven 64 KB blocks from 0000h to A000h (the
 // last one the 64 KB above 640 KB), sixteen up to F000h with -X. Each block
 // is searched on its own, again and again from the byte after each hit, so
-// a pattern that straddles two blocks is not found, while two copies in one
-// block are both reported.
+// that two copies in one block are both reported; then the seam to the next
+// block, the bytes around the block edge, so that a pattern that straddles
+// two blocks is found too (and only there).
 //
 // Each search after a hit is given the remaining count of the one before,
 // less one, so the searched window ends ten bytes earlier with every hit: a
@@ -38,6 +39,10 @@ struct MemoryScanState {
 // One block as the machine's memory holds it; the platform hands memory out
 // by copying, so the walk keeps its own 64 KB.
 uint8_t blockBytes[MemoryBlockBytes];
+// The bytes around one block edge: as many as a pattern can straddle on
+// each side, and room beside them for the own-pattern check's context.
+constexpr uint32_t SeamContext = 64;
+uint8_t seamBytes[2 * (MaxSearchOverlap + 1 + SeamContext)];
 
 void PrintHeader(uint16_t signaturesInUse)
 {
@@ -132,6 +137,40 @@ void ScanBlock(uint16_t segment, MemoryScanState& state)
     }
 }
 
+// Searches the bytes around the end of the block at segment for the hits the
+// two block searches cannot see: those that begin in this block and do not
+// end inside its searched length.
+void ScanSeam(uint16_t segment, MemoryScanState& state)
+{
+    const uint32_t reach = ExactSearchOverlap() + 1 + SeamContext;
+    const uint32_t edge = LinearAddress(segment, 0) + MemoryBlockBytes;
+    const uint32_t from = edge - reach;
+    const auto length = uint16_t(2 * reach);
+    (void)ReadLowMemory(from, {seamBytes, length});
+    uint16_t start = 0;
+    uint16_t left = length;
+    for (;;) {
+        const SignatureMatch match = FindSignature(seamBytes + start, left);
+        if (match.record == nullptr)
+            return;
+        const auto at = uint16_t(start + match.position);
+        if (at >= reach)
+            return;   // begins in the next block, whose own search sees it
+        // A hit the block's own search (its 65535 bytes, blockBytes still
+        // holding them) had there is not reported again.
+        const auto offset = uint16_t(MemoryBlockBytes - reach + at);
+        const SignatureMatch inBlock =
+            FindSignature(blockBytes + offset, uint16_t(MemoryBlockSearchLength - offset));
+        const bool seen = inBlock.record != nullptr && inBlock.position == 0;
+        if (!seen && !IsScannerPattern({seamBytes, length}, at, *match.record))
+            ReportHit(*match.record, segment, offset, state);
+        if (match.remaining <= 10)
+            return;
+        start = uint16_t(at + 1);
+        left = uint16_t(length - start);
+    }
+}
+
 // The end of a run that found a virus which must not be left running while
 // disks are examined: the advice, the log book and the summary, the exit.
 [[noreturn]] void EndRunAfterMemoryHit(const MemoryScanState& state)
@@ -166,6 +205,8 @@ uint16_t ScanMemory(uint16_t signaturesInUse)
         std::snprintf(progress, sizeof progress, "%uK Scanned\r", unsigned(segment / 64));
         ConsoleWrite(progress);
         ScanBlock(uint16_t(segment), state);
+        if (segment + MemoryBlockSegmentStep <= endSegment)
+            ScanSeam(uint16_t(segment), state);
     }
     if (!state.bootVirus && !state.virulentVirus)
         return 0;

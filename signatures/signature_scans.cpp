@@ -2,6 +2,7 @@
 // the locator scan (exact patterns anchored at an offset from the start, the
 // end or the program entry), the wildcard scan with its position table, and
 // the file positioning they share with the special detectors.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,6 @@ constexpr size_t WindowBytes = 256;
 constexpr size_t EndWindowBytes = 510;
 constexpr size_t TailBytes = 512;
 constexpr size_t LongBlockBytes = 10240;
-constexpr uint16_t LongBlockOverlap = 30;
 
 bool IsJump(uint8_t value)
 {
@@ -233,7 +233,8 @@ const SignatureRecord* ScanWildcardWindows(FileHandle file)
     return FindWildcardSignature(bytes, count);
 }
 
-// -L2: the whole file in overlapping blocks.
+// -L2: the whole file in blocks, each repeating as much of the one before as
+// a wildcard pattern can straddle.
 const SignatureRecord* ScanWildcardWholeFile(FileHandle file)
 {
     uint8_t small[TailBytes] = {};
@@ -246,6 +247,7 @@ const SignatureRecord* ScanWildcardWholeFile(FileHandle file)
         size = LongBlockBytes;
     }
     const SignatureRecord* found = nullptr;
+    const auto overlap = int32_t(std::min<size_t>(WildcardSearchOverlap(), size / 2));
     (void)DosSeek(file, 0, SeekOrigin::Start);
     for (;;) {
         const uint16_t count = ReadInto(file, buffer, size);
@@ -255,7 +257,7 @@ const SignatureRecord* ScanWildcardWholeFile(FileHandle file)
         if (found != nullptr)
             break;
         if (count == size)
-            (void)DosSeek(file, -int32_t(LongBlockOverlap), SeekOrigin::Current);
+            (void)DosSeek(file, -overlap, SeekOrigin::Current);
     }
     ReleaseSignatureMemory(block);
     return found;

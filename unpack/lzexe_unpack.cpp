@@ -70,9 +70,12 @@ struct Decoder {
     const UnpackSearches* searches = nullptr;
 };
 
+// Searches the piece the flush drops and, so that nothing is lost at its
+// edge, the first bytes of what stays; the next flush begins with them.
 const SignatureRecord* Flush(Decoder& d)
 {
-    if (const SignatureRecord* found = d.searches->exact(d.searches->context, d.out, uint16_t(d.step)))
+    const size_t count = std::min(d.position, d.step + d.searches->overlap);
+    if (const SignatureRecord* found = d.searches->exact(d.searches->context, d.out, uint16_t(count)))
         return found;
     if (!d.wildcardDone) {
         d.wildcardDone = true;

@@ -64,7 +64,7 @@ size_t TakeBytes(UnpackStream& stream, std::span<uint8_t> out)
 
 UnpackSearches SignatureSearches()
 {
-    return {ExactSearch, WildcardSearch, nullptr};
+    return {ExactSearch, WildcardSearch, nullptr, ExactSearchOverlap()};
 }
 
 void ShowUnpackNotice(UnpackNotice& notice, const char* text)

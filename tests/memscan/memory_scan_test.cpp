@@ -186,7 +186,7 @@ TEST_F(ScanMemoryTest, OwnPatternTablesInMemoryScanClean)
     }
 }
 
-TEST_F(ScanMemoryTest, EachBlockIsSearchedOnItsOwnUpToItsSearchWindow)
+TEST_F(ScanMemoryTest, PatternsAcrossABlockEdgeAreFoundOnceAndWithinABlockAsItsSearchAllows)
 {
     const SignatureRecord& record = PickRecord(Pick::FileVirus);
     const SignatureRecord& early = PickRecord(Pick::FileVirus, 1);
@@ -198,9 +198,13 @@ TEST_F(ScanMemoryTest, EachBlockIsSearchedOnItsOwnUpToItsSearchWindow)
         bool found;
     };
     const Case cases[] = {
-        {"across two blocks", 0x20000 - length / 2, false, false},
-        {"ending at the block's last byte", 0x30000 - length, false, false},
+        // The seam between two blocks is searched on its own.
+        {"across two blocks", 0x20000 - length / 2, false, true},
+        {"beginning at the last byte of a block", 0x20000 - 1, false, true},
+        {"beginning at the first byte of a block", 0x20000, false, true},
+        {"ending at the block's last byte", 0x30000 - length, false, true},
         {"ending one byte before it", 0x30000 - length - 1, false, true},
+        {"across the edge of the last block", 0xA0000 - length / 2, false, true},
         // Each search after a hit ends ten bytes before the one before it.
         {"ending one byte before it, after a hit", 0x30000 - length - 1, true, false},
         {"ending eleven bytes before it, after a hit", 0x30000 - length - 11, true, true},

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "driver/driver.h"
+#include "signatures/signatures.h"
 #include "tests/unpack/unpack_fixture.h"
 #include "unpack/unpack.h"
 
@@ -184,7 +185,7 @@ TEST_F(UnpackTest, LzexeItemsAndDamagedFiles)
     EXPECT_EQ(Unpack(sim, PackFormat::Lzexe, infectedCut, real).end, UnpackEnd::Found);
 }
 
-TEST_F(UnpackTest, LzexeFlushPiecesDoNotOverlap)
+TEST_F(UnpackTest, LzexeFlushPiecesOverlapByWhatAPatternCanStraddle)
 {
     // Patterns inside the first piece, across its end, and inside the second.
     struct Case {
@@ -195,7 +196,7 @@ TEST_F(UnpackTest, LzexeFlushPiecesDoNotOverlap)
     };
     const Case cases[] = {
         {"inside the first piece", 14000, true, 1},
-        {"across offset 14598", Step - 10, false, 0},
+        {"across offset 14598", Step - 10, true, 1},
         {"inside the second piece", Step + 100, true, 2},
     };
     for (const Case& c : cases) {
@@ -206,6 +207,7 @@ TEST_F(UnpackTest, LzexeFlushPiecesDoNotOverlap)
         EXPECT_FALSE(HoldsPattern(file)) << "visible only once unpacked";
         RecordedSearches recorded;
         recorded.real = true;
+        recorded.overlap = ExactSearchOverlap();
         const UnpackOutcome outcome = Unpack(sim, PackFormat::Lzexe, file, recorded);
         if (!c.found) {
             EXPECT_EQ(outcome.record, nullptr);

@@ -26,6 +26,7 @@ protected:
 // searches answer too (and the pieces up to the find are recorded).
 struct RecordedSearches {
     bool real = false;
+    uint32_t overlap = 0;   // what each piece repeats of the one before
     std::vector<std::vector<uint8_t>> exact;
     std::vector<std::vector<uint8_t>> wildcard;
     [[nodiscard]] UnpackSearches Searches();
@@ -38,8 +39,8 @@ enum class PackFormat : uint8_t { Lzexe, Pklite };
 UnpackOutcome Unpack(SimMachine& sim, PackFormat format, const std::vector<uint8_t>& file,
                      RecordedSearches& searches);
 
-// What the decoder produced, from the exact search's pieces: LZ pieces do not
-// overlap; each PK piece after the first begins with the half kept from the
+// What the decoder produced, from the exact search's pieces: each LZ piece
+// but the last ends with the overlap bytes the next one begins with; each PK piece after the first begins with the half kept from the
 // one before.
 std::vector<uint8_t> LzexeOutput(const RecordedSearches& searches);
 std::vector<uint8_t> PkliteOutput(const RecordedSearches& searches);

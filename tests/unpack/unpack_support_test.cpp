@@ -45,7 +45,7 @@ const SignatureRecord* RecordWildcard(void* context, const uint8_t* bytes, uint1
 
 UnpackSearches RecordedSearches::Searches()
 {
-    return {RecordExact, RecordWildcard, this};
+    return {RecordExact, RecordWildcard, this, overlap};
 }
 
 UnpackOutcome Unpack(SimMachine& sim, PackFormat format, const std::vector<uint8_t>& file, RecordedSearches& searches)
@@ -64,8 +64,12 @@ UnpackOutcome Unpack(SimMachine& sim, PackFormat format, const std::vector<uint8
 std::vector<uint8_t> LzexeOutput(const RecordedSearches& searches)
 {
     std::vector<uint8_t> out;
-    for (const auto& piece : searches.exact)
-        out.insert(out.end(), piece.begin(), piece.end());
+    for (size_t i = 0; i < searches.exact.size(); ++i) {
+        const auto& piece = searches.exact[i];
+        const bool last = i + 1 == searches.exact.size();
+        const size_t repeated = last ? 0 : std::min<size_t>(searches.overlap, piece.size());
+        out.insert(out.end(), piece.begin(), piece.end() - long(repeated));
+    }
     return out;
 }
 

@@ -77,11 +77,13 @@ inline unsigned TakeBit(UnpackBits& bits)
 
 // Where the decoders hand what they decode: the exact search over every
 // piece, the wildcard search over the first bytes. A record returned ends
-// the decoding.
+// the decoding. Each piece handed to the exact search repeats overlap bytes
+// of the one before, so that a match across a flush is seen.
 struct UnpackSearches {
     const SignatureRecord* (*exact)(void* context, const uint8_t* bytes, uint16_t count) = nullptr;
     const SignatureRecord* (*wildcard)(void* context, const uint8_t* bytes, uint16_t count) = nullptr;
     void* context = nullptr;
+    uint32_t overlap = 0;
 };
 // FindSignature and FindWildcardSignature.
 [[nodiscard]] UnpackSearches SignatureSearches();
