@@ -19,6 +19,7 @@
 #include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr uint16_t NoWritesBit = 0x01;
 char DriveLetter(const char* target)
 {
     const char letter = target != nullptr ? target[0] : 'A';
-    return letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : letter;
+    return FoldUpper(letter);
 }
 
 void ShowBannerUnlessQuiet()

@@ -12,6 +12,7 @@
 #include "console/internal/console_state.h"
 #include "driver/run_state.h"
 #include "driver/settings.h"
+#include "platform/text.h"
 
 const char* MessageLines[MessageLinesSize] = {};
 
@@ -99,11 +100,6 @@ uint16_t PutTexts(const char* const* lines, int& row, int left, int width, uint8
     return count;
 }
 
-char UpperCase(uint8_t key)
-{
-    return key >= 'a' && key <= 'z' ? char(key - 'a' + 'A') : char(key);
-}
-
 void Beep()
 {
     ConsoleWrite("\a");
@@ -176,7 +172,7 @@ uint8_t PromptBox(int mode, const char* keys)
     uint8_t key = 0;
     if (mode == PromptMode::OneOf) {
         for (;;) {
-            key = uint8_t(UpperCase(WaitKey()));
+            key = uint8_t(FoldUpper(char(WaitKey())));
             if (key == Escape || (key != 0 && keys != nullptr && std::strchr(keys, key) != nullptr))
                 break;
             Beep();
@@ -256,7 +252,7 @@ void ReadLine(std::span<char> buffer)
             Beep();   // full: only Backspace and Enter are taken
             continue;
         }
-        const char character = UpperCase(key);
+        const char character = FoldUpper(char(key));
         buffer[length++] = character;
         buffer[length] = '\0';
         ConsoleWrite({&character, 1});

@@ -23,6 +23,7 @@
 #include "filescan/scan_contents.h"
 #include "integrity/integrity.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -59,11 +60,6 @@ void FormatHit(AlertText& text, const SignatureRecord& record)
 {
     std::snprintf(text.hit, sizeof text.hit, "is infected with the `%s Virus'.",
                   record.name != nullptr ? record.name : "");
-}
-
-char UpperCase(uint8_t key)
-{
-    return key >= 'a' && key <= 'z' ? char(key - 'a' + 'A') : char(key);
 }
 
 void ShowAlert(const char* title, const char* location, const char* hit, const char* last)
@@ -135,7 +131,7 @@ void FormatTitle(AlertText& text, CompressionState& compression)
 uint8_t ReadAnswer(const char* keys)
 {
     for (;;) {
-        const uint8_t key = uint8_t(UpperCase(WaitKey()));
+        const uint8_t key = uint8_t(FoldUpper(char(WaitKey())));
         if (std::strchr(keys, key) != nullptr)
             return key;
         if (key == Escape) {

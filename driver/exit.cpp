@@ -7,6 +7,7 @@
 #include "driver/log_book.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "signatures/signatures.h"
 
 uint8_t ExitStatusFor(uint8_t code)
@@ -95,7 +96,7 @@ BreakAnswer BreakHandler(bool inputEnded)
         // With no keyboard input left nobody can answer: take the exit.
         if (key.endOfInput)
             return ExitAfterBreak();
-        const char answer = key.code >= 'a' && key.code <= 'z' ? char(key.code - 'a' + 'A') : char(key.code);
+        const char answer = FoldUpper(char(key.code));
         if (answer == 'C') {
             ConsoleWrite("\r\n");
             return BreakAnswer::Continue;

@@ -23,6 +23,7 @@
 #include "driver/run_state.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -198,8 +199,7 @@ uint8_t AskDestinationKey()
     (void)DrawBox(QuestionTop, QuestionBottom, QuestionLeft, QuestionRight, MessageLines, nullptr, 0);
     for (;;) {
         uint8_t key = WaitKey();
-        if (key >= 'a' && key <= 'z')
-            key = uint8_t(key - 'a' + 'A');
+        key = uint8_t(FoldUpper(char(key)));
         if (key == 'P' || key == 'D' || key == 'E')
             return key;
         if (key == Escape)

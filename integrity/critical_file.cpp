@@ -14,6 +14,7 @@
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -103,8 +104,7 @@ char DriveLetterOf(const char* drive)
     if (drive == nullptr || drive[0] == '\0' || drive[1] != ':')
         return 0;
     char letter = drive[0];
-    if (letter >= 'a' && letter <= 'z')
-        letter = char(letter - 'a' + 'A');
+    letter = FoldUpper(letter);
     return letter >= 'A' && letter <= 'Z' ? letter : 0;
 }
 
@@ -206,7 +206,7 @@ bool ReadDriveRecords(char letter, uint8_t (&record)[CriticalRecordSize])
 
 char FoldKey(uint8_t key)
 {
-    return key >= 'a' && key <= 'z' ? char(key - 'a' + 'A') : char(key);
+    return FoldUpper(char(key));
 }
 
 bool RecordBootRecords(const char* target, const char* inoculationPath)

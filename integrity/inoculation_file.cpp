@@ -9,6 +9,7 @@
 #include "driver/run_state.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -133,9 +134,7 @@ FileHandle OpenInoculationFile(const char* path)
 InoculationLookup FindInoculationRecord(FileHandle inoculation, char* path, InoculationRecord& record)
 {
     InoculationLookup lookup;
-    for (char* c = path; *c != '\0'; ++c)
-        if (*c >= 'a' && *c <= 'z')
-            *c = char(*c - 'a' + 'A');
+    UpperInPlace(path);
     lookup.home = PathHash(path, InoculationSlots);
     lookup.check = ReversedHash(path);
     uint32_t length = 0;

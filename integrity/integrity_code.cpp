@@ -6,6 +6,7 @@
 
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
+#include "platform/text.h"
 
 uint16_t IntegrityCode(std::span<const uint8_t> bytes, uint16_t code)
 {
@@ -21,11 +22,10 @@ uint16_t IntegrityCode(std::span<const uint8_t> bytes, uint16_t code)
 
 uint16_t PathHash(const char* text, uint16_t m)
 {
-    auto upper = [](char c) { return uint8_t(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
     uint16_t h = 0;
     uint16_t i = 0;
     for (size_t k = 0; text[k] != '\0' && text[k + 1] != '\0'; ++k) {
-        const uint16_t w = uint16_t(upper(text[k]) | upper(text[k + 1]) << 8);
+        const uint16_t w = uint16_t(uint8_t(FoldUpper(text[k])) | uint8_t(FoldUpper(text[k + 1])) << 8);
         h = uint16_t((h ^ w) + i);
         ++i;
     }

@@ -8,20 +8,16 @@
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 #include "integrity/internal/protection.h"
+#include "platform/text.h"
 
 namespace {
 
 constexpr uint8_t CtrlZ = 0x1A;
 
-char FoldUpperChar(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
 bool SameText(const char* a, const char* b)
 {
     for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (FoldUpperChar(*a) != FoldUpperChar(*b))
+        if (FoldUpper(*a) != FoldUpper(*b))
             return false;
     return *a == *b;
 }
@@ -151,7 +147,7 @@ bool IsProgramFile(const char* name)
         if (std::strlen(extension) >= length) {
             bool same = true;
             for (size_t i = 0; i < length && same; ++i)
-                same = FoldUpperChar(extension[i]) == entry[i];
+                same = FoldUpper(extension[i]) == entry[i];
             if (same)
                 return true;
         }

@@ -11,6 +11,7 @@
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 #include "integrity/internal/protection.h"
+#include "platform/text.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -27,8 +28,7 @@ char dialogProtection[TargetPathMax + 40];
 bool StartsWithFolded(const char* text, const char* prefix)
 {
     for (; *prefix != '\0'; ++text, ++prefix) {
-        auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-        if (upper(*text) != upper(*prefix))
+        if (FoldUpper(*text) != FoldUpper(*prefix))
             return false;
     }
     return true;
@@ -42,9 +42,7 @@ bool CanonicalFullPath(const char* path, char (&out)[TargetPathMax + 1])
         return false;
     if (std::snprintf(out, sizeof out, "%s", full.data()) >= int(sizeof out))
         return false;
-    for (char* c = out; *c != '\0'; ++c)
-        if (*c >= 'a' && *c <= 'z')
-            *c = char(*c - 'a' + 'A');
+    UpperInPlace(out);
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Wildcard matching of DOS names (see dos_names.h).
 #include "platform/dos_names.h"
 
+#include "platform/text.h"
+
 namespace {
 
 struct NameParts {
@@ -18,11 +20,6 @@ NameParts Split(std::string_view text)
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
 // One part, compared as blank-padded fields: past its end a pattern matches
 // only where it holds '?' (or after a '*'), a name only as blanks.
 bool PartMatches(std::string_view pattern, std::string_view name)
@@ -35,7 +32,7 @@ bool PartMatches(std::string_view pattern, std::string_view name)
         const char have = i < name.size() ? name[i] : ' ';
         if (want == '?')
             continue;
-        if (Upper(want) != Upper(have))
+        if (FoldUpper(want) != FoldUpper(have))
             return false;
     }
     return true;

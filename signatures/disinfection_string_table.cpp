@@ -14,6 +14,7 @@
 
 #include "console/console.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "signatures/internal/signature_file.h"
 #include "signatures/signatures.h"
 
@@ -44,17 +45,6 @@ constexpr DisinfectionString BuiltinStrings[BuiltinDisinfectionStrings] = {
     {'C', NoCut, -468, 2, {{4, -465, 0}, {1, -462, 4}}, true},
     {'E', NoCut, 5032, 0, {}, false},
 };
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // The text of a refused string up to its end, or up to the next "<".
 void ReportBadString(const char* text)
@@ -123,7 +113,7 @@ bool ReadHexField(HexFieldReader& reader, size_t n, uint16_t& value)
     }
     uint16_t result = 0;
     for (size_t i = 0; i < n; ++i) {
-        const int digit = HexValue(reader.text[reader.position + i]);
+        const int digit = HexDigitValue(reader.text[reader.position + i]);
         if (digit < 0)
             return false;   // also at the terminator: nothing past it is read
         result = uint16_t(result << 4 | digit);

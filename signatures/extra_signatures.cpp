@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -141,26 +142,6 @@ uint32_t WordAt(const uint8_t* bytes)
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
-// Each character's value as a hex digit, or NotHex.
-inline constexpr uint8_t NotHex = 0xFF;
-constexpr std::array<uint8_t, 256> HexDigits = [] {
-    std::array<uint8_t, 256> digits{};
-    digits.fill(NotHex);
-    for (int c = 0; c < 10; ++c)
-        digits[size_t('0' + c)] = uint8_t(c);
-    for (int c = 0; c < 6; ++c) {
-        digits[size_t('a' + c)] = uint8_t(10 + c);
-        digits[size_t('A' + c)] = uint8_t(10 + c);
-    }
-    return digits;
-}();
-
-int HexValue(char c)
-{
-    const uint8_t value = HexDigits[uint8_t(c)];
-    return value == NotHex ? -1 : value;
-}
-
 // A decimal number of a gap; false when there is none or it is too large.
 bool ReadNumber(std::string_view text, size_t& at, uint16_t& out)
 {
@@ -219,9 +200,9 @@ ExtraLineProblem ParseHex(std::string_view text, std::vector<Element>& out)
         const char c = text[at];
         // Two hex digits, by far the most common element, first.
         if (at + 1 < text.size()) {
-            const uint8_t high = HexDigits[uint8_t(c)];
-            const uint8_t low = HexDigits[uint8_t(text[at + 1])];
-            if ((high | low) < 16) {   // NotHex has the high bits set
+            const int high = HexDigitValue(c);
+            const int low = HexDigitValue(text[at + 1]);
+            if ((high | low) >= 0) {   // -1 has every bit set
                 out.push_back({ElementKind::Plain, uint8_t(high << 4 | low), 0, 0});
                 at += 2;
                 continue;
@@ -246,10 +227,10 @@ ExtraLineProblem ParseHex(std::string_view text, std::vector<Element>& out)
         const char d = text[at + 1];
         if (c == '?' && d == '?') {
             out.push_back({ElementKind::Any, 0, 0, 0});
-        } else if ((c == '?' && HexValue(d) >= 0) || (HexValue(c) >= 0 && d == '?')) {
+        } else if ((c == '?' && HexDigitValue(d) >= 0) || (HexDigitValue(c) >= 0 && d == '?')) {
             return ExtraLineProblem::Unsupported;
-        } else if (HexValue(c) >= 0 && HexValue(d) >= 0) {
-            out.push_back({ElementKind::Plain, uint8_t(HexValue(c) << 4 | HexValue(d)), 0, 0});
+        } else if (HexDigitValue(c) >= 0 && HexDigitValue(d) >= 0) {
+            out.push_back({ElementKind::Plain, uint8_t(HexDigitValue(c) << 4 | HexDigitValue(d)), 0, 0});
         } else {
             return ExtraLineProblem::HexDigit;
         }

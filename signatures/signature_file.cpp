@@ -16,6 +16,7 @@
 // undoubled "?" or "*", a full table, a locator bracket of fewer than three
 // numbers, a locator naming record 0, and disinfection strings for a boot
 // signature.
+#include "platform/text.h"
 #include "signatures/internal/signature_file.h"
 
 #include <cstdio>
@@ -164,24 +165,13 @@ int DigitValue(char c)
     return c >= '0' && c <= '9' ? c - '0' : c - 55;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Leading hexadecimal digits as a number (0 when there are none); where
 // the digits end goes to end.
 uint32_t ReadHexNumber(const char* text, const char** end)
 {
     uint32_t value = 0;
     const char* p = text;
-    for (int digit = HexDigit(*p); digit >= 0; digit = HexDigit(*++p))
+    for (int digit = HexDigitValue(*p); digit >= 0; digit = HexDigitValue(*++p))
         value = value << 4 | uint32_t(digit);
     if (end != nullptr)
         *end = p;
@@ -278,7 +268,7 @@ void ProcessSignatureLine(char type, const char* name, const char* patternText, 
     char upper[TokenBytes];
     size_t n = 0;
     for (; patternText[n] != '\0'; ++n)
-        upper[n] = patternText[n] >= 'a' && patternText[n] <= 'z' ? char(patternText[n] - 32) : patternText[n];
+        upper[n] = FoldUpper(patternText[n]);
     upper[n] = '\0';
     const bool wildcard = std::strpbrk(upper, "?*") != nullptr;
     size_t& insertion = wildcard ? wildcardInsertion : exactInsertion;
@@ -332,8 +322,8 @@ void NameBefore(const char* line, const char* bracket, char* out)
 bool NameEquals(const char* a, const char* b)
 {
     for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        const char x = *a >= 'a' && *a <= 'z' ? char(*a - 32) : *a;
-        const char y = *b >= 'a' && *b <= 'z' ? char(*b - 32) : *b;
+        const char x = FoldUpper(*a);
+        const char y = FoldUpper(*b);
         if (x != y)
             return false;
     }
@@ -441,8 +431,7 @@ void ProcessLine(char* line)
 {
     const size_t length = std::strlen(line);
     std::memcpy(line + length, " #", 3);
-    if (line[0] >= 'a' && line[0] <= 'z')
-        line[0] = char(line[0] - 32);
+    line[0] = FoldUpper(line[0]);
     const char type = line[0];
     if (type == 'L') {
         ProcessLocatorLine(line);

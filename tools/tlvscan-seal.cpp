@@ -20,6 +20,7 @@
 
 #include "driver/settings.h"
 #include "integrity/integrity.h"
+#include "platform/host/posix_file.h"
 
 namespace {
 
@@ -40,22 +41,11 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes, mode_t& mode)
         return false;
     }
     mode = info.st_mode & 07777;
-    uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            std::fprintf(stderr, "tlvscan-seal: cannot read %s: %s\n", path, std::strerror(errno));
-            close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
+    const bool read = ReadToEnd(fd, bytes);
+    if (!read)
+        std::fprintf(stderr, "tlvscan-seal: cannot read %s: %s\n", path, std::strerror(errno));
     close(fd);
-    return true;
+    return read;
 }
 
 // The offset of the one marker that the patch area follows.
@@ -81,29 +71,10 @@ bool FindMarker(const std::vector<uint8_t>& bytes, const char* path, size_t& fou
 
 bool WriteBeside(const char* path, const std::vector<uint8_t>& bytes, mode_t mode)
 {
-    const std::string temporary = std::string(path) + ".sealing";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) {
-        std::fprintf(stderr, "tlvscan-seal: cannot create %s: %s\n", temporary.c_str(), std::strerror(errno));
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        done += size_t(put);
-    }
-    const bool written = done == bytes.size() && fsync(fd) == 0;
-    close(fd);
-    if (!written || rename(temporary.c_str(), path) != 0) {
-        std::fprintf(stderr, "tlvscan-seal: cannot write %s: %s\n", path, std::strerror(errno));
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    if (WriteFileAtomically(path, bytes, mode))
+        return true;
+    std::fprintf(stderr, "tlvscan-seal: cannot write %s: %s\n", path, std::strerror(errno));
+    return false;
 }
 
 }  // namespace

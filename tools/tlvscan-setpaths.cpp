@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "driver/settings.h"
+#include "platform/host/posix_file.h"
 
 namespace {
 
@@ -60,22 +61,11 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes, mode_t& 
     }
     mode = info.st_mode & 07777;
     bytes.clear();
-    unsigned char chunk[65536];
-    for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            std::fprintf(stderr, "tlvscan-setpaths: cannot read %s: %s\n", path, std::strerror(errno));
-            close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
+    const bool read = ReadToEnd(fd, bytes);
+    if (!read)
+        std::fprintf(stderr, "tlvscan-setpaths: cannot read %s: %s\n", path, std::strerror(errno));
     close(fd);
-    return true;
+    return read;
 }
 
 bool Matches(const std::vector<unsigned char>& bytes, size_t at, const char* marker)
@@ -147,44 +137,15 @@ void WriteField(std::vector<unsigned char>& bytes, size_t area, const Field& fie
     out[field.size - 1] = 0;
 }
 
-bool WriteAll(int fd, const std::vector<unsigned char>& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += size_t(wrote);
-    }
-    return true;
-}
-
 // Writes bytes as a new file named destination: first into a temporary file
 // beside it, then linked to its name, which fails if the name exists.
 bool WriteNewFile(const char* destination, const std::vector<unsigned char>& bytes, mode_t mode)
 {
-    std::string directory = destination;
-    const size_t slash = directory.rfind('/');
-    directory = slash == std::string::npos ? "." : slash == 0 ? "" : directory.substr(0, slash);
-    std::string temporary = directory + "/.tlvscan-setpaths.XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        std::fprintf(stderr, "tlvscan-setpaths: cannot create a file in %s: %s\n", directory.c_str(),
-                     std::strerror(errno));
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (!ok) {
-        std::fprintf(stderr, "tlvscan-setpaths: cannot write %s: %s\n", destination, std::strerror(errno));
-    } else if (link(temporary.c_str(), destination) != 0) {
-        std::fprintf(stderr, "tlvscan-setpaths: cannot create %s: %s\n", destination, std::strerror(errno));
-        ok = false;
-    }
-    unlink(temporary.c_str());
-    return ok;
+    if (WriteFileAtomically(destination, bytes, mode, AtomicWrite::NewOnly))
+        return true;
+    std::fprintf(stderr, "tlvscan-setpaths: cannot %s %s: %s\n", errno == EEXIST ? "create" : "write", destination,
+                 std::strerror(errno));
+    return false;
 }
 
 }  // namespace

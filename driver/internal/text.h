@@ -1,5 +1,5 @@
-// Small text helpers of the driver: ASCII case folding (bytes above 7Fh stay
-// as they are, as DOS's own folding for paths does here) and bounded copies.
+// Small text helpers of the driver: bounded copies and formatting (the
+// case fold is platform/text.h's).
 #pragma once
 
 #include <cstddef>
@@ -7,25 +7,11 @@
 #include <cstring>
 #include <string_view>
 
-inline char FoldUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
-inline char FoldLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
+#include "platform/text.h"
 
 inline bool IsAsciiLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-inline void UpperInPlace(char* text)
-{
-    for (; *text != '\0'; ++text)
-        *text = FoldUpper(*text);
 }
 
 // Copies text into out (size bytes with the terminator). False, and out

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/host/host_disks.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ void PutDword(uint8_t* bytes, uint32_t value)
     PutWord(bytes + 2, uint16_t(value >> 16));
 }
 
-char UpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
 bool ValidNameByte(uint8_t c)
 {
     if (c < 0x20 || c == 0x7F)
@@ -63,13 +59,13 @@ bool ToShortName(std::string_view component, uint8_t (&out)[11])
         if (!ValidNameByte(uint8_t(base[i])))
             return false;
         if (i < 8)
-            out[i] = uint8_t(UpperAscii(base[i]));
+            out[i] = uint8_t(FoldUpper(base[i]));
     }
     for (size_t i = 0; i < extension.size(); ++i) {
         if (!ValidNameByte(uint8_t(extension[i])))
             return false;
         if (i < 3)
-            out[8 + i] = uint8_t(UpperAscii(extension[i]));
+            out[8 + i] = uint8_t(FoldUpper(extension[i]));
     }
     if (out[0] == 0xE5)
         out[0] = 0x05;
@@ -95,7 +91,7 @@ std::string ListedName(const uint8_t* entry)
 bool SameShortName(const uint8_t* entry, const uint8_t (&name)[11])
 {
     for (size_t i = 0; i < 11; ++i)
-        if (UpperAscii(char(entry[i])) != char(name[i]))
+        if (FoldUpper(char(entry[i])) != char(name[i]))
             return false;
     return true;
 }
@@ -1196,7 +1192,7 @@ public:
                     return DosError::PathNotFound;
                 std::string upper = path[i];
                 for (char& c : upper)
-                    c = UpperAscii(c);
+                    c = FoldUpper(c);
                 out.push_back(upper);
             } else {
                 out.push_back(ListedName(volume->DirectoryAt(found.directory)->Entry(uint32_t(found.index))));

@@ -12,6 +12,7 @@
 
 #include "platform/host/cp437.h"
 #include "platform/host/host_backend.h"
+#include "platform/host/posix_file.h"
 
 namespace {
 
@@ -129,17 +130,7 @@ void WriteLine(const std::string& line)
 {
     if (findingsFd < 0)
         return;
-    const char* data = line.data();
-    size_t left = line.size();
-    while (left > 0) {
-        const ssize_t written = write(findingsFd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        data += written;
-        left -= size_t(written);
-    }
+    (void)WriteAll(findingsFd, line);
 }
 
 void WriteFinding(const FindingRecord& finding)

@@ -38,6 +38,7 @@
 #include <deque>
 
 #include "platform/host/cp437.h"
+#include "platform/host/posix_file.h"
 #include "platform/host/terminal.h"
 
 namespace {
@@ -176,23 +177,10 @@ std::string LineText(int row)
     return text;
 }
 
-void WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        bytes.remove_prefix(size_t(written));
-    }
-}
-
 void SendOutput()
 {
     if (!console.out.empty() && !console.outputBroken) {
-        WriteAll(console.outputFd, console.out);
-        if (errno == EPIPE || errno == EIO)
+        if (WriteAll(console.outputFd, console.out) < console.out.size() && (errno == EPIPE || errno == EIO))
             console.outputBroken = true;
     }
     console.out.clear();
@@ -638,33 +626,11 @@ bool WriteScreenFile()
     // link) is written in place: a rename would replace it with a file.
     struct stat st = {};
     const bool inPlace = lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-    bool written = false;
-    if (inPlace) {
-        // Non-blocking, so that a pipe nobody reads fails instead of waiting.
-        const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (fd >= 0) {
-            fcntl(fd, F_SETFL, 0);
-            errno = 0;
-            WriteAll(fd, text);
-            written = errno == 0;
-            written = close(fd) == 0 && written;
-        }
-    } else {
-        std::string temporary = path + ".XXXXXX";
-        const int fd = mkstemp(temporary.data());
-        if (fd >= 0) {
-            errno = 0;
-            WriteAll(fd, text);
-            written = errno == 0 && fchmod(fd, 0644) == 0;
-            written = close(fd) == 0 && written;
-            written = written && rename(temporary.c_str(), path.c_str()) == 0;
-            if (!written)
-                unlink(temporary.c_str());
-        }
-    }
+    const std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    const bool written = inPlace ? WriteInPlace(path, bytes) : WriteFileAtomically(path, bytes, 0644);
     if (!written) {
         const std::string message = "tlvscan: cannot write the screen to " + path + ": " + strerror(errno) + "\n";
-        WriteAll(2, message);
+        (void)WriteAll(2, message);
     }
     return written;
 }

@@ -4,6 +4,8 @@
 #include "platform/host/host_directory.h"
 
 #include "platform/dos_names.h"
+#include "platform/host/posix_file.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <array>
@@ -27,19 +29,6 @@
 #include <unistd.h>
 
 namespace {
-
-char UpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
-std::string UpperName(std::string_view name)
-{
-    std::string upper(name);
-    for (char& c : upper)
-        c = UpperAscii(c);
-    return upper;
-}
 
 std::string Join(const std::string& directory, std::string_view name)
 {
@@ -79,18 +68,10 @@ public:
     {
         if (!canRead)
             return {DosError::AccessDenied, 0};
-        size_t done = 0;
-        while (done < buffer.size()) {
-            const ssize_t got = read(fd, buffer.data() + done, buffer.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                offset = -1;
-                return {DosErrorFromErrno(errno, HostIo::Read), 0};
-            }
-            if (got == 0)
-                break;
-            done += size_t(got);
+        const ssize_t done = ReadFull(fd, buffer);
+        if (done < 0) {
+            offset = -1;
+            return {DosErrorFromErrno(errno, HostIo::Read), 0};
         }
         if (offset >= 0)
             offset += int64_t(done);
@@ -105,18 +86,11 @@ public:
             return {DosError::WriteProtected, 0};
         if (bytes.empty())
             return Truncate();
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0 && (errno == ENOSPC || errno == EDQUOT))
-                break;   // a full disk is a short write, as on DOS
-            if (put < 0) {
-                offset = -1;
-                return {DosErrorFromErrno(errno, HostIo::Write), 0};
-            }
-            done += size_t(put);
+        const size_t done = WriteAll(fd, bytes);
+        // A full disk is a short write, as on DOS.
+        if (done < bytes.size() && errno != ENOSPC && errno != EDQUOT) {
+            offset = -1;
+            return {DosErrorFromErrno(errno, HostIo::Write), 0};
         }
         if (offset >= 0)
             offset += int64_t(done);
@@ -505,7 +479,7 @@ const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std
     slot->upper.clear();
     for (size_t i = 0; i < slot->names.size(); ++i) {
         if (IsListableHostName(slot->names[i]))
-            slot->upper.emplace_back(UpperName(slot->names[i]), i);
+            slot->upper.emplace_back(UpperText(slot->names[i]), i);
         else
             CountSkipped(st, slot->names[i]);
     }
@@ -547,7 +521,7 @@ const std::string* HostDirectoryFileSystem::Lookup(const std::string& key, const
         if (found != fresh.end() && *found == name)
             return &*found;
     }
-    const std::pair<std::string, size_t> folded{UpperName(name), 0};
+    const std::pair<std::string, size_t> folded{UpperText(name), 0};
     const auto match = std::lower_bound(listing->upper.begin(), listing->upper.end(), folded);
     if (match == listing->upper.end() || match->first != folded.first)
         return nullptr;
@@ -565,7 +539,7 @@ bool HostDirectoryFileSystem::ExactFirst(const std::string& key, const std::stri
             continue;
         if (std::binary_search(listing.names.begin(), listing.names.end(), name))
             return true;
-        const std::pair<std::string, size_t> folded{UpperName(name), 0};
+        const std::pair<std::string, size_t> folded{UpperText(name), 0};
         const auto match = std::lower_bound(listing.upper.begin(), listing.upper.end(), folded);
         return match == listing.upper.end() || match->first != folded.first;
     }
@@ -625,7 +599,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
                     return Failed(notFound);
                 result.parent = directory;
                 result.parentKey = key;
-                result.name = UpperName(path[i]);
+                result.name = UpperText(path[i]);
                 result.key = Join(key, result.name);
                 result.listed.push_back(result.name);
                 return result;

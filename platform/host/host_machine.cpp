@@ -30,26 +30,15 @@
 #include "platform/host/host_directory.h"
 #include "platform/host/fat_volume.h"
 #include "platform/host/host_disks.h"
+#include "platform/host/posix_file.h"
 #include "platform/host/findings_log.h"
+#include "platform/text.h"
 
 namespace {
 
 constexpr uint32_t LowMemoryBytes = 0x100000;
 constexpr size_t MaxOpenHandles = 255;
 constexpr size_t CmosBytes = 64;
-
-char UpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
-std::string UpperText(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        c = UpperAscii(c);
-    return upper;
-}
 
 // A DOS path split into its drive and the components below the root.
 struct DosPath {
@@ -78,7 +67,7 @@ DosPath ParseDosPath(const char* text, char currentDrive, bool keepLast)
     std::replace(rest.begin(), rest.end(), '/', '\\');
     path.letter = currentDrive;
     if (rest.size() >= 2 && rest[1] == ':') {
-        path.letter = UpperAscii(rest[0]);
+        path.letter = FoldUpper(rest[0]);
         if (path.letter < 'A' || path.letter > 'Z')
             return FailedPath(DosError::InvalidDrive);
         rest.erase(0, 2);
@@ -122,14 +111,8 @@ public:
     ~ProgramFile() override { (void)Close(); }
     CountResult Read(std::span<uint8_t> buffer) override
     {
-        for (;;) {
-            const ssize_t got = read(fd, buffer.data(), buffer.size());
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return {DosError::ReadFault, 0};
-            return {DosError::None, uint32_t(got)};
-        }
+        const ssize_t got = ReadFull(fd, buffer);
+        return got < 0 ? CountResult{DosError::ReadFault, 0} : CountResult{DosError::None, uint32_t(got)};
     }
     CountResult Write(std::span<const uint8_t>) override { return {DosError::AccessDenied, 0}; }
     PositionResult Seek(int32_t offset, SeekOrigin origin) override
@@ -178,15 +161,8 @@ public:
     CountResult Read(std::span<uint8_t>) override { return {}; }
     CountResult Write(std::span<const uint8_t> bytes) override
     {
-        size_t done = 0;
-        while (fd >= 0 && done < bytes.size()) {
-            const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0)
-                return {DosError::WriteFault, 0};
-            done += size_t(put);
-        }
+        if (fd >= 0 && WriteAll(fd, bytes) < bytes.size())
+            return {DosError::WriteFault, 0};
         return {DosError::None, uint32_t(bytes.size())};
     }
     PositionResult Seek(int32_t, SeekOrigin) override { return {}; }
@@ -227,62 +203,15 @@ int64_t MonotonicNanoseconds()
 }
 
 
-// Writes bytes over what an existing path that is not a regular file (a
-// link, a device, a pipe) leads to, in place: a rename would put a file in
-// its stead.
-bool WriteInPlace(const std::string& path, std::span<const uint8_t> bytes)
-{
-    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st = {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) {
-        close(fd);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        done += size_t(put);
-    }
-    close(fd);
-    return done == bytes.size();
-}
-
-// Replaces path with bytes through a temporary file created exclusively in
-// the same directory and renamed over, so the file is never half written.
+// Replaces path with bytes in one step; a path that is no regular file (a
+// link, a device, a pipe) is written through in place instead.
 bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes)
 {
     struct stat target = {};
     if (lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
         return WriteInPlace(path, bytes);
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
     struct stat st = {};
-    if (stat(path.c_str(), &st) == 0)
-        fchmod(fd, st.st_mode & 07777);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        done += size_t(put);
-    }
-    const bool written = done == bytes.size() && fsync(fd) == 0;
-    close(fd);
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, bytes, stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0600);
 }
 
 class HostBackend final : public PlatformBackend {
@@ -462,7 +391,7 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
         free(here);
     }
     for (const HostDriveMapping& mapping : mappings) {
-        const char letter = UpperAscii(mapping.letter);
+        const char letter = FoldUpper(mapping.letter);
         if (letter < 'A' || letter > 'Z') {
             error = std::string("not a drive letter: ") + mapping.letter;
             return false;
@@ -482,7 +411,7 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
                 return false;
             drive.imagePath = mapping.diskImage;
             for (const HostDiskStack& stack : options.diskStacks)
-                if (UpperAscii(stack.letter) == letter)
+                if (FoldUpper(stack.letter) == letter)
                     drive.stack = stack.images;
             if (!drive.stack.empty())
                 fprintf(stderr, "tlvscan: %s is in drive %c:\n", mapping.diskImage.c_str(), letter);
@@ -498,7 +427,7 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
     for (Drive& drive : drives)
         if (drive.disk != nullptr && !drive.disk->diskette)
             drive.disk->biosDrive = nextHardDisk++;
-    currentDrive = UpperAscii(options.currentDrive);
+    currentDrive = FoldUpper(options.currentDrive);
 
     // Without a snapshot low memory reads as zeros, and nothing is held for it.
     if (!options.memoryFile.empty()) {
@@ -1332,16 +1261,8 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::vector<uint8_t>& 
         return false;
     }
     out.assign(std::min<size_t>(size_t(st.st_size), limit), 0);
-    size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t got = pread(fd, out.data() + done, out.size() - done, off_t(done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += size_t(got);
-    }
+    const ssize_t done = ReadFullAt(fd, out, 0);
     close(fd);
-    out.resize(done);
+    out.resize(done < 0 ? 0 : size_t(done));
     return true;
 }

@@ -17,13 +17,9 @@
 #include "platform/host/host_backend.h"
 #include "platform/host/findings_log.h"
 #include "platform/host/host_directory.h"
+#include "platform/text.h"
 
 namespace {
-
-char UpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
 
 // "L:" (or "L") into an upper-case letter; 0 when it is not one.
 char ParseLetter(std::string_view text)
@@ -32,7 +28,7 @@ char ParseLetter(std::string_view text)
         return 0;
     if (text.empty() || text.size() > 2)
         return 0;
-    const char letter = UpperAscii(text[0]);
+    const char letter = FoldUpper(text[0]);
     return letter >= 'A' && letter <= 'Z' ? letter : 0;
 }
 
@@ -278,9 +274,7 @@ bool LetterUsed(const HostMachineOptions& options, char letter)
 // case, unless another name of its directory differs from it only in case.
 std::string ListedNameIn(const std::string& directory, const std::string& name)
 {
-    std::string upper = name;
-    for (char& c : upper)
-        c = UpperAscii(c);
+    const std::string upper = UpperText(name);
     if (upper == name)
         return upper;
     struct stat st = {};

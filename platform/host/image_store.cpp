@@ -1,6 +1,8 @@
 // Disk image bytes with changes held until Commit (see image_store.h).
 #include "platform/host/image_store.h"
 
+#include "platform/host/posix_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -16,34 +18,6 @@
 namespace {
 
 constexpr uint64_t SectorBytes = 512;
-
-bool ReadAll(int fd, uint8_t* data, size_t size, uint64_t offset)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t got = pread(fd, data + done, size - done, off_t(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        done += size_t(got);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size, uint64_t offset)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t put = pwrite(fd, data + done, size - done, off_t(offset + done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += size_t(put);
-    }
-    return true;
-}
 
 // Copies the whole of from into to: a shared-extent clone where the file
 // system has them, else the kernel's copy, else read and write.
@@ -65,10 +39,10 @@ bool CopyWhole(int from, int to, uint64_t size)
     }
     std::vector<uint8_t> buffer(1 << 20);
     while (done < size) {
-        const size_t part = size_t(std::min<uint64_t>(size - done, buffer.size()));
-        if (!ReadAll(from, buffer.data(), part, done) || !WriteAll(to, buffer.data(), part, done))
+        const std::span part(buffer.data(), size_t(std::min<uint64_t>(size - done, buffer.size())));
+        if (ReadFullAt(from, part, done) != ssize_t(part.size()) || WriteAllAt(to, part, done) != part.size())
             return false;
-        done += part;
+        done += part.size();
     }
     return true;
 }
@@ -137,7 +111,7 @@ bool DiskImage::ReadBase(uint64_t offset, uint8_t* out, size_t size)
         std::memcpy(out, memory.data() + offset, size);
         return true;
     }
-    return ReadAll(fd, out, size, offset);
+    return ReadFullAt(fd, std::span(out, size), offset) == ssize_t(size);
 }
 
 bool DiskImage::Read(uint64_t offset, std::span<uint8_t> out)
@@ -237,7 +211,7 @@ bool DiskImage::Commit(std::string& error)
         if (!ok)
             break;
         const uint64_t size = std::min<uint64_t>(SectorBytes, sizeBytes - sector * SectorBytes);
-        ok = WriteAll(copy, bytes.data(), size_t(size), sector * SectorBytes);
+        ok = WriteAllAt(copy, std::span(bytes.data(), size_t(size)), sector * SectorBytes) == size;
     }
     if (ok) {
         fchmod(copy, st.st_mode & 07777);

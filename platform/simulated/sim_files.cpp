@@ -6,13 +6,9 @@
 
 #include "platform/dos_names.h"
 #include "platform/simulated/sim_machine.h"
+#include "platform/text.h"
 
 namespace {
-
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
 
 // "\DIR\NAME" -> "\DIR"; "\NAME" -> "\".
 std::string ParentOf(const std::string& key)
@@ -62,7 +58,7 @@ bool SimMachine::Canonical(const char* path, uint8_t& drive, std::string& key) c
 {
     std::string text;
     for (const char* p = path; *p != '\0'; ++p)
-        text += *p == '/' ? '\\' : Upper(*p);
+        text += *p == '/' ? '\\' : FoldUpper(*p);
     drive = currentDrive;
     if (text.size() >= 2 && text[1] == ':') {
         if (text[0] < 'A' || text[0] > 'Z')

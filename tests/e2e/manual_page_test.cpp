@@ -10,6 +10,7 @@
 
 #include "driver/settings.h"
 #include "platform/host/host_backend.h"
+#include "platform/text.h"
 #include "tests/support/running_tlvscan.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::string SwitchName(char letter, bool hidden)
 {
     if (letter == '\x08')
         return "-^H";
-    const char upper = letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : letter;
+    const char upper = FoldUpper(letter);
     return std::string(hidden ? "-!" : "-") + upper;
 }
 

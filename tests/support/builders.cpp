@@ -3,20 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
+#include "platform/text.h"
 
 std::vector<uint8_t> Hex(std::string_view text)
 {
@@ -27,8 +14,8 @@ std::vector<uint8_t> Hex(std::string_view text)
             ++i;
             continue;
         }
-        const int high = HexDigit(text[i]);
-        const int low = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
+        const int high = HexDigitValue(text[i]);
+        const int low = i + 1 < text.size() ? HexDigitValue(text[i + 1]) : -1;
         if (high < 0 || low < 0) {
             ADD_FAILURE() << "bad hex text at offset " << i << ": " << text;
             return bytes;
