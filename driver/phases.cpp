@@ -11,6 +11,7 @@
 #include "driver/scan_file.h"
 #include "driver/settings.h"
 #include "integrity/integrity.h"
+#include "integrity_run/integrity_run.h"
 #include "memscan/memscan.h"
 #include "platform/platform.h"
 #include "signatures/extra_signatures.h"

@@ -2,7 +2,9 @@
 // file (a text list of program files and their codes), the inoculation file
 // (a hash table of saved lengths, first bytes and codes), generic repair
 // from it, the critical file (saved partition and boot records, the CMOS
-// copy) and the self-check of the program's own file.
+// copy) and the self-check of the program's own file. The integrity run
+// that uses them, with its dialogs, is integrity_run/, above the
+// disinfectors.
 #pragma once
 
 #include <cstdint>
@@ -32,18 +34,6 @@ struct SignatureRecord;
 
 // ---- The protection file ----
 
-// Request bits of an integrity run (integrityRequest).
-namespace IntegrityMode {
-inline constexpr uint16_t RecordProtection = 0x01;
-inline constexpr uint16_t Verify = 0x02;
-inline constexpr uint16_t RecordInoculation = 0x04;
-inline constexpr uint16_t Repair = 0x08;
-}  // namespace IntegrityMode
-
-// The one entry of every integrity function: verify, record the targets
-// (blank-separated, upper case) in the databases, or repair. Returns 1 when
-// the protection file cannot be opened, else 0.
-uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* inoculationPath, const char* targets);
 // Whether a file name has a program extension (COM, EXE, SYS, BIN, OV?).
 [[nodiscard]] bool IsProgramFile(const char* name);
 
@@ -109,11 +99,6 @@ inline constexpr bool Plain = false;   // the repair undoes a change
 [[nodiscard]] bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepair);
 // Whether a repair can be offered for an infected file.
 [[nodiscard]] bool CanRepairFile(const SignatureRecord& record, const char* path);
-// The dialog for a virus found during an integrity run. handle is the open
-// file (closed here when a routine needs it read-write). True when the
-// virus was removed by a repair.
-[[nodiscard]] bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHandle& handle,
-                                      const char* inoculationPath);
 
 // ---- The critical file and the CMOS copy ----
 

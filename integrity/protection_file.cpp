@@ -7,7 +7,7 @@
 
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
-#include "integrity/internal/protection.h"
+#include "integrity/protection.h"
 #include "platform/text.h"
 
 namespace {

@@ -7,11 +7,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 status=0
 hostish='#include <(unistd|fcntl|termios|dirent|signal|poll)\.h>|#include <sys/|#include <filesystem>|[^a-z_](fopen|fread|fwrite|fclose|fgets|fputs|printf|puts|getchar)\('
-bad=$(grep -rlE "$hostish" driver signatures memscan bootrec disinfect integrity unpack console platform/*.cpp platform/*.h platform/simulated 2>/dev/null || true)
+bad=$(grep -rlE "$hostish" driver signatures memscan bootrec disinfect integrity integrity_run filescan unpack console platform/*.cpp platform/*.h platform/simulated 2>/dev/null || true)
 if [ -n "$bad" ]; then
     echo "host headers outside platform/host:"; echo "$bad"; status=1
 fi
-for dir in driver signatures memscan bootrec disinfect integrity unpack console platform; do
+for dir in driver signatures memscan bootrec disinfect integrity integrity_run filescan unpack console platform; do
     other=$(grep -rlE "#include \"$dir/internal/" --include='*.cpp' --include='*.h' . 2>/dev/null | grep -v "^\./$dir/" | grep -v '^\./tests/' || true)
     if [ -n "$other" ]; then
         echo "$dir/internal included from outside:"; echo "$other"; status=1
@@ -38,7 +38,7 @@ for file in $run_state $run_services; do
         echo "CMakeLists.txt lists driver/$file, which does not exist"; status=1
     fi
 done
-edges=$(find driver signatures memscan bootrec disinfect integrity unpack console platform \
+edges=$(find driver signatures memscan bootrec disinfect integrity integrity_run filescan unpack console platform \
             \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs awk -v state="$run_state" -v services="$run_services" '
     function library(path,    rest, parts) {
         if (path ~ /^platform\/host\//) return "platform_host"
@@ -56,7 +56,7 @@ edges=$(find driver signatures memscan bootrec disinfect integrity unpack consol
         for (i = 1; i <= n; ++i) layer[names[i]] = "run_state"
         n = split(services, names, " ")
         for (i = 1; i <= n; ++i) layer[names[i]] = "run_services"
-        split("driver signatures memscan bootrec disinfect integrity unpack console platform", dirs, " ")
+        split("driver signatures memscan bootrec disinfect integrity integrity_run filescan unpack console platform", dirs, " ")
         for (i in dirs) product[dirs[i]] = 1
     }
     FNR == 1 { from = library(FILENAME) }

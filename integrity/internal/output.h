@@ -1,30 +1,14 @@
-// Output and small helpers the integrity files share: formatted text to the
-// screen as the DOS C library writes it (each bare LF as CR LF), the
-// directory part of a path, a one-second wait, temporary files beside a
-// path, and the little-endian fields of the stored records.
+// Small helpers the integrity files share (besides those of
+// integrity/output.h): the directory part of a path, temporary files beside
+// a path, and the little-endian fields of the stored records.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
-#include <string_view>
 
+#include "integrity/output.h"
 #include "platform/platform.h"
-
-// Writes text, turning every LF not preceded by CR into CR LF.
-void Say(std::string_view text);
-
-template <typename... Args>
-void SayFormatted(const char* format, Args... args)
-{
-    char line[512];
-    std::snprintf(line, sizeof line, format, args...);
-    Say(line);
-}
-
-// Waits one second on the BIOS clock.
-void WaitOneSecond();
 
 // The drive and directory of path (up to and including its last '\', '/'
 // or ':'), then name, into out. False when it does not fit.
@@ -34,11 +18,6 @@ void WaitOneSecond();
 // "$$$.$$$" first, then "$$$.$00" to "$$$.$99". name receives its path.
 [[nodiscard]] HandleResult CreateTemporaryBeside(const char* path, std::span<char> name);
 
-// The length of an open file (its position is left at the end); false when
-// it cannot be asked.
-[[nodiscard]] bool FileLength(FileHandle handle, uint32_t& length);
-// Reads exactly bytes.size() bytes at offset; false on a short read.
-[[nodiscard]] bool ReadAt(FileHandle handle, uint32_t offset, std::span<uint8_t> bytes);
 // Writes all of bytes at offset in one write; false unless all were written.
 [[nodiscard]] bool WriteAt(FileHandle handle, uint32_t offset, std::span<const uint8_t> bytes);
 

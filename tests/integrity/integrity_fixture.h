@@ -8,6 +8,7 @@
 
 #include "driver/settings.h"
 #include "integrity/integrity.h"
+#include "integrity_run/integrity_run.h"
 #include "signatures/signatures.h"
 #include "tests/support/sim_test.h"
 

@@ -12,7 +12,7 @@ failures=0
 copy_tree() {
     rm -rf "$work/tree"
     mkdir "$work/tree"
-    (cd "$source_dir" && cp -R CMakeLists.txt scripts driver signatures memscan bootrec disinfect integrity unpack \
+    (cd "$source_dir" && cp -R CMakeLists.txt scripts driver signatures memscan bootrec disinfect integrity integrity_run filescan unpack \
         console platform "$work/tree/")
 }
 

@@ -1,4 +1,5 @@
-// The protection file's lines and entries, shared by verify and recording.
+// The protection file's lines and entries, read and written by the
+// integrity run's verify and recording.
 //
 //   C=C:\GAMES\PLAY.COM[01525]+ CR LF
 #pragma once
@@ -40,17 +41,3 @@ struct ProtectionEntry {
 // The entry whose path equals path (without regard to case). False when
 // there is none.
 [[nodiscard]] bool FindProtectionEntry(FileHandle file, const char* path, ProtectionEntry& entry);
-
-// Verify: every entry, or those under the requested path.
-void VerifyProtectionFile(FileHandle file, const char* protectionPath, const char* inoculationPath,
-                          const char* target);
-// Records a target (directory or file) and everything below it.
-void RecordTree(const char* target, FileHandle protection, FileHandle inoculation, uint16_t mode,
-                const char* inoculationPath);
-void RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, uint16_t mode,
-                 const char* inoculationPath);
-// The virus loop of verify and recording for an open file: reports, asks,
-// rescans after a repair. True when a virus was found (whatever became of
-// it); handle is left closed or open.
-[[nodiscard]] bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHandle& handle,
-                                      const char* inoculationPath);

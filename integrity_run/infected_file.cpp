@@ -7,7 +7,8 @@
 #include "driver/counters.h"
 #include "driver/run_state.h"
 #include "integrity/integrity.h"
-#include "integrity/internal/output.h"
+#include "integrity/output.h"
+#include "integrity_run/integrity_run.h"
 #include "signatures/signatures.h"
 
 namespace {

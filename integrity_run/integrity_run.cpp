@@ -1,16 +1,13 @@
 // The integrity run: the one entry through which the program verifies the
 // protection file, records targets in the databases, or repairs.
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "driver/run_state.h"
 #include "driver/settings.h"
 #include "integrity/integrity.h"
-#include "integrity/internal/output.h"
-#include "integrity/internal/protection.h"
-#include "signatures/signatures.h"
-#include "unpack/unpack.h"
+#include "integrity/output.h"
+#include "integrity_run/integrity_run.h"
+#include "integrity_run/internal/run.h"
 
 namespace {
 

@@ -9,8 +9,10 @@
 #include "driver/run_state.h"
 #include "driver/settings.h"
 #include "integrity/integrity.h"
-#include "integrity/internal/output.h"
-#include "integrity/internal/protection.h"
+#include "integrity/output.h"
+#include "integrity/protection.h"
+#include "integrity_run/integrity_run.h"
+#include "integrity_run/internal/run.h"
 #include "platform/text.h"
 #include "signatures/signatures.h"
 

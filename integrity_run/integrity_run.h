@@ -1,0 +1,30 @@
+// The integrity run: verify the protection file, record targets in the
+// protection and inoculation files, or repair from them, with the dialogs
+// for changed and infected files. It sits above the disinfectors, so that
+// an infected file it finds is repaired as the file pipeline repairs one.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+struct SignatureRecord;
+
+// Request bits of an integrity run (integrityRequest).
+namespace IntegrityMode {
+inline constexpr uint16_t RecordProtection = 0x01;
+inline constexpr uint16_t Verify = 0x02;
+inline constexpr uint16_t RecordInoculation = 0x04;
+inline constexpr uint16_t Repair = 0x08;
+}  // namespace IntegrityMode
+
+// The one entry of every integrity function: verify, record the targets
+// (blank-separated, upper case) in the databases, or repair. Returns 1 when
+// the protection file cannot be opened, else 0.
+uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* inoculationPath, const char* targets);
+
+// The dialog for a virus found during an integrity run. handle is the open
+// file (closed here when a routine needs it read-write). True when the
+// virus was removed by a repair.
+[[nodiscard]] bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHandle& handle,
+                                      const char* inoculationPath);

@@ -1,0 +1,21 @@
+// The parts of the integrity run: verify, recording, and the virus loop
+// both share.
+#pragma once
+
+#include "platform/platform.h"
+
+struct SignatureRecord;
+
+// Verify: every entry, or those under the requested path.
+void VerifyProtectionFile(FileHandle file, const char* protectionPath, const char* inoculationPath,
+                          const char* target);
+// Records a target (directory or file) and everything below it.
+void RecordTree(const char* target, FileHandle protection, FileHandle inoculation, uint16_t mode,
+                const char* inoculationPath);
+void RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, uint16_t mode,
+                 const char* inoculationPath);
+// The virus loop of verify and recording for an open file: reports, asks,
+// rescans after a repair. True when a virus was found (whatever became of
+// it); handle is left closed or open.
+[[nodiscard]] bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHandle& handle,
+                                      const char* inoculationPath);
