@@ -14,6 +14,8 @@
 #include <optional>
 #include <span>
 
+#include "signatures/signatures.h"
+
 inline constexpr uint16_t SectorSize = 512;
 
 // ---- The record check ----
@@ -96,8 +98,9 @@ struct DiskLocation {
 inline constexpr uint16_t MasterBootProgramSize = 81;
 extern const uint8_t MasterBootProgram[MasterBootProgramSize];
 
-// Entry routines, named as the signature data names them. Each takes the
-// DOS drive (0 = A:) and returns true when the clean record was written.
+// Entry routines, named as the routine column of the signature data names
+// them. Each takes the DOS drive (0 = A:) and returns true when the clean
+// record was written.
 bool DisinfectPrtyboot(uint8_t dosDrive);
 bool DisinfectEmpireA(uint8_t dosDrive);
 bool DisinfectStoned2(uint8_t dosDrive);
@@ -133,10 +136,10 @@ bool DisinfectAzusa(uint8_t dosDrive);
 bool DisinfectMonkey(uint8_t dosDrive);
 bool DisinfectWw2048Boot(uint8_t dosDrive);
 
-// Sets the boot routine of every built-in boot record that has one, by the
-// record's name. Called once the signature tables are loaded; returns the
-// number of records linked.
-uint16_t LinkBootDisinfectors();
-// The routine linked for a record name, or nullptr.
+// The routine of each repair routine id that names a boot routine
+// (bootrec/boot_routine_table.cpp, made from the signature data).
 using BootRoutine = bool (*)(uint8_t dosDrive);
-[[nodiscard]] BootRoutine BootRoutineFor(const char* recordName);
+extern const BootRoutine BuiltinBootRoutines[RepairRoutineCount];
+// The boot routine of a boot record, or nullptr (none, or a routine for
+// files).
+[[nodiscard]] BootRoutine BootRoutineOf(const SignatureRecord& record);

@@ -58,7 +58,7 @@ void RunWriteTest(uint8_t biosDrive)
 // happens to match a sector never has its file routine called with a drive.
 bool HasBootRoutine(const SignatureRecord& record)
 {
-    return record.kind == SignatureKind::Boot && record.disinfector.boot != nullptr;
+    return BootRoutineOf(record) != nullptr;
 }
 
 // Whether the drive's saved records in the critical file may repair this
@@ -92,6 +92,13 @@ void AddCount(int32_t& counter)
 
 }  // namespace
 
+BootRoutine BootRoutineOf(const SignatureRecord& record)
+{
+    if (record.kind != SignatureKind::Boot || !HasRepairRoutine(record))
+        return nullptr;
+    return BuiltinBootRoutines[size_t(record.routine)];
+}
+
 void ExamineRecord(const char* target, const char* label)
 {
     const char letter = DriveLetter(target);
@@ -121,7 +128,7 @@ void ExamineRecord(const char* target, const char* label)
         if (HasBootRoutine(record)) {
             // The routine restores this record where it lies, and no other.
             SetRecordUnderRepair(std::strcmp(label, "Partition") == 0 ? RecordKind::Partition : RecordKind::Boot);
-            repaired = record.disinfector.boot(dosDrive);
+            repaired = BootRoutineOf(record)(dosDrive);
             SetRecordUnderRepair(std::nullopt);
         } else {
             const char drive[3] = {letter, ':', '\0'};

@@ -38,7 +38,3 @@ void SpeakerTone(uint8_t divisorHigh, uint16_t durationTicks, uint16_t toneAdjus
         PlatformIdle();
     PortOut(SpeakerPort, gate);
 }
-
-
-// The alert keeps nothing between calls.
-void ResetDisinfectState() {}

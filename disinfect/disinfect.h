@@ -1,9 +1,11 @@
-// File disinfection and virus alerts: the alert window and its tones.
+// File disinfection and virus alerts: the repair of an infected file, the
+// alert window and its tones.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "signatures/repair_routines.h"
 
 struct CompressionState;
 
@@ -18,12 +20,40 @@ using FileRoutine = bool (*)(const char* path, FileHandle handle, const Signatur
 // open).
 bool RunDisinfectionString(const char* path, FileHandle handle, const SignatureRecord& record);
 
-// The routine that repairs the file signature of that name, or nullptr.
-[[nodiscard]] FileRoutine FileRoutineFor(const char* recordName);
-// Gives every file record its routine: a string added by the signature file
-// wins, then a routine of the record's own, then a built-in string. Boot
-// records are left alone. Returns the number of records linked.
-uint16_t LinkFileDisinfectors();
+// The routine of each repair routine id that names a file routine
+// (disinfect/file_routine_table.cpp, made from the signature data).
+extern const FileRoutine BuiltinFileRoutines[RepairRoutineCount];
+// The file routine of a file record, or nullptr (none, or a routine for
+// boot records).
+[[nodiscard]] FileRoutine FileRoutineOf(const SignatureRecord& record);
+// Puts replacement in the place of the routine of that id until the state
+// is reset (tests); returns what it replaced.
+FileRoutine ReplaceFileRoutine(RepairRoutine id, FileRoutine replacement);
+
+// ---- Repairing an infected file ----
+//
+// The one way an infected file is repaired, in the file pipeline and in the
+// integrity run alike: generic repair from the inoculation file first (it
+// asks before it replaces the file), then the record's own routine on a
+// read-write handle of its own. A routine's repair counts only when the
+// file did change.
+
+// What the caller of a repair knows beyond the record.
+struct RepairHit {
+    // Generic repair from this inoculation file is tried first; nullptr:
+    // none.
+    const char* inoculationPath = nullptr;
+    // False once the caller has had the routine repair this file as often
+    // as it allows (a routine that reports success while the virus stays).
+    bool routineAllowed = true;
+};
+
+// Whether a repair can be offered for a file found infected with record: a
+// routine of its own, or (once per file) a record in the inoculation file.
+[[nodiscard]] bool CanRepair(const SignatureRecord& record, const char* path);
+// Repairs the file, which no handle of the caller's may hold open for
+// writing. True when it was repaired.
+[[nodiscard]] bool RepairFile(const char* path, const SignatureRecord& record, const RepairHit& hit);
 
 // The virus alert for a file (location = its path) or a record (location =
 // "Drive A:", bootFlag 1). Returns 'D', 'R' (the file was deleted here), 'I',

@@ -52,8 +52,8 @@ struct AlertText {
 bool CanRepairHere(const SignatureRecord& record, const char* location, bool bootFlag)
 {
     if (bootFlag)
-        return record.kind == SignatureKind::Boot && record.disinfector.boot != nullptr;
-    return CanRepairFile(record, location);
+        return record.kind == SignatureKind::Boot && HasRepairRoutine(record);
+    return CanRepair(record, location);
 }
 
 void FormatHit(AlertText& text, const SignatureRecord& record)

@@ -23,8 +23,6 @@ uint16_t LoadSignaturesPhase()
     PrepareWildcardTable();
     BuildLookupTables();
     (void)LoadExtraSignatures();
-    (void)LinkBootDisinfectors();
-    (void)LinkFileDisinfectors();
     return inUse;
 }
 
@@ -35,10 +33,6 @@ uint16_t SignatureCountPhase()
 
 void ListSignaturesPhase()
 {
-    // The list is asked for before the start-up links the routines; link
-    // them now so that "(Disinfector)" shows where a record has one.
-    (void)LinkBootDisinfectors();
-    (void)LinkFileDisinfectors();
     ListSignatures();
 }
 

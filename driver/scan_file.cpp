@@ -26,37 +26,7 @@ namespace {
 
 uint16_t lastDisinfected = 0;
 
-constexpr size_t SnapshotBytes = 32;
-constexpr uint32_t TicksPerSecond = 18;
-
 // ---- The infected file ----
-
-// Length and first bytes of a file, to tell whether a repair changed it.
-struct FileSnapshot {
-    bool taken = false;
-    uint32_t length = 0;
-    uint8_t start[SnapshotBytes] = {};
-};
-
-FileSnapshot TakeSnapshot(const char* path)
-{
-    FileSnapshot snapshot;
-    const HandleResult opened = DosOpen(path, OpenMode::Read);
-    if (opened.error != DosError::None)
-        return snapshot;
-    (void)DosRead(opened.handle, snapshot.start);
-    const PositionResult end = DosSeek(opened.handle, 0, SeekOrigin::End);
-    DosClose(opened.handle);
-    snapshot.taken = end.error == DosError::None;
-    snapshot.length = end.position;
-    return snapshot;
-}
-
-bool SameFile(const FileSnapshot& before, const FileSnapshot& after)
-{
-    return before.taken && after.taken && before.length == after.length &&
-           std::memcmp(before.start, after.start, SnapshotBytes) == 0;
-}
 
 // Per-call state of ScanFile.
 struct FileScan {
@@ -79,54 +49,16 @@ struct FileScan {
     uint16_t result = ScanResult::Clean;
 };
 
-void WaitOneSecond()
-{
-    const uint32_t start = BiosTicks();
-    while (BiosTicks() - start < TicksPerSecond)
-        PlatformIdle();
-}
-
-// The routine of the record, run on a read-write handle. True only when it
-// reports success and the file did change.
-bool RunRoutine(FileScan& scan, const SignatureRecord& record)
-{
-    if (record.kind != SignatureKind::File || record.disinfector.file == nullptr)
-        return false;
-    if (scan.pass >= MaxRepairPasses)
-        return false;
-    ConsoleWrite("\r\n");
-    ConsoleWrite("                                                                                ");
-    ConsoleWrite("Disinfecting with a Virus-Specific disinfector.");
-    WaitOneSecond();
-    ConsoleWrite("\r                                               ");
-    const FileSnapshot before = TakeSnapshot(scan.path);
-    const bool done = record.disinfector.file(scan.path, scan.handle, record);
-    // The routine may have closed the handle; handles are never reused, so
-    // the pipeline's own close later is harmless.
-    if (!done)
-        return false;
-    DosClose(scan.handle);
-    return !SameFile(before, TakeSnapshot(scan.path));
-}
-
-// Reopens the file for writing and repairs it. True on success.
+// Repairs the file (closing the pipeline's handle first). True on success.
 bool Disinfect(FileScan& scan, const SignatureRecord& record)
 {
     DosClose(scan.handle);
-    const HandleResult reopened = DosOpen(scan.path, OpenMode::ReadWrite);
-    if (reopened.error != DosError::None)
-        return false;
-    scan.handle = reopened.handle;
+    RepairHit hit;
     // Generic repair from the inoculation file first (with -I, or a default
-    // inoculation file that exists); it asks before it replaces the file.
-    if (scanSettings.inoculationEnabled != 0 &&
-        GenericRepair(scan.path, scanSettings.inoculationFile, RepairKind::Virus)) {
-        DosClose(scan.handle);
-        return true;
-    }
-    if (record.disinfector.file == nullptr)
-        return false;
-    return RunRoutine(scan, record);
+    // inoculation file that exists).
+    hit.inoculationPath = scanSettings.inoculationEnabled != 0 ? scanSettings.inoculationFile : nullptr;
+    hit.routineAllowed = scan.pass < MaxRepairPasses;
+    return RepairFile(scan.path, record, hit);
 }
 
 uint8_t Ask(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, bool canDisinfect)
@@ -140,7 +72,7 @@ bool ShouldAsk(const FileScan& scan, const SignatureRecord& record, uint16_t wri
 {
     if (scanSettings.callerQuiet == 0)
         return &record != scan.previous;
-    return (writesOff & 2) != 0 || !CanRepairFile(record, scan.path);
+    return (writesOff & 2) != 0 || !CanRepair(record, scan.path);
 }
 
 // A run that only reports (batch mode without an action) leaves even the
@@ -228,7 +160,7 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
 {
     scanCounters.ExitFlags |= ExitFlag::InfectedFile;
     uint16_t writesOff = ProbeWrites(scan.path);
-    bool canDisinfect = CanRepairFile(record, scan.path) && writesOff == 0;
+    bool canDisinfect = CanRepair(record, scan.path) && writesOff == 0;
 
     const AttributeResult saved = DosGetAttributes(scan.path);
     bool cleared = false;
@@ -250,7 +182,7 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
     if (ShouldAsk(scan, record, writesOff))
         action = Ask(scan, record, writesOff, canDisinfect);
     scan.previous = &record;
-    canDisinfect = writesOff == 0 && (scan.firstPass || CanRepairFile(record, scan.path));
+    canDisinfect = writesOff == 0 && (scan.firstPass || CanRepair(record, scan.path));
     scan.firstPass = false;
 
     bool disinfected = false;

@@ -309,7 +309,7 @@ bool RestoreBootRecords(const char* drive, const char* inoculationPath)
 
 bool CanRestoreBoot(const SignatureRecord& record, const char* drive)
 {
-    if (record.kind == SignatureKind::Boot && record.disinfector.boot != nullptr)
+    if (record.kind == SignatureKind::Boot && HasRepairRoutine(record))
         return true;
     uint8_t saved[CriticalRecordSize];
     return ReadCriticalRecord(drive, scanSettings.inoculationFile, saved);

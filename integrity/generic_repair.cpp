@@ -122,7 +122,7 @@ bool CopyChecksOut(FileHandle copy, const InoculationRecord& record)
     return found == nullptr && code == RecordCode(record);
 }
 
-// The last path CanRepairFile looked up, for the rest of the run.
+// The last path GenericRepairOffered looked up, for the rest of the run.
 char lastLookup[TargetPathMax + 1];
 
 }  // namespace
@@ -177,13 +177,8 @@ bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepa
     return false;
 }
 
-bool CanRepairFile(const SignatureRecord& record, const char* path)
+bool GenericRepairOffered(const char* path)
 {
-    // A boot virus's routine repairs a disk, never a file.
-    if (record.kind != SignatureKind::File)
-        return false;
-    if (record.disinfector.file != nullptr)
-        return true;
     // Generic repair is offered once per file: a second question about the
     // same file (after a repair that left the virus) is answered no.
     if (std::strcmp(path, lastLookup) == 0)

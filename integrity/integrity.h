@@ -97,8 +97,10 @@ inline constexpr bool Plain = false;   // the repair undoes a change
 // directory, checks it, and puts it in the file's place only after the user
 // answers Y. True when the file was replaced.
 [[nodiscard]] bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepair);
-// Whether a repair can be offered for an infected file.
-[[nodiscard]] bool CanRepairFile(const SignatureRecord& record, const char* path);
+// Whether generic repair can be offered for an infected file: a record for
+// it in the inoculation file, asked once per file (a second question about
+// the same file, after a repair that left the virus, is answered no).
+[[nodiscard]] bool GenericRepairOffered(const char* path);
 
 // ---- The critical file and the CMOS copy ----
 

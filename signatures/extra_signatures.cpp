@@ -680,6 +680,7 @@ void FinishExtraSignatures()
         record.pattern = store.displayBytes.data() + store.displayStart[r];
         record.length = uint8_t(std::min<uint32_t>(pattern.count, 255));
         record.name = store.names[r].c_str();
+        (void)LinkRoutineByName(record);
         const Element* e = store.elements.data() + pattern.first;
         const Anchor anchor = ChooseAnchor(e, pattern.count);
         if (anchor.words) {

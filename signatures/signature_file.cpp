@@ -302,6 +302,7 @@ void ProcessSignatureLine(char type, const char* name, const char* patternText, 
     record.length = uint8_t(pattern.length);
     record.name = copy;
     record.flags = uint8_t((std::strchr(extra, '!') != nullptr ? SignatureFlag::Virulent : 0) | number << 1);
+    (void)LinkRoutineByName(record);
     ++insertion;
     ++externalSignatureCount;
 }
@@ -423,8 +424,11 @@ void ProcessDisinfectorLine(char* line)
         return;
     }
     const uint8_t number = AddStrings(bracket);
-    if (number != 0)
+    if (number != 0) {
+        // The file's string wins over any routine of the record's own.
         record.flags = uint8_t((record.flags & SignatureFlag::Virulent) | number << 1);
+        record.routine = RepairRoutine::RunDisinfectionString;
+    }
 }
 
 void ProcessLine(char* line)

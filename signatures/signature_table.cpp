@@ -130,7 +130,7 @@ void ListRecord(const SignatureRecord& record)
 {
     char line[160];
     std::snprintf(line, sizeof line, "%s %s%s\r\n", record.name != nullptr ? record.name : "",
-                  IsVirulent(record) ? "!" : "", record.disinfector.Present() ? "(Disinfector)" : "");
+                  IsVirulent(record) ? "!" : "", HasRepairRoutine(record) ? "(Disinfector)" : "");
     ConsoleWrite(line);
 }
 
@@ -403,6 +403,47 @@ void WipeSignaturePatterns()
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
         std::memset(WildcardTable[i].pattern, 0, WildcardTable[i].length);
     WipeExtraSignatures();
+}
+
+namespace {
+
+bool SameName(const char* a, const char* b)
+{
+    return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
+}
+
+// The built-in record of that name and kind that has a routine, from the
+// pristine copies (the live tables also hold what users added).
+const SignatureRecord* BuiltinRecordWithRoutine(const char* name, SignatureKind kind)
+{
+    auto fits = [&](const SignatureRecord& r) { return r.kind == kind && SameName(r.name, name) && HasRepairRoutine(r); };
+    for (const SignatureRecord& r : builtinSignatureRecords)
+        if (fits(r))
+            return &r;
+    for (const SignatureRecord& r : builtinWildcardRecords)
+        if (fits(r))
+            return &r;
+    for (const SignatureRecord& r : detectorRecordStore)
+        if (fits(r))
+            return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+bool LinkRoutineByName(SignatureRecord& record)
+{
+    if (DisinfectionNumber(record) != 0 && record.kind == SignatureKind::File) {
+        record.routine = RepairRoutine::RunDisinfectionString;
+        return true;
+    }
+    const SignatureRecord* builtin = BuiltinRecordWithRoutine(record.name, record.kind);
+    if (builtin == nullptr)
+        return false;
+    record.routine = builtin->routine;
+    if (builtin->routine == RepairRoutine::RunDisinfectionString)
+        record.flags = uint8_t((record.flags & SignatureFlag::Virulent) | (builtin->flags & ~SignatureFlag::Virulent));
+    return true;
 }
 
 void ResetSignatureState()

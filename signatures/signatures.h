@@ -12,24 +12,19 @@
 #include <span>
 
 #include "platform/platform.h"
+#include "signatures/repair_routines.h"
 
 enum class SignatureKind : uint8_t { Free = 0, File = 1, Boot = 2 };
 
-struct SignatureRecord;
-// One of the two pointers is set, by the record's kind; both null means no
-// repair. Each returns true when the repair was carried out.
-struct DisinfectorRoutine {
-    bool (*file)(const char* path, FileHandle handle, const SignatureRecord& record) = nullptr;
-    bool (*boot)(uint8_t dosDrive) = nullptr;   // dosDrive 0 is A:
-    [[nodiscard]] bool Present() const { return file != nullptr || boot != nullptr; }
-};
-
+// The routine is an id; disinfect/ (file routines) and bootrec/ (boot
+// routines) turn it into the function. A routine of the other kind than the
+// record's is never called for it.
 struct SignatureRecord {
     SignatureKind kind = SignatureKind::Free;
     uint8_t* pattern = nullptr;   // plain form once start-up is done
     uint8_t length = 0;           // pattern elements; 0 in a free or end record
     const char* name = nullptr;   // nullptr in a free or end record
-    DisinfectorRoutine disinfector = {};
+    RepairRoutine routine = RepairRoutine::None;
     uint16_t key = 0;    // exact table: LookupKey of bytes 0-9; wildcard table: state bits
     uint8_t flags = 0;   // bit 0 particularly virulent, bits 1-7 disinfection number
 };
@@ -46,6 +41,19 @@ inline constexpr uint8_t Virulent = 0x01;
 {
     return uint8_t(record.flags >> 1);
 }
+// Whether the record names a routine that repairs its kind of record: a
+// file routine for a file record, a boot routine for a boot record.
+[[nodiscard]] inline bool HasRepairRoutine(const SignatureRecord& record)
+{
+    return record.routine != RepairRoutine::None && size_t(record.routine) < RepairRoutineCount &&
+           RepairRoutineKinds[size_t(record.routine)] == record.kind;
+}
+// Gives a record a user added (signature file, extra databases) the routine
+// of the built-in record of its name and kind, with that record's
+// disinfection number when the routine is the string interpreter. A record
+// that already carries a string of its own keeps the interpreter. True when
+// a routine was given.
+bool LinkRoutineByName(SignatureRecord& record);
 
 // Wildcard record state bits (in key).
 namespace WildcardState {

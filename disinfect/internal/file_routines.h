@@ -1,8 +1,8 @@
-// The virus-specific file disinfectors, linked to their records by name in
-// file_links.cpp, and the pieces they share. Each routine takes the path, a
-// read-write handle and the record, works on a RepairImage and puts the
-// repaired file in place only when every step fitted the file; it closes
-// the handle (RestoreExeEntry leaves it open).
+// The virus-specific file disinfectors, which the routine column of the
+// signature data names (file_routine_table.cpp), and the pieces they share.
+// Each routine takes the path, a read-write handle and the record, works on
+// a RepairImage and puts the repaired file in place only when every step
+// fitted the file; it closes the handle (RestoreExeEntry leaves it open).
 #pragma once
 
 #include <cstdint>

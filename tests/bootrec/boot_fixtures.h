@@ -120,6 +120,17 @@ inline std::vector<uint8_t> BuiltinPattern(const char* name)
     return {};
 }
 
+// The built-in record of that name (the tables must be loaded).
+inline const SignatureRecord& BuiltinRecord(const char* name)
+{
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
+        if (std::strcmp(SignatureTable[i].name, name) == 0)
+            return SignatureTable[i];
+    ADD_FAILURE() << "no built-in record " << name;
+    static const SignatureRecord none;
+    return none;
+}
+
 // A copy of clean with the named virus's pattern planted in its code.
 inline Sector Infect(Sector clean, const char* virus, size_t at = 0x60)
 {
@@ -128,9 +139,9 @@ inline Sector Infect(Sector clean, const char* virus, size_t at = 0x60)
     return clean;
 }
 
-// Loads the built-in signature tables and links the boot routines, as the
-// program's start-up does. A test without a machine of its own gets an
-// empty one for the load, which looks for the signature file.
+// Loads the built-in signature tables, as the program's start-up does. A
+// test without a machine of its own gets an empty one for the load, which
+// looks for the signature file.
 inline void LoadBuiltinSignatures()
 {
     ResetSignatureState();
@@ -143,7 +154,6 @@ inline void LoadBuiltinSignatures()
         InstallBackend(nullptr);
     PrepareWildcardTable();
     BuildLookupTables();
-    (void)LinkBootDisinfectors();
 }
 
 // ---- The machine's disks ----

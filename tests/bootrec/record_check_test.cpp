@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bootrec/bootrec.h"
+#include "disinfect/disinfect.h"
 #include "driver/counters.h"
 #include "driver/log_book.h"
 #include "driver/settings.h"
@@ -231,6 +232,7 @@ TEST_F(RecordCheck, QuietCallerGetsTheRepairWithoutAWindow)
 TEST_F(RecordCheck, RecordsWithoutABootRoutineAreOnlyReported)
 {
     static bool fileRoutineCalled = false;
+    constexpr RepairRoutine TestFileRoutine = RepairRoutine::DisinfectCascade;
     struct Case {
         const char* virus;
         bool fileRecord;
@@ -242,12 +244,13 @@ TEST_F(RecordCheck, RecordsWithoutABootRoutineAreOnlyReported)
         ResetRunState();
         LoadBuiltinSignatures();
         BatchDisinfect();
+        (void)ReplaceFileRoutine(TestFileRoutine, [](const char*, FileHandle, const SignatureRecord&) {
+            fileRoutineCalled = true;
+            return true;
+        });
         for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
             if (std::strcmp(SignatureTable[i].name, c.virus) == 0 && c.fileRecord)
-                SignatureTable[i].disinfector.file = [](const char*, FileHandle, const SignatureRecord&) {
-                    fileRoutineCalled = true;
-                    return true;
-                };
+                SignatureTable[i].routine = TestFileRoutine;
         SetUpDiskette(sim, Diskette720);
         const Sector infected = Infect(MakeDisketteBoot(Diskette720, 0x11), c.virus);
         PutSector(Floppy(), 0, 0, 1, infected);

@@ -88,7 +88,7 @@ TEST_F(SavedRecord, EachVirusIsRestoredFromWhereItKeepsTheRecord)
         std::vector<uint8_t> expected = disk.image;
         std::memcpy(expected.data(), clean.data(), 512);
 
-        const BootRoutine routine = BootRoutineFor(c.virus);
+        const BootRoutine routine = BootRoutineOf(BuiltinRecord(c.virus));
         ASSERT_NE(routine, nullptr);
         EXPECT_TRUE(routine(dosDrive));
         EXPECT_TRUE(disk.image == expected) << "only the master record changes, to the clean record";

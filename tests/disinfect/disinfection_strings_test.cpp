@@ -315,9 +315,9 @@ TEST_F(RepairTest, BuiltInStringsAreLinkedToTheirRecords)
 {
     for (const char* name : {"Quit-1992", "Carioca.A", "Grither", "Npox.900", "South African 1", "Typo", "Carioca.B"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(RecordNamed(name)->disinfector.file, &RunDisinfectionString);
+        EXPECT_EQ(FileRoutineOf(*RecordNamed(name)), &RunDisinfectionString);
     }
-    EXPECT_EQ(RecordNamed("EICAR-Test-File")->disinfector.file, nullptr);
+    EXPECT_EQ(FileRoutineOf(*RecordNamed("EICAR-Test-File")), nullptr);
 }
 
 TEST_F(RepairTest, StringFromTheSignatureFileRepairsItsVirus)
@@ -328,7 +328,7 @@ TEST_F(RepairTest, StringFromTheSignatureFileRepairsItsVirus)
     PrepareTables();
     const SignatureRecord* record = RecordNamed("EXT.VIRUS");
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->disinfector.file, &RunDisinfectionString);
+    EXPECT_EQ(FileRoutineOf(*record), &RunDisinfectionString);
     const Infection infection = InfectCom(DisinfectionStringTable[11], TextBytes("EXTERNAL-VIRUS-1"));
     ExpectRepaired(sim, "C:\\GAMES\\E.COM", infection.infected, infection.clean, "EXT.VIRUS");
 }

@@ -406,8 +406,11 @@ TEST_F(RepairTest, FourThousandNinetySixRepairs)
 
 TEST_F(RepairTest, Ww2048NeedsItsMark)
 {
+    UseSignatureFile("P WW2048(com) " + HexOf("user WW2048 com!") + "\r\nP WW2048(exe) " + HexOf("user WW2048 exe!") +
+                     "\r\n");
     for (const char* virus : {"WW2048(com)", "WW2048(exe)"}) {
         SCOPED_TRACE(virus);
+        ASSERT_NE(LastRecordNamed(virus), RecordNamed(virus)) << "found by the record the file added";
         const bool exe = std::string(virus).find("exe") != std::string::npos;
         const std::vector<uint8_t> clean = exe ? CleanExe(3000) : CleanCom(3000);
         std::vector<uint8_t> file = Appended(clean, 2048, virus, 100);
@@ -472,7 +475,9 @@ TEST_F(RepairTest, KeypressFindsItsVariant)
 
 TEST_F(RepairTest, GreencatNeedsItsJump)
 {
+    UseSignatureFile("P Greencat.ABCD " + HexOf("user Greencat 16") + "\r\n");
     const char* virus = "Greencat.ABCD";
+    ASSERT_NE(LastRecordNamed(virus), RecordNamed(virus)) << "found by the record the file added";
     {
         const std::vector<uint8_t> clean = CleanCom(1600);   // a whole number of paragraphs
         std::vector<uint8_t> file = Appended(clean, 900, virus, 300);
@@ -541,10 +546,45 @@ TEST_F(RepairTest, EveryNamedRoutineIsLinked)
         SCOPED_TRACE(name);
         const SignatureRecord* record = RecordNamed(name);
         ASSERT_NE(record, nullptr);
-        EXPECT_NE(record->disinfector.file, nullptr);
-        EXPECT_EQ(record->disinfector.file, FileRoutineFor(name));
+        EXPECT_NE(FileRoutineOf(*record), nullptr);
     }
-    EXPECT_EQ(RecordNamed("WW2048")->disinfector.file, nullptr) << "the boot record of that name";
+    EXPECT_EQ(FileRoutineOf(*RecordNamed("WW2048")), nullptr) << "the boot record of that name";
+}
+
+// Records whose viruses are undone by another record's routine: the same
+// moves, with the same constants (the routines' tests above show which).
+TEST_F(RepairTest, RecordsShareTheRoutineThatRepairsTheirVirus)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Vienna 3", "Vienna 2-1"},         // source 518, cut 3
+        {"Vienna 5", "Vienna 1"},           // source 0, cut 0
+        {"WW2048(exe)", "WW2048(com)"},     // the 0ABBh mark 292 bytes from the end, either kind of file
+    };
+    for (const auto& [name, other] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RecordNamed(name)->routine, RecordNamed(other)->routine);
+        EXPECT_NE(FileRoutineOf(*RecordNamed(name)), nullptr);
+    }
+    EXPECT_EQ(RecordNamed("WW2048(exe)")->routine, RepairRoutine::DisinfectWw2048);
+}
+
+// Every file routine of the routine table serves some built-in record, so
+// none is dead code; a boot routine is never given to a file record.
+TEST_F(RepairTest, EveryFileRoutineServesARecord)
+{
+    for (size_t id = 1; id < RepairRoutineCount; ++id) {
+        SCOPED_TRACE(id);
+        const bool file = RepairRoutineKinds[id] == SignatureKind::File;
+        EXPECT_EQ(BuiltinFileRoutines[id] != nullptr, file);
+        if (!file)
+            continue;
+        bool served = false;
+        for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
+            served = served || (size_t(SignatureTable[i].routine) == id && FileRoutineOf(SignatureTable[i]) != nullptr);
+        for (size_t i = 0; DetectorRecords[i] != nullptr; ++i)
+            served = served || (size_t(DetectorRecords[i]->routine) == id && FileRoutineOf(*DetectorRecords[i]) != nullptr);
+        EXPECT_TRUE(served);
+    }
 }
 
 TEST_F(RepairTest, MalteseAmoebaFoundByItsDetectorIsRepairedThroughThePipeline)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "driver/scan_file.h"
 #include "driver/settings.h"
 #include "signatures/signatures.h"
+#include "tests/support/builders.h"
 #include "tests/support/sim_test.h"
 
 class RepairTest : public SimTest {
@@ -31,14 +33,21 @@ protected:
         ResetSignatureState();
         SimTest::TearDown();
     }
+    // Puts lines in the signature file and prepares the tables again. The
+    // built-in records that name a virus without a public scan string never
+    // match; a user reaches their routines by a record of the same name.
+    void UseSignatureFile(const std::string& lines)
+    {
+        AddFile(sim, "C:\\TOLVA\\TOLVA.VIR", TextBytes(lines));
+        PrepareTables();
+    }
     static void PrepareTables()
     {
         ResetSignatureState();
         (void)LoadExternalSignatures();
         PrepareWildcardTable();
         BuildLookupTables();
-        (void)LinkFileDisinfectors();
-    }
+        }
 };
 
 inline void PutWord(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)
@@ -125,14 +134,39 @@ inline SignatureRecord* RecordNamed(const char* name)
     return nullptr;
 }
 
+// The last exact record of that name: one a user added under a built-in
+// name comes after the built-in record.
+inline SignatureRecord* LastRecordNamed(const char* name)
+{
+    SignatureRecord* last = nullptr;
+    for (size_t i = 0; SignatureTable[i].name != nullptr; ++i)
+        if (std::strcmp(SignatureTable[i].name, name) == 0)
+            last = &SignatureTable[i];
+    return last != nullptr ? last : RecordNamed(name);
+}
+
+// The pattern a scan finds the virus by: that of a record the signature
+// file added under the name, else the built-in one.
 inline std::vector<uint8_t> PatternBytes(const char* name)
 {
-    const SignatureRecord* record = RecordNamed(name);
+    const SignatureRecord* record = LastRecordNamed(name);
     if (record == nullptr) {
         ADD_FAILURE() << "no record " << name;
         return {};
     }
     return {record->pattern, record->pattern + record->length};
+}
+
+// The hex form of a text, for a pattern of the signature file.
+inline std::string HexOf(const std::string& text)
+{
+    std::string hex;
+    for (const unsigned char c : text) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", c);
+        hex += pair;
+    }
+    return hex;
 }
 
 inline std::string Directory(const std::string& path)
@@ -195,8 +229,9 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
 inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& bytes, const char* virus)
 {
     AddFile(sim, path, bytes);
-    const SignatureRecord* record = RecordNamed(virus);
-    if (record == nullptr || record->disinfector.file == nullptr) {
+    const SignatureRecord* record = LastRecordNamed(virus);
+    const FileRoutine routine = record != nullptr ? FileRoutineOf(*record) : nullptr;
+    if (routine == nullptr) {
         ADD_FAILURE() << "no routine for " << virus;
         return false;
     }
@@ -205,7 +240,7 @@ inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::ve
         ADD_FAILURE() << "cannot open " << path;
         return false;
     }
-    const bool done = record->disinfector.file(path.c_str(), opened.handle, *record);
+    const bool done = routine(path.c_str(), opened.handle, *record);
     (void)DosClose(opened.handle);
     return done;
 }

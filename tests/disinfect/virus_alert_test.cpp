@@ -23,23 +23,13 @@ using testing::Not;
 
 constexpr uint8_t Escape = 0x1B;
 
-bool RepairFile(const char*, FileHandle, const SignatureRecord&)
-{
-    return true;
-}
-
-bool RepairBoot(uint8_t)
-{
-    return true;
-}
-
 SignatureRecord FileVirus(bool withRoutine)
 {
     SignatureRecord record;
     record.kind = SignatureKind::File;
     record.name = "Testvirus";
     if (withRoutine)
-        record.disinfector.file = RepairFile;
+        record.routine = RepairRoutine::DisinfectCascade;
     return record;
 }
 
@@ -49,7 +39,7 @@ SignatureRecord BootVirus(bool withRoutine)
     record.kind = SignatureKind::Boot;
     record.name = "Bootvirus";
     if (withRoutine)
-        record.disinfector.boot = RepairBoot;
+        record.routine = RepairRoutine::DisinfectStoned;
     return record;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "disinfect/disinfect.h"
 #include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/log_book.h"
@@ -413,10 +414,14 @@ bool AppendOnly(const char*, FileHandle handle, const SignatureRecord&)
     return true;
 }
 
-bool BootRoutine(uint8_t)
+// The id the tests give the record under test; its routine is replaced by
+// the test's own.
+constexpr RepairRoutine TestRoutine = RepairRoutine::DisinfectVienna1;
+
+void GiveRoutine(SignatureRecord& record, FileRoutine routine)
 {
-    ++routineCalls;
-    return true;
+    record.routine = TestRoutine;
+    (void)ReplaceFileRoutine(TestRoutine, routine);
 }
 
 struct RepairCase {
@@ -443,7 +448,7 @@ TEST_F(PipelineTest, RepairIsRescannedAndBounded)
         ResetRunState();
         scanSettings.batchMode = 1;
         scanSettings.batchAction = BatchActionCode::Disinfect;
-        ExactRecord(TestFileVirus)->disinfector.file = c.routine;
+        GiveRoutine(*ExactRecord(TestFileVirus), c.routine);
         routineCalls = 0;
         std::vector<uint8_t> bytes = Carrying(2068, 2000);
         if (c.copies == 2)
@@ -469,12 +474,13 @@ TEST_F(PipelineTest, BootRecordFoundInAFileNeverRunsItsRoutine)
 {
     SignatureRecord* boot = OtherRecord(SignatureKind::Boot);
     ASSERT_NE(boot, nullptr);
-    boot->disinfector.boot = BootRoutine;
+    // Even a file routine's id on a boot record is never run for a file.
+    GiveRoutine(*boot, ClaimOnly);
     routineCalls = 0;
     std::vector<uint8_t> bytes(3000);
     Plant(bytes, 100, PatternOf(*boot));
     scanSettings.batchAction = BatchActionCode::Disinfect;
-    EXPECT_TRUE(!CanRepairFile(*boot, "C:\\B.COM"));
+    EXPECT_TRUE(!CanRepair(*boot, "C:\\B.COM"));
     EXPECT_EQ(ScanBytes(sim, bytes, "B.COM"), ScanResult::Infected);
     EXPECT_EQ(routineCalls, 0);
     EXPECT_EQ(FileBytes(sim, "C:\\B.COM"), bytes);
@@ -482,7 +488,7 @@ TEST_F(PipelineTest, BootRecordFoundInAFileNeverRunsItsRoutine)
 
 TEST_F(PipelineTest, SingleFileReportsItsRepair)
 {
-    ExactRecord(TestFileVirus)->disinfector.file = CutLastCopy;
+    GiveRoutine(*ExactRecord(TestFileVirus), CutLastCopy);
     scanSettings.batchAction = BatchActionCode::Disinfect;
     sim.AddFile("C:\\SUB\\V.COM", Carrying(20000, 8000));   // the middle: whole-file mode
     EXPECT_EQ(ScanSingleFile("C:\\SUB\\V.COM"), 1);
@@ -501,16 +507,22 @@ TEST_F(RepairQuestion, OnlyFileRecordsWithAFileRoutine)
         bool repairable;
     };
     const Case cases[] = {
-        {"file record with a routine", {.kind = SignatureKind::File, .disinfector = {.file = ClaimOnly}}, true},
+        {"file record with a file routine", {.kind = SignatureKind::File, .routine = RepairRoutine::DisinfectCascade},
+         true},
+        {"file record with the string interpreter",
+         {.kind = SignatureKind::File, .routine = RepairRoutine::RunDisinfectionString, .flags = 1 << 1}, true},
         {"file record without one", {.kind = SignatureKind::File}, false},
-        {"boot record with a boot routine", {.kind = SignatureKind::Boot, .disinfector = {.boot = BootRoutine}},
+        {"file record with a boot routine", {.kind = SignatureKind::File, .routine = RepairRoutine::DisinfectStoned},
          false},
-        {"boot record with a file routine", {.kind = SignatureKind::Boot, .disinfector = {.file = ClaimOnly}}, false},
+        {"boot record with a boot routine", {.kind = SignatureKind::Boot, .routine = RepairRoutine::DisinfectStoned},
+         false},
+        {"boot record with a file routine", {.kind = SignatureKind::Boot, .routine = RepairRoutine::DisinfectCascade},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CanRepairFile(c.record, "C:\\A.COM"), c.repairable);
-        EXPECT_EQ(CanRepairFile(c.record, "C:\\A.COM"), c.repairable) << "asked again";
+        EXPECT_EQ(CanRepair(c.record, "C:\\A.COM"), c.repairable);
+        EXPECT_EQ(CanRepair(c.record, "C:\\A.COM"), c.repairable) << "asked again";
     }
 }
 

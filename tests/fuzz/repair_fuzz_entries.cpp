@@ -32,7 +32,6 @@ int FuzzSignatureFile(const uint8_t* data, size_t size)
     (void)LoadExternalSignatures();
     PrepareWildcardTable();
     BuildLookupTables();
-    (void)LinkFileDisinfectors();
     (void)CountSignatures();
     const uint16_t length = uint16_t(std::min<size_t>(size, WorkBufferSize));
     (void)FindSignature(data, length);

@@ -38,7 +38,7 @@ protected:
     static const SignatureRecord* BootVirusWithoutRoutine()
     {
         for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
-            if (SignatureTable[i].kind == SignatureKind::Boot && !SignatureTable[i].disinfector.Present())
+            if (SignatureTable[i].kind == SignatureKind::Boot && !HasRepairRoutine(SignatureTable[i]))
                 return &SignatureTable[i];
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
+#include "disinfect/disinfect.h"
 #include "driver/counters.h"
 #include "tests/integrity/integrity_fixture.h"
 
@@ -116,15 +117,12 @@ TEST_F(GenericRepairTest, RepairIsOfferedOncePerFileWithoutARoutine)
 {
     scanSettings.inoculationEnabled = 1;
     const SignatureRecord plain{.kind = SignatureKind::File, .name = "Plain"};
-    EXPECT_TRUE(CanRepairFile(plain, "C:\\GAMES\\PLAY.COM"));
-    EXPECT_FALSE(CanRepairFile(plain, "C:\\GAMES\\PLAY.COM"));
-    EXPECT_FALSE(CanRepairFile(plain, "C:\\GAMES\\NONE.COM"));
-    const SignatureRecord routine{
-        .kind = SignatureKind::File,
-        .name = "Routine",
-        .disinfector = {.file = [](const char*, FileHandle, const SignatureRecord&) { return false; }}};
-    EXPECT_TRUE(CanRepairFile(routine, "C:\\GAMES\\PLAY.COM"));
-    EXPECT_TRUE(CanRepairFile(routine, "C:\\GAMES\\PLAY.COM"));
+    EXPECT_TRUE(CanRepair(plain, "C:\\GAMES\\PLAY.COM"));
+    EXPECT_FALSE(CanRepair(plain, "C:\\GAMES\\PLAY.COM"));
+    EXPECT_FALSE(CanRepair(plain, "C:\\GAMES\\NONE.COM"));
+    const SignatureRecord routine{.kind = SignatureKind::File, .name = "Routine", .routine = RepairRoutine::DisinfectSunday};
+    EXPECT_TRUE(CanRepair(routine, "C:\\GAMES\\PLAY.COM"));
+    EXPECT_TRUE(CanRepair(routine, "C:\\GAMES\\PLAY.COM"));
 }
 
 TEST_F(GenericRepairTest, InfectedFileDialog)

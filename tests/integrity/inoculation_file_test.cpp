@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "disinfect/disinfect.h"
 #include "tests/integrity/integrity_fixture.h"
 
 using testing::HasSubstr;
@@ -253,7 +254,7 @@ TEST_F(InoculationFile, DamagedFilesAreReportedAndLeftAlone)
         EXPECT_THAT(sim.transcript, HasSubstr("is damaged"));
         EXPECT_EQ(FileBytes(sim, "C:\\A.COM"), Of("abc"));
         SignatureRecord plain{.kind = SignatureKind::File};
-        EXPECT_FALSE(CanRepairFile(plain, "C:\\A.COM"));
+        EXPECT_FALSE(CanRepair(plain, "C:\\A.COM"));
         TearDown();
     }
 }

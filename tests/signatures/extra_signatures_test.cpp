@@ -246,7 +246,7 @@ TEST_F(ExtraSignatures, BuiltInRecordsKeepTheirAnswers)
     EXPECT_STREQ(other.record->name, "Other");
     EXPECT_TRUE(IsExtraSignature(other.record));
     EXPECT_EQ(other.record->kind, SignatureKind::File);
-    EXPECT_FALSE(other.record->disinfector.Present());
+    EXPECT_FALSE(HasRepairRoutine(*other.record)) << "no built-in record of that name";
 }
 
 TEST_F(ExtraSignatures, CountedInTheStartUpCountAndReleased)

@@ -113,9 +113,8 @@ TEST_F(SignatureTest, SignatureFileAddsWhatItsLinesSay)
     EXPECT_EQ(DisinfectionNumber(*RecordNamed(CascadeB)), 12);
     EXPECT_EQ(DisinfectionNumber(Added(1)), 13);
     EXPECT_EQ(externalDisinfectionCount, 2);
-    EXPECT_EQ(LinkFileDisinfectors() > 0, true);
-    EXPECT_EQ(RecordNamed(CascadeB)->disinfector.file, &RunDisinfectionString) << "the file's string wins";
-    EXPECT_EQ(Added(1).disinfector.file, &RunDisinfectionString);
+    EXPECT_EQ(RecordNamed(CascadeB)->routine, RepairRoutine::RunDisinfectionString) << "the file's string wins";
+    EXPECT_EQ(Added(1).routine, RepairRoutine::RunDisinfectionString);
     EXPECT_EQ(CountSignatures(), total) << "the start-up line counts the same";
 }
 

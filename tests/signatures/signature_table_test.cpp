@@ -276,7 +276,7 @@ TEST_F(SignatureTest, ListShowsThreeGroupsWithMarks)
     ASSERT_EQ(lines.size(), 4 + BuiltinSignatureCount + DetectorRecordCount + BuiltinWildcardSignatures);
     const std::string separator = "================";
     EXPECT_EQ(lines[0], separator);
-    EXPECT_EQ(lines[1], std::string(SignatureTable[0].name) + " ");
+    EXPECT_EQ(lines[1], std::string(SignatureTable[0].name) + " (Disinfector)") << "its routine is in the data";
     EXPECT_EQ(lines[1 + BuiltinBootSignatures], separator);
     EXPECT_EQ(lines[2 + BuiltinSignatureCount], separator);
     EXPECT_EQ(lines[3 + BuiltinSignatureCount], "1260 ");
@@ -288,15 +288,16 @@ TEST_F(SignatureTest, ListShowsThreeGroupsWithMarks)
 
 TEST_F(SignatureTest, ListMarksDisinfectorsAndVirulence)
 {
-    static bool (*const repair)(uint8_t) = [](uint8_t) { return true; };
-    SignatureTable[0].disinfector.boot = repair;
+    // Records 0 to 2 are boot records: a boot routine marks one, a file
+    // routine or none does not.
+    SignatureTable[0].routine = RepairRoutine::DisinfectStoned;
     SignatureTable[0].flags = SignatureFlag::Virulent;
-    SignatureTable[1].disinfector.boot = repair;
+    SignatureTable[1].routine = RepairRoutine::None;
+    SignatureTable[2].routine = RepairRoutine::DisinfectCascade;
     ListSignatures();
-    const std::string first = std::string(SignatureTable[0].name) + " !(Disinfector)\r\n";
-    const std::string second = std::string(SignatureTable[1].name) + " (Disinfector)\r\n";
-    EXPECT_EQ(sim.transcript.substr(0, 18 + first.size() + second.size()),
-              "================\r\n" + first + second);
+    const std::string lines = std::string(SignatureTable[0].name) + " !(Disinfector)\r\n" +
+                              SignatureTable[1].name + " \r\n" + SignatureTable[2].name + " \r\n";
+    EXPECT_EQ(sim.transcript.substr(0, 18 + lines.size()), "================\r\n" + lines);
 }
 
 TEST_F(SignatureTest, WipeLeavesNothingToFind)

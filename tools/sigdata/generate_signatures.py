@@ -5,22 +5,24 @@
 #   - wildcard patterns: "??" as 7Ch 3Fh, "*" as 7Ch 2Ah, every other
 #     element plus the offset, and FFh 00h after the last element;
 #   - the records of both tables, the detector records, the locator table
-#     and the wildcard position table.
+#     and the wildcard position table;
+#   - from the routine column, the one list of repair routines: the id each
+#     record carries (signatures/repair_routines.h) and the tables that turn
+#     an id into the routine, one in each library that owns routines
+#     (disinfect/file_routine_table.cpp, bootrec/boot_routine_table.cpp).
 #
-#   tools/sigdata/generate_signatures.py            rewrite the .cpp
-#   tools/sigdata/generate_signatures.py --check    exit 1 when it differs
-#
-# A routine named in the data file is linked only when it is listed in
-# BUILT_ROUTINES (routine name -> header that declares it); the others stay
-# without a routine until they exist.
+#   tools/sigdata/generate_signatures.py            rewrite the files
+#   tools/sigdata/generate_signatures.py --check    exit 1 when one differs
 import argparse
 import os
 import sys
 
 OFFSET = 0x5A
 BOOT_COUNT, FILE_COUNT, WILD_COUNT, DETECTOR_COUNT = 125, 1640, 190, 11
-BUILT_ROUTINES = {}
 INTERPRETER = "RunDisinfectionString"
+GENERATED_NOTE = ["// Made by tools/sigdata/generate_signatures.py from the routine column of",
+                  "// signatures/data/builtin_signatures.tsv; edit the data file and run the",
+                  "// generator again instead of editing this file."]
 
 DETECTOR_ORDER = ["1260", "Casper", "V2P6", "Tequila", "Maltese Amoeba", "Mutation EngineG", "Necros",
                   "TPE encryptor", "NUKE encryptor", "S_Bug decryptor", "Tremor"]
@@ -119,13 +121,55 @@ def flags_of(rec):
     return value
 
 
-def routine_of(rec, kind):
+def routine_name(rec):
     name = rec["routine"]
-    if name.startswith("#"):
-        name = INTERPRETER
-    if name == "-" or name not in BUILT_ROUTINES:
-        return "{}"
-    return "{%s, nullptr}" % name if kind == "File" else "{nullptr, %s}" % name
+    return INTERPRETER if name.startswith("#") else name
+
+
+def routine_of(rec):
+    name = routine_name(rec)
+    return "RepairRoutine::None" if name == "-" else f"RepairRoutine::{name}"
+
+
+# Every routine the column names, with the kind of record it repairs: a
+# boot routine is called with a drive, a file routine with a file.
+def routine_kinds(recs):
+    kinds = {INTERPRETER: "File"}
+    for table in ("boot", "file", "wild", "detector"):
+        kind = "Boot" if table == "boot" else "File"
+        for rec in recs[table]:
+            name = routine_name(rec)
+            if name == "-":
+                continue
+            if not name.isidentifier() or name in ("None",):
+                fail(f"{rec['name']}: routine {name} is no function name")
+            if kinds.setdefault(name, kind) != kind:
+                fail(f"{name} is named by boot and by file records")
+    return dict(sorted(kinds.items()))
+
+
+def routine_header(kinds):
+    out = ["// The repair routines, as ids: each signature record names its routine by",
+           "// one, and the library that owns the routines turns the id into the",
+           "// function. The signature tables need no link to those libraries."] + GENERATED_NOTE + [
+           "#pragma once", "", "#include <cstddef>", "#include <cstdint>", "",
+           "enum class SignatureKind : uint8_t;", "",
+           "enum class RepairRoutine : uint8_t {", "    None,"]
+    out += [f"    {name}," for name in kinds]
+    out += ["};", f"inline constexpr size_t RepairRoutineCount = {len(kinds) + 1};", "",
+            "// The kind of record each routine repairs (Free for None).",
+            "extern const SignatureKind RepairRoutineKinds[RepairRoutineCount];", ""]
+    return "\n".join(out)
+
+
+def routine_table(kinds, kind, type_name, table_name, includes):
+    out = [f"// Which {kind.lower()} routine each repair routine id names (nullptr for the",
+           f"// ids of the other kind)."] + GENERATED_NOTE + [f'#include "{h}"' for h in includes] + [
+           "", f"const {type_name} {table_name}[RepairRoutineCount] = {{", "    nullptr,"]
+    for name, k in kinds.items():
+        out.append(f"    {name}," if k == kind else f"    nullptr,   // {name}")
+    out += ["};", ""]
+    return "\n".join(out)
 
 
 def store_lines(macro, recs, stored_of):
@@ -140,7 +184,7 @@ def store_lines(macro, recs, stored_of):
     return lines, offsets, pos
 
 
-def generate(data_path):
+def generate(data_path, args_out):
     recs = read_records(data_path)
     counts = {k: len(v) for k, v in recs.items()}
     if counts != {"boot": BOOT_COUNT, "file": FILE_COUNT, "wild": WILD_COUNT, "detector": DETECTOR_COUNT}:
@@ -169,11 +213,11 @@ def generate(data_path):
            "// edit the data file and run the generator again instead of editing this file.",
            "// One record a line. This file is part of tlvscan (GPL-2.0-or-later).",
            '#include "signatures/internal/builtin_data.h"', ""]
-    headers = sorted({BUILT_ROUTINES[r["routine"] if not r["routine"].startswith("#") else INTERPRETER]
-                      for t in ("boot", "file", "detector") for r in recs[t]
-                      if (INTERPRETER if r["routine"].startswith("#") else r["routine"]) in BUILT_ROUTINES})
-    out += [f'#include "{h}"' for h in headers]
-    out += ["", f"const uint8_t StoredPatternOffset = 0x{OFFSET:02X};", ""]
+    kinds = routine_kinds(recs)
+    out += ["", f"const uint8_t StoredPatternOffset = 0x{OFFSET:02X};", "",
+            "const SignatureKind RepairRoutineKinds[RepairRoutineCount] = {", "    SignatureKind::Free,"]
+    out += [f"    SignatureKind::{k},   // {name}" for name, k in kinds.items()]
+    out += ["};", ""]
 
     lines, exact_offsets, exact_size = store_lines("TLVSCAN_EXACT_STORE", exact,
                                                    lambda r: stored_exact(r["pattern"]))
@@ -195,14 +239,14 @@ def generate(data_path):
         kind = "Boot" if i < BOOT_COUNT else "File"
         n = len(bytes.fromhex(rec["pattern"]))
         out.append(f"    {{SignatureKind::{kind}, exactPatternStore + {exact_offsets[i]}, {n}, {c_string(rec['name'])}, "
-                   f"{routine_of(rec, kind)}, 0, 0x{flags_of(rec):02X}}}, /* {i} */ \\")
+                   f"{routine_of(rec)}, 0, 0x{flags_of(rec):02X}}}, /* {i} */ \\")
     out.append("")
     out.append("#define TLVSCAN_WILDCARD_RECORDS \\")
     for i, rec in enumerate(recs["wild"]):
         n = len(elements(rec["pattern"]))
         state = "WildcardState::StoredEscaped"
         out.append(f"    {{SignatureKind::File, wildcardPatternStore + {wild_offsets[i]}, {n}, {c_string(rec['name'])}, "
-                   f"{{}}, {state}, 0x{flags_of(rec):02X}}}, /* {i} */ \\")
+                   f"{routine_of(rec)}, {state}, 0x{flags_of(rec):02X}}}, /* {i} */ \\")
     out.append("")
     out += ["SignatureTableImage signatureTableImage = {{'S', 'O', 'T', '=', '>'}, {TLVSCAN_EXACT_RECORDS}};",
             "const SignatureRecord builtinSignatureRecords[BuiltinSignatureCount] = {TLVSCAN_EXACT_RECORDS};",
@@ -221,7 +265,7 @@ def generate(data_path):
         n = len(bytes.fromhex(rec["pattern"]))
         pattern = f"detectorPattern{i}" if rec["pattern"] else "nullptr"
         out.append(f"    {{SignatureKind::File, {pattern}, {n}, {c_string(rec['name'])}, "
-                   f"{routine_of(rec, 'File')}, 0, 0x00}},")
+                   f"{routine_of(rec)}, 0, 0x00}},")
     out += ["};", ""]
 
     def offset(value):
@@ -240,31 +284,43 @@ def generate(data_path):
             "WildcardPositionEntry WildcardPositionTable[WildcardPositionTableSize] = {TLVSCAN_WILDCARD_POSITIONS};",
             f"static_assert(BuiltinLocatorCount == {len(LOCATORS)});",
             f"static_assert(WildcardPositionTableSize == {len(POSITIONS) + 1});", ""]
-    return "\n".join(out)
+    return {
+        args_out: "\n".join(out),
+        os.path.join(ROOT, "signatures", "repair_routines.h"): routine_header(kinds),
+        os.path.join(ROOT, "disinfect", "file_routine_table.cpp"):
+            routine_table(kinds, "File", "FileRoutine", "BuiltinFileRoutines",
+                          ["disinfect/internal/file_routines.h"]),
+        os.path.join(ROOT, "bootrec", "boot_routine_table.cpp"):
+            routine_table(kinds, "Boot", "BootRoutine", "BuiltinBootRoutines",
+                          ["bootrec/bootrec.h"]),
+    }
+
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = os.path.dirname(os.path.dirname(here))
     parser = argparse.ArgumentParser()
-    parser.add_argument("--data", default=os.path.join(root, "signatures", "data", "builtin_signatures.tsv"))
-    parser.add_argument("--out", default=os.path.join(root, "signatures", "builtin_signatures.cpp"))
+    parser.add_argument("--data", default=os.path.join(ROOT, "signatures", "data", "builtin_signatures.tsv"))
+    parser.add_argument("--out", default=os.path.join(ROOT, "signatures", "builtin_signatures.cpp"))
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
-    text = generate(args.data)
-    if args.check:
-        try:
-            with open(args.out) as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            print(f"{args.out} differs from what the generator makes; run {sys.argv[0]}")
-            return 1
-        return 0
-    with open(args.out, "w") as f:
-        f.write(text)
-    return 0
+    files = generate(args.data, args.out)
+    status = 0
+    for path, text in files.items():
+        if args.check:
+            try:
+                with open(path) as f:
+                    same = f.read() == text
+            except OSError:
+                same = False
+            if not same:
+                print(f"{path} differs from what the generator makes; run {sys.argv[0]}")
+                status = 1
+            continue
+        with open(path, "w") as f:
+            f.write(text)
+    return status
 
 
 if __name__ == "__main__":

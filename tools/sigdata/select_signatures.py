@@ -110,10 +110,10 @@ FILE_CITED = [
     ("Vienna 1", "Vienna 1", "DisinfectVienna1"),
     ("Vienna 2-2", "Vienna 2-2", "DisinfectVienna22"),
     ("Vienna 2-1", "Vienna 2-1", "DisinfectVienna21"),
-    ("Vienna 3", "Vienna 3", "DisinfectVienna3"),
+    ("Vienna 3", "Vienna 3", "DisinfectVienna21"),
     ("GhostBalls", "GhostBalls", "DisinfectGhostBalls"),
     ("Vienna 4", "Vienna 4", "DisinfectVienna4"),
-    ("Vienna 5", "Vienna 5", "DisinfectVienna5"),
+    ("Vienna 5", "Vienna 5", "DisinfectVienna1"),
     ("Vienna 6", "Vienna 6", "DisinfectVienna6"),
     ("DataCrime 1280", "DataCrime 1280", "DisinfectDataCrime1280"),
     ("DataCrime 1168", "DataCrime 1168", "DisinfectDataCrime1168"),
@@ -132,8 +132,8 @@ FILE_CITED = [
     ("Jerusalem - Puerto", "Jerusalem", "DisinfectJerusalem"),
     ("Sunday", "Sunday", "DisinfectSunday"),
     ("4096 (4K)", "4096 (4K)", "Disinfect4096"),
-    ("WW2048(exe)", "WW2048 (file)", "DisinfectWw2048File"),
-    ("WW2048(com)", "WW2048 (file)", "DisinfectWw2048File"),
+    ("WW2048(exe)", "WW2048 (file)", "DisinfectWw2048"),
+    ("WW2048(com)", "WW2048 (file)", "DisinfectWw2048"),
     ("Keypress", "Keypress", "DisinfectKeypress"),
     ("Keypress.1232.C", "Keypress", "DisinfectKeypress"),
     ("Keypress.1266", "Keypress", "DisinfectKeypress"),
@@ -519,9 +519,11 @@ HEADER = """\
 #   pattern  lower-case hex; in wild records "??" is any one byte and "*" a
 #            gap of up to 31 bytes
 #   flags    v: particularly virulent; -: not
-#   routine  the disinfector linked by name, #n: the disinfection-string
-#            interpreter with disinfection number n, -: none. A routine not
-#            built yet is left out by the generator until it exists
+#   routine  the repair routine (a function of disinfect/ or bootrec/),
+#            #n: the disinfection-string interpreter with disinfection
+#            number n, -: none. The one list of which routine serves which
+#            record; a record a user adds gets the routine of the built-in
+#            record of its name and kind
 #   source   the name of the scan string the pattern comes from, and where
 #            that string comes from (and which slice of it was taken)
 #
