@@ -43,7 +43,11 @@ static_assert(QuestionSaveBytes == 852);
 
 uint16_t pageCounter = 1;
 bool firstReport = true;
+// The destination question is asked once a run. A report declined ("E")
+// stays declined for the rest of the run: a full book asks at every further
+// line otherwise.
 bool destinationAsked = false;
+bool destinationDeclined = false;
 
 // Writes text; on the console a bare line feed becomes CR LF (the teletype
 // needs both), while a file gets CR LF from its text mode: a CR already in
@@ -234,13 +238,15 @@ bool AskDestination(CursorPosition cursor, char (&destination)[DestinationSize])
     ConsoleSaveRect(QuestionLeft, QuestionTop, QuestionRight, QuestionBottom, saved);
     const uint8_t key = AskDestinationKey();
     ConsoleRestoreRect(QuestionLeft, QuestionTop, QuestionRight, QuestionBottom, saved);
-    if (key == 'E')
+    destinationAsked = true;
+    if (key == 'E') {
+        destinationDeclined = true;
         return false;
+    }
     if (key == 'D')
         AskDestinationPath(saved, cursor, destination);
     else
         (void)CopyText(destination, sizeof destination, "PRN");
-    destinationAsked = true;
     return true;
 }
 
@@ -350,7 +356,9 @@ uint16_t WriteReportAsking(bool ask)
     }
     char destination[DestinationSize] = {};
     (void)CopyText(destination, sizeof destination, scanSettings.logFileName);
-    if (ask && !scanSettings.batchMode && !destinationAsked && !AskDestination(cursor, destination)) {
+    const bool declined = destinationDeclined || (ask && !scanSettings.batchMode && !destinationAsked &&
+                                                  !AskDestination(cursor, destination));
+    if (declined) {
         ShowSummaryOnConsole();
         return 1;
     }
@@ -418,4 +426,5 @@ void ResetReportState()
     pageCounter = 1;
     firstReport = true;
     destinationAsked = false;
+    destinationDeclined = false;
 }

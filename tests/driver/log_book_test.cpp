@@ -90,6 +90,20 @@ TEST_F(LogBook, FullBookThatCannotBeWrittenShowsFurtherLinesAsNotLogged)
     EXPECT_FALSE(FileExists(sim, "C:\\TLVSCAN.LOG"));
 }
 
+// A full book in an interactive run asks once; declined, every further line
+// is shown as not logged instead of asking again.
+TEST_F(LogBook, FullBookDeclinedAsksOnceAndShowsFurtherLinesAsNotLogged)
+{
+    scanCounters.filesInfected = 700;
+    TypeKeys(sim, std::string(200, 'E'));
+    for (int i = 1; i <= MaxLogLines + 150; ++i)
+        AddLogLine(Finding(i).c_str());
+    EXPECT_EQ(sim.nextKey, 1u) << "one question, one answer";
+    EXPECT_EQ(Count(sim.transcript, "NOT LOGGED !"), 150u);
+    EXPECT_EQ(LogLineCount(), MaxLogLines);
+    EXPECT_FALSE(FileExists(sim, "C:\\TLVSCAN.LOG"));
+}
+
 // With something to report, the full book goes to the log file (without a
 // summary: the run is not over) and the new line starts the next book.
 TEST_F(LogBook, FullBookIsWrittenBeforeTheNextLine)

@@ -316,7 +316,7 @@ TEST_F(Report, PrinterAnswerHoldsForThisReportOnly)
     EXPECT_THAT(FileText(sim, "C:\\TLVSCAN.LOG"), HasSubstr("C:\\FILE2.COM  \r\n   Is infected"));
 }
 
-TEST_F(Report, ExitAnswerWritesNothingAndAsksAgainNextTime)
+TEST_F(Report, ExitAnswerWritesNothingForTheRestOfTheRun)
 {
     scanCounters.filesInfected = 1;
     AddLogLine(Finding(1).c_str());
@@ -328,11 +328,12 @@ TEST_F(Report, ExitAnswerWritesNothingAndAsksAgainNextTime)
     EXPECT_THAT(sim.transcript, HasSubstr("C:\\FILE1.COM.\r\n   Is infected"));
     EXPECT_THAT(sim.transcript, HasSubstr("1 file infected."));
 
+    // The answer holds: no second question, nothing written.
     AddLogLine(Finding(2).c_str());
     TypeKeys(sim, "D\r");
-    EXPECT_EQ(WriteReport(), 0);
-    EXPECT_EQ(sim.nextKey, 3u);
-    EXPECT_THAT(FileText(sim, "C:\\TLVSCAN.LOG"), HasSubstr("FILE2.COM"));
+    EXPECT_EQ(WriteReport(), 1);
+    EXPECT_EQ(sim.nextKey, 1u);
+    EXPECT_FALSE(FileExists(sim, "C:\\TLVSCAN.LOG"));
 }
 
 TEST_F(Report, EscAtTheQuestionDeclinesSoALostKeyboardCannotHang)
