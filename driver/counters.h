@@ -14,6 +14,19 @@ inline constexpr uint8_t MemoryVirus = 0x08;
 inline constexpr uint8_t BootRecord = 0x10;         // cleared at exit when all were repaired
 }  // namespace ExitFlag
 
+// The per-disk counts of the diskettes examined before the one in the drive:
+// the run's totals are these plus the current disk's.
+struct EarlierDiskCounts {
+    int64_t directoriesExamined = 0;
+    int64_t filesExamined = 0;
+    int64_t filesInfected = 0;
+    int64_t virusesRemoved = 0;
+    int64_t filesDeleted = 0;
+    int64_t filesUncertain = 0;
+    int64_t bootRecordsInfected = 0;
+    int64_t bootRecordsRepaired = 0;
+};
+
 struct ScanCounters {
     int32_t directoriesExamined = 0;
     int32_t filesExamined = 0;
@@ -33,6 +46,7 @@ struct ScanCounters {
     // "File left" and "boot record left" bits of earlier diskettes: their
     // counters were zeroed for the next disk, so the exit test cannot see them.
     uint8_t stickyExitFlags = 0;
+    EarlierDiskCounts earlierDisks = {};
 };
 
 extern ScanCounters scanCounters;

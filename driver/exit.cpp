@@ -34,9 +34,12 @@ namespace {
 // diskette prompt is a normal end).
 bool runCompleted = false;
 
-uint32_t Count(int32_t counter)
+// The run's count: the earlier diskettes' and the current one's, never
+// negative and never wrapped.
+uint32_t Count(int64_t earlier, int32_t counter)
 {
-    return counter < 0 ? 0 : uint32_t(counter);
+    const int64_t total = earlier + (counter < 0 ? 0 : counter);
+    return total < 0 ? 0 : total > int64_t(UINT32_MAX) ? UINT32_MAX : uint32_t(total);
 }
 
 }  // namespace
@@ -47,15 +50,16 @@ RunSummary RunSummaryNow()
 {
     const ScanCounters& counters = scanCounters;
     RunSummary summary;
-    summary.directoriesExamined = Count(counters.directoriesExamined);
-    summary.filesExamined = Count(counters.filesExamined);
-    summary.filesInfected = Count(counters.filesInfected);
-    summary.virusesRemoved = Count(counters.virusesRemoved);
-    summary.filesDeleted = Count(counters.filesDeleted);
-    summary.filesUncertain = Count(counters.filesUncertain);
-    summary.bootRecordsInfected = Count(counters.bootRecordsInfected);
-    summary.bootRecordsRepaired = Count(counters.bootRecordsRepaired);
-    summary.memoryVirusesFound = Count(counters.memoryVirusesFound);
+    const EarlierDiskCounts& earlier = counters.earlierDisks;
+    summary.directoriesExamined = Count(earlier.directoriesExamined, counters.directoriesExamined);
+    summary.filesExamined = Count(earlier.filesExamined, counters.filesExamined);
+    summary.filesInfected = Count(earlier.filesInfected, counters.filesInfected);
+    summary.virusesRemoved = Count(earlier.virusesRemoved, counters.virusesRemoved);
+    summary.filesDeleted = Count(earlier.filesDeleted, counters.filesDeleted);
+    summary.filesUncertain = Count(earlier.filesUncertain, counters.filesUncertain);
+    summary.bootRecordsInfected = Count(earlier.bootRecordsInfected, counters.bootRecordsInfected);
+    summary.bootRecordsRepaired = Count(earlier.bootRecordsRepaired, counters.bootRecordsRepaired);
+    summary.memoryVirusesFound = Count(0, counters.memoryVirusesFound);
     summary.completed = runCompleted;
     return summary;
 }

@@ -61,7 +61,14 @@ void StartNextDiskette()
     Print(" Press <ESC> to exit\r\n");
     scanCounters.scanAborted = 0;
     DosDiskReset();   // what was written reaches the disk before it leaves the drive
-    if (WaitKey() == 0x1B) {
+    const KeyRead key = ConsoleReadKey(false);
+    while (ConsoleKeyAvailable())
+        (void)ConsoleReadKey(false);
+    // Every diskette examined: the run ends as a fixed disk's does, its
+    // status from what was found.
+    if (key.noMoreDisks)
+        ExitProgram(0);
+    if (key.code == 0x1B) {
         endedAtDiskPrompt = true;
         ExitProgram(1);
     }
@@ -178,6 +185,19 @@ void StartDisketteCounters()
         counters.stickyExitFlags |= counters.ExitFlags & ExitFlag::InfectedFile;
     if (counters.bootRecordsInfected != counters.bootRecordsRepaired)
         counters.stickyExitFlags |= counters.ExitFlags & ExitFlag::BootRecord;
+    if (counters.filesUncertain != 0)
+        counters.stickyExitFlags |= ExitFlag::IntegrityMismatch;
+    EarlierDiskCounts& earlier = counters.earlierDisks;
+    earlier.directoriesExamined += counters.directoriesExamined;
+    earlier.filesExamined += counters.filesExamined;
+    earlier.filesInfected += counters.filesInfected;
+    earlier.virusesRemoved += counters.virusesRemoved;
+    earlier.filesDeleted += counters.filesDeleted;
+    earlier.filesUncertain += counters.filesUncertain;
+    earlier.bootRecordsInfected += counters.bootRecordsInfected;
+    earlier.bootRecordsRepaired += counters.bootRecordsRepaired;
+    counters.filesUncertain = 0;
+    previousUncertain = 0;
     counters.virusesRemoved = 0;
     counters.filesInfected = 0;
     counters.filesCleaned = 0;

@@ -296,6 +296,9 @@ void ConsoleRestoreRect(int left, int top, int right, int bottom, std::span<cons
 struct KeyRead {
     uint8_t code = 0;
     bool endOfInput = false;   // this Esc was made up because input ended
+    // This Esc answers a change of diskette: every diskette of the drive
+    // has been examined and none is left to insert.
+    bool noMoreDisks = false;
 };
 [[nodiscard]] KeyRead ConsoleReadKey(bool echo);
 [[nodiscard]] bool ConsoleKeyAvailable();

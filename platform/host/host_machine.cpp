@@ -1067,12 +1067,13 @@ void HostBackend::DiskReset()
 {
     (void)CommitImages();
     for (Drive& drive : drives)
-        drive.changeAsked = !drive.stack.empty() && drive.usedSinceInserted;
+        drive.changeAsked = drive.disk != nullptr && drive.disk->diskette && drive.usedSinceInserted;
 }
 
-// After a disk reset that followed use of a stacked drive, the key the
-// program waits for is the change of diskette: the next image goes in and
-// the read answers Enter; after the last image it answers Esc.
+// After a disk reset that followed use of a diskette image, the key the
+// program waits for is the change of diskette: the next image of its stack
+// goes in and the read answers Enter; after the last image (or the only
+// one) it answers Esc, marked as the end of the diskettes.
 KeyRead HostBackend::ReadKey(bool echo)
 {
     for (size_t i = 0; i < drives.size(); ++i) {
@@ -1093,7 +1094,7 @@ KeyRead HostBackend::ReadKey(bool echo)
             }
             fprintf(stderr, "tlvscan: %s; the next diskette follows\n", error.c_str());
         }
-        return {0x1B, false};
+        return {0x1B, false, true};
     }
     return HostConsoleReadKey(echo);
 }

@@ -63,8 +63,15 @@ TEST_F(SimTest, NextDisketteKeepsWhatTheLastOneLeftInfected)
     EXPECT_EQ(scanCounters.filesExamined, 0);
     EXPECT_EQ(scanCounters.directoriesExamined, 0);
     EXPECT_EQ(scanCounters.bootRecordsInfected, 0);
-    EXPECT_EQ(scanCounters.filesUncertain, 2);       // carried over
-    EXPECT_EQ(scanCounters.memoryVirusesFound, 1);   // carried over
+    EXPECT_EQ(scanCounters.filesUncertain, 0);       // per disk, like the others
+    EXPECT_EQ(scanCounters.memoryVirusesFound, 1);   // of the run
+    // The run's totals keep what the disk counted.
+    const RunSummary summary = RunSummaryNow();
+    EXPECT_EQ(summary.directoriesExamined, 3u);
+    EXPECT_EQ(summary.filesExamined, 9u);
+    EXPECT_EQ(summary.filesInfected, 1u);
+    EXPECT_EQ(summary.filesUncertain, 2u);
+    EXPECT_EQ(summary.bootRecordsInfected, 1u);
     scanSettings.exitStatusAsErrorlevel = 1;
     // ESC at the prompt: 0 infected = 0 handled, yet the first disk's file
     // and boot record were left.

@@ -234,8 +234,9 @@ TEST_F(DiskImages, StackOfThreeDiskettesIsScannedByOneCommand)
     dir.AddFile("list", TextBytes(one + "\n" + two + "\n" + three + "\n"));
     for (const std::string& stack : {one + "," + two + "," + three, "@" + (dir / "list")}) {
         SCOPED_TRACE(stack);
-        const TlvscanRun run =
-            RunTlvscan({"--disk", "A:=" + stack, "A:\\", "-BI", "-E"}, {.workingDirectory = dir.path});
+        const std::string findings = dir / "findings.jsonl";
+        const TlvscanRun run = RunTlvscan({"--disk", "A:=" + stack, "--findings", findings, "A:\\", "-BI", "-E"},
+                                          {.workingDirectory = dir.path});
         EXPECT_THAT(run.stderrText, HasSubstr("tlvscan: " + one + " is in drive A:\ntlvscan: " + two +
                                               " is in drive A:\ntlvscan: " + three + " is in drive A:\n"));
         const std::string& out = run.stdoutText;
@@ -243,13 +244,30 @@ TEST_F(DiskImages, StackOfThreeDiskettesIsScannedByOneCommand)
         const size_t second = out.find("Directory A: is clean", first);
         const size_t third = out.find("Directory A: is dirty", second);
         EXPECT_NE(third, std::string::npos) << out;
-        // Infections found on the way show in the status, with the Esc
-        // after the last diskette's prompt.
-        EXPECT_EQ(run.exitCode, 5);
+        // Infections found on the way show in the status; a stack examined
+        // to its end ends as a fixed disk's run does.
+        EXPECT_EQ(run.exitCode, 4);
+        // The summary counts the whole run, every diskette of it.
+        const std::vector<uint8_t> bytes = ReadWholeHostFile(findings);
+        const std::string text(bytes.begin(), bytes.end());
+        const std::string summary = text.substr(text.rfind('\n', text.size() - 2) + 1);
+        EXPECT_THAT(summary, HasSubstr("\"type\":\"summary\""));
+        EXPECT_THAT(summary, HasSubstr("\"files_examined\":3,"));
+        EXPECT_THAT(summary, HasSubstr("\"files_infected\":2,"));
+        EXPECT_THAT(summary, HasSubstr("\"exit_status\":4"));
     }
-    const TlvscanRun clean =
-        RunTlvscan({"--disk", "A:=" + two + "," + two, "A:\\", "-BI", "-E"}, {.workingDirectory = dir.path});
-    EXPECT_EQ(clean.exitCode, 1);
+    // A clean stack and a clean single image end with 0, not with the 1 of
+    // a target that is missing.
+    for (const std::string& images : {two + "," + two, two}) {
+        SCOPED_TRACE(images);
+        for (const char* whole : {"", "-F"}) {
+            std::vector<std::string> arguments = {"--disk", "A:=" + images, "A:\\", "-BI", "-E"};
+            if (*whole != '\0')
+                arguments.emplace_back(whole);
+            const TlvscanRun clean = RunTlvscan(arguments, {.workingDirectory = dir.path});
+            EXPECT_EQ(clean.exitCode, 0) << whole << clean.stdoutText;
+        }
+    }
 }
 
 // Runs that rename or remove in an image, killed at moments spread over a
