@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,6 +283,86 @@ std::string ListedNameIn(const std::string& directory, const std::string& name)
     return lstat(sibling.c_str(), &st) == 0 ? name : upper;
 }
 
+// The drive of a host directory: the one it was given already, else the
+// first free letter from D:; 0 when none is left.
+char DriveForDirectory(const std::string& directory, HostCommandLine& line,
+                       std::vector<std::string>& mappedDirectories)
+{
+    for (const std::string& mapped : mappedDirectories)
+        if (mapped.compare(2, std::string::npos, directory) == 0)
+            return mapped[0];
+    for (char candidate = 'D'; candidate <= 'Z'; ++candidate) {
+        if (LetterUsed(line.options, candidate))
+            continue;
+        line.options.drives.push_back({candidate, directory, "", false});
+        mappedDirectories.push_back(std::string(1, candidate) + ":" + directory);
+        return candidate;
+    }
+    return 0;
+}
+
+bool IsLogSwitch(const std::string& argument)
+{
+    return argument.size() >= 2 && argument[0] == '-' && (argument[1] == 'R' || argument[1] == 'r');
+}
+
+// -R with an absolute host path ("-R/srv/logs/hd.log"): the file's directory
+// gets a drive and the switch names the file there. A file not there yet is
+// made now, empty and only if it still does not exist, so that the report
+// keeps the name as typed (a new file of a directory drive is named in
+// upper case). False leaves the argument as it was.
+bool MapLogPath(std::string& argument, HostCommandLine& line, std::vector<std::string>& mappedDirectories)
+{
+    if (!IsLogSwitch(argument) || argument.size() < 4 || argument[2] != '/')
+        return false;
+    const std::string host = argument.substr(2);
+    const size_t slash = host.rfind('/');
+    const std::string name = host.substr(slash + 1);
+    if (name.empty() || !IsListableHostName(name))
+        return false;
+    char* resolved = realpath(slash == 0 ? "/" : host.substr(0, slash).c_str(), nullptr);
+    if (resolved == nullptr)
+        return false;
+    const std::string directory = resolved;
+    free(resolved);
+    const std::string file = directory + (directory == "/" ? "" : "/") + name;
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (made >= 0)
+        close(made);
+    struct stat st = {};
+    if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const char letter = DriveForDirectory(directory, line, mappedDirectories);
+    if (letter == 0)
+        return false;
+    argument = "-R" + std::string(1, letter) + ":\\" + ListedNameIn(directory, name);
+    line.notes.push_back("tlvscan: the log file " + host + " is " + argument.substr(2));
+    return true;
+}
+
+// The report never goes into a scanned disk image: when C: is an image's
+// file system and no -R names a log file, the log is TLVSCAN.LOG of the
+// directory the run started in, on a drive of its own.
+void KeepReportOnTheHost(HostCommandLine& line, const std::string& workingDirectory,
+                         std::vector<std::string>& mappedDirectories)
+{
+    const HostDriveMapping c = MappingFor(line.options, 'C');
+    if (c.diskImage.empty() || !c.directory.empty() || line.programArguments.empty())
+        return;
+    const std::string& first = line.programArguments.front();
+    if (!first.empty() && uint8_t(first[0]) < 0x20)
+        return;   // a caller mode: its report is the caller's business
+    for (const std::string& argument : line.programArguments)
+        if (IsLogSwitch(argument))
+            return;
+    const char letter = DriveForDirectory(workingDirectory, line, mappedDirectories);
+    if (letter == 0)
+        return;
+    line.programArguments.push_back("-R" + std::string(1, letter) + ":\\TLVSCAN.LOG");
+    line.notes.push_back("tlvscan: C: is a disk image; the report goes to " + workingDirectory +
+                         (workingDirectory == "/" ? "" : "/") + "TLVSCAN.LOG");
+}
+
 // Gives an existing absolute host path a drive; false leaves it unchanged.
 bool MapHostPath(std::string& argument, HostCommandLine& line, std::vector<std::string>& mappedDirectories)
 {
@@ -304,19 +385,9 @@ bool MapHostPath(std::string& argument, HostCommandLine& line, std::vector<std::
         if (!IsListableHostName(name))
             return false;
     }
-    char letter = 0;
-    for (const std::string& mapped : mappedDirectories)
-        if (mapped.compare(2, std::string::npos, directory) == 0)
-            letter = mapped[0];
-    for (char candidate = 'D'; letter == 0 && candidate <= 'Z'; ++candidate)
-        if (!LetterUsed(line.options, candidate))
-            letter = candidate;
+    const char letter = DriveForDirectory(directory, line, mappedDirectories);
     if (letter == 0)
         return false;
-    if (!LetterUsed(line.options, letter)) {
-        line.options.drives.push_back({letter, directory, "", false});
-        mappedDirectories.push_back(std::string(1, letter) + ":" + directory);
-    }
     const std::string dosPath = std::string(1, letter) + ":\\" + (name.empty() ? "" : ListedNameIn(directory, name));
     line.notes.push_back("tlvscan: " + argument + (name.empty() ? " is drive " + std::string(1, letter) + ":"
                                                                  : " is " + dosPath));
@@ -375,7 +446,9 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
         c.directory = workingDirectory;
     std::vector<std::string> mappedDirectories;
     for (std::string& argument : line.programArguments)
-        (void)MapHostPath(argument, line, mappedDirectories);
+        if (!MapLogPath(argument, line, mappedDirectories))
+            (void)MapHostPath(argument, line, mappedDirectories);
+    KeepReportOnTheHost(line, workingDirectory, mappedDirectories);
     return line;
 }
 

@@ -132,6 +132,37 @@ TEST_F(DiskImages, EveryDisketteSizeAndAHardDiskAreScannedAndLeftAsTheyWere)
     }
 }
 
+TEST_F(DiskImages, ReportsLandOnTheHostNeverInTheScannedImage)
+{
+    const std::string image = dir / "hd16.img";
+    MakeHardDisk(image, 10240);
+    MtoolsCopy(image + "@@32256", InfectedTree());
+    const std::vector<uint8_t> before = ReadWholeHostFile(image);
+
+    // As the README shows it: C: is the image, the report the host's.
+    const TlvscanRun run =
+        RunTlvscan({"--disk", "C:=" + image, "C:\\", "-F", "-BI", "-E", "-M"}, {.workingDirectory = dir.path});
+    EXPECT_NE(run.exitCode & 4, 0) << run.exitCode;
+    EXPECT_EQ(ReadWholeHostFile(image), before);
+    EXPECT_THAT(run.stderrText, HasSubstr("C: is a disk image; the report goes to " + dir.path + "/TLVSCAN.LOG"));
+    EXPECT_THAT(ReadWholeFile(dir / "TLVSCAN.LOG"), HasSubstr("Is infected"));
+
+    // -R with a host path: the file as named, a new one made as typed.
+    dir.AddDirectory("logs");
+    const TlvscanRun named = RunTlvscan({"--disk", "C:=" + image, "C:\\", "-F", "-BI", "-M", "-R" + (dir / "logs/hd.log")},
+                                        {.workingDirectory = dir.path});
+    EXPECT_THAT(ReadWholeFile(dir / "logs/hd.log"), HasSubstr("Is infected"));
+    EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"TLVSCAN.LOG", "hd16.img", "logs/", "logs/hd.log"}));
+    EXPECT_THAT(named.stdoutText, Not(HasSubstr("cannot be written")));
+    EXPECT_EQ(ReadWholeHostFile(image), before);
+
+    // A log file the user names on the image still goes there.
+    const TlvscanRun onImage =
+        RunTlvscan({"--disk", "C:=" + image, "C:\\", "-F", "-BI", "-M", "-RC:\\SCAN.LOG"}, {.workingDirectory = dir.path});
+    EXPECT_NE(ReadWholeHostFile(image), before);
+    EXPECT_THAT(Shell("mtype -i " + image + "@@32256 ::SCAN.LOG"), HasSubstr("Is infected"));
+}
+
 TEST_F(DiskImages, ImageDiskAndTeleDiskImagesAreReadAndNeverWritten)
 {
     const std::string raw = Diskette("raw.img", 1440, InfectedTree());
