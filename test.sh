@@ -1,14 +1,15 @@
 #!/bin/sh
-# Installs what the tests need, builds, and runs the whole test suite twice:
-# a release build, and a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer (the two presets of CMakePresets.json, in
-# build/test-release and build/test-sanitize).
+# Installs what the tests need, builds, and runs the whole test suite three
+# times: a release build, a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a release build with clang (the presets of
+# CMakePresets.json, in build/test-release, build/test-sanitize and
+# build/test-clang; warnings are errors in all three).
 set -eu
 root="$(cd "$(dirname "$0")" && pwd)"
 "$root/scripts/install-deps.sh" test
 jobs="${JOBS:-$(nproc)}"
 cd "$root"
-for kind in release sanitize; do
+for kind in release sanitize clang; do
     cmake --preset "$kind" >/dev/null
     cmake --build --preset "$kind" -j "$jobs"
     ctest --preset "$kind" -j "$jobs"

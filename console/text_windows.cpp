@@ -29,7 +29,6 @@ constexpr char Title[] = "\xB5TLVSCAN 2.93 \xC6";
 constexpr int TitleLength = sizeof Title - 1;
 constexpr int TitleGap = 3;   // the title's last byte stands this far left of the row end
 
-constexpr uint8_t Bell = 0x07;
 constexpr uint8_t Backspace = 0x08;
 constexpr uint8_t CarriageReturn = 0x0D;
 constexpr uint8_t Escape = 0x1B;

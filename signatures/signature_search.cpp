@@ -288,7 +288,8 @@ RecordSet CandidatesInBuffer(const uint8_t* buffer, uint32_t length)
         const auto b = uint32_t(word >> 16 & 0xFFFF);
         const auto c = uint32_t(word >> 32 & 0xFFFF);
         const auto d = uint32_t(word >> 48);
-        if ((PairMarked(a) | PairMarked(b) | PairMarked(c) | PairMarked(d)) == 0)
+        // Any of the four pairs marked: one test instead of four branches.
+        if ((anchorPairMarks[a] | anchorPairMarks[b] | anchorPairMarks[c] | anchorPairMarks[d]) == 0)
             continue;
         for (uint32_t k = 0; k < 8; k += AnchorStep) {
             const auto pair = uint16_t(buffer[p + k] | buffer[p + k + 1] << 8);

@@ -400,7 +400,10 @@ std::vector<uint8_t> SampleProgram(size_t size, uint32_t seed)
             for (size_t k = 0; k < length; ++k)
                 bytes.push_back(bytes[bytes.size() - distance]);
         } else if (kind < 62) {
-            bytes.insert(bytes.end(), 4 + next(60), uint8_t(next(256)));
+            // The byte is drawn before the count, whatever the compiler's
+            // order of arguments, so that every build packs the same sample.
+            const auto value = uint8_t(next(256));
+            bytes.insert(bytes.end(), 4 + next(60), value);
         } else if (kind < 66) {
             bytes.insert(bytes.end(), text.begin(), text.end());
         } else {
