@@ -1,12 +1,13 @@
 #!/bin/sh
-# cmake --install into a fresh prefix: the two programs, the manual page
-# (readable with man) and the documents are there, and the installed
-# program runs.
+# cmake --install --strip into a fresh prefix: the two programs, the manual
+# page (readable with man) and the documents are there, the program is
+# stripped and sealed again, and the installed copy scans a directory: it
+# passes its self-check and finds the test file.
 set -eu
 build="$1"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 status=0
 for file in bin/tlvscan bin/tlvscan-setpaths share/man/man1/tlvscan.1 \
     share/doc/tlvscan/TOLVAPC.DOC share/doc/tlvscan/findings.md; do
@@ -15,8 +16,24 @@ for file in bin/tlvscan bin/tlvscan-setpaths share/man/man1/tlvscan.1 \
     fi
 done
 [ "$status" -eq 0 ] || exit 1
+if readelf -S "$prefix/bin/tlvscan" | grep -q '\.symtab'; then
+    echo "installed tlvscan is not stripped"; exit 1
+fi
 "$prefix/bin/tlvscan" --version | grep -q '^tlvscan 2\.93 for Linux (' || { echo "installed tlvscan does not run"; exit 1; }
 if command -v man >/dev/null 2>&1; then
     MANPATH="$prefix/share/man" MANWIDTH=80 man tlvscan 2>&1 | grep -q 'EXIT STATUS' || { echo "man tlvscan does not show the page"; exit 1; }
 fi
+
+# A real scan from the installed copy, started in a directory of its own (its
+# drive C:, where the report goes): the test file is found and left (04h).
+mkdir "$prefix/run" "$prefix/run/files"
+printf '%s' 'X5O!P%@AP[4\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*' >"$prefix/run/files/EICAR.COM"
+printf '\264\114\315\041' >"$prefix/run/files/CLEAN.COM"
+scan_status=0
+(cd "$prefix/run" && "$prefix/bin/tlvscan" 'C:\FILES' -BI -E -M >"$prefix/scan.out" 2>&1) || scan_status=$?
+if [ "$scan_status" -ne 4 ]; then
+    echo "installed tlvscan ended the scan with status $scan_status, not 4:"; cat "$prefix/scan.out"; exit 1
+fi
+grep -q '1 file infected\.' "$prefix/scan.out" || { echo "the scan did not find the test file:"; cat "$prefix/scan.out"; exit 1; }
+grep -q 'EICAR-Test-File' "$prefix/run/TLVSCAN.LOG" || { echo "the report does not name the test file's virus"; exit 1; }
 echo "install test passed"
