@@ -11,5 +11,5 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DTLVSC
 cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target "fuzz_$name"
 scratch="$dir/found-$name"
 mkdir -p "$scratch"
-ASAN_OPTIONS=detect_leaks=0 "$dir/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
+LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" "$dir/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
     "$scratch" "$root/tests/corpus/$name"

@@ -24,6 +24,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef TLVSCAN_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/dos_names.h"
 #include "platform/host/host_backend.h"
@@ -935,6 +938,10 @@ void HostBackend::Exit(uint8_t code)
             CloseHostDisk(*drive.disk);
     fflush(stdout);
     fflush(stderr);
+#ifdef TLVSCAN_LEAK_CHECK
+    // _exit skips the leak check a sanitizer build makes at a normal end.
+    __lsan_do_leak_check();
+#endif
     _exit(code);
 }
 

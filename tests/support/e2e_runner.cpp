@@ -10,6 +10,9 @@
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#ifdef TLVSCAN_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -207,6 +210,10 @@ void WriteTranscriptAndExit(const SimMachine& machine)
         }
         close(fd);
     }
+#ifdef TLVSCAN_LEAK_CHECK
+    // _exit skips the leak check a sanitizer build makes at a normal end.
+    __lsan_do_leak_check();
+#endif
     _exit(machine.exitCode);
 }
 }  // namespace
