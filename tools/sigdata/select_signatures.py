@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Selects the built-in signature records from the shared scan-string data
-# and writes the project's data file (signatures/data/builtin_signatures.tsv).
+# Selects the built-in signature records from the scan-string data set
+# (tools/sigdata/data/, see its README.md) and writes the project's data file
+# (signatures/data/builtin_signatures.tsv).
 #
 #   tools/sigdata/select_signatures.py [--data DIR] [--out FILE] [--extra-dir DIR]
 #
@@ -369,7 +370,7 @@ def main():
     parser = argparse.ArgumentParser()
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(os.path.dirname(here))
-    parser.add_argument("--data", default="/work/shared/signatures")
+    parser.add_argument("--data", default=os.path.join(here, "data"))
     parser.add_argument("--out", default=os.path.join(root, "signatures", "data", "builtin_signatures.tsv"))
     parser.add_argument("--extra-dir", default=None)
     parser.add_argument("--exclusions", default=os.path.join(here, "extra_exclusions.tsv"))
@@ -534,8 +535,8 @@ HEADER = """\
 # code; the EICAR line is the start of the public EICAR test string.
 # This file is part of tlvscan (GPL-2.0-or-later).
 #
-# Made by tools/sigdata/select_signatures.py from the shared scan-string
-# data; run it again to redo the selection, then
+# Made by tools/sigdata/select_signatures.py from the scan-string data in
+# tools/sigdata/data/; run it again to redo the selection, then
 # tools/sigdata/generate_signatures.py to rebuild the stored form.
 #
 # Stand-ins: these {count} records name viruses for which no public scan
@@ -579,8 +580,8 @@ EXTRA_HEADER = """\
 # the source of every line is in dos_strings_sources.tsv. This file is part
 # of tlvscan (GPL-2.0-or-later).
 #
-# Made by tools/sigdata/select_signatures.py --extra-dir from the shared
-# scan-string data: every string that is not the source of a built-in record
+# Made by tools/sigdata/select_signatures.py --extra-dir from the data in
+# tools/sigdata/data/: every string that is not the source of a built-in record
 # (a built-in record finds those already), less the strings the program
 # cannot use safely and those that fire on clean programs:
 {left_out}
