@@ -283,6 +283,7 @@ void RunProgram(int argc, char** argv)
         PrintBanner();
     }
     std::string joined = JoinTargets(int(args.size()), args.data(), "C:");
+    const std::string given = joined;
     UpperInPlace(joined.data());
     if ((scanSettings.integrityRequest & 0x0F) != 0) {
         IntegrityPhase(scanSettings.integrityRequest, joined.c_str());
@@ -290,5 +291,5 @@ void RunProgram(int argc, char** argv)
     }
     if (scanSettings.batchMode != 0)
         (void)CheckLogDestination();
-    RunTargets(joined);
+    RunTargets(joined, given);
 }

@@ -117,7 +117,7 @@ void RunDiskLoop(const std::string& typed, bool fixed, bool more)
 }
 
 // One target of the loop. Returns when the next target is due.
-void RunTarget(const std::string& typed, bool more)
+void RunTarget(const std::string& typed, const std::string& given, bool more)
 {
     AppendToTargetList(typed);
     const bool fits = typed.size() <= TargetPathMax;
@@ -133,7 +133,9 @@ void RunTarget(const std::string& typed, bool more)
     const bool wildcard = SplitWildcard(currentTarget);
     const TargetKind kind = wildcard ? TargetKind::Directory : ClassifyTarget(currentTarget);
     if (kind == TargetKind::Missing) {
-        PrintFormatted("?No such file or directory: %s\r\n", currentTarget);
+        // A host path that named nothing is named as it was given, not as
+        // the DOS path it was read as.
+        PrintFormatted("?No such file or directory: %s\r\n", given[0] == '/' ? given.c_str() : currentTarget);
         ExitProgram(1);
     }
     if (kind == TargetKind::Locked) {
@@ -218,14 +220,16 @@ void ReportUnopenedTarget(const char* target)
     ++scanCounters.filesUncertain;
 }
 
-void RunTargets(const std::string& joined)
+void RunTargets(const std::string& joined, const std::string& given)
 {
     std::string_view remaining = joined;
     for (;;) {
         const size_t blank = remaining.find(' ');
         const std::string typed(remaining.substr(0, blank));
+        const size_t at = size_t(remaining.data() - joined.data());
+        const std::string asGiven = given.size() >= at + typed.size() ? given.substr(at, typed.size()) : typed;
         remaining = blank == std::string_view::npos ? std::string_view() : remaining.substr(blank + 1);
-        RunTarget(typed, !remaining.empty());
+        RunTarget(typed, asGiven, !remaining.empty());
         screenLine = 5;
         ClearScreen();
     }

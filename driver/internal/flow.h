@@ -4,7 +4,9 @@
 #include <string>
 
 // The target loop of a normal run over the joined, upper-case targets.
-[[noreturn]] void RunTargets(const std::string& joined);
+// joined in upper case; given as typed (the same length), for messages that
+// name a host path as it was given.
+[[noreturn]] void RunTargets(const std::string& joined, const std::string& given);
 
 // A target the run cannot hold (longer than a path may be) counts as a file
 // that could not be opened: reported, uncertain, and skipped.

@@ -410,14 +410,21 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
             drive.files = std::move(directory);
         }
         if (!mapping.diskImage.empty()) {
-            if (!InsertImage(drive, letter, mapping.diskImage, error))
-                return false;
-            drive.imagePath = mapping.diskImage;
             for (const HostDiskStack& stack : options.diskStacks)
                 if (FoldUpper(stack.letter) == letter)
                     drive.stack = stack.images;
+            // A bad image of a stack is skipped with its note, the first as
+            // any other; the run ends only when none of them can be used.
+            std::string first = mapping.diskImage;
+            while (!InsertImage(drive, letter, first, error)) {
+                if (drive.nextInStack >= drive.stack.size())
+                    return false;
+                fprintf(stderr, "tlvscan: %s; the next diskette follows\n", error.c_str());
+                error.clear();
+                first = drive.stack[drive.nextInStack++];
+            }
             if (!drive.stack.empty())
-                fprintf(stderr, "tlvscan: %s is in drive %c:\n", mapping.diskImage.c_str(), letter);
+                fprintf(stderr, "tlvscan: %s is in drive %c:\n", first.c_str(), letter);
         }
         if (!drive.Mapped()) {
             error = std::string("drive ") + letter + ": has neither a directory nor a disk image";

@@ -120,13 +120,18 @@ bool ParseImageList(const std::string& value, std::vector<std::string>& images, 
             error = "--disk: cannot read the list of images " + value.substr(1);
             return false;
         }
+        // A relative name is taken from the list's own directory, wherever
+        // the run starts.
+        const std::string listPath = value.substr(1);
+        const size_t slash = listPath.rfind('/');
+        const std::string base = slash == std::string::npos ? "" : listPath.substr(0, slash + 1);
         char line[4096];
         while (fgets(line, sizeof line, list) != nullptr) {
             std::string path = line;
             while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
                 path.pop_back();
             if (!path.empty())
-                images.push_back(path);
+                images.push_back(path[0] == '/' ? path : base + path);
         }
         fclose(list);
     } else if (value.find(',') != std::string::npos && stat(value.c_str(), &st) != 0) {

@@ -301,6 +301,31 @@ TEST_F(DiskImages, StackOfThreeDiskettesIsScannedByOneCommand)
     }
 }
 
+TEST_F(DiskImages, ListsTakeNamesFromTheirDirectoryAndEveryBadImageIsSkippedAlike)
+{
+    dir.AddDirectory("box");
+    const std::string one = Diskette("box/one.img", 720, {{"E.COM", TestFile(), ""}});
+    const std::string two = Diskette("box/two.img", 720, {{"CLEAN.COM", Bytes(0xC3), ""}});
+    dir.AddFile("box/junk.img", std::vector<uint8_t>(1000, 0x5A));
+    // Relative names, a bad image first and one in the middle; the run
+    // starts elsewhere.
+    dir.AddFile("box/list", TextBytes("junk.img\none.img\nmissing.img\ntwo.img\n"));
+    dir.AddDirectory("elsewhere");
+    const TlvscanRun run = RunTlvscan({"--disk", "A:=@" + (dir / "box/list"), "A:\\", "-BI", "-E"},
+                                      {.workingDirectory = dir / "elsewhere"});
+    EXPECT_THAT(run.stderrText, HasSubstr("junk.img"));
+    EXPECT_THAT(run.stderrText, HasSubstr("missing.img"));
+    EXPECT_THAT(run.stderrText, HasSubstr("tlvscan: " + one + " is in drive A:"));
+    EXPECT_THAT(run.stderrText, HasSubstr("tlvscan: " + two + " is in drive A:"));
+    EXPECT_THAT(run.stdoutText, HasSubstr("Directory A: is dirty"));
+    EXPECT_EQ(run.exitCode, 4) << run.stdoutText << run.stderrText;
+
+    // A host path that names nothing is named as given.
+    const TlvscanRun missing = RunTlvscan({dir / "no/such/dir", "-BI", "-E"}, {.workingDirectory = dir.path});
+    EXPECT_THAT(missing.stdoutText, HasSubstr("?No such file or directory: " + (dir / "no/such/dir")));
+    EXPECT_EQ(missing.exitCode, 1);
+}
+
 // Runs that rename or remove in an image, killed at moments spread over a
 // whole run (after none, some and all of its findings, each flushed as it
 // is made), leave the image old or complete with every change.

@@ -462,7 +462,8 @@ TEST(HostDiskOptions, StacksListsAndTheDefaultDirectory)
         {"A:=one.img", "one.img", {}},
         {"A:=one.img,two.img,three.img", "one.img", {"two.img", "three.img"}},
         {"A:=" + (dir / "with,comma.img"), dir / "with,comma.img", {}},
-        {"B:=@" + (dir / "list"), "one.img", {"two.img", "three.img"}},
+        // A list's relative names are taken from its own directory.
+        {"B:=@" + (dir / "list"), dir / "one.img", {dir / "two.img", dir / "three.img"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
