@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "driver/settings.h"
 #include "platform/simulated/sim_machine.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 namespace {

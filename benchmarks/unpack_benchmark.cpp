@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "driver/settings.h"
 #include "filescan/scan_contents.h"
 #include "integrity/integrity.h"
 #include "platform/simulated/sim_machine.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "tests/support/pack_encoder.h"
 #include "unpack/unpack.h"

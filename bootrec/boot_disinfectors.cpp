@@ -10,8 +10,8 @@
 
 #include "bootrec/bootrec.h"
 #include "bootrec/internal/messages.h"
-#include "driver/exit.h"
 #include "platform/platform.h"
+#include "run_services/exit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "bootrec/bootrec.h"
 #include "bootrec/internal/messages.h"
-#include "driver/run_state.h"
 #include "platform/platform.h"
+#include "run_state/run_state.h"
 
 const char* const BiosDiskErrorTexts[BiosDiskErrorTextCount] = {
     "No Error",   // status 0 never reaches the texts; kept so the index is the status

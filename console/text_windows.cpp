@@ -10,9 +10,9 @@
 
 #include "console/console.h"
 #include "console/internal/console_state.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "platform/text.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 
 const char* MessageLines[MessageLinesSize] = {};
 

@@ -2,8 +2,8 @@
 // channel 2 for a number of clock ticks. On the host a tone only waits its
 // time; the simulated machine records what the speaker played.
 #include "disinfect/disinfect.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
+#include "run_state/settings.h"
 
 namespace {
 

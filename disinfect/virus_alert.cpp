@@ -15,15 +15,15 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
-#include "driver/exit.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
-#include "driver/write_probe.h"
 #include "filescan/scan_contents.h"
 #include "integrity/integrity.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "run_services/exit.h"
+#include "run_services/write_probe.h"
+#include "run_state/counters.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 namespace {

@@ -1,19 +1,22 @@
-// The command line: switches into scanSettings, their messages, and the
-// usage text.
+// The command line: switches into scanSettings, their messages, the usage
+// text, and the default database paths the patch area gives before them.
 //
 //   TLVSCAN C:\NEW -O -BI -Rc:\new\viruses.log
 //
 // Every argument that begins with "-" is a switch: its letter (any case) and
 // the text after it. The others are targets, read later by the run.
+#include "driver/command_line.h"
+
 #include <cstdint>
 #include <cstring>
 
 #include "console/console.h"
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
-#include "driver/internal/text.h"
-#include "driver/settings.h"
+#include "integrity/self_check_area.h"
 #include "platform/platform.h"
+#include "run_services/text.h"
+#include "run_state/settings.h"
 
 const char* const UsageLines[UsageLineCount + 1] = {
     "TLVSCAN - Virus Detection and Repair",
@@ -362,4 +365,42 @@ void ParseCommandLine(int argc, const char* const* argv)
             ParseSwitch(argc, argv, argv[i]);
     if (pathRefused)
         ExitProgram(1);
+}
+
+static_assert(PatchArea::ProtectionFieldSize == ProtectionFileMax + 1);
+static_assert(PatchArea::InoculationFieldSize == InoculationFileMax + 1);
+
+namespace {
+
+// Copies a zero-terminated field out of the patch area; a field without its
+// terminator is cut at its last byte.
+void ReadPatchField(uint16_t offset, uint16_t size, char* out)
+{
+    uint16_t i = 0;
+    for (; i + 1 < size; ++i) {
+        const char c = tlvscanPatchArea[offset + i];
+        if (c == '\0')
+            break;
+        out[i] = c;
+    }
+    out[i] = '\0';
+}
+
+}   // namespace
+
+void SettleDatabaseDefaults()
+{
+    ReadPatchField(PatchArea::InoculationField, PatchArea::InoculationFieldSize, scanSettings.inoculationFile);
+    if (scanSettings.inoculationFile[0] == '\0') {
+        scanSettings.inoculationEnabled = 0;
+        std::strcpy(scanSettings.inoculationFile, "C:\\INOC.TLO");
+    } else {
+        const HandleResult opened = DosOpen(scanSettings.inoculationFile, OpenMode::Read);
+        scanSettings.inoculationEnabled = opened.error == DosError::None ? 1 : 0;
+        if (opened.error == DosError::None)
+            DosClose(opened.handle);
+    }
+    ReadPatchField(PatchArea::ProtectionField, PatchArea::ProtectionFieldSize, scanSettings.protectionFile);
+    if (scanSettings.protectionFile[0] == '\0')
+        std::strcpy(scanSettings.protectionFile, "C:\\TOLVA.DAT");
 }

@@ -7,14 +7,14 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
-#include "driver/internal/scan_state.h"
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
+#include "run_services/log_book.h"
+#include "run_services/scan_state.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/exit.h"
-#include "driver/run_state.h"
-#include "driver/write_probe.h"
 #include "platform/platform.h"
+#include "run_services/exit.h"
+#include "run_services/write_probe.h"
+#include "run_state/run_state.h"
 
 // The program's entry: parses arguments (program name first) and runs; never
 // returns.

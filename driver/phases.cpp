@@ -1,19 +1,20 @@
 // The phases of the run that the subsystems carry out, each forwarding to
 // its subsystem.
+#include "driver/internal/phases.h"
+
 #include <cstdio>
 
 #include "bootrec/bootrec.h"
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
 #include "driver/driver.h"
-#include "driver/internal/phases.h"
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity_run/integrity_run.h"
 #include "memscan/memscan.h"
 #include "platform/platform.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 

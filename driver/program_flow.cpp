@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "console/console.h"
-#include "driver/counters.h"
+#include "driver/command_line.h"
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
 #include "driver/internal/phases.h"
-#include "driver/internal/text.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
+#include "run_services/text.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 
 uint8_t invocationMode = 0;
 bool IsCallerMode(uint8_t mode)

@@ -1,22 +1,23 @@
 // The per-file pipeline: the scan of a file's contents, and what happens to
 // an infected file (the question or batch answer, the repair and the rescan
 // after it, the result line and the counters).
+#include "driver/scan_file.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
 #include "driver/internal/phases.h"
-#include "driver/internal/scan_state.h"
-#include "driver/internal/text.h"
-#include "driver/log_book.h"
-#include "driver/scan_file.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "platform/platform.h"
+#include "run_services/log_book.h"
+#include "run_services/scan_state.h"
+#include "run_services/text.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "unpack/unpack.h"
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "driver/batch_action.h"
-#include "driver/run_state.h"
 #include "filescan/scan_contents.h"
+#include "run_services/batch_action.h"
+#include "run_state/run_state.h"
 
 // The first file of a directory that cannot be opened beeps once.
 extern uint16_t canOpenBeeped;

@@ -10,9 +10,9 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
-#include "driver/internal/text.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
+#include "run_services/text.h"
+#include "run_state/settings.h"
 
 namespace {
 

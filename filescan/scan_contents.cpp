@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "driver/run_state.h"
-#include "driver/settings.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "unpack/unpack.h"
 

@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 namespace {

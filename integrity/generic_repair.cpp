@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/counters.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
+#include "run_state/counters.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 namespace {

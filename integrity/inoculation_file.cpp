@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/run_state.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 #include "platform/text.h"
+#include "run_state/run_state.h"
 
 namespace {
 

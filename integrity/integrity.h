@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <span>
 
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "filescan/scan_contents.h"
+#include "integrity/self_check_area.h"
 #include "platform/platform.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 
 struct SignatureRecord;
 

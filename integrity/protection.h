@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "driver/run_state.h"
 #include "platform/platform.h"
+#include "run_state/run_state.h"
 
 // The longest line a reader takes: the longest entry the writer makes (a
 // path of TargetPathMax characters and 12 more).

@@ -2,9 +2,9 @@
 // scan: the whole-file scan of the file's contents, with every byte read
 // added to the code on the way.
 #include "console/console.h"
-#include "driver/settings.h"
 #include "filescan/scan_contents.h"
 #include "integrity/integrity.h"
+#include "run_state/settings.h"
 
 namespace {
 

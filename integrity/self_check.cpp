@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
-#include "driver/write_probe.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
+#include "run_services/write_probe.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
-#include "driver/run_state.h"
 #include "integrity/integrity.h"
 #include "integrity/output.h"
 #include "integrity_run/integrity_run.h"
+#include "run_state/counters.h"
+#include "run_state/run_state.h"
 #include "signatures/signatures.h"
 
 namespace {

@@ -1,13 +1,14 @@
 // The integrity run: the one entry through which the program verifies the
 // protection file, records targets in the databases, or repairs.
+#include "integrity_run/integrity_run.h"
+
 #include <string>
 #include <vector>
 
-#include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity/output.h"
-#include "integrity_run/integrity_run.h"
 #include "integrity_run/internal/run.h"
+#include "run_state/settings.h"
 
 namespace {
 

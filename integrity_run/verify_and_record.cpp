@@ -5,15 +5,15 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/counters.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity/output.h"
 #include "integrity/protection.h"
 #include "integrity_run/integrity_run.h"
 #include "integrity_run/internal/run.h"
 #include "platform/text.h"
+#include "run_state/counters.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 namespace {

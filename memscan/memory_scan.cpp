@@ -12,12 +12,12 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
-#include "driver/exit.h"
-#include "driver/log_book.h"
-#include "driver/settings.h"
 #include "memscan/memscan.h"
 #include "platform/platform.h"
+#include "run_services/exit.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 namespace {

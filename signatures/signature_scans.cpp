@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
+#include "run_state/settings.h"
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 

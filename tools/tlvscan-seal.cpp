@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/settings.h"
 #include "integrity/integrity.h"
+#include "integrity/self_check_area.h"
 #include "platform/host/posix_file.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/settings.h"
+#include "integrity/self_check_area.h"
 #include "platform/host/posix_file.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/run_state.h"
+#include "run_state/run_state.h"
 #include "unpack/internal/unpack_core.h"
 #include "unpack/unpack.h"
 

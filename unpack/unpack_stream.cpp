@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/settings.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "unpack/internal/unpack_core.h"
 

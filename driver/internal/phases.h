@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "driver/log_book.h"
+#include "run_services/log_book.h"
 
 // Signatures: restore the built-in patterns, load the external signature
 // file, prepare the search tables. Returns the number of signatures in use.

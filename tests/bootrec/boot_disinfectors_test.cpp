@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bootrec/bootrec.h"
-#include "driver/settings.h"
+#include "run_state/settings.h"
 #include "tests/bootrec/boot_fixtures.h"
 #include "tests/support/sim_test.h"
 

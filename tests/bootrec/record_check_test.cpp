@@ -9,9 +9,9 @@
 
 #include "bootrec/bootrec.h"
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
-#include "driver/log_book.h"
-#include "driver/settings.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "tests/bootrec/boot_fixtures.h"
 #include "tests/support/sim_test.h"
 

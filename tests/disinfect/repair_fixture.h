@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
 #include "driver/driver.h"
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "tests/support/builders.h"
 #include "tests/support/sim_test.h"

@@ -9,10 +9,10 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "tests/support/sim_test.h"
 

@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "driver/command_line.h"
 #include "driver/driver.h"
-#include "driver/settings.h"
+#include "run_state/settings.h"
 #include "tests/support/sim_test.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
 #include "driver/driver.h"
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "tests/driver/pipeline_fixture.h"
 
 using testing::ElementsAre;

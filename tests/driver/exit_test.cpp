@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
-#include "driver/settings.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "tests/support/sim_test.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
+#include "run_state/counters.h"
 #include "tests/support/e2e_runner.h"
 #include "tests/support/sim_test.h"
 

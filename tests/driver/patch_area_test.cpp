@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "driver/settings.h"
+#include "driver/command_line.h"
+#include "integrity/self_check_area.h"
+#include "run_state/settings.h"
 #include "tests/support/sim_test.h"
 
 namespace {

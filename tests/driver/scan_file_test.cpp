@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
 #include "driver/driver.h"
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "tests/driver/pipeline_fixture.h"
 #include "tests/support/e2e_runner.h"
 #include "unpack/unpack.h"

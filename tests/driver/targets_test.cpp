@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
-#include "driver/settings.h"
+#include "run_state/settings.h"
 #include "tests/support/sim_test.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
+#include "run_state/counters.h"
 #include "signatures/signatures.h"
 #include "tests/support/builders.h"
 #include "tests/support/detector_fixtures.h"

@@ -8,9 +8,10 @@
 #include <regex>
 #include <string>
 
-#include "driver/settings.h"
+#include "driver/command_line.h"
 #include "platform/host/host_backend.h"
 #include "platform/text.h"
+#include "run_state/settings.h"
 #include "tests/support/running_tlvscan.h"
 
 namespace {

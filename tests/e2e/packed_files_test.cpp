@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
+#include "run_state/counters.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 #include "tests/support/pack_encoder.h"

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/settings.h"
+#include "driver/command_line.h"
+#include "run_state/settings.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 

@@ -11,18 +11,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <linux/fs.h>
-
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <iterator>
+#include <linux/fs.h>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "driver/counters.h"
+#include "run_state/counters.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 #include "tests/support/running_tlvscan.h"

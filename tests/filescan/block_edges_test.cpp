@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "memscan/memscan.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "tests/filescan/scan_fixture.h"
 #include "tests/support/pack_encoder.h"

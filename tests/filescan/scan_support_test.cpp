@@ -1,12 +1,11 @@
-#include "tests/filescan/scan_fixture.h"
-
 #include <algorithm>
 #include <cstring>
 
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
+#include "run_services/log_book.h"
+#include "run_state/settings.h"
+#include "tests/filescan/scan_fixture.h"
 
 void ContentsTest::SetUp()
 {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run_state.h"
 #include "platform/backend.h"
 #include "platform/simulated/sim_machine.h"
+#include "run_state/run_state.h"
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 #include "unpack/unpack.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "bootrec/bootrec.h"
-#include "driver/counters.h"
-#include "driver/log_book.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
 #include "tests/bootrec/boot_fixtures.h"
 #include "tests/integrity/integrity_fixture.h"
 

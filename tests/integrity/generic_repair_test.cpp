@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
+#include "run_state/counters.h"
 #include "tests/integrity/integrity_fixture.h"
 
 using testing::HasSubstr;

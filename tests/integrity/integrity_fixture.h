@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/settings.h"
 #include "integrity/integrity.h"
 #include "integrity_run/integrity_run.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "tests/support/sim_test.h"
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "driver/counters.h"
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
 #include "tests/integrity/integrity_fixture.h"
 
 using testing::HasSubstr;

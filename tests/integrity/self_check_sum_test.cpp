@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "integrity/integrity.h"
+#include "integrity/self_check_area.h"
 #include "tests/support/builders.h"
 
 namespace {

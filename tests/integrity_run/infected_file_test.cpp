@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "disinfect/disinfect.h"
-#include "driver/counters.h"
+#include "run_state/counters.h"
 #include "tests/integrity/integrity_fixture.h"
 #include "tests/support/builders.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
+#include "run_state/counters.h"
 #include "tests/integrity/integrity_fixture.h"
 
 using testing::HasSubstr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
+#include "run_state/counters.h"
 #include "tests/memscan/memory_fixture.h"
 #include "tests/support/e2e_runner.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
-#include "driver/log_book.h"
-#include "driver/settings.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/internal/builtin_data.h"
 #include "tests/memscan/memory_fixture.h"
 #include "tests/support/e2e_runner.h"

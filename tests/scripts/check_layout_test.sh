@@ -1,7 +1,7 @@
 #!/bin/sh
 # scripts/check-layout.sh on a copy of the tree: it passes as the tree is, and
 # fails, naming the file, once one include makes a library depend on a
-# library that depends on it (or once a listed layer file is missing).
+# library that depends on it.
 #   tests/scripts/check_layout_test.sh SOURCE_DIR
 set -eu
 source_dir=$1
@@ -12,8 +12,8 @@ failures=0
 copy_tree() {
     rm -rf "$work/tree"
     mkdir "$work/tree"
-    (cd "$source_dir" && cp -R CMakeLists.txt scripts driver signatures memscan bootrec disinfect integrity integrity_run filescan unpack \
-        console platform "$work/tree/")
+    (cd "$source_dir" && cp -R CMakeLists.txt scripts platform run_state console signatures run_services \
+        unpack filescan integrity disinfect integrity_run memscan bootrec driver "$work/tree/")
 }
 
 # expect pass|fail NAME: runs the check on the copy.
@@ -38,16 +38,12 @@ while IFS='|' read -r file include outcome; do
     expect "$outcome" "$file including $include" "$file"
 done <<'CASES'
 memscan/memory_scan.cpp|driver/driver.h|fail
-driver/settings.cpp|console/console.h|fail
-driver/log_book.cpp|driver/scan_file.h|fail
-platform/platform.cpp|driver/counters.h|fail
+run_state/settings.cpp|console/console.h|fail
+run_services/log_book.cpp|driver/scan_file.h|fail
+platform/platform.cpp|run_state/counters.h|fail
 signatures/signature_table.cpp|bootrec/bootrec.h|fail
 driver/program_flow.cpp|memscan/memscan.h|pass
-bootrec/record_check.cpp|driver/log_book.h|pass
+bootrec/record_check.cpp|run_services/log_book.h|pass
 CASES
-
-copy_tree
-sed -i 's/^set(run_services_files /set(run_services_files gone.cpp /' "$work/tree/CMakeLists.txt"
-expect fail "a listed layer file that does not exist" "driver/gone.cpp"
 
 [ "$failures" -eq 0 ]

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver/settings.h"
+#include "run_state/settings.h"
 #include "signatures/internal/signature_memory.h"
 #include "tests/signatures/signature_fixture.h"
 

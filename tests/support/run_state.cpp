@@ -4,12 +4,12 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
-#include "integrity/integrity.h"
-#include "driver/counters.h"
 #include "driver/driver.h"
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
+#include "integrity/integrity.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 
 // The signature tables are left alone: tests call ResetRunState between the
 // cases of one test and keep the tables their fixture prepared (restored,

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "integrity/self_check_area.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 

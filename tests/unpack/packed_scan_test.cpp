@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "driver/counters.h"
 #include "driver/driver.h"
-#include "driver/log_book.h"
 #include "driver/scan_file.h"
-#include "driver/settings.h"
 #include "integrity/integrity.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "tests/unpack/unpack_fixture.h"
 #include "unpack/unpack.h"
 

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
-#include "driver/settings.h"
+#include "run_state/settings.h"
 #include "tests/unpack/unpack_fixture.h"
 #include "unpack/unpack.h"
 

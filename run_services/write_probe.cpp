@@ -1,15 +1,15 @@
 // The write probe: whether the disk of a path can be written, found by
 // looking for, or creating and deleting, a probe file of a name no program
 // uses, with disk errors only noted.
-#include "driver/write_probe.h"
+#include "run_services/write_probe.h"
 
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/internal/text.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
+#include "run_services/text.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 
 namespace {
 char probeLastPath[TargetPathMax + 1] = {};

@@ -1,13 +1,13 @@
 // The single exit of a run, and the control-break dialog.
-#include "driver/exit.h"
+#include "run_services/exit.h"
 
 #include <cstring>
 
-#include "driver/counters.h"
-#include "driver/log_book.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 uint8_t ExitStatusFor(uint8_t code)
@@ -42,7 +42,7 @@ uint32_t Count(int64_t earlier, int32_t counter)
     return total < 0 ? 0 : total > int64_t(UINT32_MAX) ? UINT32_MAX : uint32_t(total);
 }
 
-}  // namespace
+}   // namespace
 
 bool endedAtDiskPrompt = false;
 
@@ -86,7 +86,7 @@ BreakAnswer ExitAfterBreak()
     return BreakAnswer::Abort;
 }
 
-}  // namespace
+}   // namespace
 
 // Runs outside any signal handler: the platform calls it at the next console
 // read or write, or between files, after a Ctrl-C.

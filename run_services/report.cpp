@@ -12,18 +12,19 @@
 //
 // and so on, with the summary at the end of a target. The file is appended
 // in DOS text form, so every line ends with CR LF.
+#include "run_services/internal/report.h"
+
 #include <cstring>
 #include <string_view>
 
 #include "console/console.h"
-#include "driver/counters.h"
-#include "driver/internal/report.h"
-#include "driver/internal/text.h"
-#include "driver/log_book.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "run_services/log_book.h"
+#include "run_services/text.h"
+#include "run_state/counters.h"
+#include "run_state/run_state.h"
+#include "run_state/settings.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ constexpr int QuestionTop = 10;
 constexpr int QuestionBottom = 15;
 constexpr int QuestionLeft = 6;
 constexpr int QuestionRight = 76;
-constexpr size_t QuestionSaveBytes =
-    (QuestionRight - QuestionLeft + 1) * (QuestionBottom - QuestionTop + 1) * 2;
+constexpr size_t QuestionSaveBytes = (QuestionRight - QuestionLeft + 1) * (QuestionBottom - QuestionTop + 1) * 2;
 static_assert(QuestionSaveBytes == 852);
 
 uint16_t pageCounter = 1;
@@ -62,8 +62,7 @@ void Put(const ReportStream& stream, std::string_view text)
             (void)DosWrite(stream.handle, {reinterpret_cast<const uint8_t*>(text.data() + start), i - start});
             start = i + 1;
         }
-        (void)DosWrite(stream.handle,
-                       {reinterpret_cast<const uint8_t*>(text.data() + start), text.size() - start});
+        (void)DosWrite(stream.handle, {reinterpret_cast<const uint8_t*>(text.data() + start), text.size() - start});
         return;
     }
     size_t start = 0;
@@ -103,8 +102,7 @@ void PrintSummary(const ReportStream& stream)
                  Plural(counters.directoriesExamined, "y", "ies"), counters.filesExamined,
                  Plural(counters.filesExamined, "", "s"));
     if (counters.filesUncertain != 0) {
-        PutFormatted(stream, "%d file%s uncertain.\n", counters.filesUncertain,
-                     counters.filesUncertain > 1 ? "s" : "");
+        PutFormatted(stream, "%d file%s uncertain.\n", counters.filesUncertain, counters.filesUncertain > 1 ? "s" : "");
         scanCounters.ExitFlags |= ExitFlag::Incomplete;
     }
     PutFormatted(stream, "%d file%s infected. %d virus%s removed, %d file%s deleted\n", counters.filesInfected,
@@ -256,7 +254,7 @@ void ShowSummaryOnConsole()
         PrintLogToConsole();
 }
 
-}  // namespace
+}   // namespace
 
 void PrintLogToConsole()
 {
@@ -292,9 +290,8 @@ void FormatLocalTime(char (&out)[32])
     const LocalDateTime now = LocalTime();
     const char* day = Days[now.dayOfWeek % 7];
     const char* month = Months[now.month >= 1 && now.month <= 12 ? now.month - 1 : 0];
-    (void)FormatText(out, "%s %s %2u %02u:%02u:%02u %4u", day, month, unsigned(now.day % 100),
-                     unsigned(now.hour % 100), unsigned(now.minute % 100), unsigned(now.second % 100),
-                     unsigned(now.year % 10000));
+    (void)FormatText(out, "%s %s %2u %02u:%02u:%02u %4u", day, month, unsigned(now.day % 100), unsigned(now.hour % 100),
+                     unsigned(now.minute % 100), unsigned(now.second % 100), unsigned(now.year % 10000));
 }
 
 uint16_t PrintHeader(const ReportStream& stream)
@@ -308,8 +305,7 @@ uint16_t PrintHeader(const ReportStream& stream)
     const std::string_view year = text.substr(20, 4);
     char line[128];
     (void)FormatText(line, "Scan run on: %.*s, %.*s at %.*s                   Page: %d\n\n", int(monthDay.size()),
-                     monthDay.data(), int(year.size()), year.data(), int(time.size()), time.data(),
-                     int(pageCounter));
+                     monthDay.data(), int(year.size()), year.data(), int(time.size()), time.data(), int(pageCounter));
     ++pageCounter;
     Put(stream, CenterText(line, HeaderWidth));
     return HeaderLines;
@@ -356,8 +352,8 @@ uint16_t WriteReportAsking(bool ask)
     }
     char destination[DestinationSize] = {};
     (void)CopyText(destination, sizeof destination, scanSettings.logFileName);
-    const bool declined = destinationDeclined || (ask && !scanSettings.batchMode && !destinationAsked &&
-                                                  !AskDestination(cursor, destination));
+    const bool declined = destinationDeclined ||
+                          (ask && !scanSettings.batchMode && !destinationAsked && !AskDestination(cursor, destination));
     if (declined) {
         ShowSummaryOnConsole();
         return 1;
@@ -368,8 +364,8 @@ uint16_t WriteReportAsking(bool ask)
         (void)FormatText(text, "\r\n\r\nCan't open %s!", destination);
         ConsoleWrite(text);
         ConsoleWrite("\a");
-        (void)FormatText(text, " (%x)(%x)(%s)", unsigned(RunTimeErrorNumber(opened.error)),
-                         unsigned(opened.error), "a+");
+        (void)FormatText(text, " (%x)(%x)(%s)", unsigned(RunTimeErrorNumber(opened.error)), unsigned(opened.error),
+                         "a+");
         ConsoleWrite(text);
         (void)WaitKey();
         // Not written is not lost: the report goes to the screen instead.
@@ -383,7 +379,7 @@ uint16_t WriteReportAsking(bool ask)
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 uint16_t WriteReport()
 {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
 #include "driver/driver.h"
-#include "driver/internal/report.h"
-#include "driver/log_book.h"
-#include "driver/settings.h"
+#include "run_services/internal/report.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "tests/support/sim_test.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST(CenterText, PutsHalfTheSpareWidthInFront)
     };
     const Case cases[] = {
         {"abc", 9, 3},
-        {"abcd", 9, 2},   // an odd spare column goes behind
+        {"abcd", 9, 2},                            // an odd spare column goes behind
         {"TLVSCAN Virus Scan Report\n", 78, 26},   // the line feed counts
         {"exactly", 7, 0},
         {"longer than the width", 5, 0},
@@ -137,8 +137,7 @@ TEST_F(Report, LayoutOnAFileForOneInfectedFile)
     AddLogLine("C:\\PLAY.COM.\r\n   Is infected with the `Testvirus Virus'.");
     scanCounters.summaryFlag = 1;
     ASSERT_EQ(WriteReport(), 0);
-    const std::string expected = std::string(26, ' ') + "TLVSCAN Virus Scan Report\r\n" +
-                                 std::string(6, ' ') +
+    const std::string expected = std::string(26, ' ') + "TLVSCAN Virus Scan Report\r\n" + std::string(6, ' ') +
                                  "Scan run on: Jun 15, 1994 at 12:00:00                   Page: 1\r\n"
                                  "\r\n"
                                  "Scanning: C:\\\r\n"
@@ -401,14 +400,22 @@ TEST_F(Report, SummaryLinesFollowTheCounters)
     writesOffNoMemory.memoryCheck = 0;
     const Case cases[] = {
         {"plural counts",
-         {.directoriesExamined = 2, .filesExamined = 5, .filesInfected = 2, .virusesRemoved = 2, .filesDeleted = 2,
+         {.directoriesExamined = 2,
+          .filesExamined = 5,
+          .filesInfected = 2,
+          .virusesRemoved = 2,
+          .filesDeleted = 2,
           .memoryVirusesFound = 2},
          plain,
          {"\r\n2 directories examined.  5 files examined.\r\n",
           "2 files infected. 2 viruses removed, 2 files deleted\r\n", "Memory check shows 2 viruses found\r\n"},
          {"uncertain", "Boot Record", "Aborted"}},
         {"singular counts",
-         {.directoriesExamined = 1, .filesExamined = 1, .filesInfected = 1, .virusesRemoved = 1, .filesDeleted = 1,
+         {.directoriesExamined = 1,
+          .filesExamined = 1,
+          .filesInfected = 1,
+          .virusesRemoved = 1,
+          .filesDeleted = 1,
           .memoryVirusesFound = 1},
          plain,
          {"1 directory examined.  1 file examined.\r\n", "1 file infected. 1 virus removed, 1 file deleted\r\n",
@@ -418,11 +425,20 @@ TEST_F(Report, SummaryLinesFollowTheCounters)
         {"two uncertain files", {.filesUncertain = 2}, plain, {"\r\n2 files uncertain.\r\n"}, {}},
         {"aborted", {.scanAborted = 1}, plain, {"\r\n\r\nScan Manually Aborted By Operator.\r\n\r\nScanning: "}, {}},
         {"boot record clean", {.bootRecordChecked = 1}, plain, {"Boot Record was not infected.\r\n"}, {}},
-        {"boot record infected", {.bootRecordsInfected = 1, .bootRecordChecked = 1}, plain,
-         {"Boot Record was infected.\r\n"}, {}},
-        {"boot virus in memory", {.bootRecordChecked = 1, .bootVirusInMemory = 1}, plain,
-         {"Boot Record was not scanned. Scan again after reboot.\r\n"}, {"Boot Record was not infected"}},
-        {"writes off, no memory check", {}, writesOffNoMemory, {"Writes to disk were turned off.\r\n"},
+        {"boot record infected",
+         {.bootRecordsInfected = 1, .bootRecordChecked = 1},
+         plain,
+         {"Boot Record was infected.\r\n"},
+         {}},
+        {"boot virus in memory",
+         {.bootRecordChecked = 1, .bootVirusInMemory = 1},
+         plain,
+         {"Boot Record was not scanned. Scan again after reboot.\r\n"},
+         {"Boot Record was not infected"}},
+        {"writes off, no memory check",
+         {},
+         writesOffNoMemory,
+         {"Writes to disk were turned off.\r\n"},
          {"Memory check"}},
     };
     for (const Case& c : cases) {
@@ -449,4 +465,4 @@ TEST_F(Report, NoSummaryWithoutItsFlag)
     EXPECT_THAT(sim.transcript, Not(HasSubstr("examined")));
 }
 
-}  // namespace
+}   // namespace

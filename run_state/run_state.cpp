@@ -1,5 +1,5 @@
 // The run-wide state the subsystems share, and the banner.
-#include "driver/run_state.h"
+#include "run_state/run_state.h"
 
 #include <cstring>
 

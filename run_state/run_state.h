@@ -37,4 +37,3 @@ struct TargetLines {
 extern TargetLines targetLines;
 extern int32_t previousInfected;
 extern int32_t previousUncertain;
-

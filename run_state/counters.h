@@ -7,12 +7,12 @@
 
 // Bits of ScanCounters::ExitFlags, ORed into the exit code.
 namespace ExitFlag {
-inline constexpr uint8_t Incomplete = 0x01;        // scan aborted, or files uncertain
-inline constexpr uint8_t IntegrityMismatch = 0x02;  // or files uncertain at exit
-inline constexpr uint8_t InfectedFile = 0x04;       // cleared at exit when all were handled
+inline constexpr uint8_t Incomplete = 0x01;          // scan aborted, or files uncertain
+inline constexpr uint8_t IntegrityMismatch = 0x02;   // or files uncertain at exit
+inline constexpr uint8_t InfectedFile = 0x04;        // cleared at exit when all were handled
 inline constexpr uint8_t MemoryVirus = 0x08;
-inline constexpr uint8_t BootRecord = 0x10;         // cleared at exit when all were repaired
-}  // namespace ExitFlag
+inline constexpr uint8_t BootRecord = 0x10;   // cleared at exit when all were repaired
+}   // namespace ExitFlag
 
 // The per-disk counts of the diskettes examined before the one in the drive:
 // the run's totals are these plus the current disk's.

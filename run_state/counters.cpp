@@ -1,5 +1,5 @@
 // The run's counters and exit flags.
-#include "driver/counters.h"
+#include "run_state/counters.h"
 
 ScanCounters scanCounters;
 

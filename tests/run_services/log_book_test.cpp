@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/counters.h"
-#include "driver/log_book.h"
-#include "driver/settings.h"
+#include "run_services/log_book.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "tests/support/sim_test.h"
 
 namespace {
@@ -134,4 +134,4 @@ TEST_F(LogBook, ClearEmptiesTheBook)
     EXPECT_EQ(LogLineCount(), 1);
 }
 
-}  // namespace
+}   // namespace

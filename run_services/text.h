@@ -1,5 +1,5 @@
-// Small text helpers of the driver: bounded copies and formatting (the
-// case fold is platform/text.h's).
+// Small text helpers of the run services and the program flow: bounded
+// copies and formatting (the case fold is platform/text.h's).
 #pragma once
 
 #include <cstddef>

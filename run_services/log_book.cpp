@@ -6,14 +6,14 @@
 //
 // A full book is written as a report first; a line that still finds no room
 // is shown on the screen with a "NOT LOGGED" note instead.
-#include "driver/log_book.h"
+#include "run_services/log_book.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/counters.h"
-#include "driver/internal/report.h"
 #include "platform/platform.h"
+#include "run_services/internal/report.h"
+#include "run_state/counters.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void ShowNotLogged(const char* text)
     ConsoleWrite("\r\n");
 }
 
-}  // namespace
+}   // namespace
 
 void AddLogLine(const char* text)
 {

@@ -1,16 +1,16 @@
 // The answer of batch mode for an infected file or record, carried out
 // without asking: remove, rename to a free ".VIR"/".VI2".."VI57" name,
 // disinfect, or leave it.
-#include "driver/batch_action.h"
+#include "run_services/batch_action.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "driver/counters.h"
-#include "driver/internal/scan_state.h"
-#include "driver/internal/text.h"
-#include "driver/settings.h"
 #include "platform/platform.h"
+#include "run_services/scan_state.h"
+#include "run_services/text.h"
+#include "run_state/counters.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 char lastRenamedPath[ScanPathMax + 1] = {};
@@ -54,7 +54,7 @@ bool RenameToFreeName(const char* path)
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 uint8_t BatchAction(const SignatureRecord& record, uint16_t writesOff, bool canDisinfect, const char* path,
                     bool bootFlag)

@@ -1,0 +1,72 @@
+// ScanSettings: everything the command line, the patch area and the caller
+// mode decide for one run, and the option lines the report lists. Filled
+// once at start-up; every subsystem reads it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr uint16_t LogFileNameMax = 63;
+inline constexpr uint16_t ProtectionFileMax = 75;
+inline constexpr uint16_t InoculationFileMax = 80;
+
+// Batch actions (-B letter).
+namespace BatchActionCode {
+inline constexpr uint16_t Remove = 0;
+inline constexpr uint16_t Rename = 1;
+inline constexpr uint16_t Disinfect = 2;
+inline constexpr uint16_t NoAction = 3;
+}   // namespace BatchActionCode
+
+struct ScanSettings {
+    uint16_t memoryCheck = 1;
+    uint16_t extraMemory = 0;
+    uint16_t allFiles = 0;
+    uint16_t longScan = 0;
+    uint16_t longScanLevel2 = 0;
+    uint16_t onlyTargetDirectory = 0;
+    uint16_t batchMode = 0;
+    uint16_t batchAction = 0;   // BatchActionCode
+    uint16_t monochrome = 0;
+    uint16_t exitStatusAsErrorlevel = 0;
+    uint16_t singleFloppy = 0;
+    uint16_t writesOff = 0;   // bit 0 -K, bit 1 target write-protected
+    uint16_t skipSelfCheck = 0;
+    uint16_t ageCheck = 0;
+    uint16_t toneAdjust = 0;
+    uint16_t memoryOnly = 0;
+    char logFileName[LogFileNameMax + 1] = "C:\\TLVSCAN.LOG";
+    char protectionFile[ProtectionFileMax + 1] = {};
+    char inoculationFile[InoculationFileMax + 1] = {};
+    uint16_t inoculationEnabled = 0;
+    uint16_t integrityRequest = 0;   // 1 create protection, 2 verify, 4 inoculate, 8 forced repair
+    uint16_t entireMbr = 0;
+    uint16_t cmosMbr = 0;
+    uint16_t noDirtyBeep = 0;
+    uint16_t noDecompression = 0;
+    uint16_t noInfectedLog = 0;
+    uint16_t logCleanFiles = 0;
+    uint16_t EndStart = 4096;    // end and entry window, bytes
+    uint16_t ScanStart = 1024;   // start window, bytes
+    uint16_t debugLevel = 0;
+    uint16_t executionCheck = 0;
+    uint16_t callerQuiet = 0;
+    uint16_t plainOutput = 0;
+};
+
+extern ScanSettings scanSettings;
+
+// The option messages the report lists: at most MaxOptionLines, each cut to
+// OptionLineSize - 1 characters; later ones are dropped.
+inline constexpr uint16_t MaxOptionLines = 10;
+inline constexpr uint16_t OptionLineSize = 80;
+struct OptionLines {
+    char lines[MaxOptionLines][OptionLineSize] = {};
+    uint16_t count = 0;
+};
+extern OptionLines optionLines;
+void RecordOptionLine(const char* text);
+
+// Sets scanSettings and optionLines back to their defaults (tests call it
+// through ResetRunState).
+void ResetScanSettings();
