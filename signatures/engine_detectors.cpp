@@ -287,6 +287,41 @@ bool WindowPasses(uint16_t sum, uint16_t exclusiveOr, const uint16_t (&c)[4], co
     return u(set.s2 + 8 * vb + 28 * db) == sum && u(b[2] + vb + 2 * db) == c[2];
 }
 
+// What every one of the seven tests needs of the window's last words alone,
+// whatever the key: test 1 the exclusive-or of c0 and c1; tests 2 and 4 the
+// difference c1 - c0; tests 3 and 5 the sum c0 + c1; tests 6 and 7 the
+// second difference c0 - 2 c1 + c2 (from c2 - a2 = 2 (c1 - a1) - (c0 - a0)).
+// A window none of them holds for passes no test, so most windows are passed
+// over with four comparisons.
+struct PlaintextFilter {
+    uint16_t exclusiveOr = 0;
+    uint16_t differenceA = 0;
+    uint16_t differenceB = 0;
+    uint16_t sumA = 0;
+    uint16_t sumB = 0;
+    uint16_t secondA = 0;
+    uint16_t secondB = 0;
+};
+
+PlaintextFilter FilterOf(const KnownPlaintextSet& set)
+{
+    const uint16_t* a = set.a;
+    const uint16_t* b = set.b;
+    auto u = [](int value) { return uint16_t(value); };
+    return {u(a[0] ^ a[1]),           u(a[1] - a[0]), u(b[1] - b[0]),
+            u(a[0] + a[1]),           u(b[0] + b[1]), u(a[0] - 2 * a[1] + a[2]),
+            u(b[0] - 2 * b[1] + b[2])};
+}
+
+bool MayPass(const PlaintextFilter& f, uint16_t c0, uint16_t c1, uint16_t c2)
+{
+    const auto difference = uint16_t(c1 - c0);
+    const auto sum = uint16_t(c0 + c1);
+    const auto second = uint16_t(c0 - 2 * c1 + c2);
+    return uint16_t(c0 ^ c1) == f.exclusiveOr || difference == f.differenceA || difference == f.differenceB ||
+           sum == f.sumA || sum == f.sumB || second == f.secondA || second == f.secondB;
+}
+
 }  // namespace
 
 const SignatureRecord* DetectMutationEngine(FileHandle file)
@@ -316,6 +351,7 @@ int32_t KnownPlaintextTest(const uint8_t* buffer, uint16_t length, const KnownPl
     // each slid by one word per step of its own parity.
     uint16_t sums[2] = {};
     uint16_t exclusiveOrs[2] = {};
+    const PlaintextFilter filter = FilterOf(set);
     for (uint32_t i = 16; i + 2 <= length; ++i) {
         uint16_t& sum = sums[i & 1];
         uint16_t& exclusiveOr = exclusiveOrs[i & 1];
@@ -328,7 +364,12 @@ int32_t KnownPlaintextTest(const uint8_t* buffer, uint16_t length, const KnownPl
             sum = uint16_t(sum - Word(buffer, i - 16) + Word(buffer, i));
             exclusiveOr ^= uint16_t(Word(buffer, i - 16) ^ Word(buffer, i));
         }
-        const uint16_t c[4] = {Word(buffer, i), Word(buffer, i - 2), Word(buffer, i - 4), Word(buffer, i - 6)};
+        const uint16_t c0 = Word(buffer, i);
+        const uint16_t c1 = Word(buffer, i - 2);
+        const uint16_t c2 = Word(buffer, i - 4);
+        if (!MayPass(filter, c0, c1, c2))
+            continue;
+        const uint16_t c[4] = {c0, c1, c2, Word(buffer, i - 6)};
         if (WindowPasses(sum, exclusiveOr, c, set))
             return int32_t(i);
     }

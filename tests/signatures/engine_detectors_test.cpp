@@ -3,6 +3,7 @@
 // their decryptors use, and the S_Bug prefix run.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,68 @@ TEST(KnownPlaintextTest, FindsTheWindowUnderEachCipher)
     const std::vector<uint8_t> zeros(1024);
     EXPECT_EQ(KnownPlaintextTest(zeros.data(), 1024, TpePlaintext), NoPlaintextWindow);
     EXPECT_EQ(KnownPlaintextTest(zeros.data(), 1024, NukePlaintext), NoPlaintextWindow);
+}
+
+// The seven tests at every position, each window's sum and exclusive-or
+// taken afresh: what the sliding, filtered search must answer.
+int32_t ReferencePlaintextTest(const std::vector<uint8_t>& bytes, const KnownPlaintextSet& set)
+{
+    auto w = [&](size_t at) { return uint16_t(bytes[at] | bytes[at + 1] << 8); };
+    auto u = [](int value) { return uint16_t(value); };
+    const uint16_t* a = set.a;
+    const uint16_t* b = set.b;
+    for (size_t i = 16; i + 2 <= bytes.size(); ++i) {
+        uint16_t sum = 0;
+        uint16_t exclusiveOr = 0;
+        for (size_t at = i - 14; at <= i; at += 2) {
+            sum = u(sum + w(at));
+            exclusiveOr ^= w(at);
+        }
+        const uint16_t c0 = w(i), c1 = w(i - 2), c2 = w(i - 4), c3 = w(i - 6);
+        const uint16_t va = u(c0 - a[0]), da = u(c1 - a[1] - va);
+        const uint16_t vb = u(c0 - b[0]), db = u(c1 - b[1] - vb);
+        if ((exclusiveOr == set.x && u(c0 ^ c1) == u(a[0] ^ a[1]) && u(c2 ^ c3) == u(a[2] ^ a[3])) ||
+            (u(sum + 8 * (a[0] - c0)) == set.s1 && u(c1 - c0) == u(a[1] - a[0]) && u(c2 - c1) == u(a[2] - a[1])) ||
+            (u(sum + 8 * (c0 - a[0])) == set.s1 && u(c0 + c1) == u(a[0] + a[1]) && u(c1 + c2) == u(a[1] + a[2])) ||
+            (u(sum + 8 * (b[0] - c0)) == set.s2 && u(c1 - c0) == u(b[1] - b[0]) && u(c2 - c1) == u(b[2] - b[1])) ||
+            (u(sum + 8 * (c0 - b[0])) == set.s2 && u(c0 + c1) == u(b[0] + b[1]) && u(c1 + c2) == u(b[1] + b[2])) ||
+            (u(set.s1 + 8 * va + 28 * da) == sum && u(a[2] + va + 2 * da) == c2) ||
+            (u(set.s2 + 8 * vb + 28 * db) == sum && u(b[2] + vb + 2 * db) == c2))
+            return int32_t(i);
+    }
+    return NoPlaintextWindow;
+}
+
+TEST(KnownPlaintextTest, AnswersAsEveryTestAtEveryPositionWould)
+{
+    // Random bytes with windows of every cipher planted, some nudged by a
+    // word so that only part of a test holds.
+    std::mt19937 random(1260);
+    const WindowCipher ciphers[] = {WindowCipher::Xor, WindowCipher::Add, WindowCipher::Subtract, WindowCipher::Sliding,
+                                    WindowCipher::Alternating};
+    int found = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> bytes(32 + random() % 300);
+        for (uint8_t& b : bytes)
+            b = uint8_t(random() % 4 == 0 ? random() : random() % 3);
+        const KnownPlaintextSet& set = random() % 2 == 0 ? TpePlaintext : NukePlaintext;
+        if (random() % 3 != 0) {
+            std::vector<uint8_t> window =
+                EncryptedWindow(set, random() % 2 == 0 ? PlaintextRun::A : PlaintextRun::B, ciphers[random() % 5],
+                                uint16_t(random()), uint16_t(random() % 4));
+            if (random() % 2 == 0)
+                window[random() % window.size()] ^= uint8_t(1 + random() % 255);
+            const size_t at = random() % (bytes.size() - window.size());
+            std::copy(window.begin(), window.end(), bytes.begin() + long(at));
+        }
+        SCOPED_TRACE(round);
+        for (const KnownPlaintextSet* tested : {&TpePlaintext, &NukePlaintext}) {
+            const int32_t expected = ReferencePlaintextTest(bytes, *tested);
+            EXPECT_EQ(KnownPlaintextTest(bytes.data(), uint16_t(bytes.size()), *tested), expected);
+            found += expected != NoPlaintextWindow;
+        }
+    }
+    EXPECT_GT(found, 500);
 }
 
 TEST(KnownPlaintextTest, AnyXorKeyPassesTheFirstTest)
