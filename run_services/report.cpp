@@ -403,6 +403,10 @@ bool CheckLogDestination()
     if (opened.error == DosError::FileNotFound) {
         opened = DosCreateNew(path, 0, FileMode::Text);
         created = opened.error == DosError::None;
+        // Another run sharing the log file made it meanwhile: it can be
+        // written all the same.
+        if (opened.error == DosError::FileExists)
+            opened = DosOpen(path, OpenMode::Write, FileMode::Text);
     }
     if (opened.error == DosError::None) {
         (void)DosClose(opened.handle);
