@@ -22,7 +22,7 @@
 #include <span>
 #include <string>
 
-#include "platform/host/drive_file_system.h"
+#include "platform/drive_file_system.h"
 #include "platform/host/host_directory.h"
 #include "platform/host/image_store.h"
 

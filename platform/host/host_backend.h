@@ -10,12 +10,8 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/dos_files.h"
 #include "platform/host/host_console.h"
-
-// The device name under \DEV under which the program reads its own file for
-// the self-check; the host passes "L:\DEV\TLVSCAN$" (L the current drive)
-// as the program's argument 0 when that file can be read.
-inline constexpr const char* ProgramDeviceName = "TLVSCAN$";
 
 using ProgramEntry = void (*)(int argc, char** argv);
 

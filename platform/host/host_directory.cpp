@@ -299,7 +299,7 @@ public:
     DosError ListedPath(const PathComponents& path, PathComponents& out) override;
     DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
                           std::vector<DriveEntry>& out) override;
-    DosError CheckWritable(const PathComponents& directory) override;
+    DosError CheckWritable(const PathComponents& path) override;
     uint64_t SkippedEntries() const override { return skipped.size(); }
     std::string HostPathOf(const PathComponents& path) override
     {
@@ -308,8 +308,24 @@ public:
             return {};
         return root == "/" ? found.key : found.key == "/" ? root : root + found.key;
     }
+    std::string GoneHostPath(const PathComponents& path) const override
+    {
+        if (path.size() != gone.components.size())
+            return {};
+        for (size_t i = 0; i < path.size(); ++i)
+            if (UpperText(path[i]) != UpperText(gone.components[i]))
+                return {};
+        return gone.hostPath;
+    }
 
 private:
+    // The last file deleted or renamed away (see GoneHostPath).
+    struct GoneFile {
+        PathComponents components;
+        std::string hostPath;
+    };
+    GoneFile gone;
+    void RememberGone(const PathComponents& path) { gone = {path, HostPathOf(path)}; }
     // The names of one host directory, as last read.
     struct Listing {
         std::string directory;   // key; empty: slot unused
@@ -793,6 +809,7 @@ OpenFileResult HostDirectoryFileSystem::Create(const PathComponents& path, uint8
 
 DosError HostDirectoryFileSystem::Delete(const PathComponents& path)
 {
+    RememberGone(path);
     if (path.empty())
         return DosError::AccessDenied;
     const Resolved found = Resolve(path, false);
@@ -835,6 +852,7 @@ DosError RenameNoReplace(const Resolved& from, const Resolved& to, bool isDirect
 
 DosError HostDirectoryFileSystem::Rename(const PathComponents& from, const PathComponents& to)
 {
+    RememberGone(from);
     if (from.empty() || to.empty())
         return DosError::AccessDenied;
     const Resolved source = Resolve(from, false);
@@ -1022,8 +1040,9 @@ DosError HostDirectoryFileSystem::ListedPath(const PathComponents& path, PathCom
 
 // Answered from the drive's flag, the file system's and the directory's
 // permission for this process; nothing is created.
-DosError HostDirectoryFileSystem::CheckWritable(const PathComponents& directory)
+DosError HostDirectoryFileSystem::CheckWritable(const PathComponents& path)
 {
+    const PathComponents directory(path.begin(), path.end() - (path.empty() ? 0 : 1));
     const Resolved found = Resolve(directory, false);
     struct stat status = {};
     const DirectoryHandle handle = found.error == DosError::None ? EnterResolved(found, status) : nullptr;

@@ -31,16 +31,14 @@
 
 #include <string>
 
-#include "platform/host/drive_file_system.h"
+#include "platform/drive_file_system.h"
 
-// A host directory drive also lists by name: the entries List gives whose
-// listed names match a DOS pattern (see dos_names.h), in List's order,
-// looking up on the host only those. A walk lists each directory once for
-// every kind of program file; the others cost nothing then.
+// A host directory drive lists by name (ListMatching looks up on the host
+// only the names a pattern matches: a walk lists each directory once for
+// every kind of program file; the others cost nothing then), and answers
+// where a DOS path lies on the host.
 class HostDirectoryDrive : public DriveFileSystem {
 public:
-    virtual DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
-                                  std::vector<DriveEntry>& out) = 0;
     // How many host entries listings could not show (names that are no DOS
     // names, devices and pipes, links leading out of the drive, directories
     // on another file system), each counted once.
@@ -49,6 +47,10 @@ public:
     // followed; a missing last name in upper case); empty when a directory
     // on the way is missing.
     virtual std::string HostPathOf(const PathComponents& path) = 0;
+    // The host path of the last file deleted or renamed away on this drive,
+    // as the host spelt it, when path names it; empty otherwise. A finding
+    // about a file gone can still name it.
+    [[nodiscard]] virtual std::string GoneHostPath(const PathComponents& path) const = 0;
 };
 
 // The directory must exist; nullptr with a message in error otherwise.

@@ -8,9 +8,9 @@
 //
 // Files live in memory per drive, keyed by their upper-case path without
 // the drive ("\GAMES\PLAY.COM"); a directory is an entry with the Directory
-// attribute (the root always exists). The DOS rules are the host backend's:
-// listings by DosNameMatches and the attribute mask, "." and ".." in
-// non-root listings, rename never replaces, handles are never reused.
+// attribute (the root always exists). Each drive is a MemoryDrive behind a
+// FaultingDrive (memory_drive.h) beneath the DOS file layer every machine
+// shares (dos_files.h), which keeps the handles and listings.
 //
 // Time: ticks advances by one on every BiosTicks read and by idleStep on
 // every PlatformIdle; LocalTime is localTime plus the seconds those ticks
@@ -19,10 +19,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/dos_files.h"
+#include "platform/simulated/memory_drive.h"
 
 inline constexpr size_t SimSectorSize = 512;
 inline constexpr uint32_t SimMemoryBytes = 0x100000;
@@ -111,22 +114,11 @@ struct SimNetware {
     std::vector<SimNetRequest> requests = {};   // every request, in order
 };
 
-struct SimOpenFile {
-    uint8_t drive = 0;
-    std::string key = {};
-    OpenMode mode = OpenMode::Read;
-    uint32_t position = 0;
-    bool printer = false;
-    int64_t sizeAtOpen = -1;
-};
+struct SimMachine;
 
-struct SimListing {
-    std::vector<FindState> entries = {};
-    size_t next = 0;
-};
-
-struct SimMachine : PlatformBackend {
-    // ---- State a test sets and reads ----
+// Everything a test sets and reads; SimMachine copies it whole when a test
+// starts over with "sim = SimMachine()".
+struct SimState {
     SimDrive drives[26];
     uint8_t currentDrive = 2;   // C:
     DosVersionInfo dosVersion = {5, 0};
@@ -182,14 +174,19 @@ struct SimMachine : PlatformBackend {
     // final state with it).
     void (*exitObserver)(const SimMachine& machine) = nullptr;
 
-    std::map<int32_t, SimOpenFile> openFiles;
     // Whether an open tells the file's size (SizeAtOpen), as the host does.
     bool tellsSizeAtOpen = true;
-    int32_t nextHandle = 5;   // 0-4 are DOS's standard handles
-    std::map<uint32_t, SimListing> listings;
-    uint32_t nextListing = 1;
+};
+
+struct SimMachine : SimState, PlatformBackend, DosDriveTable {
+    // The DOS file layer over the drives; its handles and listings.
+    DosFiles dos{*this};
 
     SimMachine();
+    ~SimMachine() override;
+    // A copy has the state and none of the open handles and listings.
+    SimMachine(const SimMachine& other);
+    SimMachine& operator=(const SimMachine& other);
 
     // ---- Fixture helpers ----
     // Adds a file (and any missing parent directories) on a present drive.
@@ -198,9 +195,6 @@ struct SimMachine : PlatformBackend {
     void AddDirectory(const std::string& path, uint8_t attributes = 0);
     // The entry for path, or nullptr.
     [[nodiscard]] SimFile* FindFile(const std::string& path);
-    // Canonical form "C:\DIR\NAME" of path against the current drive and
-    // directory; drive is set to its number (0 = A:). False for a bad drive.
-    [[nodiscard]] bool Canonical(const char* path, uint8_t& drive, std::string& key) const;
     // 512-byte sector access to a BIOS disk's image by linear sector.
     [[nodiscard]] SimBiosDisk* BiosDiskFor(uint8_t biosDrive);
     [[nodiscard]] uint16_t NowDosTime() const;
@@ -275,6 +269,16 @@ struct SimMachine : PlatformBackend {
     bool NetwareDriveConnectionTable(std::span<uint8_t, 32> out) override;
     bool NetwareServerNameTable(std::span<uint8_t, 8 * 48> out) override;
 
+    // ---- The drive table beneath the DOS file layer ----
+    uint8_t CurrentDrive() override { return currentDrive; }
+    DosDriveState Drive(char letter, bool forFiles) override;
+    OpenFileResult OpenDevice(DosDevice device, OpenMode mode) override;
+
     // Takes one use of a matching fault; None when no fault applies.
     [[nodiscard]] DosError TakeFault(SimOperation operation, const std::string& fullPath);
+
+private:
+    void MakeDrives();
+    std::unique_ptr<MemoryDrive> memoryDrives[26];
+    std::unique_ptr<FaultingDrive> faultingDrives[26];
 };

@@ -58,7 +58,7 @@ TEST_F(Walk, ProgramFilesByExtensionThenSubdirectoriesDepthFirst)
     EXPECT_EQ(scanCounters.directoriesExamined, 4);
     EXPECT_EQ(scanCounters.filesExamined, 10);
     // The walk leaves no listing open.
-    EXPECT_TRUE(sim.listings.empty());
+    EXPECT_TRUE((sim.dos.OpenListings() == 0));
 }
 
 TEST_F(Walk, MasksOfTheSwitches)

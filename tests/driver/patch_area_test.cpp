@@ -36,12 +36,12 @@ TEST_F(SimTest, DefaultsComeFromThePatchArea)
     EXPECT_STREQ(scanSettings.protectionFile, "C:\\TLV\\TOLVA.DAT");
     EXPECT_STREQ(scanSettings.inoculationFile, "C:\\TLV\\INOC.TLO");
     EXPECT_EQ(scanSettings.inoculationEnabled, 0);   // no such file on this machine
-    EXPECT_EQ(sim.openFiles.size(), 0u);
+    EXPECT_EQ(sim.dos.OpenHandles(), 0u);
 
     sim.AddFile("C:\\TLV\\INOC.TLO", Bytes(0));
     SettleDatabaseDefaults();
     EXPECT_EQ(scanSettings.inoculationEnabled, 1);
-    EXPECT_EQ(sim.openFiles.size(), 0u);   // opened only to look, and closed
+    EXPECT_EQ(sim.dos.OpenHandles(), 0u);   // opened only to look, and closed
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(WriteProbe, WritableDiskIsNotMarkedAndKeepsNoProbeFile)
 {
     EXPECT_EQ(ProbeWrites("C:\\DOS"), 0);
     EXPECT_FALSE(FileExists(sim, "C:\\(-)(-)"));
-    EXPECT_EQ(sim.openFiles.size(), 0u);
+    EXPECT_EQ(sim.dos.OpenHandles(), 0u);
 }
 
 TEST_F(WriteProbe, WriteProtectedDisketteIsMarkedWithoutADialog)

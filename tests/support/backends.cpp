@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/host/host_backend.h"
+#include "tests/support/disk_images.h"
 
 namespace {
 
@@ -59,9 +60,32 @@ void MakeHostDirectories(const std::string& root, const std::string& relative)
 
 }  // namespace
 
+namespace {
+
+// The host backend with drive C: as mapped, installed.
+std::unique_ptr<TestDrives> InstallHost(std::unique_ptr<TestDrives> drives, const HostDriveMapping& c)
+{
+    HostMachineOptions options;
+    options.drives.push_back(c);
+    std::string error;
+    drives->host = MakeHostBackend(options, error);
+    if (drives->host == nullptr) {
+        ADD_FAILURE() << "host backend: " << error;
+        return nullptr;
+    }
+    InstallBackend(drives->host.get());
+    return drives;
+}
+
+// C:'s files in a FAT diskette image in drives' host directory.
+std::unique_ptr<TestDrives> InstallFatImage(std::unique_ptr<TestDrives> drives, const std::vector<TestFile>& files,
+                                            const std::vector<std::string>& directories);
+
+}   // namespace
+
 std::string BackendName(BackendKind kind)
 {
-    return kind == BackendKind::Host ? "Host" : "Simulated";
+    return kind == BackendKind::Host ? "Host" : kind == BackendKind::FatImage ? "FatImage" : "Simulated";
 }
 
 TestDrives::~TestDrives()
@@ -87,6 +111,8 @@ std::unique_ptr<TestDrives> InstallDrives(BackendKind kind, const std::vector<Te
     }
     drives->hostDirectory = MakeTempDirectory();
     const std::string& root = drives->hostDirectory;
+    if (kind == BackendKind::FatImage)
+        return InstallFatImage(std::move(drives), files, directories);
     for (const std::string& directory : directories)
         MakeHostDirectories(root, HostRelative(directory));
     for (const TestFile& file : files) {
@@ -97,17 +123,28 @@ std::unique_ptr<TestDrives> InstallDrives(BackendKind kind, const std::vector<Te
         if (!WriteHostFile(root + "/" + relative, file.bytes))
             ADD_FAILURE() << "cannot write " << root << "/" << relative;
     }
-    HostMachineOptions options;
-    options.drives.push_back({'C', root, "", false});
-    std::string error;
-    drives->host = MakeHostBackend(options, error);
-    if (drives->host == nullptr) {
-        ADD_FAILURE() << "host backend: " << error;
-        return nullptr;
-    }
-    InstallBackend(drives->host.get());
-    return drives;
+    const HostDriveMapping c = {'C', root, "", false};
+    return InstallHost(std::move(drives), c);
 }
+
+namespace {
+
+std::unique_ptr<TestDrives> InstallFatImage(std::unique_ptr<TestDrives> drives, const std::vector<TestFile>& files,
+                                            const std::vector<std::string>& directories)
+{
+    drives->hostImage = drives->hostDirectory + "/c.img";
+    Shell("mkfs.fat -C " + drives->hostImage + " 1440 >/dev/null");
+    for (const std::string& directory : directories)
+        Shell("mmd -i " + drives->hostImage + " '::/" + HostRelative(directory) + "'");
+    std::vector<ImageFile> imageFiles;
+    for (const TestFile& file : files)
+        imageFiles.push_back({HostRelative(file.path), file.bytes, ""});
+    MtoolsCopy(drives->hostImage, imageFiles);
+    const HostDriveMapping c = {'C', "", drives->hostImage, false};
+    return InstallHost(std::move(drives), c);
+}
+
+}   // namespace
 
 std::unique_ptr<TestDrives> InstallDisk(BackendKind kind, const std::vector<uint8_t>& image)
 {
@@ -131,14 +168,6 @@ std::unique_ptr<TestDrives> InstallDisk(BackendKind kind, const std::vector<uint
     drives->hostImage = drives->hostDirectory + "/disk.img";
     if (!WriteHostFile(drives->hostImage, image))
         ADD_FAILURE() << "cannot write " << drives->hostImage;
-    HostMachineOptions options;
-    options.drives.push_back({'C', "", drives->hostImage, false});
-    std::string error;
-    drives->host = MakeHostBackend(options, error);
-    if (drives->host == nullptr) {
-        ADD_FAILURE() << "host backend: " << error;
-        return nullptr;
-    }
-    InstallBackend(drives->host.get());
-    return drives;
+    const HostDriveMapping c = {'C', "", drives->hostImage, false};
+    return InstallHost(std::move(drives), c);
 }

@@ -1,6 +1,8 @@
 // The same small machine installed on either backend, for tests that must
 // hold on both (the conformance suite): files on C:, or a hard-disk image
-// as BIOS disk 80h whose first partition is drive C:.
+// as BIOS disk 80h whose first partition is drive C:. C:'s files are a host
+// directory (Host), a FAT diskette image made by mkfs.fat and mtools
+// (FatImage, through the host backend), or memory (Simulated).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 #include "platform/simulated/sim_machine.h"
 
-enum class BackendKind : uint8_t { Host, Simulated };
+enum class BackendKind : uint8_t { Host, FatImage, Simulated };
 
 std::string BackendName(BackendKind kind);
 

@@ -1,16 +1,19 @@
-// The files of one drive, behind the host backend's drive table. The backend
-// parses DOS paths, keeps the handle table and the listings, and routes each
-// operation by drive letter to the drive's file system: today a host
-// directory; a FAT disk image can take the same place without any caller
-// noticing.
+// The files of one drive, beneath the DOS file layer (dos_files.h). The
+// layer parses DOS paths, keeps the handle table and the listings, and
+// routes each operation by drive letter to the drive's file system: a host
+// directory or a FAT disk image on the host, memory on the simulated
+// machine; no caller can tell them apart.
 //
 // Paths reach a file system as components below its root, already free of
 // "." and "..": {"GAMES", "PLAY.COM"} for C:\GAMES\PLAY.COM, {} for C:\.
+// Components come as the caller spelt them; a file system finds names
+// without regard to case.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -71,15 +74,26 @@ public:
     // Every entry of a directory a listing may show, in listing order;
     // withDots adds "." and ".." first (a directory other than the root).
     virtual DosError List(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out) = 0;
+    // The entries of List that a DOS pattern (see dos_names.h) may match,
+    // in List's order, at least all that it does match; the layer filters
+    // them again. A drive that can look names up cheaply (a host directory)
+    // looks up only those.
+    virtual DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
+                                  std::vector<DriveEntry>& out)
+    {
+        (void)pattern;
+        return List(directory, withDots, out);
+    }
     // The path as listings spell it: existing components by their listed
     // names, a missing last component in upper case. PathNotFound when a
     // directory on the way does not exist.
     virtual DosError ListedPath(const PathComponents& path, PathComponents& out) = 0;
-    // Whether a file could be created in directory, found without writing:
-    // None, or why not (WriteProtected, AccessDenied, PathNotFound).
-    virtual DosError CheckWritable(const PathComponents& directory)
+    // Whether a file could be created at path (in its directory), found
+    // without writing: None, or why not (WriteProtected, AccessDenied,
+    // PathNotFound).
+    virtual DosError CheckWritable(const PathComponents& path)
     {
-        (void)directory;
+        (void)path;
         return DosError::None;
     }
 };
