@@ -1,64 +1,149 @@
-// The FAT12 or FAT16 file system of a disk image as a drive's files, with
-// DOS 5's behaviour: 8.3 names found in any case and listed as stored,
-// long-name and deleted entries not listed, the volume label listed only to
-// a search for it, attributes and times from the directory entries, both
-// FAT copies written alike, a full disk ending a write short.
-//
-// Mounting reads the parameter block, the first FAT and every directory,
-// and follows every chain once. A file system found damaged (parameters
-// that do not describe a volume inside the image, FAT copies that differ,
-// chains that loop, leave the volume or end early, clusters claimed twice,
-// directories that contain themselves) is read as far as it is sound:
-// files on bad chains cannot be opened (AccessDenied) and nothing is ever
-// written to it (WriteProtected); the mount's problem says why.
-//
-// Changes go to the image's pending changes (see image_store.h); the drive
-// never writes the image file itself.
+// A mounted FAT12 or FAT16 volume of a disk image, as the drive
+// (fat_drive.h) works on it: the FAT and every directory read whole at
+// mount, every chain followed once (damage noted, see fat_drive.h), files'
+// data read and written by cluster, directory entries changed in memory
+// and written through to the image's pending changes.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/drive_file_system.h"
+#include "platform/host/fat_layout.h"
 #include "platform/host/host_directory.h"
 #include "platform/host/image_store.h"
 
-struct FatLayout {
-    uint16_t bytesPerSector = 0;
-    uint8_t sectorsPerCluster = 0;
-    uint16_t reservedSectors = 0;
-    uint8_t fatCount = 0;
-    uint16_t rootEntries = 0;
-    uint32_t totalSectors = 0;
-    uint16_t sectorsPerFat = 0;
-    uint8_t fatBits = 0;          // 12 or 16
-    uint32_t clusterCount = 0;    // data clusters, numbered from 2
-    uint32_t clusterBytes = 0;
-    uint64_t fatOffset = 0;       // bytes from the volume's start
-    uint64_t rootOffset = 0;
-    uint32_t rootBytes = 0;
-    uint64_t dataOffset = 0;
+// One open file's state, shared by every handle on it.
+struct FatNode {
+    uint32_t directory = 0;   // first cluster of its directory, 0 for the root
+    uint32_t index = 0;       // its entry in that directory
+    std::vector<uint32_t> chain;
+    uint32_t size = 0;
+    bool written = false;
+    bool timeSet = false;
+    bool deleted = false;
 };
 
-// The layout a boot sector describes for a volume of volumeBytes; false
-// with the reason when it describes no FAT12/FAT16 volume that fits.
-[[nodiscard]] bool ReadFatLayout(std::span<const uint8_t> bootSector, uint64_t volumeBytes, FatLayout& out,
-                                 std::string& reason);
-
-struct FatMount {
-    std::unique_ptr<DriveFileSystem> files;   // nullptr: no FAT file system
-    std::string problem;                      // why not, or why it is read only
+// A handle's position; duplicates share it.
+struct FatCursor {
+    std::shared_ptr<FatNode> node;
+    uint32_t position = 0;
+    bool canWrite = false;
 };
 
-// The volume of volumeBytes at volumeOffset of the image. clock gives the
-// time stamps of files written.
-FatMount MountFatVolume(std::shared_ptr<DiskImage> image, uint64_t volumeOffset, uint64_t volumeBytes,
-                        bool writeProtected, std::function<PackedTime()> clock);
+// One directory, read whole.
+struct FatDirectory {
+    std::vector<uint64_t> extents;   // image offsets of its clusters (one extent for the root)
+    uint32_t extentBytes = 0;
+    std::vector<uint8_t> bytes;
+    [[nodiscard]] uint32_t Count() const { return uint32_t(bytes.size() / FatEntryBytes); }
+    uint8_t* Entry(uint32_t i) { return bytes.data() + size_t(i) * FatEntryBytes; }
+    FatEntry At(uint32_t i) { return FatEntry(Entry(i)); }
+    [[nodiscard]] uint64_t Offset(uint32_t i) const
+    {
+        const uint64_t at = uint64_t(i) * FatEntryBytes;
+        return extents[size_t(at / extentBytes)] + at % extentBytes;
+    }
+};
 
-// Whole-image exercise for the fuzzer and its replay test: the bytes as a
-// diskette and as a hard-disk image, every listing and file read, then
-// files created, written, cut, renamed and deleted in memory.
-void ExerciseFatImage(std::span<const uint8_t> bytes);
+class FatVolume {
+public:
+    FatVolume(std::shared_ptr<DiskImage> image, uint64_t base, uint64_t bytes, bool protect,
+              std::function<PackedTime()> clock)
+        : image(std::move(image)), base(base), volumeBytes(bytes), protect(protect), clock(std::move(clock))
+    {}
+
+    // Reads the file system again; false with problem when there is none.
+    bool Mount();
+    // Mounts again when the sector layer has written the image since.
+    void Refresh()
+    {
+        if (image->sectorWrites != seenSectorWrites)
+            (void)Mount();
+    }
+
+    [[nodiscard]] bool Writable() const { return mounted && !protect && damage.empty() && image->Writable(); }
+
+    std::string problem;   // no file system, or damage found
+    std::string damage;
+
+    // --- as the drive's operations need them ---
+    struct Found {
+        DosError error = DosError::None;
+        uint32_t directory = 0;
+        int64_t index = -1;   // -1: the last component does not exist
+    };
+    Found Resolve(const PathComponents& path);
+    DosError DirectoryOf(const PathComponents& path, uint32_t& cluster);
+    FatDirectory* DirectoryAt(uint32_t cluster)
+    {
+        const auto found = directories.find(cluster);
+        return found != directories.end() ? &found->second : nullptr;
+    }
+    bool IsBad(uint32_t directory, uint32_t index) const { return bad.count(Key(directory, index)) != 0; }
+
+    std::shared_ptr<FatNode> NodeFor(uint32_t directory, uint32_t index);
+    void ForgetNode(uint32_t directory, uint32_t index) { nodes.erase(Key(directory, index)); }
+    // Whether a handle is open on the file of that entry.
+    [[nodiscard]] bool IsOpen(uint32_t directory, uint32_t index) const
+    {
+        const auto known = nodes.find(Key(directory, index));
+        return known != nodes.end() && !known->second.expired();
+    }
+    void MoveNode(uint32_t fromDirectory, uint32_t fromIndex, uint32_t toDirectory, uint32_t toIndex);
+
+    bool ReadFile(FatNode& node, uint32_t position, std::span<uint8_t> out);
+    // Bytes written at position (short when the disk fills).
+    uint32_t WriteFile(FatNode& node, uint32_t position, std::span<const uint8_t> bytes, DosError& error);
+    DosError Resize(FatNode& node, uint32_t size);
+    bool WriteEntry(uint32_t directory, uint32_t index);
+    void UpdateNodeEntry(FatNode& node, bool stampTime);
+    DosError FreeChain(uint32_t first);
+    int64_t NewSlot(uint32_t directory, DosError& error);
+    // keepEntry: only the long name before the entry goes.
+    void RemoveEntry(uint32_t directory, uint32_t index, bool keepEntry);
+    bool FlushFat();
+    PackedTime Now() const { return clock ? clock() : PackedTime{0, 0x21}; }
+
+private:
+    static uint64_t Key(uint32_t directory, uint32_t index) { return uint64_t(directory) << 32 | index; }
+    [[nodiscard]] bool InRange(uint32_t cluster) const { return cluster >= 2 && cluster < layout.clusterCount + 2; }
+    [[nodiscard]] bool IsEnd(uint32_t value) const { return value >= (layout.fatBits == 12 ? 0xFF8u : 0xFFF8u); }
+    [[nodiscard]] uint32_t EndMark() const { return layout.fatBits == 12 ? 0xFFFu : 0xFFFFu; }
+    [[nodiscard]] uint32_t Next(uint32_t cluster) const;
+    void SetNext(uint32_t cluster, uint32_t value);
+    [[nodiscard]] uint64_t ClusterOffset(uint32_t cluster) const
+    {
+        return base + layout.dataOffset + uint64_t(cluster - 2) * layout.clusterBytes;
+    }
+    uint32_t Allocate();
+    void LoadTree();
+    void Damage(const std::string& why)
+    {
+        if (damage.empty())
+            damage = why;
+    }
+
+    std::shared_ptr<DiskImage> image;
+    uint64_t base = 0;
+    uint64_t volumeBytes = 0;
+    bool protect = false;
+    std::function<PackedTime()> clock;
+    bool mounted = false;
+    uint64_t seenSectorWrites = 0;
+    FatLayout layout;
+    std::vector<uint8_t> fat;
+    std::set<uint32_t> dirtyFatSectors;
+    uint32_t freeHint = 2;
+    std::unordered_map<uint32_t, FatDirectory> directories;
+    std::set<uint64_t> bad;     // entries on bad chains
+    std::set<uint32_t> grown;   // clusters this run added to directories
+    std::map<uint64_t, std::weak_ptr<FatNode>> nodes;
+};

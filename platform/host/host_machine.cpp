@@ -14,7 +14,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "platform/host/fat_volume.h"
+#include "platform/host/fat_drive.h"
 #include "platform/host/findings_log.h"
 #include "platform/host/posix_file.h"
 #include "platform/text.h"

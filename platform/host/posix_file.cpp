@@ -43,13 +43,13 @@ size_t WriteResult(size_t done, size_t size, bool failed)
     return done;
 }
 
-}  // namespace
+}   // namespace
 
 ssize_t ReadFull(int fd, std::span<uint8_t> out)
 {
     bool failed = false;
-    const size_t done =
-        Loop(out.size(), [&](size_t at) { return read(fd, out.data() + at, out.size() - at); }, failed);
+    const size_t done = Loop(
+        out.size(), [&](size_t at) { return read(fd, out.data() + at, out.size() - at); }, failed);
     return ReadResult(done, failed);
 }
 
@@ -57,8 +57,7 @@ ssize_t ReadFullAt(int fd, std::span<uint8_t> out, uint64_t offset)
 {
     bool failed = false;
     const size_t done = Loop(
-        out.size(), [&](size_t at) { return pread(fd, out.data() + at, out.size() - at, off_t(offset + at)); },
-        failed);
+        out.size(), [&](size_t at) { return pread(fd, out.data() + at, out.size() - at, off_t(offset + at)); }, failed);
     return ReadResult(done, failed);
 }
 
@@ -78,8 +77,8 @@ bool ReadToEnd(int fd, std::vector<uint8_t>& out)
 size_t WriteAll(int fd, std::span<const uint8_t> bytes)
 {
     bool failed = false;
-    const size_t done =
-        Loop(bytes.size(), [&](size_t at) { return write(fd, bytes.data() + at, bytes.size() - at); }, failed);
+    const size_t done = Loop(
+        bytes.size(), [&](size_t at) { return write(fd, bytes.data() + at, bytes.size() - at); }, failed);
     return WriteResult(done, bytes.size(), failed);
 }
 
@@ -92,8 +91,8 @@ size_t WriteAllAt(int fd, std::span<const uint8_t> bytes, uint64_t offset)
 {
     bool failed = false;
     const size_t done = Loop(
-        bytes.size(),
-        [&](size_t at) { return pwrite(fd, bytes.data() + at, bytes.size() - at, off_t(offset + at)); }, failed);
+        bytes.size(), [&](size_t at) { return pwrite(fd, bytes.data() + at, bytes.size() - at, off_t(offset + at)); },
+        failed);
     return WriteResult(done, bytes.size(), failed);
 }
 

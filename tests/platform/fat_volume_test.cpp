@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/fat_volume.h"
+#include "platform/host/fat_drive.h"
 #include "platform/host/host_backend.h"
 #include "tests/support/builders.h"
 #include "tests/support/disk_images.h"

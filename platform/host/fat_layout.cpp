@@ -1,0 +1,148 @@
+// The FAT parameter block and directory entries (see fat_layout.h).
+#include "platform/host/fat_layout.h"
+
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace {
+
+bool ValidNameByte(uint8_t c)
+{
+    if (c < 0x20 || c == 0x7F)
+        return false;
+    return std::strchr(" \"*+,./:;<=>?[\\]|", c) == nullptr;
+}
+
+}   // namespace
+
+bool ToShortName(std::string_view component, uint8_t (&out)[11])
+{
+    std::memset(out, ' ', sizeof out);
+    const size_t dot = component.find('.');
+    const std::string_view base = component.substr(0, dot);
+    const std::string_view extension = dot == std::string_view::npos ? std::string_view() : component.substr(dot + 1);
+    if (base.empty() || extension.find('.') != std::string_view::npos)
+        return false;
+    for (size_t i = 0; i < base.size(); ++i) {
+        if (!ValidNameByte(uint8_t(base[i])))
+            return false;
+        if (i < 8)
+            out[i] = uint8_t(FoldUpper(base[i]));
+    }
+    for (size_t i = 0; i < extension.size(); ++i) {
+        if (!ValidNameByte(uint8_t(extension[i])))
+            return false;
+        if (i < 3)
+            out[8 + i] = uint8_t(FoldUpper(extension[i]));
+    }
+    if (out[0] == 0xE5)
+        out[0] = 0x05;
+    return true;
+}
+
+bool FatEntry::Dot() const
+{
+    return bytes[0] == '.' && (std::memcmp(bytes + 1, "          ", 10) == 0 ||
+                               (bytes[1] == '.' && std::memcmp(bytes + 2, "         ", 9) == 0));
+}
+
+std::string FatEntry::ListedName() const
+{
+    if (Label()) {
+        std::string label(reinterpret_cast<const char*>(bytes), 11);
+        label.erase(label.find_last_not_of(' ') + 1);
+        return label;
+    }
+    std::string name;
+    for (size_t i = 0; i < 8 && bytes[i] != ' '; ++i)
+        name += char(i == 0 && bytes[0] == 0x05 ? 0xE5 : bytes[i]);
+    size_t extensionLength = 3;
+    while (extensionLength > 0 && bytes[8 + extensionLength - 1] == ' ')
+        --extensionLength;
+    if (extensionLength > 0) {
+        name += '.';
+        name.append(reinterpret_cast<const char*>(bytes + 8), extensionLength);
+    }
+    return name;
+}
+
+bool FatEntry::HasName(const uint8_t (&name)[11]) const
+{
+    for (size_t i = 0; i < 11; ++i)
+        if (FoldUpper(char(bytes[i])) != char(name[i]))
+            return false;
+    return true;
+}
+
+uint8_t FatEntry::LongNameChecksum() const
+{
+    uint8_t sum = 0;
+    for (size_t i = 0; i < 11; ++i)
+        sum = uint8_t(((sum & 1) << 7) + (sum >> 1) + bytes[i]);
+    return sum;
+}
+
+bool ReadFatLayout(std::span<const uint8_t> boot, uint64_t volumeBytes, FatLayout& out, std::string& reason)
+{
+    if (boot.size() < 512) {
+        reason = "the boot sector cannot be read";
+        return false;
+    }
+    FatLayout l;
+    l.bytesPerSector = LoadWord(&boot[0x0B]);
+    l.sectorsPerCluster = boot[0x0D];
+    l.reservedSectors = LoadWord(&boot[0x0E]);
+    l.fatCount = boot[0x10];
+    l.rootEntries = LoadWord(&boot[0x11]);
+    l.totalSectors = LoadWord(&boot[0x13]);
+    if (l.totalSectors == 0)
+        l.totalSectors = LoadDword(&boot[0x20]);
+    l.sectorsPerFat = LoadWord(&boot[0x16]);
+    const uint16_t bps = l.bytesPerSector;
+    if (bps != 512 && bps != 1024 && bps != 2048 && bps != 4096) {
+        reason = "bytes per sector is not 512, 1024, 2048 or 4096";
+        return false;
+    }
+    if (l.sectorsPerCluster == 0 || (l.sectorsPerCluster & (l.sectorsPerCluster - 1)) != 0) {
+        reason = "sectors per cluster is not a power of two";
+        return false;
+    }
+    if (l.reservedSectors == 0 || l.fatCount == 0 || l.fatCount > 4) {
+        reason = "no reserved sector or no FAT";
+        return false;
+    }
+    if (l.sectorsPerFat == 0) {
+        reason = "no FAT12/FAT16 size (FAT32 is not read)";
+        return false;
+    }
+    if (uint64_t(l.totalSectors) * bps > volumeBytes) {
+        reason = "the volume is larger than its disk";
+        return false;
+    }
+    const uint64_t rootSectors = (uint64_t(l.rootEntries) * FatEntryBytes + bps - 1) / bps;
+    const uint64_t firstData = l.reservedSectors + uint64_t(l.fatCount) * l.sectorsPerFat + rootSectors;
+    if (l.rootEntries == 0 || firstData >= l.totalSectors) {
+        reason = "no root directory or no room for data";
+        return false;
+    }
+    const uint64_t clusters = (l.totalSectors - firstData) / l.sectorsPerCluster;
+    if (clusters == 0 || clusters >= 65525) {
+        reason = clusters == 0 ? "no data cluster" : "too many clusters for FAT16";
+        return false;
+    }
+    l.fatBits = clusters < 4085 ? 12 : 16;
+    l.clusterCount = uint32_t(clusters);
+    l.clusterBytes = uint32_t(l.sectorsPerCluster) * bps;
+    const uint64_t fatBytes = uint64_t(l.sectorsPerFat) * bps;
+    if ((clusters + 2) * l.fatBits > fatBytes * 8) {
+        reason = "the FAT is too small for the clusters";
+        return false;
+    }
+    l.fatOffset = uint64_t(l.reservedSectors) * bps;
+    l.rootOffset = l.fatOffset + uint64_t(l.fatCount) * fatBytes;
+    l.rootBytes = uint32_t(l.rootEntries) * FatEntryBytes;
+    l.dataOffset = firstData * bps;
+    out = l;
+    return true;
+}

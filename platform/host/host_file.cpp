@@ -1,0 +1,260 @@
+// Open host files, and the host's names, errors and times as DOS sees
+// them (see host_file.h and host_directory.h).
+#include "platform/host/host_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/host/posix_file.h"
+
+namespace {
+
+// One open host file. Writes through a write-protected drive fail as on a
+// locked diskette; a time set on the handle stays, as DOS keeps it, even
+// when the file is written afterwards.
+class HostFile final : public DriveFile {
+public:
+    HostFile(int fd, bool canRead, bool canWrite, bool writeProtected, int64_t sizeAtOpen)
+        : sizeAtOpen(sizeAtOpen), fd(fd), canRead(canRead), canWrite(canWrite), writeProtected(writeProtected)
+    {}
+    ~HostFile() override { (void)Close(); }
+
+    int64_t SizeAtOpen() const override { return sizeAtOpen; }
+
+    CountResult Read(std::span<uint8_t> buffer) override
+    {
+        if (!canRead)
+            return {DosError::AccessDenied, 0};
+        const ssize_t done = ReadFull(fd, buffer);
+        if (done < 0) {
+            offset = -1;
+            return {DosErrorFromErrno(errno, HostIo::Read), 0};
+        }
+        if (offset >= 0)
+            offset += int64_t(done);
+        return {DosError::None, uint32_t(done)};
+    }
+
+    CountResult Write(std::span<const uint8_t> bytes) override
+    {
+        if (!canWrite)
+            return {DosError::AccessDenied, 0};
+        if (writeProtected)
+            return {DosError::WriteProtected, 0};
+        if (bytes.empty())
+            return Truncate();
+        const size_t done = WriteAll(fd, bytes);
+        // A full disk is a short write, as on DOS.
+        if (done < bytes.size() && errno != ENOSPC && errno != EDQUOT) {
+            offset = -1;
+            return {DosErrorFromErrno(errno, HostIo::Write), 0};
+        }
+        if (offset >= 0)
+            offset += int64_t(done);
+        return {DosError::None, uint32_t(done)};
+    }
+
+    // A seek that fails leaves the position where it was and tells it, as
+    // the simulated machine does.
+    PositionResult Seek(int32_t distance, SeekOrigin origin) override
+    {
+        // One call where the host can do it: it refuses a negative result
+        // without moving, and a result past 4 GB is undone.
+        if (origin == SeekOrigin::Current || (origin == SeekOrigin::End && offset >= 0)) {
+            const int64_t before = offset;
+            const off_t moved = lseek(fd, distance, origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END);
+            if (moved < 0) {
+                if (errno == EINVAL)
+                    return Refused();
+                offset = -1;
+                return {DosErrorFromErrno(errno, HostIo::Read), 0};
+            }
+            if (moved <= off_t(UINT32_MAX)) {
+                offset = moved;
+                return {DosError::None, uint32_t(moved)};
+            }
+            (void)lseek(fd, origin == SeekOrigin::Current ? moved - distance : off_t(before), SEEK_SET);
+            offset = origin == SeekOrigin::Current ? moved - distance : before;
+            return Refused();
+        }
+        int64_t base = 0;
+        if (origin == SeekOrigin::End) {
+            struct stat st = {};
+            if (fstat(fd, &st) != 0)
+                return {DosErrorFromErrno(errno, HostIo::Read), 0};
+            base = int64_t(st.st_size);
+        }
+        const int64_t target = base + distance;
+        if (target < 0 || target > int64_t(UINT32_MAX))
+            return Refused();
+        if (lseek(fd, off_t(target), SEEK_SET) < 0) {
+            offset = -1;
+            return {DosErrorFromErrno(errno, HostIo::Read), 0};
+        }
+        offset = target;
+        return {DosError::None, uint32_t(target)};
+    }
+
+    FileTimeResult GetTime() override
+    {
+        struct stat st = {};
+        if (fstat(fd, &st) != 0)
+            return {DosErrorFromErrno(errno, HostIo::Read), 0, 0};
+        const PackedTime packed = PackHostTime(st.st_mtim.tv_sec);
+        return {DosError::None, packed.time, packed.date};
+    }
+
+    DosError SetTime(uint16_t time, uint16_t date) override
+    {
+        if (writeProtected)
+            return DosError::WriteProtected;
+        pendingSeconds = UnpackDosTime(time, date);
+        timePending = true;
+        return ApplyTime();
+    }
+
+    std::unique_ptr<DriveFile> Duplicate(DosError& error) override
+    {
+        const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) {
+            error = DosErrorFromErrno(errno, HostIo::Lookup);
+            return nullptr;
+        }
+        error = DosError::None;
+        offset = -1;   // moved through the copy as well from now on
+        auto duplicate = std::make_unique<HostFile>(copy, canRead, canWrite, writeProtected, -1);
+        duplicate->offset = -1;
+        return duplicate;
+    }
+
+    DosError Close() override
+    {
+        if (fd < 0)
+            return DosError::InvalidHandle;
+        DosError result = timePending ? ApplyTime() : DosError::None;
+        if (close(fd) != 0 && result == DosError::None)
+            result = DosErrorFromErrno(errno, HostIo::Write);
+        fd = -1;
+        return result;
+    }
+
+private:
+    PositionResult Refused()
+    {
+        const off_t here = offset >= 0 ? off_t(offset) : lseek(fd, 0, SEEK_CUR);
+        return {DosError::InvalidFunction, here >= 0 && here <= off_t(UINT32_MAX) ? uint32_t(here) : 0};
+    }
+
+    CountResult Truncate()
+    {
+        const off_t here = lseek(fd, 0, SEEK_CUR);
+        if (here < 0 || ftruncate(fd, here) != 0)
+            return {DosErrorFromErrno(errno, HostIo::Write), 0};
+        return {};
+    }
+
+    DosError ApplyTime()
+    {
+        const struct timespec times[2] = {{time_t(pendingSeconds), 0}, {time_t(pendingSeconds), 0}};
+        if (futimens(fd, times) != 0)
+            return DosErrorFromErrno(errno, HostIo::Write);
+        return DosError::None;
+    }
+
+    int64_t sizeAtOpen = -1;   // from the open's status of the file
+    int fd = -1;
+    bool canRead = false;
+    bool canWrite = false;
+    bool writeProtected = false;
+    bool timePending = false;
+    int64_t pendingSeconds = 0;
+    // The host position as this file last moved it; -1 unknown (after a
+    // failure, or shared with a duplicate that may move it).
+    int64_t offset = 0;
+};
+
+}   // namespace
+
+std::unique_ptr<DriveFile> MakeHostFile(int fd, bool canRead, bool canWrite, bool writeProtected, int64_t sizeAtOpen)
+{
+    return std::make_unique<HostFile>(fd, canRead, canWrite, writeProtected, sizeAtOpen);
+}
+
+bool IsListableHostName(std::string_view name)
+{
+    if (name.empty() || name.size() >= FindNameSize)
+        return false;
+    for (const char c : name) {
+        const uint8_t byte = uint8_t(c);
+        if (byte < 0x20 || byte == 0x7F || std::strchr("\"*/:<>?\\|", c) != nullptr)
+            return false;
+    }
+    return true;
+}
+
+DosError DosErrorFromErrno(int error, HostIo io)
+{
+    switch (error) {
+    case ENOENT:
+        return DosError::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return DosError::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ELOOP:
+        return DosError::AccessDenied;
+    case EROFS:
+        return DosError::WriteProtected;
+    case ETXTBSY:
+    case EBUSY:
+    case EAGAIN:
+        return DosError::SharingViolation;
+    case EMFILE:
+    case ENFILE:
+        return DosError::TooManyOpenFiles;
+    case ENOMEM:
+        return DosError::InsufficientMemory;
+    case EBADF:
+        return DosError::InvalidHandle;
+    case ENXIO:
+    case ENODEV:
+        return DosError::DriveNotReady;
+    default:
+        return io == HostIo::Write  ? DosError::WriteFault
+               : io == HostIo::Read ? DosError::ReadFault
+                                    : DosError::GeneralFailure;
+    }
+}
+
+PackedTime PackHostTime(int64_t seconds)
+{
+    const time_t when = time_t(seconds);
+    struct tm local = {};
+    if (localtime_r(&when, &local) == nullptr || local.tm_year < 80)
+        return {0, uint16_t(1 << 5 | 1)};   // 1980-01-01 00:00:00
+    if (local.tm_year > 207)
+        return {uint16_t(23 << 11 | 59 << 5 | 29), uint16_t(127 << 9 | 12 << 5 | 31)};
+    const uint16_t time = uint16_t(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2);
+    const uint16_t date = uint16_t((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
+    return {time, date};
+}
+
+int64_t UnpackDosTime(uint16_t time, uint16_t date)
+{
+    struct tm local = {};
+    local.tm_year = 80 + (date >> 9);
+    local.tm_mon = ((date >> 5) & 0x0F) - 1;
+    local.tm_mday = date & 0x1F;
+    local.tm_hour = time >> 11;
+    local.tm_min = (time >> 5) & 0x3F;
+    local.tm_sec = (time & 0x1F) * 2;
+    local.tm_isdst = -1;
+    return int64_t(mktime(&local));
+}

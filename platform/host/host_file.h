@@ -1,0 +1,14 @@
+// One open file of a host directory drive, on its descriptor (owned from
+// then on). Writes through a write-protected drive fail as on a locked
+// diskette; a time set on the handle is applied at the close, as DOS keeps
+// it, even when the file is written afterwards. sizeAtOpen is the file's
+// size as the open learnt it, or -1.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/host/host_directory.h"
+
+[[nodiscard]] std::unique_ptr<DriveFile> MakeHostFile(int fd, bool canRead, bool canWrite, bool writeProtected,
+                                                      int64_t sizeAtOpen = -1);
