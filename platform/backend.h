@@ -7,13 +7,14 @@
 
 #include "platform/platform.h"
 
-class PlatformBackend {
+// Files and drives: the DOS file and directory services (a machine answers
+// them through the DOS file layer, dos_files.h), the DOS version and list
+// of lists. Errors come back as DOS errors; a critical one (13h..22h) is
+// passed through the critical-error hook by the forwarding layer, which may
+// call the operation again.
+class FileServices {
 public:
-    virtual ~PlatformBackend() = default;
-
-    // Files. Errors come back as DOS errors; a critical one (13h..22h) is
-    // passed through the critical-error hook by the forwarding layer, which
-    // may call the operation again.
+    virtual ~FileServices() = default;
     virtual HandleResult Open(const char* path, OpenMode mode) = 0;
     virtual HandleResult Create(const char* path, uint8_t attributes, bool exclusive) = 0;
     virtual CountResult Read(FileHandle handle, std::span<uint8_t> buffer) = 0;
@@ -43,14 +44,18 @@ public:
     virtual uint8_t GetCurrentDrive() = 0;
     virtual DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) = 0;
     virtual DosError Truename(const char* path, std::span<char, 128> out) = 0;
-    virtual void DiskReset() = 0;
     virtual WordResult IoctlIsRemovable(uint8_t drive) = 0;
     virtual WordResult IoctlIsRemote(uint8_t drive) = 0;
     virtual DosVersionInfo Version() = 0;
     virtual FarPointer ListOfLists() = 0;
-    [[noreturn]] virtual void Exit(uint8_t code) = 0;
+};
 
-    // Disks.
+// Disks: absolute sectors of DOS drives, the BIOS disks, and the disk reset
+// (a flush point of the drives).
+class DiskServices {
+public:
+    virtual ~DiskServices() = default;
+    virtual void DiskReset() = 0;
     virtual AbsoluteResult AbsoluteRead(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
                                         std::span<uint8_t> buffer) = 0;
     virtual AbsoluteResult AbsoluteWrite(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
@@ -60,18 +65,13 @@ public:
     virtual DriveParameters BiosDiskParameters(uint8_t biosDrive) = 0;
     virtual uint8_t DriveBiosDisk(uint8_t drive) = 0;
     virtual uint8_t BiosDiskWriteCheck(uint8_t biosDrive) = 0;
+};
 
-    // Memory, ports, time.
-    virtual uint16_t MemorySizeKb() = 0;
-    virtual uint32_t ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> out) = 0;
-    virtual uint8_t PortIn(uint16_t port) = 0;
-    virtual void PortOut(uint16_t port, uint8_t value) = 0;
-    virtual uint32_t Ticks() = 0;
-    virtual void Idle() = 0;
-    virtual LocalDateTime LocalTime() = 0;
-
-    // Console. A Ctrl-C typed or signalled is reported by TakeBreak (true
-    // once per break).
+// Console and keys. A Ctrl-C typed or signalled is reported by TakeBreak
+// (true once per break).
+class ConsoleServices {
+public:
+    virtual ~ConsoleServices() = default;
     virtual void Write(std::string_view text) = 0;
     virtual void SetCursor(int column, int row) = 0;
     virtual CursorPosition GetCursor() = 0;
@@ -90,13 +90,44 @@ public:
     // ends as after the exit answer of its break dialog. True once per
     // request; a machine without such requests keeps this answer.
     virtual bool TakeTermination() { return false; }
+};
 
-    // NetWare shell.
+// Ports and CMOS, with the low megabyte of memory and the clock.
+class PortServices {
+public:
+    virtual ~PortServices() = default;
+    virtual uint16_t MemorySizeKb() = 0;
+    virtual uint32_t ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> out) = 0;
+    virtual uint8_t PortIn(uint16_t port) = 0;
+    virtual void PortOut(uint16_t port, uint8_t value) = 0;
+    virtual uint32_t Ticks() = 0;
+    virtual void Idle() = 0;
+    virtual LocalDateTime LocalTime() = 0;
+};
+
+// Network: the NetWare shell.
+class NetworkServices {
+public:
+    virtual ~NetworkServices() = default;
     virtual bool NetwareShellPresent() = 0;
     virtual NetwareResult NetwareRequest(uint8_t function, std::span<const uint8_t> request,
                                          std::span<uint8_t> reply) = 0;
     virtual bool NetwareDriveConnectionTable(std::span<uint8_t, 32> out) = 0;
     virtual bool NetwareServerNameTable(std::span<uint8_t, 8 * 48> out) = 0;
+};
+
+// The whole machine: every concern, and the end of the run.
+class PlatformBackend : public FileServices,
+                        public DiskServices,
+                        public ConsoleServices,
+                        public PortServices,
+                        public NetworkServices {
+public:
+    ~PlatformBackend() override = default;
+    // A file's Write and the console's are both called Write.
+    using ConsoleServices::Write;
+    using FileServices::Write;
+    [[noreturn]] virtual void Exit(uint8_t code) = 0;
 };
 
 // Installs the machine every platform call goes to (not owned). Also clears
