@@ -88,10 +88,12 @@ TEST_F(SelfCheck, OneChangedByteEndsTheRun)
     std::string bytes = ReadBytes(TLVSCAN_BINARY);
     const size_t area = bytes.find(std::string("SOP=>\0", 6));
     ASSERT_NE(area, std::string::npos);
-    // A non-zero byte well away from the stored code and the patch area.
-    size_t at = area > bytes.size() / 2 ? bytes.size() / 4 : bytes.size() * 3 / 4;
-    while (bytes[at] == 0)
-        ++at;
+    // A byte away from the stored code and the patch area that the run
+    // never reads: one of the usage screen's texts. A byte picked by its
+    // place in the file may lie in code, which then fails in its own way.
+    const size_t at = bytes.find("Options summary");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_TRUE(at + 64 < area || at > area + 512);
     bytes[at] = char(bytes[at] ^ 0x01);
     WriteProgram(Copy(), bytes);
     const ProgramRun run = RunProgram(Copy());
