@@ -74,13 +74,15 @@ void DebugDump(const uint8_t* bytes, size_t count)
 
 bool PatternAtStart(const SignatureRecord& record, const uint8_t* bytes, uint16_t count)
 {
-    return count >= record.length && std::memcmp(record.pattern, bytes, record.length) == 0;
+    return Searchable(record) && count >= record.length && std::memcmp(record.pattern, bytes, record.length) == 0;
 }
 
 // The first occurrence of the record's first element, then the forward
 // match from there over the rest of the bytes read.
 bool WildcardInWindow(const SignatureRecord& record, const uint8_t* bytes, uint16_t count)
 {
+    if (!Searchable(record))
+        return false;
     const void* first = std::memchr(bytes, record.pattern[0], count);
     if (first == nullptr)
         return false;

@@ -31,7 +31,7 @@ const SignatureRecord* MatchAt(const uint8_t* buffer, uint16_t length, uint16_t 
     const uint8_t* window = buffer + p;
     const size_t room = size_t(length) - p;
     auto matches = [&](const SignatureRecord& record) {
-        return record.key == key && record.length <= room &&
+        return record.key == key && Searchable(record) && record.length <= room &&
                std::memcmp(record.pattern, window, record.length) == 0;
     };
     if (fastLookupOff == 0) {

@@ -90,7 +90,7 @@ void BuildTable2()
 {
     fastLookupOff = 0;
     for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
-        if (!AppendToTable2(SignatureTable[i])) {
+        if (Searchable(SignatureTable[i]) && !AppendToTable2(SignatureTable[i])) {
             ConsoleWrite("\r\n Not enough memory for the TABLE2 to be completely built.");
             (void)WaitKey();
             ReleaseTable2();
@@ -255,6 +255,8 @@ void BuildWildcardAnchors()
     wildcardAnchorCount = 0;
     unanchoredWildcardCount = 0;
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i) {
+        if (!Searchable(WildcardTable[i]))
+            continue;   // never a candidate
         const uint8_t* pattern = WildcardTable[i].pattern;
         const AnchorChoice choice = ChooseAnchor(WildcardTable[i]);
         if (choice.length == 0) {
@@ -320,6 +322,8 @@ void PrepareWildcardTable()
             (record.key & (WildcardState::StoredEscaped | WildcardState::StoredEscapedAlt)) != 0;
         if (escaped && !wildcardsPrepared)
             RestoreEscapedPattern(record);
+        if (!Searchable(record))
+            continue;
         ++firstByteCounts[record.pattern[0]];
         if (record.length < minWildcardLength)
             minWildcardLength = record.length;
@@ -344,9 +348,11 @@ void BuildLookupTables()
     }
     for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
         SignatureRecord& record = SignatureTable[i];
+        record.key = LookupKey(record.pattern);
+        if (!Searchable(record))
+            continue;
         if (SparseArray2 != nullptr)
             MarkPairs(record.pattern);
-        record.key = LookupKey(record.pattern);
         if (SparseArray1 != nullptr)
             SparseArray1[record.key] = 1;
     }

@@ -16,6 +16,12 @@
 
 enum class SignatureKind : uint8_t { Free = 0, File = 1, Boot = 2 };
 
+// Where the searches may find a record.
+enum class MatchRule : uint8_t {
+    Pattern,   // its pattern, wherever a search looks (every record but these)
+    Never,     // a name without a public scan string: listed and counted, never found
+};
+
 // The routine is an id; disinfect/ (file routines) and bootrec/ (boot
 // routines) turn it into the function. A routine of the other kind than the
 // record's is never called for it.
@@ -27,7 +33,15 @@ struct SignatureRecord {
     RepairRoutine routine = RepairRoutine::None;
     uint16_t key = 0;    // exact table: LookupKey of bytes 0-9; wildcard table: state bits
     uint8_t flags = 0;   // bit 0 particularly virulent, bits 1-7 disinfection number
+    MatchRule rule = MatchRule::Pattern;
 };
+// Whether the searches compare the record's pattern. The other records take
+// no part in any search or lookup structure (a Never record's bytes are a
+// placeholder).
+[[nodiscard]] inline bool Searchable(const SignatureRecord& record)
+{
+    return record.rule == MatchRule::Pattern;
+}
 
 namespace SignatureFlag {
 inline constexpr uint8_t Virulent = 0x01;

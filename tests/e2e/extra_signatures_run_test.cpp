@@ -5,12 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/support/borrowed_strings.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 
@@ -82,6 +84,38 @@ TEST(ExtraSignatureRuns, EveryStringOfTheDataSetIsFound)
     const TlvscanRun builtin = RunTlvscan({"--drive", "C:=" + tree.path, "C:\\", "-BI", "-M", "-E"});
     EXPECT_THAT(builtin.stdoutText, HasSubstr("Checking files and boot against 1966 signatures"));
     EXPECT_THAT(builtin.stdoutText, Not(HasSubstr(total + " files infected.")));
+}
+
+// Programs carrying the bytes a record of another name once borrowed: with
+// and without the data set, each is reported under its own family's name
+// (or, when no record holds those bytes whole, not at all), never under the
+// name that borrowed them.
+TEST(ExtraSignatureRuns, FormerlyBorrowedStringsGoByTheirOwnNames)
+{
+    TempDirectory tree;
+    size_t n = 0;
+    for (const BorrowedString& borrowed : BorrowedStrings)
+        tree.AddFile("B" + std::to_string(n++) + ".COM", ProgramCarrying(borrowed));
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "--all-signatures" : "built-in signatures");
+        std::vector<std::string> arguments = {"--drive", "C:=" + tree.path, "C:\\", "-BI", "-M"};
+        if (all)
+            arguments.insert(arguments.begin(), "--all-signatures");
+        const TlvscanRun run = RunTlvscan(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
+        const std::string log = ReadHostFile(tree / "TLVSCAN.LOG");
+        n = 0;
+        for (const BorrowedString& borrowed : BorrowedStrings) {
+            SCOPED_TRACE(borrowed.formerName);
+            const std::string file = "C:\\B" + std::to_string(n++) + ".COM  \r\n";
+            EXPECT_THAT(log, Not(HasSubstr(std::string(" the ") + borrowed.formerName + " virus.")));
+            if (borrowed.ownName != nullptr)
+                EXPECT_THAT(log, HasSubstr(file + "   Is infected with the " + borrowed.ownName + " virus."));
+            else
+                EXPECT_THAT(log, Not(HasSubstr(file)));
+        }
+        std::remove((tree / "TLVSCAN.LOG").c_str());
+    }
 }
 
 class UserDatabase : public testing::Test {

@@ -109,8 +109,9 @@ TEST_F(DetectorChain, FindsAWildcardPatternAtTheStart)
         bool positioned = false;
         for (size_t k = 0; WildcardPositionTable[k].record != nullptr; ++k)
             positioned = positioned || WildcardPositionTable[k].record == &WildcardTable[i];
-        if (!positioned && WildcardTable[i].pattern[0] != WildcardAnyByte && WildcardTable[i].pattern[0] != 0xE9 &&
-            WildcardTable[i].pattern[0] != 0xE8 && WildcardTable[i].pattern[0] != 'M')
+        if (!positioned && Searchable(WildcardTable[i]) && WildcardTable[i].pattern[0] != WildcardAnyByte &&
+            WildcardTable[i].pattern[0] != 0xE9 && WildcardTable[i].pattern[0] != 0xE8 &&
+            WildcardTable[i].pattern[0] != 'M')
             chosen = &WildcardTable[i];
     }
     ASSERT_NE(chosen, nullptr);

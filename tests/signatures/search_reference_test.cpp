@@ -86,11 +86,12 @@ SignatureMatch ReferenceFindSignature(const uint8_t* buffer, uint16_t length)
         }
         if (fastLookupOff == 0) {
             for (const Table2Node* n = &TABLE2[buffer[p + 3]]; n != nullptr && n->record != nullptr; n = n->next)
-                if (n->record->key == key && PatternAt(*n->record, buffer, length, p))
+                if (n->record->key == key && Searchable(*n->record) && PatternAt(*n->record, buffer, length, p))
                     return {n->record, p, uint16_t(length - 10 - p)};
         } else {
             for (size_t i = 0; SignatureTable[i].kind != SignatureKind::Free; ++i)
-                if (SignatureTable[i].key == key && PatternAt(SignatureTable[i], buffer, length, p))
+                if (SignatureTable[i].key == key && Searchable(SignatureTable[i]) &&
+                    PatternAt(SignatureTable[i], buffer, length, p))
                     return {&SignatureTable[i], p, uint16_t(length - 10 - p)};
         }
     }
@@ -114,7 +115,7 @@ const SignatureRecord* ReferenceFindWildcardSignature(const uint8_t* buffer, uin
             return nullptr;
         for (size_t i = 0; WildcardTable[i].length != 0 && counts[buffer[p]] != 0; ++i) {
             SignatureRecord& record = WildcardTable[i];
-            if (record.pattern[0] == buffer[p] && (record.key & WildcardState::Untried) != 0 &&
+            if (Searchable(record) && record.pattern[0] == buffer[p] && (record.key & WildcardState::Untried) != 0 &&
                 (record.key & WildcardState::PositionOnly) == 0 && record.length <= r) {
                 record.key &= uint16_t(~WildcardState::Untried);
                 --counts[buffer[p]];

@@ -1,6 +1,7 @@
 // The signature list as the real program prints it for -#.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,4 +43,9 @@ TEST(SignatureList, ProgramPrintsThreeGroupsAndEnds)
     EXPECT_NE(run.stdoutText.find("Stoned.2 (Disinfector)"), std::string::npos);
     EXPECT_NE(run.stdoutText.find("Dark Avenger !"), std::string::npos);
     EXPECT_NE(run.stdoutText.find("Todor(w)A"), std::string::npos);
+    // Names without a public scan string are listed like the rest, with
+    // their routine's mark where they have one.
+    for (const char* name : {"FinSpray (Disinfector)", "WW2048(exe) (Disinfector)", "Greencat.ABCD (Disinfector)",
+                             "DM-330 (w)", "3Tunes(w)"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), name), lines.end()) << name;
 }

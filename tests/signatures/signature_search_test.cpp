@@ -47,6 +47,8 @@ TEST_F(SignatureTest, EveryExactRecordIsFoundWherePlanted)
         std::mt19937 random(3);
         for (size_t i = 0; i < BuiltinSignatureCount; ++i) {
             const SignatureRecord& record = SignatureTable[i];
+            if (!Searchable(record))
+                continue;   // never found (signature_rules_test.cpp)
             std::vector<uint8_t> bytes = RandomBytes(random, 300);
             const size_t at = random() % (bytes.size() - record.length - 10);
             std::memcpy(bytes.data() + at, record.pattern, record.length);
@@ -67,6 +69,8 @@ TEST_F(SignatureTest, EveryWildcardRecordIsFoundWherePlanted)
     std::mt19937 random(5);
     for (size_t i = 0; i < BuiltinWildcardSignatures; ++i) {
         const SignatureRecord& record = WildcardTable[i];
+        if (!Searchable(record))
+            continue;
         SCOPED_TRACE(record.name);
         std::vector<uint8_t> bytes = FillerFor(random, record, 400);
         size_t at = 20 + random() % 200;
@@ -94,6 +98,8 @@ TEST_F(SignatureTest, FindSignatureWindowEdges)
     const SignatureRecord* ten = nullptr;
     const SignatureRecord* sixteen = nullptr;
     for (size_t i = 0; i < BuiltinSignatureCount; ++i) {
+        if (!Searchable(SignatureTable[i]))
+            continue;
         if (SignatureTable[i].length == 10 && ten == nullptr)
             ten = &SignatureTable[i];
         if (SignatureTable[i].length == 16 && sixteen == nullptr)

@@ -119,7 +119,14 @@ TEST_F(SignatureTest, RestoredPatternsEqualTheDataFile)
                                         : line.table == "detector" ? DetectorRecords[detector++]
                                                                    : &SignatureTable[exact++];
         EXPECT_EQ(record->name, line.name);
-        EXPECT_EQ(PatternOf(*record), Elements(line.pattern == "-" ? "" : line.pattern));
+        if (line.pattern == "-" && line.table != "detector") {
+            // No scan string: placeholder bytes no search compares.
+            EXPECT_EQ(record->rule, MatchRule::Never);
+            EXPECT_EQ(PatternOf(*record), std::vector<uint8_t>(record->length, 0));
+        } else {
+            EXPECT_EQ(record->rule, MatchRule::Pattern);
+            EXPECT_EQ(PatternOf(*record), Elements(line.pattern == "-" ? "" : line.pattern));
+        }
         EXPECT_EQ(IsVirulent(*record), line.flags == "v");
         const uint8_t number = line.routine[0] == '#' ? uint8_t(std::atoi(line.routine.c_str() + 1)) : 0;
         EXPECT_EQ(DisinfectionNumber(*record), number);
@@ -203,6 +210,8 @@ TEST_F(SignatureTest, StartUpCountsAndFirstElements)
     unsigned expected[256] = {};
     uint16_t shortest = 256;
     for (size_t i = 0; i < BuiltinWildcardSignatures; ++i) {
+        if (!Searchable(WildcardTable[i]))
+            continue;
         ++expected[WildcardTable[i].pattern[0]];
         shortest = std::min<uint16_t>(shortest, WildcardTable[i].length);
     }
@@ -337,7 +346,10 @@ TEST_F(SignatureTest, SecondStartUpBuildsTheLookupStructuresAfresh)
     };
     PrepareTables();
     const size_t once = listed();
-    EXPECT_EQ(once, BuiltinSignatureCount);   // every named record
+    size_t searchable = 0;
+    for (size_t i = 0; i < BuiltinSignatureCount; ++i)
+        searchable += Searchable(SignatureTable[i]);
+    EXPECT_EQ(once, searchable);   // every named record a search can find
     PrepareTables();
     EXPECT_EQ(listed(), once);
     ASSERT_NE(SparseArray1, nullptr);

@@ -13,6 +13,10 @@
 #
 #   tools/sigdata/generate_signatures.py            rewrite the files
 #   tools/sigdata/generate_signatures.py --check    exit 1 when one differs
+#
+# A record without a pattern ("-" in the data file: no public scan string
+# for that name) gets placeholder bytes of the shortest length its table
+# allows and MatchRule::Never, so no search compares them.
 import argparse
 import os
 import sys
@@ -23,6 +27,9 @@ INTERPRETER = "RunDisinfectionString"
 GENERATED_NOTE = ["// Made by tools/sigdata/generate_signatures.py from the routine column of",
                   "// signatures/data/builtin_signatures.tsv; edit the data file and run the",
                   "// generator again instead of editing this file."]
+
+EXACT_PLACEHOLDER = "00" * 10
+WILD_PLACEHOLDER = "00" * 9
 
 DETECTOR_ORDER = ["1260", "Casper", "V2P6", "Tequila", "Maltese Amoeba", "Mutation EngineG", "Necros",
                   "TPE encryptor", "NUKE encryptor", "S_Bug decryptor", "Tremor"]
@@ -49,8 +56,11 @@ def read_records(path):
                 continue
             cols = line.rstrip("\n").split("\t")
             table, name, pattern, flags, routine = cols[:5]
+            rule = "Never" if pattern == "-" else None
+            if pattern == "-" and table != "detector":
+                pattern = WILD_PLACEHOLDER if table == "wild" else EXACT_PLACEHOLDER
             out[table].append({"name": name, "pattern": "" if pattern == "-" else pattern, "flags": flags,
-                               "routine": routine})
+                               "routine": routine, "rule": rule if table != "detector" else None})
     return out
 
 
@@ -172,6 +182,10 @@ def routine_table(kinds, kind, type_name, table_name, includes):
     return "\n".join(out)
 
 
+def rule_of(rec):
+    return f", MatchRule::{rec['rule']}" if rec["rule"] else ""
+
+
 def store_lines(macro, recs, stored_of):
     lines, offsets, pos = [f"#define {macro} \\"], [], 0
     for i, rec in enumerate(recs):
@@ -239,14 +253,14 @@ def generate(data_path, args_out):
         kind = "Boot" if i < BOOT_COUNT else "File"
         n = len(bytes.fromhex(rec["pattern"]))
         out.append(f"    {{SignatureKind::{kind}, exactPatternStore + {exact_offsets[i]}, {n}, {c_string(rec['name'])}, "
-                   f"{routine_of(rec)}, 0, 0x{flags_of(rec):02X}}}, /* {i} */ \\")
+                   f"{routine_of(rec)}, 0, 0x{flags_of(rec):02X}{rule_of(rec)}}}, /* {i} */ \\")
     out.append("")
     out.append("#define TLVSCAN_WILDCARD_RECORDS \\")
     for i, rec in enumerate(recs["wild"]):
         n = len(elements(rec["pattern"]))
         state = "WildcardState::StoredEscaped"
         out.append(f"    {{SignatureKind::File, wildcardPatternStore + {wild_offsets[i]}, {n}, {c_string(rec['name'])}, "
-                   f"{routine_of(rec)}, {state}, 0x{flags_of(rec):02X}}}, /* {i} */ \\")
+                   f"{routine_of(rec)}, {state}, 0x{flags_of(rec):02X}{rule_of(rec)}}}, /* {i} */ \\")
     out.append("")
     out += ["SignatureTableImage signatureTableImage = {{'S', 'O', 'T', '=', '>'}, {TLVSCAN_EXACT_RECORDS}};",
             "const SignatureRecord builtinSignatureRecords[BuiltinSignatureCount] = {TLVSCAN_EXACT_RECORDS};",

@@ -170,6 +170,9 @@ WILD_CITED = [
     ("Cybertch.501A(w)", "Cybertech"),
 ]
 
+# The source column of a record without a pattern.
+NO_STRING = "no public scan string for this virus; the record has no pattern and matches nothing"
+
 # The two detector records with a pattern (the bytes their decryptor checks
 # for after decryption); the other nine have none.
 DETECTORS = [
@@ -376,32 +379,22 @@ def main():
     parser.add_argument("--exclusions", default=os.path.join(here, "extra_exclusions.tsv"))
     args = parser.parse_args()
     sel = Selector(args.data)
-    stand_ins = []
+    unmatched = []
     records = {"boot": [], "file": [], "wild": []}
 
-    def add(table, name, pat, prov, routine, stand_in=False):
+    def add(table, name, pat, prov, routine):
         src_name, src = prov
-        if stand_in:
-            src = "STAND-IN, no public scan string for this virus; pattern of " + src
-            stand_ins.append(name)
         records[table].append({"name": name, "pattern": pat, "routine": routine, "src_name": src_name,
                                "source": src, "virulent": False})
 
-    def stand_in_source(kind, wild):
-        # A real scan string of a family nothing else in the table uses.
-        taken = {family(n) for n in sel.used_sources}
-        for row in sel.rows:
-            if row["kind"] != kind or family(row["name"]) in taken or is_virulent_family(row["name"]):
-                continue
-            # Long strings only: a short one is more likely plain start-up code.
-            if not wild and sel.longest_run(row["elems"]) < 32:
-                continue
-            if wild and not any(e in ("??", "*") for e in row["elems"]):
-                continue
-            got = sel.take_wild(row) if wild else sel.take_exact(row, True)
-            if got:
-                return got
-        sys.exit("no stand-in source left")
+    def add_without_pattern(table, name, routine):
+        # A cited name no public scan string belongs to: the record keeps the
+        # name (the listing, the count, a routine for a user's record of that
+        # name) and carries no bytes, so it never matches.
+        unmatched.append(name)
+        if table != "wild":
+            sel.need["other"] -= 1
+        add(table, name, "-", ("-", NO_STRING), routine)
 
     for table, cited in (("boot", BOOT_CITED), ("file", FILE_CITED)):
         for name, key, routine in cited:
@@ -417,7 +410,7 @@ def main():
                     if got:
                         break
             if got is None:
-                add(table, name, *stand_in_source(table, False), routine, stand_in=True)
+                add_without_pattern(table, name, routine)
             else:
                 add(table, name, got[0], got[1], routine)
     for name, key in WILD_CITED:
@@ -431,7 +424,7 @@ def main():
             if got:
                 break
         if got is None:
-            add("wild", name, *stand_in_source("file", True), "-", stand_in=True)
+            add_without_pattern("wild", name, "-")
         else:
             add("wild", name, got[0], got[1], "-")
 
@@ -486,7 +479,7 @@ def main():
 
     for t in ("boot", "file"):
         for r in records[t]:
-            r["virulent"] = is_virulent_family(r["src_name"]) and "STAND-IN" not in r["source"]
+            r["virulent"] = is_virulent_family(r["src_name"])
     # Placed records: the locator entries name fixed indexes.
     files = records["file"]
     for name, index in sorted(FILE_INDEX.items(), key=lambda kv: kv[1]):
@@ -496,7 +489,7 @@ def main():
 
     counts = {t: len(records[t]) for t in records}
     virulent = sum(r["virulent"] for t in ("boot", "file") for r in records[t])
-    lengths = [len(r["pattern"]) // 2 for t in ("boot", "file") for r in records[t]]
+    lengths = [len(r["pattern"]) // 2 for t in ("boot", "file") for r in records[t] if r["pattern"] != "-"]
     problems = []
     if counts != {"boot": BOOT_COUNT, "file": FILE_COUNT, "wild": WILD_COUNT}:
         problems.append(f"counts {counts}")
@@ -506,7 +499,7 @@ def main():
         problems.append(f"lengths 16: {lengths.count(16)}, 24: {lengths.count(24)}")
     if problems:
         sys.exit("selection does not fit: " + "; ".join(problems))
-    write(args.out, records, stand_ins)
+    write(args.out, records, unmatched)
     if args.extra_dir:
         write_extra(args.extra_dir, sel, read_exclusions(args.exclusions))
 
@@ -518,7 +511,7 @@ HEADER = """\
 #            wildcard table), detector (records only the detectors return)
 #   name     the name shown to the user
 #   pattern  lower-case hex; in wild records "??" is any one byte and "*" a
-#            gap of up to 31 bytes
+#            gap of up to 31 bytes; "-" none (see "Without a pattern")
 #   flags    v: particularly virulent; -: not
 #   routine  the repair routine (a function of disinfect/ or bootrec/),
 #            #n: the disinfection-string interpreter with disinfection
@@ -539,10 +532,12 @@ HEADER = """\
 # tools/sigdata/data/; run it again to redo the selection, then
 # tools/sigdata/generate_signatures.py to rebuild the stored form.
 #
-# Stand-ins: these {count} records name viruses for which no public scan
-# string exists; each carries a real scan string of an otherwise unused
-# family, marked STAND-IN in its source column:
-#   {stand_ins}
+# Without a pattern: these {count} records name viruses for which no public
+# scan string exists. Each keeps its place in the table, the listing and the
+# count, and carries no bytes ("-" in the pattern column), so the program
+# never reports it; a record of the same name from a user's signature file
+# is found as usual:
+#   {unmatched}
 #
 # Virulent: the {virulent} records whose scan strings come from families known
 # for destructive or fast-spreading memory-resident infection: Dark Avenger
@@ -552,9 +547,9 @@ HEADER = """\
 """
 
 
-def write(path, records, stand_ins):
+def write(path, records, unmatched):
     virulent = sum(r["virulent"] for t in ("boot", "file") for r in records[t])
-    lines = [HEADER.format(count=len(stand_ins), stand_ins="\n#   ".join(stand_ins), virulent=virulent)]
+    lines = [HEADER.format(count=len(unmatched), unmatched="\n#   ".join(unmatched), virulent=virulent)]
     lines.append("table\tname\tpattern\tflags\troutine\tsource name\tsource\n")
     for table in ("boot", "file", "wild"):
         for r in records[table]:
