@@ -1,13 +1,14 @@
-#include "tests/signatures/signature_fixture.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "driver/driver.h"
+#include "signatures/internal/search_index.h"
 #include "signatures/internal/signature_memory.h"
+#include "tests/signatures/signature_fixture.h"
 
 namespace {
 
@@ -19,17 +20,6 @@ void* FaultyAllocate(size_t size)
     if (fault.failSize != 0 && size == fault.failSize && ++requestsOfSize >= fault.failAfter)
         return nullptr;
     return std::malloc(size);
-}
-
-uint16_t Key(const uint8_t* bytes)
-{
-    unsigned sum = 0;
-    unsigned parity = 0;
-    for (int i = 0; i < 10; ++i) {
-        sum += bytes[i];
-        parity ^= bytes[i];
-    }
-    return uint16_t((sum & 0xFF) << 8 | parity);
 }
 
 bool PatternAt(const SignatureRecord& record, const uint8_t* buffer, uint16_t length, uint16_t p)
@@ -72,46 +62,47 @@ void FailAllocations(AllocationFault wanted)
     SetSignatureAllocator(wanted.failSize != 0 ? FaultyAllocate : nullptr);
 }
 
+// Every record of the table compared at every position, nothing else
+// consulted: no key, no sparse array, no TABLE2, so that a fault in any of
+// them shows as a difference. Positions in order, at one position the
+// records in table order; the last ten-byte window is never examined.
 SignatureMatch ReferenceFindSignature(const uint8_t* buffer, uint16_t length)
 {
     if (length <= 10)
         return {};
     for (uint16_t p = 0; p + 10 < length; ++p) {
-        const uint16_t key = Key(buffer + p);
-        if (SparseArray1 != nullptr) {
-            if (SparseArray1[key] == 0)
-                continue;
-            if (SparseArray2 != nullptr && SparseArray2[buffer[p] | buffer[p + 1] << 8] == 0)
-                continue;
-        }
-        if (fastLookupOff == 0) {
-            for (const Table2Node* n = &TABLE2[buffer[p + 3]]; n != nullptr && n->record != nullptr; n = n->next)
-                if (n->record->key == key && Searchable(*n->record) && PatternAt(*n->record, buffer, length, p))
-                    return {n->record, p, uint16_t(length - 10 - p)};
-        } else {
-            for (size_t i = 0; SignatureTable[i].kind != SignatureKind::Free; ++i)
-                if (SignatureTable[i].key == key && Searchable(SignatureTable[i]) &&
-                    PatternAt(SignatureTable[i], buffer, length, p))
-                    return {&SignatureTable[i], p, uint16_t(length - 10 - p)};
+        for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].kind != SignatureKind::Free; ++i) {
+            const SignatureRecord& record = SignatureTable[i];
+            if (Searchable(record) && PatternAt(record, buffer, length, p))
+                return {&record, p, uint16_t(length - 10 - p)};
         }
     }
     return {};
 }
 
+// The walk of the wildcard search with its first-element counts and
+// shortest length taken from the records themselves, not from what the
+// preparation computed.
 const SignatureRecord* ReferenceFindWildcardSignature(const uint8_t* buffer, uint16_t length)
 {
-    uint8_t counts[256];
-    std::memcpy(counts, firstByteCounts, sizeof counts);
-    for (size_t i = 0; WildcardTable[i].length != 0; ++i)
-        WildcardTable[i].key |= WildcardState::Untried;
+    uint8_t counts[256] = {};
+    size_t shortest = 256;
+    for (size_t i = 0; WildcardTable[i].length != 0; ++i) {
+        SignatureRecord& record = WildcardTable[i];
+        record.key |= WildcardState::Untried;
+        if (!Searchable(record))
+            continue;
+        ++counts[record.pattern[0]];
+        shortest = std::min<size_t>(shortest, record.length);
+    }
     size_t p = 0;
     size_t r = length;
-    while (r >= minWildcardLength) {
+    while (r >= shortest) {
         while (r > 0 && counts[buffer[p]] == 0) {
             ++p;
             --r;
         }
-        if (r < minWildcardLength)
+        if (r < shortest)
             return nullptr;
         for (size_t i = 0; WildcardTable[i].length != 0 && counts[buffer[p]] != 0; ++i) {
             SignatureRecord& record = WildcardTable[i];
@@ -207,6 +198,55 @@ TEST_F(SignatureTest, FindSignatureEqualsReferenceUnderEverySetup)
             ASSERT_EQ(got.record, expected.record) << "round " << round;
             EXPECT_EQ(got.position, expected.position);
             EXPECT_EQ(got.remaining, expected.remaining);
+        }
+    }
+}
+
+// The reference owes nothing to the lookup structures: each fault in one of
+// them makes the search miss a planted record that the reference still
+// finds.
+TEST_F(SignatureTest, ReferenceStandsApartFromTheLookupStructures)
+{
+    using Fault = void (*)(SignatureRecord & record);
+    const struct {
+        const char* name;
+        Fault apply;
+    } faults[] = {
+        {"its key's byte of sparse array 1 cleared", [](SignatureRecord& r) { SparseArray1[r.key] = 0; }},
+        {"its first pair's byte of sparse array 2 cleared",
+         [](SignatureRecord& r) { SparseArray2[r.pattern[0] | r.pattern[1] << 8] = 0; }},
+        {"its pair offsets cleared",
+         [](SignatureRecord& r) {
+             uint8_t* offsets = SparseArray2 + SparseArrayBytes;
+             for (uint32_t o = 0; o < SampleStep; ++o)
+                 offsets[r.pattern[o] | r.pattern[o + 1] << 8] &= uint8_t(~(1u << o));
+         }},
+        {"its stored key wrong", [](SignatureRecord& r) { r.key ^= 1; }},
+        {"left out of its TABLE2 list",
+         [](SignatureRecord& r) {
+             // Its node names a record no search compares instead.
+             static const SignatureRecord nothing = {.name = "nothing", .rule = MatchRule::Never};
+             for (Table2Node* node = &TABLE2[r.pattern[3]]; node != nullptr; node = node->next)
+                 if (node->record == &r)
+                     node->record = &nothing;
+         }},
+    };
+    for (const auto& fault : faults) {
+        for (const size_t index : {size_t(0), size_t(200), size_t(1500)}) {
+            SCOPED_TRACE(std::string(fault.name) + ", record " + std::to_string(index));
+            ResetSignatureState();
+            PrepareTables();
+            SignatureRecord& record = SignatureTable[index];
+            ASSERT_TRUE(Searchable(record));
+            std::vector<uint8_t> bytes(400, 0x90);
+            std::memcpy(bytes.data() + 123, record.pattern, record.length);
+            const auto length = uint16_t(bytes.size());
+            ASSERT_EQ(FindSignature(bytes.data(), length).record, &record);
+            fault.apply(record);
+            EXPECT_NE(FindSignature(bytes.data(), length).record, &record);
+            const SignatureMatch reference = ReferenceFindSignature(bytes.data(), length);
+            EXPECT_EQ(reference.record, &record);
+            EXPECT_EQ(reference.position, 123);
         }
     }
 }

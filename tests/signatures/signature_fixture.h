@@ -28,7 +28,9 @@ struct AllocationFault {
 };
 void FailAllocations(AllocationFault fault);
 
-// Literal versions of the searches (every position, every candidate).
+// Literal versions of the searches: the exact one compares every record at
+// every position and consults no lookup structure; the wildcard one walks
+// as the search does, with counts it takes from the records.
 [[nodiscard]] SignatureMatch ReferenceFindSignature(const uint8_t* buffer, uint16_t length);
 [[nodiscard]] const SignatureRecord* ReferenceFindWildcardSignature(const uint8_t* buffer, uint16_t length);
 
