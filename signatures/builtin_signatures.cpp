@@ -2210,7 +2210,7 @@ static_assert(sizeof wildcardPatternStore == 5811);
     {SignatureKind::File, exactPatternStore + 3287, 14, "Carioca.B", RepairRoutine::RunDisinfectionString, 0, 0x14}, /* 168 */ \
     {SignatureKind::File, exactPatternStore + 3301, 16, "Dark Avenger", RepairRoutine::None, 0, 0x01}, /* 169 */ \
     {SignatureKind::File, exactPatternStore + 3317, 16, "Maltese Amoeba(mem)", RepairRoutine::None, 0, 0x01}, /* 170 */ \
-    {SignatureKind::File, exactPatternStore + 3333, 24, "EICAR-Test-File", RepairRoutine::None, 0, 0x00}, /* 171 */ \
+    {SignatureKind::File, exactPatternStore + 3333, 24, "EICAR-Test-File", RepairRoutine::None, 0, 0x00, MatchRule::TestFile}, /* 171 */ \
     {SignatureKind::File, exactPatternStore + 3357, 14, "Dark_Avenger-1", RepairRoutine::None, 0, 0x01}, /* 172 */ \
     {SignatureKind::File, exactPatternStore + 3371, 16, "Dark_Avenger-2", RepairRoutine::None, 0, 0x01}, /* 173 */ \
     {SignatureKind::File, exactPatternStore + 3387, 15, "DarkAvenger-2", RepairRoutine::None, 0, 0x01}, /* 174 */ \

@@ -75,6 +75,9 @@ const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* 
 {
     if (found != nullptr)
         return found;
+    // The test file is a whole file or nothing; no buffer search sees it.
+    if (const SignatureRecord* testFile = FindTestFile(file))
+        return testFile;
     // The members share one following of the file's jump chain; the file
     // does not change while they read it.
     ShareJumpChain(true);

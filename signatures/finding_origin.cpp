@@ -37,6 +37,8 @@ SignatureSource SignatureSourceOf(const SignatureRecord& record)
 
 FindingMethod ChainMethodOf(const SignatureRecord& record)
 {
+    if (record.rule == MatchRule::TestFile)
+        return FindingMethod::WindowSearch;   // the whole file compared
     if (InTable(record, WildcardTable, WildcardTableSize))
         return FindingMethod::Wildcard;
     if (DetectorNameOf(record) != nullptr)

@@ -18,8 +18,9 @@ enum class SignatureKind : uint8_t { Free = 0, File = 1, Boot = 2 };
 
 // Where the searches may find a record.
 enum class MatchRule : uint8_t {
-    Pattern,   // its pattern, wherever a search looks (every record but these)
-    Never,     // a name without a public scan string: listed and counted, never found
+    Pattern,    // its pattern, wherever a search looks (every record but these)
+    Never,      // a name without a public scan string: listed and counted, never found
+    TestFile,   // only a file that is the anti-virus test file itself (FindTestFile)
 };
 
 // The routine is an id; disinfect/ (file routines) and bootrec/ (boot
@@ -36,8 +37,8 @@ struct SignatureRecord {
     MatchRule rule = MatchRule::Pattern;
 };
 // Whether the searches compare the record's pattern. The other records take
-// no part in any search or lookup structure (a Never record's bytes are a
-// placeholder).
+// no part in any search or lookup structure: a Never record's bytes are a
+// placeholder, a TestFile record is found by FindTestFile alone.
 [[nodiscard]] inline bool Searchable(const SignatureRecord& record)
 {
     return record.rule == MatchRule::Pattern;
@@ -291,8 +292,14 @@ uint32_t ChainWindowRead(ChainWindow& window, uint32_t offset, uint8_t* out, uin
 
 // ---- Detector chain (the file position and workBuffer are left anywhere) ----
 
-// With found set, returns it and reads nothing; else runs the file detectors
-// in their fixed order and returns the first record one of them reports.
+// The TestFile record when the file is the anti-virus test file itself: the
+// 68-byte test string at its start, nothing but white space after it, at
+// most 128 bytes in all; else nullptr. The chain asks it first.
+[[nodiscard]] const SignatureRecord* FindTestFile(FileHandle file);
+
+// With found set, returns it and reads nothing; else asks FindTestFile, then
+// runs the file detectors in their fixed order, and returns the first record
+// one of them reports.
 [[nodiscard]] const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found);
 
 // ---- Special detectors (each takes an open file, moves its position freely

@@ -237,7 +237,7 @@ TEST_F(RecordCheck, RecordsWithoutABootRoutineAreOnlyReported)
         const char* virus;
         bool fileRecord;
     };
-    for (const Case c : {Case{"Brasil", false}, Case{"EICAR-Test-File", true}}) {
+    for (const Case c : {Case{"Brasil", false}, Case{"Abraxash-1", true}}) {
         SCOPED_TRACE(c.virus);
         sim = SimMachine();
         InstallBackend(&sim);

@@ -186,7 +186,7 @@ TEST_F(PipelineTest, NewFormatWindowIsSearchedBeforeTheDosEntry)
     // Without a find there, the DOS entry window still comes.
     Plant(exe, 6100, std::vector<uint8_t>(other->length));
     ASSERT_EQ(ScanBytes(sim, exe, "M.EXE", ScanMode::Executable), ScanResult::Infected);
-    EXPECT_THAT(LastLogLine(), HasSubstr("with the EICAR-Test-File virus."));
+    EXPECT_THAT(LastLogLine(), HasSubstr("with the Abraxash-1 virus."));
 }
 
 TEST_F(PipelineTest, WholeFileModesSeeTheMiddle)
@@ -269,14 +269,11 @@ struct BatchCase {
 TEST_F(PipelineTest, BatchActionsOnAnInfectedFile)
 {
     const BatchCase cases[] = {
-        {"-BI leaves it", BatchActionCode::NoAction, "   Is infected with the EICAR-Test-File virus. ", true, 0},
-        {"-BR removes it", BatchActionCode::Remove, "   Was infected with the EICAR-Test-File virus. Removed.", false,
-         1},
-        {"-BM renames it", BatchActionCode::Rename, "   Was infected with the EICAR-Test-File virus. Renamed.", false,
-         0},
+        {"-BI leaves it", BatchActionCode::NoAction, "   Is infected with the Abraxash-1 virus. ", true, 0},
+        {"-BR removes it", BatchActionCode::Remove, "   Was infected with the Abraxash-1 virus. Removed.", false, 1},
+        {"-BM renames it", BatchActionCode::Rename, "   Was infected with the Abraxash-1 virus. Renamed.", false, 0},
         // No built-in record has a repair routine yet: nothing to disinfect.
-        {"-BD cannot repair it", BatchActionCode::Disinfect, "   Is infected with the EICAR-Test-File virus. ", true,
-         0},
+        {"-BD cannot repair it", BatchActionCode::Disinfect, "   Is infected with the Abraxash-1 virus. ", true, 0},
     };
     for (const BatchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,7 +316,7 @@ TEST_F(PipelineTest, RenameNeverReplacesAFile)
     EXPECT_EQ(Scan("W.COM", 3000), ScanResult::Infected);
     EXPECT_TRUE(FileExists(sim, "C:\\W.COM"));
     EXPECT_EQ(FileBytes(sim, "C:\\W.VI57"), TextBytes("taken"));
-    EXPECT_EQ(LastLogLine(), "C:\\W.COM.\r\n   Is infected with the EICAR-Test-File virus. ");
+    EXPECT_EQ(LastLogLine(), "C:\\W.COM.\r\n   Is infected with the Abraxash-1 virus. ");
 }
 
 TEST_F(PipelineTest, RemovalThatFailsIsNotCounted)
@@ -330,7 +327,7 @@ TEST_F(PipelineTest, RemovalThatFailsIsNotCounted)
     EXPECT_EQ(Scan("V.COM", 3000), ScanResult::Infected);
     EXPECT_TRUE(FileExists(sim, "C:\\V.COM"));
     EXPECT_EQ(scanCounters.filesDeleted, 0);
-    EXPECT_EQ(LastLogLine(), "C:\\V.COM.\r\n   Is infected with the EICAR-Test-File virus. ");
+    EXPECT_EQ(LastLogLine(), "C:\\V.COM.\r\n   Is infected with the Abraxash-1 virus. ");
     (void)ExitStatusFor(0);
     EXPECT_NE(scanCounters.ExitFlags & ExitFlag::InfectedFile, 0);
 }
@@ -367,7 +364,7 @@ TEST_F(PipelineTest, LogOptionsAndCompressionNote)
     Plant(packed, 44, Bytes(0x0C, 0x01, 'P', 'K'));
     CompressionState compression;
     EXPECT_EQ(ScanBytes(sim, packed, "P.COM", ScanMode::Windows, &compression), ScanResult::Infected);
-    EXPECT_EQ(LastLogLine(), "C:\\P.COM.\r\n   Is infected with the EICAR-Test-File virus. (PKL After Compression)");
+    EXPECT_EQ(LastLogLine(), "C:\\P.COM.\r\n   Is infected with the Abraxash-1 virus. (PKL After Compression)");
     EXPECT_EQ(compression.pklDetected, 1);
 
     scanSettings.noInfectedLog = 1;
@@ -389,7 +386,8 @@ bool CutLastCopy(const char*, FileHandle handle, const SignatureRecord&)
     std::vector<uint8_t> bytes(40000);
     (void)DosSeek(handle, 0, SeekOrigin::Start);
     bytes.resize(DosRead(handle, bytes).count);
-    const auto at = std::find_end(bytes.begin(), bytes.end(), TestFileText.begin(), TestFileText.end());
+    const std::vector<uint8_t> virus = TestFileBytes();
+    const auto at = std::find_end(bytes.begin(), bytes.end(), virus.begin(), virus.end());
     if (at == bytes.end())
         return false;
     (void)DosSeek(handle, int32_t(at - bytes.begin()), SeekOrigin::Start);
@@ -437,11 +435,11 @@ struct RepairCase {
 TEST_F(PipelineTest, RepairIsRescannedAndBounded)
 {
     const RepairCase cases[] = {
-        {"one layer", CutLastCopy, 1, 1, 1, 1, "   Was infected with the EICAR-Test-File virus. Disinfected."},
-        {"two layers", CutLastCopy, 2, 2, 2, 1, "   Was infected with the EICAR-Test-File virus. Disinfected."},
-        {"success without a change", ClaimOnly, 1, 1, 0, 0, "   Is infected with the EICAR-Test-File virus. "},
+        {"one layer", CutLastCopy, 1, 1, 1, 1, "   Was infected with the Abraxash-1 virus. Disinfected."},
+        {"two layers", CutLastCopy, 2, 2, 2, 1, "   Was infected with the Abraxash-1 virus. Disinfected."},
+        {"success without a change", ClaimOnly, 1, 1, 0, 0, "   Is infected with the Abraxash-1 virus. "},
         {"changes that never remove it", AppendOnly, 1, 15, 15, 0,
-         "   Was infected with the EICAR-Test-File virus. Disinfected."},
+         "   Was infected with the Abraxash-1 virus. Disinfected."},
     };
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -492,7 +490,7 @@ TEST_F(PipelineTest, SingleFileReportsItsRepair)
     scanSettings.batchAction = BatchActionCode::Disinfect;
     sim.AddFile("C:\\SUB\\V.COM", Carrying(20000, 8000));   // the middle: whole-file mode
     EXPECT_EQ(ScanSingleFile("C:\\SUB\\V.COM"), 1);
-    EXPECT_EQ(LogLine(0), std::string("C:\\SUB\\V.COM.\r\n   Was infected with the EICAR-Test-File virus. Disinfected."));
+    EXPECT_EQ(LogLine(0), std::string("C:\\SUB\\V.COM.\r\n   Was infected with the Abraxash-1 virus. Disinfected."));
     EXPECT_EQ(FileBytes(sim, "C:\\SUB\\V.COM"), std::vector<uint8_t>(8000));
 }
 

@@ -7,25 +7,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <signal.h>
-#include <unistd.h>
-
 #include "tests/support/builders.h"
 #include "tests/support/disk_images.h"
 #include "tests/support/e2e_runner.h"
 #include "tests/support/running_tlvscan.h"
+#include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
 
-const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+const std::string TestText = TestVirusText;
 
 std::vector<uint8_t> TestFile()
 {

@@ -18,13 +18,14 @@
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 #include "tests/support/running_tlvscan.h"
+#include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
 using Json = nlohmann::json;
 
 namespace {
 
-const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+const std::string TestText = TestVirusText;
 
 std::vector<uint8_t> Carrying(size_t size, size_t offset)
 {
@@ -129,7 +130,7 @@ TEST_F(Findings, EveryLineHasTheDocumentedFieldsAndTheValuesOfTheLog)
             EXPECT_EQ(finding["drive"], "C:");
             EXPECT_EQ(finding["dos_path"], dosPaths[i]);
             EXPECT_EQ(finding["host_path"], hostPaths[i]);
-            EXPECT_EQ(finding["virus"], "EICAR-Test-File");
+            EXPECT_EQ(finding["virus"], "Abraxash-1");
             EXPECT_EQ(finding["method"], "window_search");
             EXPECT_EQ(finding["source"], "builtin");
             EXPECT_EQ(finding["action"], c.action);

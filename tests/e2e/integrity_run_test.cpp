@@ -12,13 +12,12 @@
 
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
+#include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-const std::string TestVirusText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
 
 std::vector<uint8_t> Program(uint8_t seed, size_t size)
 {
@@ -98,7 +97,7 @@ TEST_F(IntegrityRunE2e, RecordInfectVerifyRepairCompare)
     };
     // Every change is reported; Esc leaves everything as it is.
     const TlvscanRun look = verify("C:", "");
-    EXPECT_THAT(look.stdoutText, HasSubstr("Virus in: C:\\GAMES\\A.COM\n  `EICAR-Test-File Virus' found in file"));
+    EXPECT_THAT(look.stdoutText, HasSubstr("Virus in: C:\\GAMES\\A.COM\n  `Abraxash-1 Virus' found in file"));
     EXPECT_THAT(look.stdoutText, HasSubstr("Mismatch: C:\\GAMES\\C.COM\n  Original Integrity Code: "));
     EXPECT_THAT(look.stdoutText, HasSubstr("Mismatch: C:\\UTIL\\D.COM\n  Original Integrity Code: "));
     EXPECT_THAT(look.stdoutText, Not(HasSubstr("Mismatch: C:\\GAMES\\B.EXE")));

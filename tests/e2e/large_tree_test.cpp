@@ -16,6 +16,7 @@
 
 #include "run_state/counters.h"
 #include "tests/support/e2e_runner.h"
+#include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -26,7 +27,7 @@ constexpr int DirectoryCount = 100;
 constexpr int FilesPerDirectory = 700;
 constexpr int InfectedCount = 65536;
 
-const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+const std::string TestText = TestVirusText;
 // The last directory's name makes its verdict line longer than 80 columns.
 const std::string LongName = "D099_" + std::string(75, 'L');
 

@@ -14,13 +14,14 @@
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 #include "tests/support/pack_encoder.h"
+#include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
 
-const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+const std::string TestText = TestVirusText;
 
 std::vector<uint8_t> Program(bool infected)
 {
@@ -71,7 +72,7 @@ TEST(PackedFiles, CleanAndInfectedInBothFormats)
     for (const Packed& p : Programs) {
         SCOPED_TRACE(p.name);
         EXPECT_THAT(log, HasSubstr(std::string("C:\\DIRTY\\") + p.name + "  \r\n   Is infected with the " +
-                                   "EICAR-Test-File virus. " + p.note + "\r\n"));
+                                   "Abraxash-1 virus. " + p.note + "\r\n"));
     }
     EXPECT_THAT(log, Not(HasSubstr("C:\\CLEAN\\")));
 }

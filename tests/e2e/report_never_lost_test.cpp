@@ -19,6 +19,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 #include "tests/support/running_tlvscan.h"
+#include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -26,9 +27,9 @@ using Json = nlohmann::json;
 
 namespace {
 
-const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+const std::string TestText = TestVirusText;
 const std::string IncompleteLine = "Scan incomplete: the run was ended before it finished.";
-const std::string FindingText = "infected with the EICAR-Test-File virus.";
+const std::string FindingText = "infected with the Abraxash-1 virus.";
 
 std::vector<uint8_t> Carrying(size_t size, size_t offset)
 {

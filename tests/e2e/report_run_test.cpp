@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "tests/support/e2e_runner.h"
+#include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+const std::string TestText = TestVirusText;
 
 std::string ReadHostFile(const std::string& path)
 {
@@ -65,7 +66,7 @@ TEST_F(ReportRun, FortyFindingsOnTheLogFileStartPageTwoAfterSixtyLines)
     EXPECT_THAT(log, HasSubstr("Page: 2\r\n"));
     const size_t second = log.find("TLVSCAN Virus Scan Report", log.find("Page: 1"));
     EXPECT_EQ(Count(log.substr(0, second), "\r\n"), 60u);
-    EXPECT_EQ(Count(log, "   Is infected with the EICAR-Test-File virus."), 40u);
+    EXPECT_EQ(Count(log, "   Is infected with the Abraxash-1 virus."), 40u);
     EXPECT_EQ(Count(log, "\r\r"), 0u);
 }
 
@@ -90,7 +91,7 @@ TEST_F(ReportRun, DataFileWithAnEmptyAnswerIsTheDefaultLogFile)
     const TlvscanRun run = Run({"--keys", "ID{Enter}"});
     EXPECT_EQ(run.exitCode, 0) << run.stdoutText;
     const std::string log = Log();
-    EXPECT_THAT(log, HasSubstr("C:\\F00.COM  \r\n   Is infected with the EICAR-Test-File virus."));
+    EXPECT_THAT(log, HasSubstr("C:\\F00.COM  \r\n   Is infected with the Abraxash-1 virus."));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The tlvscan binary scanning generated trees that hold files with a real
-// built-in pattern (the standard anti-virus test text) where the windows
+// built-in pattern (the test virus of tests/support/test_virus.h) where the windows
 // read it: batch actions, the alert answered by scripted keys, exit codes
 // and inputs that must give a defined end.
 #include <gmock/gmock.h>
@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,13 +17,14 @@
 #include "run_state/counters.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
+#include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
 
-const std::string TestText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+const std::string TestText = TestVirusText;
 
 std::vector<uint8_t> Carrying(size_t size, size_t offset)
 {
@@ -67,13 +69,12 @@ TEST_F(ScanFiles, BatchActions)
         int infectedBit;
     };
     const Case cases[] = {
-        {"ignore", "-BI", "   Is infected with the EICAR-Test-File virus. \r\n", true, nullptr, ExitFlag::InfectedFile},
-        {"remove", "-BR", "   Was infected with the EICAR-Test-File virus. Removed.\r\n", false, nullptr, 0},
-        {"rename", "-BM", "   Was infected with the EICAR-Test-File virus. Renamed.\r\n", false, "GAMES/PLAY.VIR",
+        {"ignore", "-BI", "   Is infected with the Abraxash-1 virus. \r\n", true, nullptr, ExitFlag::InfectedFile},
+        {"remove", "-BR", "   Was infected with the Abraxash-1 virus. Removed.\r\n", false, nullptr, 0},
+        {"rename", "-BM", "   Was infected with the Abraxash-1 virus. Renamed.\r\n", false, "GAMES/PLAY.VIR",
          ExitFlag::InfectedFile},
         // No built-in record has a repair routine yet: the file is left.
-        {"disinfect", "-BD", "   Is infected with the EICAR-Test-File virus. \r\n", true, nullptr,
-         ExitFlag::InfectedFile},
+        {"disinfect", "-BD", "   Is infected with the Abraxash-1 virus. \r\n", true, nullptr, ExitFlag::InfectedFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +124,7 @@ TEST_F(ScanFiles, AlertAnsweredByKeys)
         const TlvscanRun run = Run({"--keys", c.keys});
         EXPECT_EQ(tree.Exists("GAMES/PLAY.COM"), c.left);
         EXPECT_EQ(run.exitCode & (ExitFlag::InfectedFile | ExitFlag::Incomplete), c.exitBits);
-        EXPECT_THAT(run.stdoutText, HasSubstr("is infected with the `EICAR-Test-File Virus'."));
+        EXPECT_THAT(run.stdoutText, HasSubstr("is infected with the `Abraxash-1 Virus'."));
         EXPECT_THAT(run.stdoutText, HasSubstr("Press `R' to remove, `I' to ignore and continue."));
         EXPECT_THAT(run.stdoutText, Not(HasSubstr("`D' to disinfect")));
     }
@@ -182,6 +183,43 @@ TEST_F(ScanFiles, BadInputEndsDefined)
     ASSERT_GE(run.exitCode, 0) << "the run ended by itself";
     EXPECT_THAT(run.screenText, Not(HasSubstr("Press any key")));
     EXPECT_EQ(run.exitCode & 0xE0, 0);
+}
+
+// The standard anti-virus test file is found as a file of its own by every
+// scan of the program, and its string inside other data by none: the
+// windows, the whole files of -A (also with -L) and the integrity run.
+TEST(TestFileRuns, FoundAsAFileOfItsOwnOnly)
+{
+    const std::string text = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+    std::vector<uint8_t> database(8000, 0);
+    database[0] = 0x1C;
+    std::copy(text.begin(), text.end(), database.begin() + 3000);   // a file-type database holds it as data
+    TempDirectory tree;
+    tree.AddFile("EICAR.COM", TextBytes(text));
+    tree.AddFile("EICARW.COM", TextBytes(text + "\r\n"));
+    tree.AddFile("MAGIC.MGC", database);
+    tree.AddFile("MAGIC.COM", database);
+    tree.AddFile("SHIFTED.COM", TextBytes(" " + text));
+    for (const std::vector<std::string>& switches :
+         {std::vector<std::string>{}, std::vector<std::string>{"-A"}, std::vector<std::string>{"-A", "-L"}}) {
+        SCOPED_TRACE(switches.empty() ? "windows" : switches.back());
+        std::vector<std::string> arguments = {"--drive", "C:=" + tree.path, "C:\\", "-BI", "-M"};
+        arguments.insert(arguments.end(), switches.begin(), switches.end());
+        const TlvscanRun run = RunTlvscan(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.stdoutText;
+        const std::string log = ReadHostFile(tree / "TLVSCAN.LOG");
+        EXPECT_THAT(log, HasSubstr("C:\\EICAR.COM  \r\n   Is infected with the EICAR-Test-File virus."));
+        EXPECT_THAT(log, HasSubstr("C:\\EICARW.COM  \r\n   Is infected with the EICAR-Test-File virus."));
+        EXPECT_THAT(log, HasSubstr("2 files infected."));
+        EXPECT_THAT(log, Not(HasSubstr("MAGIC")));
+        EXPECT_THAT(log, Not(HasSubstr("SHIFTED")));
+        std::remove((tree / "TLVSCAN.LOG").c_str());
+    }
+    const TlvscanRun record = RunTlvscan({"--drive", "C:=" + tree.path, "-V+C:\\TOLVA.DAT", "C:\\", "-BI", "-M"});
+    EXPECT_THAT(record.stdoutText, HasSubstr("Virus in: C:\\EICAR.COM"));
+    EXPECT_THAT(record.stdoutText, HasSubstr("Virus in: C:\\EICARW.COM"));
+    EXPECT_THAT(record.stdoutText, HasSubstr("Added: C:\\MAGIC.COM"));
+    EXPECT_THAT(record.stdoutText, HasSubstr("Added: C:\\SHIFTED.COM"));
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "tests/support/sim_test.h"
-
-// The standard anti-virus test file, a built-in exact record without a routine.
-inline const std::string TestVirusText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
+#include "tests/support/test_virus.h"
 
 class IntegrityTest : public SimTest {
 protected:

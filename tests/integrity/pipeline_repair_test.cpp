@@ -47,7 +47,7 @@ TEST_F(PipelineRepair, GenericRepairComesFirstWhenTurnedOn)
         (void)ScanSingleFile("C:\\GAMES\\PLAY.COM");
         EXPECT_EQ(FileBytes(sim, "C:\\GAMES\\PLAY.COM") == original, c.restored);
         if (c.restored) {
-            EXPECT_THAT(LogLine(0), HasSubstr("Was infected with the EICAR-Test-File virus. Disinfected."));
+            EXPECT_THAT(LogLine(0), HasSubstr("Was infected with the Abraxash-1 virus. Disinfected."));
             EXPECT_EQ(scanCounters.filesCleaned, 1);
         }
         TearDown();

@@ -40,10 +40,10 @@ protected:
         PrepareWildcardTable();
         BuildLookupTables();
     }
-    static SignatureRecord* Eicar()
+    static SignatureRecord* TestVirus()
     {
         for (size_t i = 0; SignatureTable[i].name != nullptr; ++i)
-            if (std::strcmp(SignatureTable[i].name, "EICAR-Test-File") == 0)
+            if (std::strcmp(SignatureTable[i].name, TestVirusName) == 0)
                 return &SignatureTable[i];
         return nullptr;
     }
@@ -65,7 +65,8 @@ TEST_F(InfectedFile, GenericRepairFirstThenTheRoutine)
     const Case cases[] = {
         {"generic repair taken", "DY", CutTo100, true, 0, 600},
         {"generic repair declined, the routine repairs", "DN", CutTo100, true, 1, 100},
-        {"generic repair declined, the routine changes nothing", "DNI", ClaimOnly, false, 1, 600 + 68},
+        {"generic repair declined, the routine changes nothing", "DNI", ClaimOnly, false, 1,
+         600 + TestVirusText.size()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +76,7 @@ TEST_F(InfectedFile, GenericRepairFirstThenTheRoutine)
         std::vector<uint8_t> infected = original;
         infected.insert(infected.end(), TestVirusText.begin(), TestVirusText.end());
         sim.FindFile("C:\\GAMES\\PLAY.COM")->bytes = infected;
-        SignatureRecord& virus = *Eicar();
+        SignatureRecord& virus = *TestVirus();
         virus.routine = RepairRoutine::DisinfectSunday;
         (void)ReplaceFileRoutine(RepairRoutine::DisinfectSunday, c.routine);
         routineCalls = 0;

@@ -223,20 +223,20 @@ TEST_F(ExtraSignatures, BuiltInRecordsKeepTheirAnswers)
 {
     // An extra record of the same bytes as a built-in one never hides it,
     // even when it matches earlier in the buffer.
-    const SignatureRecord* eicar = RecordNamed("EICAR-Test-File");
-    ASSERT_NE(eicar, nullptr);
+    const SignatureRecord* builtin = RecordNamed("Abraxash-1");
+    ASSERT_NE(builtin, nullptr);
     std::string hex;
-    for (size_t i = 0; i < eicar->length; ++i) {
+    for (size_t i = 0; i < builtin->length; ++i) {
         char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", eicar->pattern[i]);
+        std::snprintf(pair, sizeof pair, "%02x", builtin->pattern[i]);
         hex += pair;
     }
     ASSERT_EQ(Load("Shadow:0:*:" + hex + "\nOther:0:*:c0c1c2c3c4c5c6c7\n"), 2u);
     std::vector<uint8_t> bytes = Filler(600);
     Put(bytes, 20, {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7});
-    Put(bytes, 400, std::vector<uint8_t>(eicar->pattern, eicar->pattern + eicar->length));
+    Put(bytes, 400, std::vector<uint8_t>(builtin->pattern, builtin->pattern + builtin->length));
     const SignatureMatch match = FindSignature(bytes.data(), uint16_t(bytes.size()));
-    EXPECT_EQ(match.record, eicar);
+    EXPECT_EQ(match.record, builtin);
     EXPECT_FALSE(IsExtraSignature(match.record));
     // Without the built-in pattern the extra record is found, and known as
     // extra.

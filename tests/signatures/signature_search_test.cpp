@@ -225,14 +225,3 @@ TEST_F(SignatureTest, WildcardRecordIsTriedOncePerBuffer)
     WildcardTable[0].key |= WildcardState::PositionOnly;
     EXPECT_EQ(FindWildcardSignature(bytes.data(), 200), nullptr);
 }
-
-TEST_F(SignatureTest, FindsTheStandardTestFile)
-{
-    PrepareTables();
-    const std::string text = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
-    ASSERT_EQ(text.size(), 68u);
-    const SignatureMatch got = FindSignature(reinterpret_cast<const uint8_t*>(text.data()), uint16_t(text.size()));
-    ASSERT_NE(got.record, nullptr);
-    EXPECT_STREQ(got.record->name, "EICAR-Test-File");
-    EXPECT_EQ(got.position, 0);
-}

@@ -124,7 +124,8 @@ TEST_F(SignatureTest, RestoredPatternsEqualTheDataFile)
             EXPECT_EQ(record->rule, MatchRule::Never);
             EXPECT_EQ(PatternOf(*record), std::vector<uint8_t>(record->length, 0));
         } else {
-            EXPECT_EQ(record->rule, MatchRule::Pattern);
+            // The test file's record is found as a whole file only.
+            EXPECT_EQ(record->rule, line.name == "EICAR-Test-File" ? MatchRule::TestFile : MatchRule::Pattern);
             EXPECT_EQ(PatternOf(*record), Elements(line.pattern == "-" ? "" : line.pattern));
         }
         EXPECT_EQ(IsVirulent(*record), line.flags == "v");

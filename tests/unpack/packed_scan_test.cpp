@@ -87,8 +87,8 @@ TEST_F(PackedScan, PatternSeenOnlyOnceUnpackedIsReportedBeforeCompression)
         const std::vector<uint8_t> infected = p.pack(Infected(40000, 20000));
         ASSERT_FALSE(HoldsPattern(infected));
         EXPECT_EQ(ScanBytes(p.fileName, infected), ScanResult::Infected);
-        EXPECT_EQ(LastLogLine(), std::string("C:\\") + p.fileName +
-                                     ".\r\n   Is infected with the EICAR-Test-File virus. " + p.beforeNote);
+        EXPECT_EQ(LastLogLine(),
+                  std::string("C:\\") + p.fileName + ".\r\n   Is infected with the Abraxash-1 virus. " + p.beforeNote);
         EXPECT_NE(scanCounters.ExitFlags & ExitFlag::InfectedFile, 0);
 
         // Unpacking switched off: the stored bytes alone show nothing.
@@ -143,7 +143,7 @@ TEST_F(PackedScan, PatternInTheStoredBytesIsWordedAsTheWindowsDecide)
         const std::string name = std::string(c.name).substr(0, 2) + (c.name[3] == 'C' ? ".COM" : ".EXE");
         EXPECT_EQ(ScanBytes(name, file), ScanResult::Infected);
         EXPECT_EQ(LastLogLine(),
-                  "C:\\" + name + ".\r\n   Is infected with the EICAR-Test-File virus. " + std::string(c.note));
+                  "C:\\" + name + ".\r\n   Is infected with the Abraxash-1 virus. " + std::string(c.note));
     }
 }
 

@@ -10,11 +10,12 @@
 #include "signatures/signatures.h"
 #include "tests/support/pack_encoder.h"
 #include "tests/support/sim_test.h"
+#include "tests/support/test_virus.h"
 #include "unpack/internal/unpack_core.h"
 
-// The standard anti-virus test file: a built-in exact record.
-inline const std::string TestFileText = "X5O!P%@AP[4\\PZX54(P^)7CC)7}$EICAR-STANDARD-ANTIVIRUS-TEST-FILE!$H+H*";
-inline constexpr const char* TestFileVirus = "EICAR-Test-File";
+// The virus the tests plant (tests/support/test_virus.h).
+inline const std::string TestFileText = TestVirusText;
+inline constexpr const char* TestFileVirus = TestVirusName;
 
 class UnpackTest : public SimTest {
 protected:

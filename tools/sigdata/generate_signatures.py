@@ -16,7 +16,10 @@
 #
 # A record without a pattern ("-" in the data file: no public scan string
 # for that name) gets placeholder bytes of the shortest length its table
-# allows and MatchRule::Never, so no search compares them.
+# allows and MatchRule::Never, so no search compares them. The test-file
+# record gets MatchRule::TestFile: only a file that is the test file itself
+# (the whole test string at its start, white space after it, at most 128
+# bytes) is reported under its name, never the string inside other data.
 import argparse
 import os
 import sys
@@ -28,6 +31,7 @@ GENERATED_NOTE = ["// Made by tools/sigdata/generate_signatures.py from the rout
                   "// signatures/data/builtin_signatures.tsv; edit the data file and run the",
                   "// generator again instead of editing this file."]
 
+TEST_FILE_RECORD = "EICAR-Test-File"
 EXACT_PLACEHOLDER = "00" * 10
 WILD_PLACEHOLDER = "00" * 9
 
@@ -56,7 +60,7 @@ def read_records(path):
                 continue
             cols = line.rstrip("\n").split("\t")
             table, name, pattern, flags, routine = cols[:5]
-            rule = "Never" if pattern == "-" else None
+            rule = "Never" if pattern == "-" else "TestFile" if name == TEST_FILE_RECORD else None
             if pattern == "-" and table != "detector":
                 pattern = WILD_PLACEHOLDER if table == "wild" else EXACT_PLACEHOLDER
             out[table].append({"name": name, "pattern": "" if pattern == "-" else pattern, "flags": flags,

@@ -525,7 +525,10 @@ HEADER = """\
 # taken from the YARA conversion in the GitHub repository
 # DarkBytesInc/yara_rules at commit f3ff4a64395f0644397a67feb490f35c30b2e9cf
 # (paths in the source column are paths at that commit), filtered to DOS-era
-# code; the EICAR line is the start of the public EICAR test string.
+# code; the EICAR line is the start of the public EICAR test string. That
+# record is found only in a file that is the test file itself: the 68-byte
+# string at the start, nothing but white space after it, at most 128 bytes
+# (the generator gives it that rule).
 # This file is part of tlvscan (GPL-2.0-or-later).
 #
 # Made by tools/sigdata/select_signatures.py from the scan-string data in
