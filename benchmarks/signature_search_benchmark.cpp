@@ -131,7 +131,7 @@ void BM_PrepareTables(benchmark::State& state)
     ResetSignatureState();
 }
 
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_PrepareTables)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindSignatureRandom);

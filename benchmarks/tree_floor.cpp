@@ -116,7 +116,7 @@ int Read(const std::string& root)
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

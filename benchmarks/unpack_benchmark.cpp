@@ -116,6 +116,6 @@ BENCHMARK(UnpackPkliteLargeScrambled);
 BENCHMARK(PlainWholeFileScan);
 BENCHMARK(PlainScanOfThePackedFile);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

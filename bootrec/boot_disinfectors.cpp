@@ -49,7 +49,7 @@ bool IsMonkeyRecord(std::span<const uint8_t> sector)
     return (sector[510] ^ MonkeyKey) == 0x55 && (sector[511] ^ MonkeyKey) == 0xAA;
 }
 
-}  // namespace
+}   // namespace
 
 bool DisinfectForm(uint8_t dosDrive)
 {
@@ -84,10 +84,17 @@ bool DisinfectWxyc(uint8_t dosDrive)
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
     uint8_t sector = 3;
     switch (buffer[0x16]) {
-    case 3: sector = 5; break;
-    case 7: sector = 14; break;
-    case 9: sector = 15; break;
-    default: break;
+    case 3:
+        sector = 5;
+        break;
+    case 7:
+        sector = 14;
+        break;
+    case 9:
+        sector = 15;
+        break;
+    default:
+        break;
     }
     if (Read(biosDrive, 1, 0, sector, buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
         return false;
@@ -232,8 +239,7 @@ bool DisinfectWw2048Boot(uint8_t dosDrive)
     const uint8_t cl = uint8_t(last.cx & 0xFF);
     const uint16_t cylinder = uint16_t((last.cx >> 8) + ((cl & 0xC0) << 2));
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
-    if (Read(biosDrive, last.maxHead, cylinder, uint8_t(cl & 0x3F), buffer) != BiosStatus::Ok ||
-        !IsValidRecord(buffer))
+    if (Read(biosDrive, last.maxHead, cylinder, uint8_t(cl & 0x3F), buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
         return false;
     return WriteMaster(dosDrive, buffer);
 }

@@ -61,7 +61,8 @@ void SetRecordUnderRepair(std::optional<RecordKind> kind);
 [[nodiscard]] bool ReadRecordUnderRepair(uint8_t dosDrive, RecordKind natural, std::span<uint8_t, SectorSize> buffer);
 // Writes record where the record under repair lies, only when plausible
 // for that place; otherwise says so and writes nothing. True when written.
-[[nodiscard]] bool WriteRestoredRecord(uint8_t dosDrive, RecordKind natural, std::span<const uint8_t, SectorSize> record);
+[[nodiscard]] bool WriteRestoredRecord(uint8_t dosDrive, RecordKind natural,
+                                       std::span<const uint8_t, SectorSize> record);
 // The kind a record at head 0, cylinder 0, sector 1 is on this drive.
 [[nodiscard]] RecordKind MasterRecordKind(uint8_t dosDrive);
 [[nodiscard]] inline bool IsDiskette(uint8_t biosDrive)

@@ -90,7 +90,7 @@ void AddCount(int32_t& counter)
     ++counter;
 }
 
-}  // namespace
+}   // namespace
 
 BootRoutine BootRoutineOf(const SignatureRecord& record)
 {
@@ -116,9 +116,8 @@ void ExamineRecord(const char* target, const char* label)
     uint8_t choice = 'D';
     if (scanSettings.callerQuiet == 0 || (scanSettings.writesOff & WriteProtectedBit) != 0) {
         const bool repairable = IsRepairable(record, target, label);
-        choice = scanSettings.batchMode != 0
-                     ? BatchAction(record, scanSettings.writesOff, repairable, location, true)
-                     : VirusAlert(record, scanSettings.writesOff, repairable, location, true);
+        choice = scanSettings.batchMode != 0 ? BatchAction(record, scanSettings.writesOff, repairable, location, true)
+                                             : VirusAlert(record, scanSettings.writesOff, repairable, location, true);
     }
     // The alert may have waited for the diskette to be unlocked.
     const bool repairable = IsRepairable(record, target, label);
@@ -146,9 +145,9 @@ void ExamineRecord(const char* target, const char* label)
     finding.virusName = record.name;
     finding.method = partition ? FindingMethod::PartitionRecord : FindingMethod::BootRecord;
     finding.source = SignatureSourceOf(record);
-    finding.action = repaired                                           ? FindingAction::Disinfected
+    finding.action = repaired                                                ? FindingAction::Disinfected
                      : repairable && choice == 'D' && HasBootRoutine(record) ? FindingAction::RepairFailed
-                                                                              : FindingAction::None;
+                                                                             : FindingAction::None;
     ReportFinding(finding);
 
     char line[160];

@@ -77,7 +77,7 @@ bool IsSoundPartitionTable(std::span<const uint8_t> sector)
     return partitions > 0 && active <= 1;
 }
 
-}  // namespace
+}   // namespace
 
 void SetRecordUnderRepair(std::optional<RecordKind> kind)
 {

@@ -52,7 +52,7 @@ constexpr SavedPlace Devil = {{}, {0, 0, 10}, true};
 constexpr SavedPlace Ripper = {{}, {0, 0, 9}, true};
 constexpr SavedPlace Zharinov = {{1, 0, 0}, {0, 0, 6}};
 constexpr SavedPlace EmpireB2 = {{1, 0, 0}, {0, 0, 3}};
-}  // namespace Place
+}   // namespace Place
 
 bool RestoreFrom(uint8_t dosDrive, const SavedPlace& place)
 {
@@ -88,7 +88,7 @@ constexpr NamedPlace Flip = {0x2B, 0x2A, 0x2D, 0, 0, false};
 constexpr NamedPlace Lzr = {0x5A, 0x59, 0x5D, 0, 1, false};
 constexpr NamedPlace AntiExe = {0x05, 0x04, 0x06, 0, 0, true};
 constexpr NamedPlace FinSpray = {0x43, 0x42, 0x44, 0, -1, false};
-}  // namespace Named
+}   // namespace Named
 
 // Reads the infected record at head 0, cylinder 0, sector 1, takes the
 // place from it and restores from there. A sector outside 1..63 fails
@@ -113,7 +113,7 @@ bool RestoreFromNamed(uint8_t dosDrive, const NamedPlace& named)
     return RestoreSavedRecord(dosDrive, at, hardDisk);
 }
 
-}  // namespace
+}   // namespace
 
 bool RestoreSavedRecord(uint8_t dosDrive, DiskLocation diskette, DiskLocation hardDisk)
 {
@@ -168,28 +168,100 @@ std::optional<DiskLocation> RootDirectoryEndLocation(uint8_t dosDrive)
     return DiskLocation{uint8_t(track % heads), uint16_t(cylinder), uint8_t(after % sectorsPerTrack)};
 }
 
-bool DisinfectPrtyboot(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Prtyboot); }
-bool DisinfectEmpireA(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::EmpireA); }
-bool DisinfectStoned2(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Stoned2); }
-bool DisinfectEmpireB1(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::EmpireB1); }
-bool DisinfectStonedFace(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::StonedFace); }
-bool DisinfectStoned(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Stoned); }
-bool DisinfectSpook(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Spook); }
-bool DisinfectStoned16(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Stoned16); }
-bool DisinfectGuillion(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Guillion); }
-bool DisinfectStoned8(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Stoned8); }
-bool DisinfectEdv(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Edv); }
-bool DisinfectAngelina(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Angelina); }
-bool DisinfectBunny(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Bunny); }
-bool DisinfectDevil(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Devil); }
-bool DisinfectRipper(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Ripper); }
-bool DisinfectZharinov(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::Zharinov); }
-bool DisinfectEmpireB2(uint8_t dosDrive) { return RestoreFrom(dosDrive, Place::EmpireB2); }
+bool DisinfectPrtyboot(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Prtyboot);
+}
+bool DisinfectEmpireA(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::EmpireA);
+}
+bool DisinfectStoned2(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Stoned2);
+}
+bool DisinfectEmpireB1(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::EmpireB1);
+}
+bool DisinfectStonedFace(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::StonedFace);
+}
+bool DisinfectStoned(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Stoned);
+}
+bool DisinfectSpook(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Spook);
+}
+bool DisinfectStoned16(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Stoned16);
+}
+bool DisinfectGuillion(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Guillion);
+}
+bool DisinfectStoned8(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Stoned8);
+}
+bool DisinfectEdv(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Edv);
+}
+bool DisinfectAngelina(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Angelina);
+}
+bool DisinfectBunny(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Bunny);
+}
+bool DisinfectDevil(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Devil);
+}
+bool DisinfectRipper(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Ripper);
+}
+bool DisinfectZharinov(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::Zharinov);
+}
+bool DisinfectEmpireB2(uint8_t dosDrive)
+{
+    return RestoreFrom(dosDrive, Place::EmpireB2);
+}
 
-bool DisinfectJoshi(uint8_t dosDrive) { return RestoreFromNamed(dosDrive, Named::Joshi); }
-bool DisinfectChinFish(uint8_t dosDrive) { return RestoreFromNamed(dosDrive, Named::ChinFish); }
-bool DisinfectQuox(uint8_t dosDrive) { return RestoreFromNamed(dosDrive, Named::Quox); }
-bool DisinfectFlip(uint8_t dosDrive) { return RestoreFromNamed(dosDrive, Named::Flip); }
-bool DisinfectLzr(uint8_t dosDrive) { return RestoreFromNamed(dosDrive, Named::Lzr); }
-bool DisinfectAntiExe(uint8_t dosDrive) { return RestoreFromNamed(dosDrive, Named::AntiExe); }
-bool DisinfectFinSpray(uint8_t dosDrive) { return RestoreFromNamed(dosDrive, Named::FinSpray); }
+bool DisinfectJoshi(uint8_t dosDrive)
+{
+    return RestoreFromNamed(dosDrive, Named::Joshi);
+}
+bool DisinfectChinFish(uint8_t dosDrive)
+{
+    return RestoreFromNamed(dosDrive, Named::ChinFish);
+}
+bool DisinfectQuox(uint8_t dosDrive)
+{
+    return RestoreFromNamed(dosDrive, Named::Quox);
+}
+bool DisinfectFlip(uint8_t dosDrive)
+{
+    return RestoreFromNamed(dosDrive, Named::Flip);
+}
+bool DisinfectLzr(uint8_t dosDrive)
+{
+    return RestoreFromNamed(dosDrive, Named::Lzr);
+}
+bool DisinfectAntiExe(uint8_t dosDrive)
+{
+    return RestoreFromNamed(dosDrive, Named::AntiExe);
+}
+bool DisinfectFinSpray(uint8_t dosDrive)
+{
+    return RestoreFromNamed(dosDrive, Named::FinSpray);
+}

@@ -26,7 +26,7 @@ uint16_t DrawBox(int16_t top, int16_t bottom, int16_t left, int16_t right, const
 namespace PromptMode {
 inline constexpr int AnyKey = 0;
 inline constexpr int OneOf = 1;
-}  // namespace PromptMode
+}   // namespace PromptMode
 // Shows MessageLines in the standard dialog and waits; returns the key, or
 // 'x' when the screen could not be saved.
 [[nodiscard]] uint8_t PromptBox(int mode, const char* keys);

@@ -46,7 +46,7 @@ const CriticalText& TextFor(uint8_t code)
     return code < std::size(CriticalTexts) ? CriticalTexts[code] : UnknownError;
 }
 
-}  // namespace
+}   // namespace
 
 CriticalDecision CriticalErrorHandler(uint8_t code)
 {

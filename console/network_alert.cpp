@@ -67,7 +67,7 @@ void LogLine(const char* line, size_t length)
     }
 }
 
-}  // namespace
+}   // namespace
 
 uint8_t NetworkAlert(const char* text)
 {

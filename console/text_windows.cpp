@@ -126,7 +126,7 @@ void ShowCountDown(uint32_t remaining)
     ConsolePutCells(40 - length / 2, 24, {cells, size_t(length)});
 }
 
-}  // namespace
+}   // namespace
 
 uint8_t BoxAttribute()
 {

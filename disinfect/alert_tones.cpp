@@ -14,7 +14,7 @@ constexpr uint16_t SpeakerPort = 0x61;
 constexpr uint8_t Channel2SquareWave = 0xB6;   // channel 2, low then high byte, mode 3
 constexpr uint8_t SpeakerOn = 0x03;
 
-}  // namespace
+}   // namespace
 
 void AlertTones()
 {

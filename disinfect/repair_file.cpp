@@ -53,7 +53,7 @@ void AnnounceRoutine()
     ConsoleWrite("\r                                               ");
 }
 
-}  // namespace
+}   // namespace
 
 FileRoutine FileRoutineOf(const SignatureRecord& record)
 {
@@ -68,7 +68,8 @@ FileRoutine ReplaceFileRoutine(RepairRoutine id, FileRoutine replacement)
     const size_t index = size_t(id);
     if (index >= RepairRoutineCount)
         return nullptr;
-    const FileRoutine before = replacedRoutines[index] != nullptr ? replacedRoutines[index] : BuiltinFileRoutines[index];
+    const FileRoutine before =
+        replacedRoutines[index] != nullptr ? replacedRoutines[index] : BuiltinFileRoutines[index];
     replacedRoutines[index] = replacement;
     return before;
 }

@@ -119,8 +119,7 @@ void FormatTitle(AlertText& text, CompressionState& compression)
         std::snprintf(text.title, sizeof text.title, "VIRUS ALERT on an LZE-Compressed file %s compression!", when);
         compressionKind = uint16_t(compressionKind + CompressionKind::Lzexe);
     } else if (compression.pklDetected) {
-        std::snprintf(text.title, sizeof text.title, "VIRUS ALERT on a PKLITE-Compressed file %s compression!",
-                      when);
+        std::snprintf(text.title, sizeof text.title, "VIRUS ALERT on a PKLITE-Compressed file %s compression!", when);
         compressionKind = uint16_t(compressionKind + CompressionKind::Pklite);
     } else {
         std::snprintf(text.title, sizeof text.title, "%s", "                         VIRUS ALERT!!");
@@ -160,7 +159,7 @@ uint8_t RemoveFile(const char* path)
     return 'R';
 }
 
-}  // namespace
+}   // namespace
 
 uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
                    bool bootFlag, CompressionState* compression)

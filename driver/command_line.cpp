@@ -99,8 +99,7 @@ bool TakePath(char* field, size_t fieldSize, const char* path, char letter)
         return true;
     }
     char line[96];
-    FormatText(line, "Path given with -%c is too long (at most %d characters):", FoldUpper(letter),
-               int(fieldSize - 1));
+    FormatText(line, "Path given with -%c is too long (at most %d characters):", FoldUpper(letter), int(fieldSize - 1));
     PrintLine(line);
     PrintLine(path);
     pathRefused = true;
@@ -125,7 +124,7 @@ void ReportInvalidHidden(const SwitchText& call)
     PrintLine(")");
 }
 
-}  // namespace
+}   // namespace
 
 // The hidden switches: "-!" and a letter (any case); the number is read
 // after that letter.
@@ -253,7 +252,7 @@ void ReportUnknown(const SwitchText& call)
     PrintLine(call.argument + 1);
 }
 
-}  // namespace
+}   // namespace
 
 // The switches: "-" and a letter (any case), the text after it. The order
 // is the manual's.
@@ -353,7 +352,7 @@ void ParseSwitch(int argc, const char* const* argv, const char* argument)
     ReportUnknown(call);
 }
 
-}  // namespace
+}   // namespace
 
 void ParseCommandLine(int argc, const char* const* argv)
 {

@@ -27,7 +27,7 @@ constexpr size_t WalkPathSize = ScanPathMax + 1;
 namespace WalkResult {
 inline constexpr uint16_t Infected = 1;
 inline constexpr uint16_t NotOpened = 2;
-}  // namespace WalkResult
+}   // namespace WalkResult
 
 // Program files in the order they are scanned, with the scan mode each
 // starts in.
@@ -181,7 +181,7 @@ void WalkSubdirectories(const char* directory)
     DosFindClose(state);
 }
 
-}  // namespace
+}   // namespace
 
 void ScanTree(const char* path)
 {

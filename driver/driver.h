@@ -30,7 +30,7 @@ inline constexpr uint8_t AddOrScan = 0x0C;
 inline constexpr uint8_t PlainNormalRun = 0x13;
 inline constexpr uint8_t BootRecordCheck = 0x1A;
 inline constexpr uint8_t FileCheck = 0x1B;
-}  // namespace CallerMode
+}   // namespace CallerMode
 extern uint8_t invocationMode;
 [[nodiscard]] bool IsCallerMode(uint8_t mode);
 

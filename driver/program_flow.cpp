@@ -251,7 +251,7 @@ void StartUp(std::vector<const char*>& args)
     InstallCriticalErrorHandler();
 }
 
-}  // namespace
+}   // namespace
 
 void RunProgram(int argc, char** argv)
 {

@@ -43,8 +43,8 @@ struct FileScan {
     bool firstPass = true;
     bool logged = false;
     bool counted = false;
-    bool repairedBefore = false;   // some earlier pass disinfected the file
-    bool repairFailed = false;     // this pass tried a repair and it failed
+    bool repairedBefore = false;                          // some earlier pass disinfected the file
+    bool repairFailed = false;                            // this pass tried a repair and it failed
     FindingMethod method = FindingMethod::WindowSearch;   // of this pass's finding
     int pass = 0;
     uint16_t result = ScanResult::Clean;
@@ -201,8 +201,7 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
         action = VirusAlert(record, writesOff, false, scan.path, false, &scan.compression);
     }
     if (cleared && saved.error == DosError::None)
-        RestoreAttributes(action == 'M' && lastRenamedPath[0] != '\0' ? lastRenamedPath : scan.path,
-                          saved.attributes);
+        RestoreAttributes(action == 'M' && lastRenamedPath[0] != '\0' ? lastRenamedPath : scan.path, saved.attributes);
     RecordResult(scan, record, action, disinfected);
     return disinfected;
 }
@@ -268,7 +267,7 @@ bool ScanPass(FileScan& scan, bool showName)
     return disinfected;
 }
 
-}  // namespace
+}   // namespace
 
 uint16_t ScanFile(const char* directory, const char* fileName, bool showName, uint32_t sizeLimit, ScanMode scanMode,
                   const ContentSink* sink, CompressionState* compression)

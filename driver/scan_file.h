@@ -16,7 +16,7 @@ namespace ScanResult {
 inline constexpr uint16_t Clean = 0;
 inline constexpr uint16_t Infected = 1;
 inline constexpr uint16_t NotOpened = 2;
-}  // namespace ScanResult
+}   // namespace ScanResult
 
 // Scans directory + fileName (directory ends with '\' or is empty) in the
 // scan mode its extension asks for; sizeLimit is the size from the listing

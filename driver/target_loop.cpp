@@ -156,7 +156,7 @@ void RunTarget(const std::string& typed, const std::string& given, bool more)
     RunDiskLoop(typed, fixed, more);
 }
 
-}  // namespace
+}   // namespace
 
 // The summary line of a fixed or network target, kept when it is short
 // enough and there is room.

@@ -130,7 +130,7 @@ bool DirectoryExists(const char* withSeparator)
     return exists;
 }
 
-}  // namespace
+}   // namespace
 
 std::string JoinTargets(int argc, const char* const* argv, const char* fallback)
 {

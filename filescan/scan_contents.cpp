@@ -132,8 +132,7 @@ const SignatureRecord* ScanExecutable(Contents& c)
         (void)Seek(handle, 0, SeekOrigin::Start);
         const uint32_t count = Read(handle, workBuffer, StartWindowSize());
         const std::span<const uint8_t> header{workBuffer, count};
-        if (count < 2 || workBuffer[0] != 'M' || workBuffer[1] != 'Z' || IsLzexeFile(header) ||
-            IsPkliteFile(header)) {
+        if (count < 2 || workBuffer[0] != 'M' || workBuffer[1] != 'Z' || IsLzexeFile(header) || IsPkliteFile(header)) {
             c.outcome.scanMode = ScanMode::WholeFile;
             return ScanWhole(c);
         }
@@ -151,8 +150,8 @@ const SignatureRecord* ScanExecutable(Contents& c)
             entry = uint32_t(Word(fields + 0x3C)) | uint32_t(Word(fields + 0x3E)) << 16;
         } else {
             newFormatDone = false;
-            entry = (uint32_t(headerParagraphs) * 16 + uint32_t(Word(fields + 0x16)) * 16 + Word(fields + 0x14)) &
-                    0xFFFFF;
+            entry =
+                (uint32_t(headerParagraphs) * 16 + uint32_t(Word(fields + 0x16)) * 16 + Word(fields + 0x14)) & 0xFFFFF;
         }
         (void)Seek(handle, entry, SeekOrigin::Start);
         uint8_t code[5] = {};
@@ -288,7 +287,7 @@ const SignatureRecord* ScanUnpacked(Contents& c)
     return found;
 }
 
-}  // namespace
+}   // namespace
 
 ScanOutcome ScanContents(FileHandle handle, const ScanRequest& request)
 {

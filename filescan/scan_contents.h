@@ -28,7 +28,7 @@ inline constexpr uint16_t Plain = 1;
 inline constexpr uint16_t Lzexe = 2;
 inline constexpr uint16_t Pklite = 4;
 inline constexpr uint16_t FoundUnpacked = 8;   // found in the unpacked program
-}  // namespace CompressionKind
+}   // namespace CompressionKind
 struct CompressionState {
     uint16_t lzeDetected = 0;   // the first block carries the LZ marks
     uint16_t pklDetected = 0;   // the first block carries the PK marks
@@ -46,9 +46,9 @@ struct ContentSink {
 
 struct ScanRequest {
     ScanMode scanMode = ScanMode::Windows;
-    uint32_t sizeLimit = 0;    // the size from the listing bounds the jump chain (0: none)
-    bool rescan = false;       // a repaired file: read as a whole
-    bool decompress = true;    // packed programs are unpacked and searched
+    uint32_t sizeLimit = 0;              // the size from the listing bounds the jump chain (0: none)
+    bool rescan = false;                 // a repaired file: read as a whole
+    bool decompress = true;              // packed programs are unpacked and searched
     const ContentSink* sink = nullptr;   // given: the whole file is read
 };
 

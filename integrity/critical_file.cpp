@@ -202,7 +202,7 @@ bool ReadDriveRecords(char letter, uint8_t (&record)[CriticalRecordSize])
     return !Infected(boot, "DOS");
 }
 
-}  // namespace
+}   // namespace
 
 char FoldKey(uint8_t key)
 {
@@ -264,7 +264,7 @@ CriticalState ReadSavedRecord(const char* drive, const char* inoculationPath,
     return read && HasMark(record.data()) ? CriticalState::Usable : CriticalState::Missing;
 }
 
-}  // namespace
+}   // namespace
 
 bool ReadCriticalRecord(const char* drive, const char* inoculationPath, std::span<uint8_t, CriticalRecordSize> record)
 {

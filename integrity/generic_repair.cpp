@@ -125,7 +125,7 @@ bool CopyChecksOut(FileHandle copy, const InoculationRecord& record)
 // The last path GenericRepairOffered looked up, for the rest of the run.
 char lastLookup[TargetPathMax + 1];
 
-}  // namespace
+}   // namespace
 
 bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepair)
 {

@@ -88,7 +88,7 @@ FileHandle TrustedOrClosed(FileHandle handle, const char* path)
     DosExit(1);
 }
 
-}  // namespace
+}   // namespace
 
 void ReportDamagedInoculationFile(const char* path, uint32_t length)
 {
@@ -171,8 +171,7 @@ InoculationLookup FindInoculationRecord(FileHandle inoculation, char* path, Inoc
     }
 }
 
-bool BuildInoculationRecord(FileHandle file, const char* path, uint16_t code, uint16_t check,
-                            InoculationRecord& record)
+bool BuildInoculationRecord(FileHandle file, const char* path, uint16_t code, uint16_t check, InoculationRecord& record)
 {
     uint32_t length = 0;
     if (!FileLength(file, length))
@@ -205,12 +204,13 @@ uint8_t AskAboutChange(const char* path, bool repairOffered)
     MessageLines[0] = "There has been a change in the signature of file:";
     MessageLines[1] = changedPath;
     MessageLines[2] = "Press `U' to update the inoculation file with the new signature,";
-    MessageLines[3] = repairOffered ? "`R' to attempt to repair the file, or <ESC> to continue" : "or <ESC> to continue";
+    MessageLines[3] =
+        repairOffered ? "`R' to attempt to repair the file, or <ESC> to continue" : "or <ESC> to continue";
     MessageLines[4] = nullptr;
     return PromptBox(PromptMode::OneOf, repairOffered ? "UR" : "U");
 }
 
-}  // namespace
+}   // namespace
 
 void InoculateFile(FileHandle inoculation, uint16_t code, FileHandle file, const char* path,
                    const char* inoculationPath)

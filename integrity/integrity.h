@@ -69,7 +69,7 @@ static_assert(sizeof(InoculationRecord) == InoculationRecordSize);
 struct InoculationLookup {
     bool found = false;
     bool tableFull = false;
-    bool damaged = false;    // the file is not a whole number of slots
+    bool damaged = false;   // the file is not a whole number of slots
     uint16_t home = 0;
     uint16_t check = 0;
     uint32_t slotOffset = 0;   // where the record is, or belongs
@@ -92,7 +92,7 @@ void InoculateFile(FileHandle inoculation, uint16_t code, FileHandle file, const
 namespace RepairKind {
 inline constexpr bool Virus = true;    // the repair removes a virus
 inline constexpr bool Plain = false;   // the repair undoes a change
-}  // namespace RepairKind
+}   // namespace RepairKind
 
 // Rebuilds the file from its record in a new temporary file of its
 // directory, checks it, and puts it in the file's place only after the user

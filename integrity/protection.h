@@ -14,13 +14,13 @@
 inline constexpr uint32_t ProtectionLineMax = TargetPathMax + 12;
 
 struct ProtectionEntry {
-    uint32_t lineOffset = 0;   // where the line starts in the file
-    uint32_t lineLength = 0;   // bytes of the line, its end included
-    uint32_t entryOffset = 0;  // the C, after any leading Ctrl-Z
-    bool isEntry = false;      // begins with C= and holds a [
-    bool damaged = false;      // an entry whose code is not a number of 0-65535
-    bool exactLayout = false;  // exactly as the writer makes it
-    bool fiveDigits = false;   // the code is five digits (can be rewritten in place)
+    uint32_t lineOffset = 0;    // where the line starts in the file
+    uint32_t lineLength = 0;    // bytes of the line, its end included
+    uint32_t entryOffset = 0;   // the C, after any leading Ctrl-Z
+    bool isEntry = false;       // begins with C= and holds a [
+    bool damaged = false;       // an entry whose code is not a number of 0-65535
+    bool exactLayout = false;   // exactly as the writer makes it
+    bool fiveDigits = false;    // the code is five digits (can be rewritten in place)
     uint32_t digitsOffset = 0;
     char path[TargetPathMax + 1] = {};
     uint16_t code = 0;

@@ -55,7 +55,7 @@ void ParseEntry(const char* text, ProtectionEntry& entry)
     entry.exactLayout = entry.fiveDigits && std::strcmp(digits + 5, "]+\r\n") == 0;
 }
 
-}  // namespace
+}   // namespace
 
 bool ReadProtectionLine(FileHandle file, uint32_t offset, ProtectionEntry& entry)
 {

@@ -16,7 +16,7 @@ void AddToCode(void* context, std::span<const uint8_t> bytes)
     ConsoleWrite("Scanning:\r");
 }
 
-}  // namespace
+}   // namespace
 
 const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code)
 {

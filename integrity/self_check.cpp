@@ -51,8 +51,8 @@ bool FindProgramFile(const char* given, char (&out)[TargetPathMax + 1])
     if (HasDriveRoot(name))
         return std::snprintf(out, sizeof out, "%s", name) < int(sizeof out);
     FindState found;
-    const bool listed = DosFindFirst(name, Attr::ReadOnly | Attr::Hidden | Attr::System | Attr::Archive, found) ==
-                        DosError::None;
+    const bool listed =
+        DosFindFirst(name, Attr::ReadOnly | Attr::Hidden | Attr::System | Attr::Archive, found) == DosError::None;
     DosFindClose(found);
     std::array<char, 128> full = {};
     if (!listed || DosTruename(name, full) != DosError::None)
@@ -72,7 +72,7 @@ bool FindProgramFile(const char* given, char (&out)[TargetPathMax + 1])
     DosExit(1);
 }
 
-}  // namespace
+}   // namespace
 
 void SelfCheckSum(SelfCheckRun& run, std::span<const uint8_t> block)
 {

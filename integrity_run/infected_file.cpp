@@ -30,7 +30,7 @@ void RemoveFile(const char* path, FileHandle& handle)
     scanCounters.ExitFlags |= ExitFlag::InfectedFile;
 }
 
-}  // namespace
+}   // namespace
 
 bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHandle& handle,
                         const char* inoculationPath)

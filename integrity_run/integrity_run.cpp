@@ -95,7 +95,7 @@ void Repair(const char* inoculationPath, const std::vector<std::string>& targets
     }
 }
 
-}  // namespace
+}   // namespace
 
 uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* inoculationPath, const char* targets)
 {

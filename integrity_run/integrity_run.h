@@ -16,7 +16,7 @@ inline constexpr uint16_t RecordProtection = 0x01;
 inline constexpr uint16_t Verify = 0x02;
 inline constexpr uint16_t RecordInoculation = 0x04;
 inline constexpr uint16_t Repair = 0x08;
-}  // namespace IntegrityMode
+}   // namespace IntegrityMode
 
 // The one entry of every integrity function: verify, record the targets
 // (blank-separated, upper case) in the databases, or repair. Returns 1 when

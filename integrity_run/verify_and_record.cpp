@@ -163,10 +163,9 @@ uint32_t VerifyEntry(FileHandle protection, const ProtectionEntry& entry, const 
     return resume;
 }
 
-}  // namespace
+}   // namespace
 
-bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHandle& handle,
-                        const char* inoculationPath)
+bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHandle& handle, const char* inoculationPath)
 {
     if (found == nullptr)
         return false;

@@ -128,7 +128,7 @@ bool InDos4Buffers(uint32_t hit, Far list)
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 bool IsInFirstDosBlock(uint32_t hitLinear)
 {

@@ -159,8 +159,7 @@ void ScanSeam(uint16_t segment, MemoryScanState& state)
         // A hit the block's own search (its 65535 bytes, blockBytes still
         // holding them) had there is not reported again.
         const auto offset = uint16_t(MemoryBlockBytes - reach + at);
-        const SignatureMatch inBlock =
-            FindSignature(blockBytes + offset, uint16_t(MemoryBlockSearchLength - offset));
+        const SignatureMatch inBlock = FindSignature(blockBytes + offset, uint16_t(MemoryBlockSearchLength - offset));
         const bool seen = inBlock.record != nullptr && inBlock.position == 0;
         if (!seen && !IsScannerPattern({seamBytes, length}, at, *match.record))
             ReportHit(*match.record, segment, offset, state);
@@ -186,7 +185,7 @@ void ScanSeam(uint16_t segment, MemoryScanState& state)
     ExitProgram(0);
 }
 
-}  // namespace
+}   // namespace
 
 bool IsScannerPattern(std::span<const uint8_t> block, uint16_t offset, const SignatureRecord& record)
 {

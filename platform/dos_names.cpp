@@ -38,7 +38,7 @@ bool PartMatches(std::string_view pattern, std::string_view name)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool DosNameMatches(std::string_view pattern, std::string_view name)
 {

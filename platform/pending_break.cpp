@@ -22,7 +22,7 @@ void RunBreakHook(bool inputEnded = false)
         DosExit(1);
 }
 
-}  // namespace
+}   // namespace
 
 void CheckBreak()
 {

@@ -4,10 +4,9 @@
 // pending control-break that runs the program's break dialog at a safe
 // point (pending_break.cpp), and the read cache that serves the many small
 // reads and seeks of a scan from memory (read_cache.cpp).
-#include "platform/backend.h"
-
 #include <cstdlib>
 
+#include "platform/backend.h"
 #include "platform/internal/critical_retry.h"
 #include "platform/internal/pending_break.h"
 #include "platform/internal/read_cache.h"
@@ -47,13 +46,12 @@ namespace {
 HandleResult CreateFile(const char* path, uint8_t attributes, bool exclusive, FileMode fileMode)
 {
     DropReadCache();
-    const HandleResult created =
-        WithCriticalRetry([&] { return backend->Create(path, attributes, exclusive); });
+    const HandleResult created = WithCriticalRetry([&] { return backend->Create(path, attributes, exclusive); });
     if (created.error == DosError::None && fileMode == FileMode::Text)
         MarkText(created.handle);
     return created;
 }
-}  // namespace
+}   // namespace
 
 HandleResult DosCreate(const char* path, uint8_t attributes, FileMode fileMode)
 {
@@ -225,8 +223,7 @@ void DosExit(uint8_t code)
 
 // ---- Disks ----
 
-AbsoluteResult AbsoluteRead(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
-                            std::span<uint8_t> buffer)
+AbsoluteResult AbsoluteRead(uint8_t drive, uint16_t count, uint32_t sector, bool extended, std::span<uint8_t> buffer)
 {
     return backend->AbsoluteRead(drive, count, sector, extended, buffer);
 }
@@ -238,8 +235,8 @@ AbsoluteResult AbsoluteWrite(uint8_t drive, uint16_t count, uint32_t sector, boo
     return backend->AbsoluteWrite(drive, count, sector, extended, buffer);
 }
 
-uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
-                 uint8_t count, std::span<uint8_t> buffer)
+uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector, uint8_t count,
+                 std::span<uint8_t> buffer)
 {
     if (command == BiosCommand::Write)
         DropReadCache();
@@ -395,7 +392,7 @@ bool NetwareServerNameTable(std::span<uint8_t, 8 * 48> out)
 namespace {
 FindingSink findingSink = nullptr;
 RunSummarySource runSummarySource = nullptr;
-}  // namespace
+}   // namespace
 
 void SetFindingSink(FindingSink sink)
 {

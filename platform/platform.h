@@ -64,7 +64,7 @@ inline constexpr uint8_t System = 0x04;
 inline constexpr uint8_t Volume = 0x08;
 inline constexpr uint8_t Directory = 0x10;
 inline constexpr uint8_t Archive = 0x20;
-}  // namespace Attr
+}   // namespace Attr
 
 enum class OpenMode : uint8_t { Read = 0, Write = 1, ReadWrite = 2 };
 // Text mode is the DOS C run-time's: CR LF written for LF, CR LF read as LF,
@@ -204,7 +204,7 @@ namespace BiosCommand {
 inline constexpr uint8_t Reset = 0x00;
 inline constexpr uint8_t Read = 0x02;
 inline constexpr uint8_t Write = 0x03;
-}  // namespace BiosCommand
+}   // namespace BiosCommand
 namespace BiosStatus {
 inline constexpr uint8_t Ok = 0x00;
 inline constexpr uint8_t BadCommand = 0x01;
@@ -212,7 +212,7 @@ inline constexpr uint8_t AddressMarkNotFound = 0x02;
 inline constexpr uint8_t WriteProtected = 0x03;
 inline constexpr uint8_t SectorNotFound = 0x04;
 inline constexpr uint8_t Timeout = 0x80;   // drive not ready / no such drive
-}  // namespace BiosStatus
+}   // namespace BiosStatus
 // Reads (02h) or writes (03h) count sectors of 512 bytes at (head, cylinder,
 // sector 1-based), or resets (00h). buffer must hold count * 512 bytes.
 // Returns the BIOS status byte, 0 on success.
@@ -220,8 +220,8 @@ inline constexpr uint8_t Timeout = 0x80;   // drive not ready / no such drive
                                uint8_t count, std::span<uint8_t> buffer);
 // Function 08h: the last head, cylinder and sector numbers (not counts).
 struct DriveParameters {
-    uint8_t status = 0;   // 0 success
-    uint8_t maxHead = 0;  // DH
+    uint8_t status = 0;    // 0 success
+    uint8_t maxHead = 0;   // DH
     uint16_t maxCylinder = 0;
     uint8_t maxSector = 0;
     uint8_t driveCount = 0;   // DL
@@ -253,13 +253,13 @@ void PlatformIdle();
 // ---- Clock ----
 struct LocalDateTime {
     uint16_t year = 1980;
-    uint8_t month = 1;    // 1-12
-    uint8_t day = 1;      // 1-31
+    uint8_t month = 1;   // 1-12
+    uint8_t day = 1;     // 1-31
     uint8_t hour = 0;
     uint8_t minute = 0;
     uint8_t second = 0;
-    uint8_t dayOfWeek = 0;   // 0 = Sunday
-    uint16_t dayOfYear = 0;  // 0 = 1 January
+    uint8_t dayOfWeek = 0;    // 0 = Sunday
+    uint16_t dayOfYear = 0;   // 0 = 1 January
 };
 [[nodiscard]] LocalDateTime LocalTime();
 
@@ -369,14 +369,14 @@ void SetSignatureDatabases(SignatureDatabaseSet set);
 // own (code page 437); nullptr means none.
 enum class FindingObject : uint8_t { File, BootRecord, PartitionRecord, Memory };
 enum class FindingMethod : uint8_t {
-    WindowSearch,       // an exact pattern in a window of the file (or the whole file)
-    Wildcard,           // a wildcard pattern
-    Locator,            // an exact pattern at a position the locator table names
-    Detector,           // a detector of its own (detectorName)
-    Memory,             // a pattern in memory
-    BootRecord,         // a pattern in a boot record
-    PartitionRecord,    // a pattern in a partition record
-    IntegrityMismatch,  // the integrity code differs from the one saved
+    WindowSearch,        // an exact pattern in a window of the file (or the whole file)
+    Wildcard,            // a wildcard pattern
+    Locator,             // an exact pattern at a position the locator table names
+    Detector,            // a detector of its own (detectorName)
+    Memory,              // a pattern in memory
+    BootRecord,          // a pattern in a boot record
+    PartitionRecord,     // a pattern in a partition record
+    IntegrityMismatch,   // the integrity code differs from the one saved
 };
 enum class FindingAction : uint8_t { None, Renamed, Removed, Disinfected, RepairFailed };
 // Where the signature came from: built into the program, the external
@@ -384,14 +384,14 @@ enum class FindingAction : uint8_t { None, Renamed, Removed, Disinfected, Repair
 enum class SignatureSource : uint8_t { Builtin, External, Extra };
 struct FindingRecord {
     FindingObject object = FindingObject::File;
-    const char* dosPath = nullptr;      // "C:\GAMES\PLAY.COM"; "A:" for a record; nullptr for memory
+    const char* dosPath = nullptr;   // "C:\GAMES\PLAY.COM"; "A:" for a record; nullptr for memory
     const char* virusName = nullptr;
     FindingMethod method = FindingMethod::WindowSearch;
-    const char* detectorName = nullptr; // with FindingMethod::Detector
+    const char* detectorName = nullptr;   // with FindingMethod::Detector
     SignatureSource source = SignatureSource::Builtin;
     FindingAction action = FindingAction::None;
-    const char* renamedTo = nullptr;    // DOS path, with FindingAction::Renamed
-    const char* compression = nullptr;  // "LZE Before Compression" and the like
+    const char* renamedTo = nullptr;        // DOS path, with FindingAction::Renamed
+    const char* compression = nullptr;      // "LZE Before Compression" and the like
     const char* memoryLocation = nullptr;   // "9FC0:0012", for memory
 };
 // The run's counts; 32-bit, so they never wrap for any tree.

@@ -32,15 +32,15 @@ constexpr uint32_t CacheBlockBytes = 1024;      // the unit of what is held
 constexpr uint32_t CacheLoadBytes = 4 * 1024;   // the least read from the machine at once
 // A scan reads the first KB or two and the last 4 KB of a file; every byte
 // brought beyond that is copied for nothing.
-constexpr uint32_t FirstBlockBytes = 2 * 1024;  // the least a first read brings
-constexpr uint32_t SmallRestBytes = 6 * 1024;   // a first read brings up to this much whole
-constexpr uint32_t TailBytes = 4 * 1024;        // the end read to check a size told at the open
+constexpr uint32_t FirstBlockBytes = 2 * 1024;   // the least a first read brings
+constexpr uint32_t SmallRestBytes = 6 * 1024;    // a first read brings up to this much whole
+constexpr uint32_t TailBytes = 4 * 1024;         // the end read to check a size told at the open
 static_assert(ReadCacheBytes / CacheBlockBytes <= 64, "one bit per block in ReadCache::held");
 
 struct ReadCache {
-    int32_t value = -1;        // the handle; -1: none
-    bool filled = false;       // size known, the cache serves the handle
-    bool positionKnown = true; // before filling: position is the machine's
+    int32_t value = -1;          // the handle; -1: none
+    bool filled = false;         // size known, the cache serves the handle
+    bool positionKnown = true;   // before filling: position is the machine's
     uint32_t position = 0;
     uint32_t size = 0;
     int64_t machinePosition = -1;   // while filled: the machine's position, -1 unknown
@@ -213,8 +213,9 @@ bool ReadFirstBlock(FileHandle handle, std::span<uint8_t> buffer, CountResult& r
     if (told - start <= SmallRestBytes)
         end = told;
     const bool checksEnd = end == told;
-    const CountResult got = WithCriticalRetry(
-        [&] { return InstalledBackend()->Read(handle, {readCacheBytes + start, end - start + (checksEnd ? 1u : 0u)}); });
+    const CountResult got = WithCriticalRetry([&] {
+        return InstalledBackend()->Read(handle, {readCacheBytes + start, end - start + (checksEnd ? 1u : 0u)});
+    });
     if (got.error != DosError::None) {
         readCache.sizeAtOpen = -1;
         readCache.positionKnown = false;   // a failed read may have moved it
@@ -242,7 +243,7 @@ bool ReadFirstBlock(FileHandle handle, std::span<uint8_t> buffer, CountResult& r
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 void ResetReadCache()
 {

@@ -10,7 +10,7 @@ namespace {
 constexpr size_t MaxTextHandles = 32;
 TextHandle textHandles[MaxTextHandles];
 
-}  // namespace
+}   // namespace
 
 TextHandle* FindText(FileHandle handle)
 {
@@ -92,8 +92,7 @@ CountResult WriteText(FileHandle handle, std::span<const uint8_t> bytes)
     auto flush = [&]() -> bool {
         if (used == 0)
             return true;
-        const CountResult wrote =
-            WithCriticalRetry([&] { return backend->Write(handle, {chunk, used}); });
+        const CountResult wrote = WithCriticalRetry([&] { return backend->Write(handle, {chunk, used}); });
         const bool ok = wrote.error == DosError::None && wrote.count == used;
         used = 0;
         return ok;

@@ -38,10 +38,26 @@ struct AmoebaWalk {
 bool IsAmoebaFiller(uint8_t value)
 {
     switch (value) {
-    case 0x06: case 0x07: case 0x0E: case 0x1E: case 0x1F:   // push/pop segment registers
-    case 0x50: case 0x51: case 0x52: case 0x53: case 0x59: case 0x5A:
-    case 0x90: case 0x91: case 0x9C: case 0x9E:
-    case 0xF5: case 0xF8: case 0xF9: case 0xFA: case 0xFC:
+    case 0x06:
+    case 0x07:
+    case 0x0E:
+    case 0x1E:
+    case 0x1F:   // push/pop segment registers
+    case 0x50:
+    case 0x51:
+    case 0x52:
+    case 0x53:
+    case 0x59:
+    case 0x5A:
+    case 0x90:
+    case 0x91:
+    case 0x9C:
+    case 0x9E:
+    case 0xF5:
+    case 0xF8:
+    case 0xF9:
+    case 0xFA:
+    case 0xFC:
         return true;
     default:
         return false;
@@ -61,7 +77,9 @@ bool AmoebaStep(uint8_t* bytes, const ReadBytes& code, int64_t p, AmoebaWalk& wa
     }
     length = 3, cost = 4;
     switch (op) {
-    case 0x89: case 0x8A: case 0x8B:   // mov with a register operand
+    case 0x89:
+    case 0x8A:
+    case 0x8B:   // mov with a register operand
         length = 2, cost = 3;
         return true;
     case 0xEB:   // jmp short $+2
@@ -73,7 +91,8 @@ bool AmoebaStep(uint8_t* bytes, const ReadBytes& code, int64_t p, AmoebaWalk& wa
     case 0xB9:   // mov cx, imm16
         walk.count = code.WordAt(p + 1);
         return walk.stack != 0;
-    case 0xBE: case 0xBF:   // mov si, imm16 / mov di, imm16
+    case 0xBE:
+    case 0xBF:   // mov si, imm16 / mov di, imm16
         walk.pointer = code.WordAt(p + 1);
         walk.pointerAt = p;
         return walk.stack != 0;
@@ -139,7 +158,7 @@ void KeepRepairData(const ReadBytes& body, int64_t p, bool exe, uint32_t entry)
             amoebaRepairData.hostBytes[i] = body.At(p + HostBytesAt + i);
 }
 
-}  // namespace
+}   // namespace
 
 const SignatureRecord* DetectMalteseAmoeba(FileHandle file)
 {

@@ -216,7 +216,7 @@ Step TequilaStep(const ReadBytes& code, size_t& i, TequilaWalk& walk, uint16_t i
     }
 }
 
-}  // namespace
+}   // namespace
 
 const SignatureRecord* DetectTremor(FileHandle file)
 {

@@ -14,19 +14,9 @@ using Detector = const SignatureRecord* (*)(FileHandle file);
 
 // The members in their fixed order: the first that reports decides.
 constexpr Detector ChainMembers[] = {
-    DetectTremor,
-    ScanWildcardSignatures,
-    Detect1260,
-    DetectV2P6,
-    DetectCasper,
-    DetectTequila,
-    DetectNecros,
-    DetectMalteseAmoeba,
-    DetectMutationEngine,
-    ScanNopStripped,
-    ScanLocators,
-    DetectTpeNuke,
-    DetectSBug,
+    DetectTremor,  ScanWildcardSignatures, Detect1260,          DetectV2P6,           DetectCasper,
+    DetectTequila, DetectNecros,           DetectMalteseAmoeba, DetectMutationEngine, ScanNopStripped,
+    ScanLocators,  DetectTpeNuke,          DetectSBug,
 };
 static_assert(std::size(ChainMembers) == 13);
 
@@ -45,8 +35,7 @@ bool CheckHolds(FileHandle file, const CleanFileCheck& check)
     if (DosSeek(file, int32_t(check.offset), SeekOrigin::Start).error != DosError::None)
         return false;
     const CountResult got = DosRead(file, {bytes, check.count});
-    return got.error == DosError::None && got.count == check.count &&
-           std::memcmp(bytes, check.bytes, check.count) == 0;
+    return got.error == DosError::None && got.count == check.count && std::memcmp(bytes, check.bytes, check.count) == 0;
 }
 
 bool AllChecksHold(FileHandle file, const CleanFileException& entry)
@@ -60,7 +49,7 @@ bool AllChecksHold(FileHandle file, const CleanFileException& entry)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 AmoebaRepairData amoebaRepairData;
 

@@ -97,8 +97,19 @@ void KeepOperand(const ReadBytes& code, int64_t p, uint8_t (&operand)[3])
 bool IsMteStart(uint8_t value)
 {
     switch (value) {
-    case 0x50: case 0x51: case 0x52: case 0x53: case 0x55: case 0x56: case 0x57:   // push
-    case 0xB8: case 0xBA: case 0xBB: case 0xBD: case 0xBE: case 0xBF:             // mov reg, imm16
+    case 0x50:
+    case 0x51:
+    case 0x52:
+    case 0x53:
+    case 0x55:
+    case 0x56:
+    case 0x57:   // push
+    case 0xB8:
+    case 0xBA:
+    case 0xBB:
+    case 0xBD:
+    case 0xBE:
+    case 0xBF:   // mov reg, imm16
         return true;
     default:
         return false;
@@ -139,7 +150,9 @@ bool MteOperation(const ReadBytes& code, int64_t p, MteCounts& counts, int64_t& 
     case 0x29:   // sub [..], reg
         ++counts.subtractions;
         break;
-    case 0x33: case 0x8B: case 0x2B:   // xor / mov / sub reg, [..]
+    case 0x33:
+    case 0x8B:
+    case 0x2B:   // xor / mov / sub reg, [..]
         ++counts.loads;
         break;
     case 0xF7:   // neg word [..]
@@ -249,8 +262,21 @@ bool IsSBugPrefix(uint8_t value)
 bool IsSBugFiller(uint8_t value)
 {
     switch (value) {
-    case 0x42: case 0x43: case 0x45: case 0x46: case 0x4A: case 0x4B: case 0x4C: case 0x4D:   // inc/dec
-    case 0x90: case 0xF5: case 0xF8: case 0xF9: case 0xFA: case 0xFB: case 0xFC:
+    case 0x42:
+    case 0x43:
+    case 0x45:
+    case 0x46:
+    case 0x4A:
+    case 0x4B:
+    case 0x4C:
+    case 0x4D:   // inc/dec
+    case 0x90:
+    case 0xF5:
+    case 0xF8:
+    case 0xF9:
+    case 0xFA:
+    case 0xFB:
+    case 0xFC:
         return true;
     default:
         return false;
@@ -322,7 +348,7 @@ bool MayPass(const PlaintextFilter& f, uint16_t c0, uint16_t c1, uint16_t c2)
            sum == f.sumA || sum == f.sumB || second == f.secondA || second == f.secondB;
 }
 
-}  // namespace
+}   // namespace
 
 const SignatureRecord* DetectMutationEngine(FileHandle file)
 {

@@ -8,12 +8,12 @@
 #error "TLVSCAN_SIGNATURE_DATA_DIR names the directory of the data files"
 #endif
 
-#define TLVSCAN_EMBED(symbol, file)                                                   \
-    asm(".pushsection .rodata\n"                                                      \
-        ".global " #symbol "\n" #symbol ":\n"                                         \
-        ".incbin \"" TLVSCAN_SIGNATURE_DATA_DIR "/" file "\"\n"                       \
-        ".global " #symbol "_end\n" #symbol "_end:\n"                                 \
-        ".byte 0\n"                                                                   \
+#define TLVSCAN_EMBED(symbol, file)                                                                                    \
+    asm(".pushsection .rodata\n"                                                                                       \
+        ".global " #symbol "\n" #symbol ":\n"                                                                          \
+        ".incbin \"" TLVSCAN_SIGNATURE_DATA_DIR "/" file "\"\n"                                                        \
+        ".global " #symbol "_end\n" #symbol "_end:\n"                                                                  \
+        ".byte 0\n"                                                                                                    \
         ".popsection\n")
 
 TLVSCAN_EMBED(tlvscan_dos_file_strings, "dos_file_strings.ndb");

@@ -37,8 +37,8 @@ inline constexpr uint16_t Unbounded = 0xFFFF;
 inline constexpr size_t MaxGaps = 32;
 inline constexpr size_t MinPlainBytes = 8;
 inline constexpr size_t MinRun = 5;
-inline constexpr uint32_t WordStep = 8;            // needs a run of 11
-inline constexpr uint32_t PairStep = 4;            // needs a run of 5
+inline constexpr uint32_t WordStep = 8;   // needs a run of 11
+inline constexpr uint32_t PairStep = 4;   // needs a run of 5
 static_assert(MinRun >= PairStep + 1);
 static_assert(WordStep == 2 * PairStep);   // one word and two pairs a block
 inline constexpr uint32_t VerifyBudget = 4096;
@@ -57,7 +57,7 @@ struct Element {
 struct Pattern {
     uint32_t first = 0;   // in elements
     uint32_t count = 0;
-    uint32_t run = 0;        // where the anchor run begins (an index before the first gap)
+    uint32_t run = 0;   // where the anchor run begins (an index before the first gap)
     uint32_t runLength = 0;
 };
 
@@ -77,7 +77,7 @@ struct SearchClass {
     uint32_t step = 1;
     unsigned filterBits = 1;   // of the filter's index: 1 << filterBits words of 64 bits
     unsigned bucketBits = 1;
-    std::vector<IndexEntry> entries;   // by bucket, then word, then record
+    std::vector<IndexEntry> entries;     // by bucket, then word, then record
     std::vector<uint32_t> bucketStart;   // 1 << BucketBits, and the end
     std::vector<uint64_t> filter;
     uint32_t maxDistance = 0;
@@ -92,8 +92,8 @@ struct Store {
     std::vector<SignatureKind> kinds;
     std::vector<SignatureRecord> records;   // filled by FinishExtraSignatures
     SearchClass words;
-    std::vector<IndexEntry> pairs;   // by pair, then record
-    std::vector<uint64_t> pairBits;   // 65536
+    std::vector<IndexEntry> pairs;     // by pair, then record
+    std::vector<uint64_t> pairBits;    // 65536
     std::vector<uint32_t> pairStart;   // each pair's first entry: pairs[pairStart[v] .. pairStart[v + 1])
     uint32_t maxPairDistance = 0;
     uint32_t longestSpan = 0;   // of the patterns indexed, a gap at its widest
@@ -399,8 +399,7 @@ ExtraLineProblem ParseLine(std::string_view line, std::string_view& name, std::v
 
 // Whether the elements match the bytes from pos on; a gap tries each of its
 // skips in turn, within a budget shared by the whole try.
-bool MatchFrom(const Element* e, size_t count, const uint8_t* bytes, uint32_t length, uint32_t pos,
-               uint32_t& budget)
+bool MatchFrom(const Element* e, size_t count, const uint8_t* bytes, uint32_t length, uint32_t pos, uint32_t& budget)
 {
     for (size_t i = 0; i < count; ++i) {
         const Element& x = e[i];
@@ -449,8 +448,8 @@ struct Best {
     [[nodiscard]] bool Beaten(uint32_t s, uint32_t r) const { return s < start || (s == start && r < record); }
 };
 
-void TryEntries(const SearchClass& c, uint32_t word, uint32_t h, const uint8_t* bytes, uint32_t length,
-                uint32_t p, Best& best)
+void TryEntries(const SearchClass& c, uint32_t word, uint32_t h, const uint8_t* bytes, uint32_t length, uint32_t p,
+                Best& best)
 {
     const uint32_t bucket = h >> (32 - c.bucketBits);
     const auto end = c.entries.begin() + c.bucketStart[bucket + 1];
@@ -596,27 +595,36 @@ void ReportToConsole(std::string_view origin, uint32_t line, std::string_view, E
     ConsoleWrite(message);
 }
 
-}  // namespace
+}   // namespace
 
 const char* ExtraLineProblemText(ExtraLineProblem problem)
 {
     switch (problem) {
-    case ExtraLineProblem::None: return "usable";
-    case ExtraLineProblem::Fields: return "not Name:TargetType:Offset:HexSignature";
-    case ExtraLineProblem::Name: return "name empty, unprintable or over 60 characters";
-    case ExtraLineProblem::TargetType: return "target type other than 0";
-    case ExtraLineProblem::Offset: return "offset other than *";
-    case ExtraLineProblem::HexDigit: return "not a hex digit";
-    case ExtraLineProblem::Unsupported: return "nibble, choice or anchor not supported";
-    case ExtraLineProblem::Gap: return "bad gap, or more than 32 gaps";
-    case ExtraLineProblem::TooShort: return "too few plain bytes to be safe";
-    case ExtraLineProblem::Full: return "too many signatures";
+    case ExtraLineProblem::None:
+        return "usable";
+    case ExtraLineProblem::Fields:
+        return "not Name:TargetType:Offset:HexSignature";
+    case ExtraLineProblem::Name:
+        return "name empty, unprintable or over 60 characters";
+    case ExtraLineProblem::TargetType:
+        return "target type other than 0";
+    case ExtraLineProblem::Offset:
+        return "offset other than *";
+    case ExtraLineProblem::HexDigit:
+        return "not a hex digit";
+    case ExtraLineProblem::Unsupported:
+        return "nibble, choice or anchor not supported";
+    case ExtraLineProblem::Gap:
+        return "bad gap, or more than 32 gaps";
+    case ExtraLineProblem::TooShort:
+        return "too few plain bytes to be safe";
+    case ExtraLineProblem::Full:
+        return "too many signatures";
     }
     return "?";
 }
 
-uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, SignatureKind kind,
-                            ExtraLineReport report)
+uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, SignatureKind kind, ExtraLineReport report)
 {
     uint32_t added = 0;
     uint32_t lineNumber = 0;
@@ -675,7 +683,8 @@ void FinishExtraSignatures()
     for (uint32_t r = 0; r < count; ++r) {
         const Pattern& pattern = store.patterns[r];
         SignatureRecord& record = store.records[r];
-        store.longestSpan = std::max(store.longestSpan, PatternSpan(store.elements.data() + pattern.first, pattern.count));
+        store.longestSpan =
+            std::max(store.longestSpan, PatternSpan(store.elements.data() + pattern.first, pattern.count));
         record.kind = store.kinds[r];
         record.pattern = store.displayBytes.data() + store.displayStart[r];
         record.length = uint8_t(std::min<uint32_t>(pattern.count, 255));
@@ -741,7 +750,8 @@ SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length)
     SignatureMatch match;
     match.record = &store.records[best.record];
     match.position = uint16_t(std::min<uint32_t>(best.start, 0xFFFF));
-    match.remaining = length > 10 && length - 10 > best.start ? uint16_t(std::min<uint32_t>(length - 10 - best.start, 0xFFFF)) : 0;
+    match.remaining =
+        length > 10 && length - 10 > best.start ? uint16_t(std::min<uint32_t>(length - 10 - best.start, 0xFFFF)) : 0;
     return match;
 }
 

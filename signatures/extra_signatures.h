@@ -39,8 +39,7 @@ enum class ExtraLineProblem : uint8_t {
 // added. Records are searched only after FinishExtraSignatures.
 using ExtraLineReport = void (*)(std::string_view origin, uint32_t line, std::string_view text,
                                  ExtraLineProblem problem);
-uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, SignatureKind kind,
-                            ExtraLineReport report);
+uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, SignatureKind kind, ExtraLineReport report);
 
 // Builds the search index of the records added so far.
 void FinishExtraSignatures();

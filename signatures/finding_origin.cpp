@@ -9,8 +9,8 @@
 namespace {
 
 constexpr const char* DetectorNames[DetectorRecordCount] = {
-    "1260", "Casper", "V2P6", "Tequila", "Maltese Amoeba", "Mutation Engine",
-    "Necros", "TPE", "NuKE Encryptor", "S_Bug", "Tremor",
+    "1260",   "Casper", "V2P6",           "Tequila", "Maltese Amoeba", "Mutation Engine",
+    "Necros", "TPE",    "NuKE Encryptor", "S_Bug",   "Tremor",
 };
 
 bool InTable(const SignatureRecord& record, const SignatureRecord* table, size_t size)
@@ -20,7 +20,7 @@ bool InTable(const SignatureRecord& record, const SignatureRecord* table, size_t
     return at >= first && at < first + size * sizeof(SignatureRecord);
 }
 
-}  // namespace
+}   // namespace
 
 SignatureSource SignatureSourceOf(const SignatureRecord& record)
 {

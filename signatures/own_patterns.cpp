@@ -50,7 +50,7 @@ bool LiesInStore(std::span<const uint8_t> bytes, size_t offset, const SignatureR
     }
 }
 
-}  // namespace
+}   // namespace
 
 bool IsOwnPatternCopy(std::span<const uint8_t> bytes, size_t offset, const SignatureRecord& record)
 {

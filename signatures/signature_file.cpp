@@ -16,7 +16,6 @@
 // undoubled "?" or "*", a full table, a locator bracket of fewer than three
 // numbers, a locator naming record 0, and disinfection strings for a boot
 // signature.
-#include "platform/text.h"
 #include "signatures/internal/signature_file.h"
 
 #include <cstdio>
@@ -24,6 +23,7 @@
 
 #include "console/console.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 

@@ -126,8 +126,8 @@ EntryResult SeekProgramEntry(FileHandle file, bool debug)
 struct EntryWindow {
     bool located = false;
     EntryResult found = EntryResult::Positioned;
-    uint32_t entry = 0;         // where the program's first instruction lies
-    int64_t readAt = -1;        // where bytes were read; -1: not yet
+    uint32_t entry = 0;    // where the program's first instruction lies
+    int64_t readAt = -1;   // where bytes were read; -1: not yet
     uint16_t count = 0;
     uint8_t bytes[WindowBytes] = {};
 };
@@ -265,7 +265,7 @@ const SignatureRecord* ScanWildcardWholeFile(FileHandle file)
     return found;
 }
 
-}  // namespace
+}   // namespace
 
 uint32_t SeekOrRewind(FileHandle file, int32_t offset, SeekOrigin origin)
 {
@@ -325,7 +325,7 @@ struct FollowedChain {
 };
 FollowedChain followedChain;
 
-}  // namespace
+}   // namespace
 
 void ShareJumpChain(bool shared)
 {

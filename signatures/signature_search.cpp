@@ -12,8 +12,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "signatures/internal/search_index.h"
 #include "signatures/extra_signatures.h"
+#include "signatures/internal/search_index.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -104,7 +104,7 @@ SignatureMatch FindByRollingKey(const uint8_t* buffer, uint16_t length)
     return {};
 }
 
-}  // namespace
+}   // namespace
 
 // A built-in record found anywhere in the buffer wins over the extra
 // databases, so that their records never hide a built-in name and its
@@ -253,8 +253,8 @@ void TryAnchors(const uint8_t* buffer, uint32_t length, uint32_t p, uint16_t pai
 {
     const WildcardAnchor* const begin = wildcardAnchors;
     const WildcardAnchor* const end = begin + wildcardAnchorCount;
-    const WildcardAnchor* anchor = std::lower_bound(
-        begin, end, pair, [](const WildcardAnchor& a, uint16_t value) { return a.pair < value; });
+    const WildcardAnchor* anchor =
+        std::lower_bound(begin, end, pair, [](const WildcardAnchor& a, uint16_t value) { return a.pair < value; });
     for (; anchor != end && anchor->pair == pair; ++anchor) {
         if (candidates.Has(anchor->record) || p < anchor->distance)
             continue;
@@ -322,7 +322,7 @@ struct Try {
     uint8_t record = 0;
 };
 
-}  // namespace
+}   // namespace
 
 // The plain walk of the buffer tries each record once, at the first byte
 // equal to its first element, positions in order and at one position in

@@ -12,19 +12,19 @@
 
 #include "console/console.h"
 #include "platform/platform.h"
+#include "signatures/extra_signatures.h"
 #include "signatures/internal/builtin_data.h"
 #include "signatures/internal/search_index.h"
 #include "signatures/internal/signature_file.h"
 #include "signatures/internal/signature_memory.h"
-#include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
 static_assert(SparseArray2BlockBytes == SparseArrayBytes + PairOffsetsBytes);
 
 SignatureRecord* const SignatureTable = signatureTableImage.records;
 SignatureRecord* const DetectorRecords[DetectorRecordCount + 1] = {
-    &detectorRecordStore[0], &detectorRecordStore[1], &detectorRecordStore[2], &detectorRecordStore[3],
-    &detectorRecordStore[4], &detectorRecordStore[5], &detectorRecordStore[6], &detectorRecordStore[7],
+    &detectorRecordStore[0], &detectorRecordStore[1], &detectorRecordStore[2],  &detectorRecordStore[3],
+    &detectorRecordStore[4], &detectorRecordStore[5], &detectorRecordStore[6],  &detectorRecordStore[7],
     &detectorRecordStore[8], &detectorRecordStore[9], &detectorRecordStore[10], nullptr,
 };
 
@@ -187,7 +187,7 @@ int PairCost(uint8_t first, uint8_t second)
 struct AnchorChoice {
     size_t start = 0;   // pattern index of the anchor
     size_t length = 0;
-    int cost = 0;       // summed over the sampled pairs
+    int cost = 0;   // summed over the sampled pairs
     size_t run = 0;
     size_t runLength = 0;
 };
@@ -217,9 +217,7 @@ AnchorChoice ChooseAnchor(const SignatureRecord& record)
         if (run != 0 && pattern[run] == WildcardGap)
             end = run + 1;   // a gap, not a run
         // Element 0 is compared as a plain byte; elsewhere "?" and "*" are not.
-        auto plain = [&](size_t k) {
-            return k == 0 || (pattern[k] != WildcardAnyByte && pattern[k] != WildcardGap);
-        };
+        auto plain = [&](size_t k) { return k == 0 || (pattern[k] != WildcardAnyByte && pattern[k] != WildcardGap); };
         for (size_t start = run; start < end; ++start) {
             size_t length = 0;
             while (start + length < end && length < MaxAnchorLength && plain(start + length))
@@ -271,7 +269,7 @@ void BuildWildcardAnchors()
     }
 }
 
-}  // namespace
+}   // namespace
 
 void SetSignatureAllocator(SignatureAllocator replacement)
 {
@@ -318,8 +316,7 @@ void PrepareWildcardTable()
     std::memset(firstByteCounts, 0, sizeof firstByteCounts);
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i) {
         SignatureRecord& record = WildcardTable[i];
-        const bool escaped =
-            (record.key & (WildcardState::StoredEscaped | WildcardState::StoredEscapedAlt)) != 0;
+        const bool escaped = (record.key & (WildcardState::StoredEscaped | WildcardState::StoredEscapedAlt)) != 0;
         if (escaped && !wildcardsPrepared)
             RestoreEscapedPattern(record);
         if (!Searchable(record))
@@ -422,7 +419,9 @@ bool SameName(const char* a, const char* b)
 // pristine copies (the live tables also hold what users added).
 const SignatureRecord* BuiltinRecordWithRoutine(const char* name, SignatureKind kind)
 {
-    auto fits = [&](const SignatureRecord& r) { return r.kind == kind && SameName(r.name, name) && HasRepairRoutine(r); };
+    auto fits = [&](const SignatureRecord& r) {
+        return r.kind == kind && SameName(r.name, name) && HasRepairRoutine(r);
+    };
     for (const SignatureRecord& r : builtinSignatureRecords)
         if (fits(r))
             return &r;
@@ -435,7 +434,7 @@ const SignatureRecord* BuiltinRecordWithRoutine(const char* name, SignatureKind 
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 bool LinkRoutineByName(SignatureRecord& record)
 {

@@ -72,11 +72,11 @@ bool LinkRoutineByName(SignatureRecord& record);
 
 // Wildcard record state bits (in key).
 namespace WildcardState {
-inline constexpr uint16_t StoredEscaped = 0x04;    // either bit: escaped stored form
+inline constexpr uint16_t StoredEscaped = 0x04;   // either bit: escaped stored form
 inline constexpr uint16_t StoredEscapedAlt = 0x08;
 inline constexpr uint16_t Untried = 0x10;
 inline constexpr uint16_t PositionOnly = 0x20;
-}  // namespace WildcardState
+}   // namespace WildcardState
 
 // Wildcard pattern elements.
 inline constexpr uint8_t WildcardAnyByte = 0x3F;   // '?': any one byte
@@ -89,7 +89,7 @@ inline constexpr size_t BuiltinSignatureCount = BuiltinBootSignatures + BuiltinF
 inline constexpr size_t WildcardTableSize = 201;
 inline constexpr size_t BuiltinWildcardSignatures = 190;
 inline constexpr size_t DetectorRecordCount = 11;
-inline constexpr size_t LocatorTableSize = 14;   // 13 entries and the end mark
+inline constexpr size_t LocatorTableSize = 14;            // 13 entries and the end mark
 inline constexpr size_t WildcardPositionTableSize = 25;   // 24 entries and the end mark
 inline constexpr int32_t WindowSkipped = 0x0000FFFF;
 
@@ -110,7 +110,7 @@ inline constexpr size_t TpeEncryptor = 7;
 inline constexpr size_t NukeEncryptor = 8;
 inline constexpr size_t SBugDecryptor = 9;
 inline constexpr size_t Tremor = 10;
-}  // namespace DetectorIndex
+}   // namespace DetectorIndex
 
 struct LocatorEntry {
     uint16_t recordIndex = 0;   // SignatureTable index; 0 ends the table
@@ -162,7 +162,7 @@ struct DisinfectionCopy {
 inline constexpr size_t MaxDisinfectionCopies = 10;
 inline constexpr int16_t NoCut = -1;   // FFFFh in endCut or cutPoint
 struct DisinfectionString {
-    uint8_t type = 0;   // 'C' files that do not begin with "MZ", 'E' files that do
+    uint8_t type = 0;           // 'C' files that do not begin with "MZ", 'E' files that do
     int16_t endCut = NoCut;     // with cutPoint FFFFh: cut at the end plus this
     int16_t cutPoint = NoCut;   // cut at the base plus this
     uint16_t count = 0;         // copies used
@@ -279,7 +279,7 @@ inline constexpr uint32_t ChainBlockBytes = 16 * 1024;
 struct ChainWindow {
     FileHandle file;
     uint32_t start = 0;
-    uint32_t count = 0;      // bytes held from start
+    uint32_t count = 0;   // bytes held from start
     bool loaded = false;
     uint8_t bytes[ChainBlockBytes] = {};
 };
@@ -344,7 +344,7 @@ inline constexpr uint8_t Call = 0xFC;
 inline constexpr uint8_t WithOperand = 0xFD;   // memory or register operand
 inline constexpr uint8_t ConditionalJump = 0xFE;
 inline constexpr uint8_t Return = 0xFF;
-}  // namespace MteOpcode
+}   // namespace MteOpcode
 
 // The constants of a known-plaintext test: the sums and exclusive-or of the
 // eight plain words an encryptor's decryptor starts with, and two runs of
@@ -367,8 +367,8 @@ inline constexpr int32_t NoPlaintextWindow = -1;
 // decrypted virus body, for that virus's repair. Filled on every hit and
 // kept until the next one.
 struct AmoebaRepairData {
-    uint32_t virusOffset = 0;   // COM: where the leading jump leads; EXE: the entry offset
-    uint8_t hostBytes[3] = {};  // COM: the host's first three bytes
+    uint32_t virusOffset = 0;    // COM: where the leading jump leads; EXE: the entry offset
+    uint8_t hostBytes[3] = {};   // COM: the host's first three bytes
     // EXE: the host's initial CS, IP, SS and SP (body words 37h, 35h, 174h, 176h).
     uint16_t hostHeaderWords[4] = {};
     bool exe = false;     // which of the two groups the hit filled

@@ -63,9 +63,9 @@ bool FindMarker(const std::vector<uint8_t>& bytes, const char* path, size_t& fou
     if (patchFollows)
         return true;
     std::fprintf(stderr, "tlvscan-seal: %s: %s\n", path,
-                 count == 0   ? "no self-check marker found; is this a tlvscan program file?"
-                 : count > 1  ? "the self-check marker is there more than once; the check would skip the wrong bytes"
-                              : "the patch area does not follow the self-check marker");
+                 count == 0  ? "no self-check marker found; is this a tlvscan program file?"
+                 : count > 1 ? "the self-check marker is there more than once; the check would skip the wrong bytes"
+                             : "the patch area does not follow the self-check marker");
     return false;
 }
 
@@ -77,7 +77,7 @@ bool WriteBeside(const char* path, const std::vector<uint8_t>& bytes, mode_t mod
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -23,16 +23,15 @@
 
 namespace {
 
-const char Usage[] =
-    "usage: tlvscan-setpaths PROGRAM\n"
-    "       tlvscan-setpaths [-p PROTECTION-PATH] [-i INOCULATION-PATH] PROGRAM COPY\n"
-    "\n"
-    "Without -p and -i, prints the default protection-file and inoculation-file\n"
-    "paths of PROGRAM. With them, writes COPY: PROGRAM with the given paths in\n"
-    "place of its defaults (COPY must not exist yet). The paths are DOS paths as\n"
-    "the program sees them, e.g. 'C:\\TLV\\TOLVA.DAT'; at most 75 characters for\n"
-    "the protection file and 80 for the inoculation file. An empty path makes the\n"
-    "program fall back to C:\\TOLVA.DAT, or to C:\\INOC.TLO with generic repair off.\n";
+const char Usage[] = "usage: tlvscan-setpaths PROGRAM\n"
+                     "       tlvscan-setpaths [-p PROTECTION-PATH] [-i INOCULATION-PATH] PROGRAM COPY\n"
+                     "\n"
+                     "Without -p and -i, prints the default protection-file and inoculation-file\n"
+                     "paths of PROGRAM. With them, writes COPY: PROGRAM with the given paths in\n"
+                     "place of its defaults (COPY must not exist yet). The paths are DOS paths as\n"
+                     "the program sees them, e.g. 'C:\\TLV\\TOLVA.DAT'; at most 75 characters for\n"
+                     "the protection file and 80 for the inoculation file. An empty path makes the\n"
+                     "program fall back to C:\\TOLVA.DAT, or to C:\\INOC.TLO with generic repair off.\n";
 
 struct Field {
     const char* name;
@@ -82,7 +81,8 @@ bool FindPatchArea(const std::vector<unsigned char>& bytes, const char* path, si
     for (size_t at = 0; at + PatchArea::Size <= bytes.size(); ++at) {
         if (bytes[at] != 'S' || !Matches(bytes, at + PatchArea::StartMarker, "SOP=>"))
             continue;
-        if (!Matches(bytes, at + PatchArea::MiddleMarker, "<==>") || !Matches(bytes, at + PatchArea::EndMarker, "<=EOP"))
+        if (!Matches(bytes, at + PatchArea::MiddleMarker, "<==>") ||
+            !Matches(bytes, at + PatchArea::EndMarker, "<=EOP"))
             continue;
         found = at;
         ++count;
@@ -148,7 +148,7 @@ bool WriteNewFile(const char* destination, const std::vector<unsigned char>& byt
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -25,7 +25,7 @@ size_t PkMarkPosition(uint8_t firstByte)
     }
 }
 
-}  // namespace
+}   // namespace
 
 bool IsLzexeFile(std::span<const uint8_t> block)
 {

@@ -144,7 +144,7 @@ UnpackOutcome Decode(Decoder& d, UnpackStream& stream)
     }
 }
 
-}  // namespace
+}   // namespace
 
 UnpackOutcome UnpackLzexe(FileHandle handle, std::span<uint8_t> buffer, const UnpackSearches& searches)
 {

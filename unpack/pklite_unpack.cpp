@@ -51,8 +51,9 @@ constexpr CodeEntry Code(const char* bits, uint8_t value)
 }
 
 constexpr CodeEntry NormalLengths[] = {
-    Code("00", 3),   Code("010", 2),  Code("011", NormalSpecial), Code("100", 4),  Code("101", 5),
-    Code("1100", 6), Code("1101", 7), Code("1110", 8),            Code("1111", 9),
+    Code("00", 3),   Code("010", 2),  Code("011", NormalSpecial),
+    Code("100", 4),  Code("101", 5),  Code("1100", 6),
+    Code("1101", 7), Code("1110", 8), Code("1111", 9),
 };
 
 constexpr CodeEntry LargeLengths[] = {
@@ -239,7 +240,7 @@ uint32_t PackedDataStart(const uint8_t* first, size_t count, Decoder& d)
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 UnpackOutcome UnpackPklite(FileHandle handle, std::span<uint8_t> buffer, const UnpackSearches& searches)
 {

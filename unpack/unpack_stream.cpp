@@ -22,7 +22,7 @@ const SignatureRecord* WildcardSearch(void*, const uint8_t* bytes, uint16_t coun
     return FindWildcardSignature(bytes, count);
 }
 
-}  // namespace
+}   // namespace
 
 bool StartStream(UnpackStream& stream, FileHandle handle, uint32_t offset)
 {

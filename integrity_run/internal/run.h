@@ -7,8 +7,7 @@
 struct SignatureRecord;
 
 // Verify: every entry, or those under the requested path.
-void VerifyProtectionFile(FileHandle file, const char* protectionPath, const char* inoculationPath,
-                          const char* target);
+void VerifyProtectionFile(FileHandle file, const char* protectionPath, const char* inoculationPath, const char* target);
 // Records a target (directory or file) and everything below it.
 void RecordTree(const char* target, FileHandle protection, FileHandle inoculation, uint16_t mode,
                 const char* inoculationPath);

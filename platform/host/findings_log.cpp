@@ -140,13 +140,11 @@ void WriteFinding(const FindingRecord& finding)
     WriteLine(FindingLine(finding, location, renamed));
 }
 
-}  // namespace
+}   // namespace
 
-std::string FindingLine(const FindingRecord& finding, const HostLocation& location,
-                        const HostLocation& renamedLocation)
+std::string FindingLine(const FindingRecord& finding, const HostLocation& location, const HostLocation& renamedLocation)
 {
-    const bool record = finding.object == FindingObject::BootRecord ||
-                        finding.object == FindingObject::PartitionRecord;
+    const bool record = finding.object == FindingObject::BootRecord || finding.object == FindingObject::PartitionRecord;
     Json line;
     line["type"] = "finding";
     line["object"] = ObjectName(finding.object);
@@ -154,9 +152,8 @@ std::string FindingLine(const FindingRecord& finding, const HostLocation& locati
     line["dos_path"] = Cp437Text(finding.dosPath);
     line["host_path"] = record ? Json(nullptr) : HostText(location.hostPath);
     line["image"] = HostText(location.image);
-    line["path_in_image"] = record || location.image.empty() || !location.hostPath.empty()
-                                ? Json(nullptr)
-                                : Json(location.pathInImage);
+    line["path_in_image"] =
+        record || location.image.empty() || !location.hostPath.empty() ? Json(nullptr) : Json(location.pathInImage);
     line["memory_location"] = Cp437Text(finding.memoryLocation);
     line["virus"] = Cp437Text(finding.virusName);
     line["method"] = MethodName(finding.method);

@@ -35,10 +35,10 @@ struct HostMachineOptions {
     std::vector<HostDriveMapping> drives;   // empty: C: = current directory
     std::vector<HostDiskStack> diskStacks;
     char currentDrive = 'C';
-    std::string memoryFile;   // --memory
-    std::string cmosFile;     // --cmos
-    std::string printerFile;  // --printer
-    bool hasDate = false;     // --date
+    std::string memoryFile;    // --memory
+    std::string cmosFile;      // --cmos
+    std::string printerFile;   // --printer
+    bool hasDate = false;      // --date
     LocalDateTime date = {};
     DosVersionInfo dosVersion = {5, 0};   // --dos-version
     FarPointer listOfLists = {};          // --list-of-lists

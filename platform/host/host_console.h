@@ -24,7 +24,7 @@
 #include "platform/platform.h"
 
 struct HostConsoleOptions {
-    std::string keyScript;    // --keys TEXT, empty: none
+    std::string keyScript;   // --keys TEXT, empty: none
     bool hasKeyScript = false;
     std::string screenFile;   // --screen FILE: final screen written at exit
     bool noColor = false;     // NO_COLOR set
@@ -34,8 +34,8 @@ struct HostConsoleOptions {
 // code). Typed-ahead keys are marked so that the key-available test sees
 // them. Returns false with a message in error when the text is malformed.
 struct ScriptedKey {
-    uint8_t code = 0;        // 00h for an extended key
-    uint8_t scanCode = 0;    // for an extended key
+    uint8_t code = 0;       // 00h for an extended key
+    uint8_t scanCode = 0;   // for an extended key
     bool typedAhead = false;
 };
 bool ParseKeyScript(std::string_view text, std::vector<ScriptedKey>& keys, std::string& error);

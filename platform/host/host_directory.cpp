@@ -70,15 +70,15 @@ using DirectoryHandle = std::shared_ptr<HeldDirectory>;
 // "/" for the root itself, "/GAMES/play.com" below it.
 struct Resolved {
     DosError error = DosError::None;
-    DirectoryHandle parent;    // the directory holding the entry
+    DirectoryHandle parent;   // the directory holding the entry
     std::string parentKey;
-    std::string name;          // the entry's host name in parent (empty for the root)
-    std::string key;           // the entry's own key
-    bool exists = false;       // the name is in parent
-    bool usable = false;       // status is set: the entry, or the file a link inside the drive leads to
-    bool link = false;         // the entry is such a link
+    std::string name;      // the entry's host name in parent (empty for the root)
+    std::string key;       // the entry's own key
+    bool exists = false;   // the name is in parent
+    bool usable = false;   // status is set: the entry, or the file a link inside the drive leads to
+    bool link = false;     // the entry is such a link
     struct stat status = {};
-    PathComponents listed;     // the path as listings spell it
+    PathComponents listed;   // the path as listings spell it
 };
 
 Resolved Failed(DosError error)
@@ -120,8 +120,7 @@ class HostDirectoryFileSystem final : public HostDirectoryDrive {
 public:
     HostDirectoryFileSystem(std::string root, dev_t device, bool writeProtected, DirectoryHandle rootHandle)
         : root(std::move(root)), rootDevice(device), writeProtected(writeProtected), rootHandle(std::move(rootHandle))
-    {
-    }
+    {}
 
     OpenFileResult Open(const PathComponents& path, OpenMode mode) override;
     OpenFileResult Create(const PathComponents& path, uint8_t attributes, bool exclusive) override;
@@ -166,8 +165,8 @@ private:
         std::string directory;   // key; empty: slot unused
         struct stat status = {};
         uint64_t lastUse = 0;
-        bool readable = true;    // false: the directory could not be read
-        std::vector<std::string> names;   // byte order
+        bool readable = true;                                // false: the directory could not be read
+        std::vector<std::string> names;                      // byte order
         std::vector<std::pair<std::string, size_t>> upper;   // upper-case name, index in names; sorted
         // By index in names: the name as listings show it (upper case, or
         // the host spelling for a case twin); empty when not listable.
@@ -268,8 +267,7 @@ DirectoryHandle HostDirectoryFileSystem::Enter(const DirectoryHandle& parent, co
     }
     auto handle = std::make_shared<HeldDirectory>();
     handle->fd = openat(parent->fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle->fd < 0 || fstat(handle->fd, &status) != 0 || !S_ISDIR(status.st_mode) ||
-        status.st_dev != rootDevice)
+    if (handle->fd < 0 || fstat(handle->fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_dev != rootDevice)
         return nullptr;
     *slot = {key, handle, status.st_dev, status.st_ino, ++useCounter};
     return handle;
@@ -520,8 +518,8 @@ uint8_t HostDirectoryFileSystem::FileAttributes(const std::string& key, const st
         attributes = Attr::Directory | (kept != keptAttributes.end() ? kept->second.bits : 0);
     else
         attributes = kept != keptAttributes.end() ? kept->second.bits : Attr::Archive;
-    const bool readOnly = kept != keptAttributes.end() && kept->second.readOnlyKept ? kept->second.readOnly
-                                                                                    : (st.st_mode & S_IWUSR) == 0;
+    const bool readOnly =
+        kept != keptAttributes.end() && kept->second.readOnlyKept ? kept->second.readOnly : (st.st_mode & S_IWUSR) == 0;
     if (readOnly)
         attributes |= Attr::ReadOnly;
     return attributes;
@@ -543,7 +541,8 @@ OpenFileResult HostDirectoryFileSystem::OpenEntry(const Resolved& found, OpenMod
     int fd = found.link ? OpenBeneath(rootHandle->fd, found.key, flags)
                         : openat(found.parent->fd, found.name.c_str(), flags | O_NOFOLLOW);
     if (fd < 0 && errno == EACCES && wantsWrite && !writeProtected && !found.link) {
-        const int readable = openat(found.parent->fd, found.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int readable =
+            openat(found.parent->fd, found.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st = {};
         if (readable >= 0 && fstat(readable, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
             (st.st_mode & S_IWUSR) == 0 && fchmod(readable, (st.st_mode & 07777) | S_IWUSR) == 0) {
@@ -584,8 +583,8 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
         const Resolved listed = Resolve(path, false, false);
         if (listed.error != DosError::None)
             return {listed.error, nullptr};
-        const int fd = openat(listed.parent->fd, listed.name.c_str(),
-                              O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY);
+        const int fd =
+            openat(listed.parent->fd, listed.name.c_str(), O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY);
         if (fd >= 0) {
             struct stat st = {};
             // O_NONBLOCK has no effect on reading a regular file, so it can stay.
@@ -770,8 +769,8 @@ AttributeResult HostDirectoryFileSystem::GetAttributes(const PathComponents& pat
         return {found.error, 0};
     if (!found.usable)
         return {DosError::FileNotFound, 0};
-    const bool listable = S_ISREG(found.status.st_mode) ||
-                          (S_ISDIR(found.status.st_mode) && found.status.st_dev == rootDevice);
+    const bool listable =
+        S_ISREG(found.status.st_mode) || (S_ISDIR(found.status.st_mode) && found.status.st_dev == rootDevice);
     if (!listable)
         return {DosError::FileNotFound, 0};
     return {DosError::None, FileAttributes(found.key, found.status)};
@@ -803,8 +802,8 @@ DosError HostDirectoryFileSystem::List(const PathComponents& directory, bool wit
     return ListEntries(directory, withDots, nullptr, out);
 }
 
-DosError HostDirectoryFileSystem::ListMatching(const PathComponents& directory, bool withDots,
-                                               std::string_view pattern, std::vector<DriveEntry>& out)
+DosError HostDirectoryFileSystem::ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
+                                               std::vector<DriveEntry>& out)
 {
     return ListEntries(directory, withDots, &pattern, out);
 }
@@ -892,7 +891,7 @@ DosError HostDirectoryFileSystem::CheckWritable(const PathComponents& path)
     return DosError::None;
 }
 
-}  // namespace
+}   // namespace
 
 std::unique_ptr<HostDirectoryDrive> MakeHostDirectoryFileSystem(const std::string& directory, bool writeProtected,
                                                                 std::string& error)

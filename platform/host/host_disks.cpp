@@ -2,12 +2,12 @@
 // writes join the image's pending changes (image_store.h).
 #include "platform/host/host_disks.h"
 
-#include <algorithm>
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "platform/host/image_formats.h"
 
@@ -54,8 +54,8 @@ PartitionEntry FirstDosPartition(std::span<const uint8_t> record, uint64_t image
             continue;
         const uint32_t fits = uint32_t(std::min<uint64_t>(sectors, imageSectors - start));
         const uint8_t cl = record[entry + 6];
-        return {true, start, fits, record[entry + 5], uint8_t(cl & 0x3F),
-                uint16_t((cl & 0xC0) << 2 | record[entry + 7])};
+        return {
+            true, start, fits, record[entry + 5], uint8_t(cl & 0x3F), uint16_t((cl & 0xC0) << 2 | record[entry + 7])};
     }
     return {};
 }
@@ -93,7 +93,7 @@ bool TransferBytes(DiskImage& image, bool write, uint8_t* data, size_t size, uin
     return image.Write(offset, std::span<const uint8_t>(data, size));
 }
 
-}  // namespace
+}   // namespace
 
 DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootSector)
 {
@@ -102,7 +102,7 @@ DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootS
         DiskGeometry geometry;
     };
     static constexpr Known known[] = {
-        {368640, {40, 2, 9}}, {737280, {80, 2, 9}}, {1228800, {80, 2, 15}},
+        {368640, {40, 2, 9}},   {737280, {80, 2, 9}},   {1228800, {80, 2, 15}},
         {1474560, {80, 2, 18}}, {2949120, {80, 2, 36}},
     };
     for (const Known& k : known)
@@ -220,7 +220,7 @@ uint16_t AbsoluteRequestError(const HostDisk& disk, uint16_t count, uint32_t sec
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 AbsoluteResult HostAbsoluteRead(HostDisk& disk, uint16_t count, uint32_t sector, bool extended,
                                 std::span<uint8_t> buffer)

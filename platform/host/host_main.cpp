@@ -6,17 +6,17 @@
 // order. An argument that names an existing host directory or file by an
 // absolute path ("/srv/collection") becomes a drive of its own, the first
 // free letter from D:, and the program sees "D:\" (or "D:\FILE.COM").
-#include <cstdio>
-#include <cstdlib>
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/host/host_backend.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/host/findings_log.h"
+#include "platform/host/host_backend.h"
 #include "platform/host/host_directory.h"
 #include "platform/text.h"
 
@@ -65,9 +65,9 @@ bool ParseDate(std::string_view text, LocalDateTime& out)
     static constexpr long MonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (day > MonthDays[month - 1] || (month == 2 && day == 29 && !leap))
         return false;
-    if (hasTime && (!ParseNumber(text.substr(11, 2), 10, 0, 23, hour) ||
-                    !ParseNumber(text.substr(14, 2), 10, 0, 59, minute) ||
-                    !ParseNumber(text.substr(17, 2), 10, 0, 59, second)))
+    if (hasTime &&
+        (!ParseNumber(text.substr(11, 2), 10, 0, 23, hour) || !ParseNumber(text.substr(14, 2), 10, 0, 59, minute) ||
+         !ParseNumber(text.substr(17, 2), 10, 0, 59, second)))
         return false;
     out = {uint16_t(year), uint8_t(month), uint8_t(day), uint8_t(hour), uint8_t(minute), uint8_t(second), 0, 0};
     return true;
@@ -80,8 +80,9 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
     std::vector<uint8_t> bytes;
     if (!ReadSmallFile(path, Largest + 1, bytes) || bytes.size() > Largest) {
         struct stat st = {};
-        error = "cannot read " + path + (stat(path.c_str(), &st) != 0 ? std::string(": ") + strerror(errno)
-                                                                       : std::string(": not a regular file of at most 64 MB"));
+        error = "cannot read " + path +
+                (stat(path.c_str(), &st) != 0 ? std::string(": ") + strerror(errno)
+                                              : std::string(": not a regular file of at most 64 MB"));
         return false;
     }
     text.assign(bytes.begin(), bytes.end());
@@ -166,10 +167,22 @@ struct HostOptionEntry {
     bool takesValue;
 };
 constexpr HostOptionEntry Options[] = {
-    {"--drive", true},    {"--disk", true},         {"--readonly", true}, {"--memory", true},
-    {"--dos-version", true}, {"--list-of-lists", true}, {"--cmos", true},  {"--date", true},
-    {"--keys", true},     {"--screen", true},       {"--printer", true},  {"--help", false},
-    {"--version", false}, {"--findings", true}, {"--signatures", true}, {"--boot-signatures", true},
+    {"--drive", true},
+    {"--disk", true},
+    {"--readonly", true},
+    {"--memory", true},
+    {"--dos-version", true},
+    {"--list-of-lists", true},
+    {"--cmos", true},
+    {"--date", true},
+    {"--keys", true},
+    {"--screen", true},
+    {"--printer", true},
+    {"--help", false},
+    {"--version", false},
+    {"--findings", true},
+    {"--signatures", true},
+    {"--boot-signatures", true},
     {"--all-signatures", false},
 };
 
@@ -259,8 +272,8 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
         options.console.keyScript = std::string(value);
         options.console.hasKeyScript = true;
     } else {
-        std::string& file = name == "--memory" ? options.memoryFile
-                            : name == "--cmos" ? options.cmosFile
+        std::string& file = name == "--memory"   ? options.memoryFile
+                            : name == "--cmos"   ? options.cmosFile
                             : name == "--screen" ? options.console.screenFile
                                                  : options.printerFile;
         file = std::string(value);
@@ -290,8 +303,7 @@ std::string ListedNameIn(const std::string& directory, const std::string& name)
 
 // The drive of a host directory: the one it was given already, else the
 // first free letter from D:; 0 when none is left.
-char DriveForDirectory(const std::string& directory, HostCommandLine& line,
-                       std::vector<std::string>& mappedDirectories)
+char DriveForDirectory(const std::string& directory, HostCommandLine& line, std::vector<std::string>& mappedDirectories)
 {
     for (const std::string& mapped : mappedDirectories)
         if (mapped.compare(2, std::string::npos, directory) == 0)
@@ -394,13 +406,13 @@ bool MapHostPath(std::string& argument, HostCommandLine& line, std::vector<std::
     if (letter == 0)
         return false;
     const std::string dosPath = std::string(1, letter) + ":\\" + (name.empty() ? "" : ListedNameIn(directory, name));
-    line.notes.push_back("tlvscan: " + argument + (name.empty() ? " is drive " + std::string(1, letter) + ":"
-                                                                 : " is " + dosPath));
+    line.notes.push_back("tlvscan: " + argument +
+                         (name.empty() ? " is drive " + std::string(1, letter) + ":" : " is " + dosPath));
     argument = dosPath;
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const std::string& workingDirectory)
 {
@@ -499,74 +511,73 @@ bool NeedsInputNote(const HostCommandLine& line, bool inputIsTerminal)
 
 std::string HostHelpText()
 {
-    std::string text =
-        "tlvscan 2.93 for Linux: the host machine the scanner runs on.\n"
-        "Usage: tlvscan [host options] [--] [program arguments]\n"
-        "\n"
-        "Host options (anywhere before a lone \"--\"; everything else goes to the program):\n"
-        "  --drive L:=DIR        drive L: is the host directory DIR. Without it, C: is the\n"
-        "                        directory tlvscan was started in, and C: is the current drive.\n"
-        "                        Names are listed in upper case and found in any case; two names\n"
-        "                        differing only in case are both listed, in their own spelling.\n"
-        "  --disk L:=IMAGE       drive L: has the disk image IMAGE: for A:/B: a diskette\n"
-        "                        (BIOS 00h/01h), for C: on a hard disk with partition record\n"
-        "                        (BIOS 80h + L - C:); the DOS drive is its first DOS partition.\n"
-        "                        Its FAT12/FAT16 file system is the drive's files, unless --drive\n"
-        "                        gives the same letter a directory: then the image gives only\n"
-        "                        the sectors (boot records) and the directory the files.\n"
-        "                        The image file changes only when the run changes something,\n"
-        "                        all at once at the end (a copy beside it renamed over it).\n"
-        "                        A damaged file system is read as far as it is sound and never\n"
-        "                        written. Besides raw images: ImageDisk (IMD), TeleDisk (TD0),\n"
-        "                        CopyQM and CPC DSK diskettes, read through LibDsk and\n"
-        "                        write-protected.\n"
-        "  --disk A:=ONE,TWO,... a stack of diskettes, also --disk A:=@LIST (a file of one image\n"
-        "                        path a line): each \"Insert new disk\" puts the next one in the\n"
-        "                        drive without waiting; after the last the answer is Esc.\n"
-        "  --readonly L:         drive L: is write-protected (files and sectors).\n"
-        "  --memory FILE         FILE is the low megabyte of memory (shorter files are padded\n"
-        "                        with zeros); INT 12h and the tick count start from its BIOS data.\n"
-        "                        The memory scan searches it (without it memory is all zeros).\n"
-        "  --dos-version M.N     the DOS version reported (5.0 by default). It also tells the\n"
-        "                        memory scan where DOS keeps its disk buffers: for 2.x and 3.0\n"
-        "                        a chain from the far pointer at list of lists + 13h, for 3.1 to\n"
-        "                        3.x from + 12h, for 4.0 and later the buffer information\n"
-        "                        record that the far pointer at + 12h names.\n"
-        "  --list-of-lists S:O   DOS's list of lists lies at hex segment S, offset O of --memory.\n"
-        "                        The memory scan labels a hit \"(DOS Memory)\" inside DOS's first\n"
-        "                        memory block (its segment is the word at S:O-2, its size in\n"
-        "                        paragraphs the word at offset 3 of it) and \"(Disk Buffer)\"\n"
-        "                        inside a buffer's 512 data bytes. Without this option no hit\n"
-        "                        gets either label; damaged chains simply end the search.\n"
-        "  --cmos FILE           FILE holds CMOS registers 00h-3Fh; writes to them go back to it.\n"
-        "  --date YYYY-MM-DD[THH:MM:SS]\n"
-        "                        the machine's clock starts at that moment.\n"
-        "  --keys TEXT           script the keyboard (notation below).\n"
-        "  --screen FILE         write the final 80x25 screen to FILE at exit.\n"
-        "  --printer FILE        what goes to PRN is appended to FILE (without it PRN cannot\n"
-        "                        be opened).\n"
-        "  --signatures FILE     FILE holds extra signature records in the extended signature\n"
-        "                        format, one Name:TargetType:Offset:HexSignature line a record\n"
-        "                        (target type 0, offset *; hex with ?? for any byte, * and\n"
-        "                        {n}, {n-m}, {-m}, {n-} for gaps). They are searched beside the\n"
-        "                        built-in signatures; lines that cannot be used are skipped\n"
-        "                        with a message each. May be given more than once.\n"
-        "  --boot-signatures FILE  the same, for boot and partition record viruses.\n"
-        "  --all-signatures      also search every public DOS-era scan string the program\n"
-        "                        carries (about 9,500 beyond the built-in signatures).\n"
-        "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
-        "                        line, and a summary object at the end (see docs/findings.md).\n"
-        "  --help                this text.\n"
-        "  --version             one line: the name, the version and how it was built.\n"
-        "\n"
-        "A program argument that names an existing host directory or file by an absolute\n"
-        "path, such as /srv/collection, gets a drive of its own (the first free letter from\n"
-        "D:), and the program sees D:\\ instead; a note on standard error tells which.\n"
-        "Host names that cannot be DOS names (control characters and the like), devices,\n"
-        "pipes, links leading out of a drive and other file systems are not shown to the\n"
-        "program. NO_COLOR turns colours off.\n"
-        "\n"
-        "Keys:\n";
+    std::string text = "tlvscan 2.93 for Linux: the host machine the scanner runs on.\n"
+                       "Usage: tlvscan [host options] [--] [program arguments]\n"
+                       "\n"
+                       "Host options (anywhere before a lone \"--\"; everything else goes to the program):\n"
+                       "  --drive L:=DIR        drive L: is the host directory DIR. Without it, C: is the\n"
+                       "                        directory tlvscan was started in, and C: is the current drive.\n"
+                       "                        Names are listed in upper case and found in any case; two names\n"
+                       "                        differing only in case are both listed, in their own spelling.\n"
+                       "  --disk L:=IMAGE       drive L: has the disk image IMAGE: for A:/B: a diskette\n"
+                       "                        (BIOS 00h/01h), for C: on a hard disk with partition record\n"
+                       "                        (BIOS 80h + L - C:); the DOS drive is its first DOS partition.\n"
+                       "                        Its FAT12/FAT16 file system is the drive's files, unless --drive\n"
+                       "                        gives the same letter a directory: then the image gives only\n"
+                       "                        the sectors (boot records) and the directory the files.\n"
+                       "                        The image file changes only when the run changes something,\n"
+                       "                        all at once at the end (a copy beside it renamed over it).\n"
+                       "                        A damaged file system is read as far as it is sound and never\n"
+                       "                        written. Besides raw images: ImageDisk (IMD), TeleDisk (TD0),\n"
+                       "                        CopyQM and CPC DSK diskettes, read through LibDsk and\n"
+                       "                        write-protected.\n"
+                       "  --disk A:=ONE,TWO,... a stack of diskettes, also --disk A:=@LIST (a file of one image\n"
+                       "                        path a line): each \"Insert new disk\" puts the next one in the\n"
+                       "                        drive without waiting; after the last the answer is Esc.\n"
+                       "  --readonly L:         drive L: is write-protected (files and sectors).\n"
+                       "  --memory FILE         FILE is the low megabyte of memory (shorter files are padded\n"
+                       "                        with zeros); INT 12h and the tick count start from its BIOS data.\n"
+                       "                        The memory scan searches it (without it memory is all zeros).\n"
+                       "  --dos-version M.N     the DOS version reported (5.0 by default). It also tells the\n"
+                       "                        memory scan where DOS keeps its disk buffers: for 2.x and 3.0\n"
+                       "                        a chain from the far pointer at list of lists + 13h, for 3.1 to\n"
+                       "                        3.x from + 12h, for 4.0 and later the buffer information\n"
+                       "                        record that the far pointer at + 12h names.\n"
+                       "  --list-of-lists S:O   DOS's list of lists lies at hex segment S, offset O of --memory.\n"
+                       "                        The memory scan labels a hit \"(DOS Memory)\" inside DOS's first\n"
+                       "                        memory block (its segment is the word at S:O-2, its size in\n"
+                       "                        paragraphs the word at offset 3 of it) and \"(Disk Buffer)\"\n"
+                       "                        inside a buffer's 512 data bytes. Without this option no hit\n"
+                       "                        gets either label; damaged chains simply end the search.\n"
+                       "  --cmos FILE           FILE holds CMOS registers 00h-3Fh; writes to them go back to it.\n"
+                       "  --date YYYY-MM-DD[THH:MM:SS]\n"
+                       "                        the machine's clock starts at that moment.\n"
+                       "  --keys TEXT           script the keyboard (notation below).\n"
+                       "  --screen FILE         write the final 80x25 screen to FILE at exit.\n"
+                       "  --printer FILE        what goes to PRN is appended to FILE (without it PRN cannot\n"
+                       "                        be opened).\n"
+                       "  --signatures FILE     FILE holds extra signature records in the extended signature\n"
+                       "                        format, one Name:TargetType:Offset:HexSignature line a record\n"
+                       "                        (target type 0, offset *; hex with ?? for any byte, * and\n"
+                       "                        {n}, {n-m}, {-m}, {n-} for gaps). They are searched beside the\n"
+                       "                        built-in signatures; lines that cannot be used are skipped\n"
+                       "                        with a message each. May be given more than once.\n"
+                       "  --boot-signatures FILE  the same, for boot and partition record viruses.\n"
+                       "  --all-signatures      also search every public DOS-era scan string the program\n"
+                       "                        carries (about 9,500 beyond the built-in signatures).\n"
+                       "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
+                       "                        line, and a summary object at the end (see docs/findings.md).\n"
+                       "  --help                this text.\n"
+                       "  --version             one line: the name, the version and how it was built.\n"
+                       "\n"
+                       "A program argument that names an existing host directory or file by an absolute\n"
+                       "path, such as /srv/collection, gets a drive of its own (the first free letter from\n"
+                       "D:), and the program sees D:\\ instead; a note on standard error tells which.\n"
+                       "Host names that cannot be DOS names (control characters and the like), devices,\n"
+                       "pipes, links leading out of a drive and other file systems are not shown to the\n"
+                       "program. NO_COLOR turns colours off.\n"
+                       "\n"
+                       "Keys:\n";
     text += KeyScriptHelp();
     text += "\nRun with no arguments for the program's own usage screen.\n";
     return text;

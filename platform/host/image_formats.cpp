@@ -2,12 +2,12 @@
 // image_formats.h).
 #include "platform/host/image_formats.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #ifdef TLVSCAN_HAVE_LIBDSK
 #include <libdsk.h>
@@ -50,8 +50,10 @@ const Format* MarkedFormat(const std::string& path)
 }
 
 #ifdef TLVSCAN_HAVE_LIBDSK
-void QuietReport(const char*) {}
-void QuietReportEnd() {}
+void QuietReport(const char*)
+{}
+void QuietReportEnd()
+{}
 
 std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format, std::string& error)
 {
@@ -85,13 +87,13 @@ std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format,
                 }
     dsk_close(&driver);
     if (missing > 0)
-        fprintf(stderr, "tlvscan: %s: %zu sectors cannot be read from the %s image; they read as zeros\n",
-                path.c_str(), missing, format.name);
+        fprintf(stderr, "tlvscan: %s: %zu sectors cannot be read from the %s image; they read as zeros\n", path.c_str(),
+                missing, format.name);
     return DiskImage::FromBytes(path, std::move(bytes));
 }
 #endif
 
-}  // namespace
+}   // namespace
 
 std::shared_ptr<DiskImage> OpenDiskImageFile(const std::string& path, bool readOnly, std::string& error)
 {

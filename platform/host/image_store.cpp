@@ -1,19 +1,19 @@
 // Disk image bytes with changes held until Commit (see image_store.h).
 #include "platform/host/image_store.h"
 
-#include "platform/host/posix_file.h"
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/host/posix_file.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::string DirectoryOf(const std::string& path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-}  // namespace
+}   // namespace
 
 DiskImage::~DiskImage()
 {

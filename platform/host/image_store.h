@@ -69,6 +69,6 @@ private:
     std::string path;
     uint64_t sizeBytes = 0;
     bool writable = false;
-    std::vector<uint8_t> memory;   // the whole image, for unpacked formats
+    std::vector<uint8_t> memory;                                  // the whole image, for unpacked formats
     std::unordered_map<uint64_t, std::vector<uint8_t>> changed;   // sector number -> 512 bytes
 };

@@ -18,13 +18,12 @@ struct KeyName {
 };
 
 constexpr std::array<KeyName, 26> KeyNames = {{
-    {"enter", 0x0D, 0},   {"esc", 0x1B, 0},     {"bksp", 0x08, 0},    {"backspace", 0x08, 0},
-    {"tab", 0x09, 0},     {"space", 0x20, 0},   {"up", 0, 0x48},      {"down", 0, 0x50},
-    {"left", 0, 0x4B},    {"right", 0, 0x4D},   {"home", 0, 0x47},    {"end", 0, 0x4F},
-    {"pgup", 0, 0x49},    {"pgdn", 0, 0x51},    {"ins", 0, 0x52},     {"del", 0, 0x53},
-    {"f1", 0, 0x3B},      {"f2", 0, 0x3C},      {"f3", 0, 0x3D},      {"f4", 0, 0x3E},
-    {"f5", 0, 0x3F},      {"f6", 0, 0x40},      {"f7", 0, 0x41},      {"f8", 0, 0x42},
-    {"f9", 0, 0x43},      {"f10", 0, 0x44},
+    {"enter", 0x0D, 0}, {"esc", 0x1B, 0}, {"bksp", 0x08, 0}, {"backspace", 0x08, 0}, {"tab", 0x09, 0},
+    {"space", 0x20, 0}, {"up", 0, 0x48},  {"down", 0, 0x50}, {"left", 0, 0x4B},      {"right", 0, 0x4D},
+    {"home", 0, 0x47},  {"end", 0, 0x4F}, {"pgup", 0, 0x49}, {"pgdn", 0, 0x51},      {"ins", 0, 0x52},
+    {"del", 0, 0x53},   {"f1", 0, 0x3B},  {"f2", 0, 0x3C},   {"f3", 0, 0x3D},        {"f4", 0, 0x3E},
+    {"f5", 0, 0x3F},    {"f6", 0, 0x40},  {"f7", 0, 0x41},   {"f8", 0, 0x42},        {"f9", 0, 0x43},
+    {"f10", 0, 0x44},
 }};
 
 // F11 and F12 have scan codes outside the row of F1-F10.
@@ -93,7 +92,7 @@ size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& point)
     return length;
 }
 
-}  // namespace
+}   // namespace
 
 bool ParseKeyScript(std::string_view text, std::vector<ScriptedKey>& keys, std::string& error)
 {

@@ -23,8 +23,16 @@ struct Final {
 };
 // ESC [ x and ESC O x.
 constexpr std::array<Final, 10> FinalKeys = {{
-    {'A', 0x48}, {'B', 0x50}, {'C', 0x4D}, {'D', 0x4B}, {'H', 0x47},
-    {'F', 0x4F}, {'P', 0x3B}, {'Q', 0x3C}, {'R', 0x3D}, {'S', 0x3E},
+    {'A', 0x48},
+    {'B', 0x50},
+    {'C', 0x4D},
+    {'D', 0x4B},
+    {'H', 0x47},
+    {'F', 0x4F},
+    {'P', 0x3B},
+    {'Q', 0x3C},
+    {'R', 0x3D},
+    {'S', 0x3E},
 }};
 // ESC [ n ~, by n.
 struct Numbered {
@@ -96,7 +104,7 @@ TerminalKey DecodeControlSequence(std::span<const uint8_t> bytes, bool moreMayCo
 volatile sig_atomic_t interruptsReceived = 0;
 sig_atomic_t interruptsTaken = 0;
 volatile sig_atomic_t redrawFlag = 0;   // continued after a stop, or resized
-volatile sig_atomic_t rawActive = 0;   // raw mode entered and not left
+volatile sig_atomic_t rawActive = 0;    // raw mode entered and not left
 volatile sig_atomic_t stoppedInRaw = 0;
 int rawFd = -1;
 int resetFd = -1;
@@ -190,7 +198,7 @@ void OnContinue(int)
     InstallStopHandler();
 }
 
-}  // namespace
+}   // namespace
 
 TerminalKey DecodeTerminalKey(std::span<const uint8_t> bytes, bool moreMayCome)
 {

@@ -33,7 +33,7 @@ void LineFeed(SimMachine& sim)
         ScrollUp(sim);
 }
 
-}  // namespace
+}   // namespace
 
 void SimMachine::Write(std::string_view text)
 {

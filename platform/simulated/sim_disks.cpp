@@ -69,16 +69,21 @@ uint16_t CheckAbsolute(SimMachine& sim, uint8_t drive, uint16_t count, uint32_t 
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 SimBiosDisk* SimMachine::BiosDiskFor(uint8_t biosDrive)
 {
     switch (biosDrive) {
-    case 0x00: return &biosDisks[0];
-    case 0x01: return &biosDisks[1];
-    case 0x80: return &biosDisks[2];
-    case 0x81: return &biosDisks[3];
-    default: return nullptr;
+    case 0x00:
+        return &biosDisks[0];
+    case 0x01:
+        return &biosDisks[1];
+    case 0x80:
+        return &biosDisks[2];
+    case 0x81:
+        return &biosDisks[3];
+    default:
+        return nullptr;
     }
 }
 
@@ -113,7 +118,8 @@ uint8_t SimMachine::BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, u
     if (command == BiosCommand::Reset)
         biosResets.push_back(biosDrive);
     if (command == BiosCommand::Reset)
-        return disk != nullptr && disk->present ? BiosStatus::Ok : (biosDrive == 0 ? BiosStatus::Ok : BiosStatus::Timeout);
+        return disk != nullptr && disk->present ? BiosStatus::Ok
+                                                : (biosDrive == 0 ? BiosStatus::Ok : BiosStatus::Timeout);
     if (command != BiosCommand::Read && command != BiosCommand::Write)
         return BiosStatus::BadCommand;
     if (disk == nullptr || !disk->present)

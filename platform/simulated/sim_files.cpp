@@ -142,7 +142,7 @@ SimFile* MakeEntry(SimMachine& sim, const std::string& path)
     }
     return &drive.files[MemoryKey(parsed.components)];
 }
-}  // namespace
+}   // namespace
 
 void SimMachine::AddDirectory(const std::string& path, uint8_t attributes)
 {

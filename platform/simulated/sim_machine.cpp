@@ -1,9 +1,9 @@
 // The simulated machine's memory, ports, clock, network shell and exit.
+#include "platform/simulated/sim_machine.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-
-#include "platform/simulated/sim_machine.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ uint64_t TicksToSeconds(uint32_t ticks)
     return uint64_t(ticks) * 10000 / 182065;
 }
 
-}  // namespace
+}   // namespace
 
 uint16_t SimMachine::NowDosTime() const
 {
@@ -102,9 +102,12 @@ uint32_t SimMachine::ReadLowMemory(uint32_t linearAddress, std::span<uint8_t> ou
 uint8_t SimMachine::PortIn(uint16_t port)
 {
     switch (port) {
-    case 0x61: return port61;
-    case 0x71: return cmos[cmosIndex];
-    default: return 0;
+    case 0x61:
+        return port61;
+    case 0x71:
+        return cmos[cmosIndex];
+    default:
+        return 0;
     }
 }
 
@@ -168,8 +171,7 @@ bool SimMachine::NetwareShellPresent()
     return netware.present;
 }
 
-NetwareResult SimMachine::NetwareRequest(uint8_t function, std::span<const uint8_t> request,
-                                         std::span<uint8_t> reply)
+NetwareResult SimMachine::NetwareRequest(uint8_t function, std::span<const uint8_t> request, std::span<uint8_t> reply)
 {
     netware.requests.push_back({function, std::vector<uint8_t>(request.begin(), request.end())});
     if (!netware.present)
@@ -216,6 +218,7 @@ bool SimMachine::NetwareServerNameTable(std::span<uint8_t, 8 * 48> out)
         return false;
     std::fill(out.begin(), out.end(), uint8_t(0));
     for (size_t i = 0; i < 8; ++i)
-        std::memcpy(out.data() + i * 48, netware.serverNames[i].data(), std::min<size_t>(netware.serverNames[i].size(), 47));
+        std::memcpy(out.data() + i * 48, netware.serverNames[i].data(),
+                    std::min<size_t>(netware.serverNames[i].size(), 47));
     return true;
 }

@@ -41,11 +41,11 @@ struct SimDrive {
     bool present = false;
     bool removable = false;
     bool remote = false;
-    bool readOnly = false;   // write-protected: writes fail with WriteProtected
-    bool notReady = false;   // every access fails with DriveNotReady
+    bool readOnly = false;                       // write-protected: writes fail with WriteProtected
+    bool notReady = false;                       // every access fails with DriveNotReady
     std::map<std::string, SimFile> files = {};   // "\DIR\NAME.EXT" -> entry
-    std::string currentDirectory = {};      // "" at the root, else "DIR\SUB"
-    std::string volumeLabel = {};           // listed for attribute mask 08h
+    std::string currentDirectory = {};           // "" at the root, else "DIR\SUB"
+    std::string volumeLabel = {};                // listed for attribute mask 08h
     // Logical sectors for AbsoluteRead/Write: taken from the BIOS disk
     // biosDrive (00h, 01h, 80h, 81h) at partitionOffset when biosDrive is
     // set, else from sectors at partitionOffset.
@@ -61,12 +61,23 @@ struct SimBiosDisk {
     uint16_t cylinders = 80;
     uint8_t sectorsPerTrack = 18;
     std::vector<uint8_t> image = {};   // heads * cylinders * sectorsPerTrack sectors
-    uint8_t failStatus = 0;       // non-zero: reads and writes fail with it
-    int failCount = -1;           // how many transfers fail; -1 every one
+    uint8_t failStatus = 0;            // non-zero: reads and writes fail with it
+    int failCount = -1;                // how many transfers fail; -1 every one
 };
 
 // Which file operation a fault applies to.
-enum class SimOperation : uint8_t { Open, Create, Read, Write, Delete, Rename, GetAttributes, SetAttributes, Find, Any };
+enum class SimOperation : uint8_t {
+    Open,
+    Create,
+    Read,
+    Write,
+    Delete,
+    Rename,
+    GetAttributes,
+    SetAttributes,
+    Find,
+    Any
+};
 
 // An injected failure: operation on path (full upper-case DOS path such as
 // "C:\A.COM", or "" for any path) fails with error, count times (-1: always).
@@ -78,9 +89,9 @@ struct SimFault {
 };
 
 struct SimKey {
-    uint8_t code = 0;        // 00h: an extended key
-    uint8_t scanCode = 0;    // for an extended key
-    bool typedAhead = false; // seen by the key-available test
+    uint8_t code = 0;          // 00h: an extended key
+    uint8_t scanCode = 0;      // for an extended key
+    bool typedAhead = false;   // seen by the key-available test
 };
 
 struct SimPortWrite {
@@ -125,7 +136,7 @@ struct SimState {
     FarPointer listOfLists = {};
     std::vector<SimFault> faults;
 
-    SimBiosDisk biosDisks[4];   // 00h, 01h, 80h, 81h
+    SimBiosDisk biosDisks[4];          // 00h, 01h, 80h, 81h
     std::vector<uint8_t> biosResets;   // the drive of every BIOS reset, in order
 
     std::vector<uint8_t> memory = std::vector<uint8_t>(SimMemoryBytes);
@@ -234,8 +245,8 @@ struct SimMachine : SimState, PlatformBackend, DosDriveTable {
                                 std::span<uint8_t> buffer) override;
     AbsoluteResult AbsoluteWrite(uint8_t drive, uint16_t count, uint32_t sector, bool extended,
                                  std::span<const uint8_t> buffer) override;
-    uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
-                     uint8_t count, std::span<uint8_t> buffer) override;
+    uint8_t BiosDisk(uint8_t command, uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector, uint8_t count,
+                     std::span<uint8_t> buffer) override;
     DriveParameters BiosDiskParameters(uint8_t biosDrive) override;
     uint8_t DriveBiosDisk(uint8_t drive) override;
     uint8_t BiosDiskWriteCheck(uint8_t biosDrive) override;
@@ -264,8 +275,7 @@ struct SimMachine : SimState, PlatformBackend, DosDriveTable {
     bool TakeBreak() override;
 
     bool NetwareShellPresent() override;
-    NetwareResult NetwareRequest(uint8_t function, std::span<const uint8_t> request,
-                                 std::span<uint8_t> reply) override;
+    NetwareResult NetwareRequest(uint8_t function, std::span<const uint8_t> request, std::span<uint8_t> reply) override;
     bool NetwareDriveConnectionTable(std::span<uint8_t, 32> out) override;
     bool NetwareServerNameTable(std::span<uint8_t, 8 * 48> out) override;
 

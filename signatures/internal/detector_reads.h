@@ -17,10 +17,7 @@ inline constexpr size_t ProgramHeaderBytes = 27;
 struct ReadBytes {
     const uint8_t* data = nullptr;
     size_t count = 0;
-    [[nodiscard]] uint8_t At(int64_t index) const
-    {
-        return index >= 0 && uint64_t(index) < count ? data[index] : 0;
-    }
+    [[nodiscard]] uint8_t At(int64_t index) const { return index >= 0 && uint64_t(index) < count ? data[index] : 0; }
     [[nodiscard]] uint16_t WordAt(int64_t index) const { return uint16_t(At(index) | At(index + 1) << 8); }
     // True when [index, index + size) lies inside the bytes read.
     [[nodiscard]] bool Holds(int64_t index, size_t size) const

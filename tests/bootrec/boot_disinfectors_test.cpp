@@ -118,8 +118,8 @@ TEST_F(BootRoutines, WxycDisketteSectorFromTheFatSize)
         uint8_t sector;
     };
     const Case cases[] = {
-        {&Diskette360, 2, 3}, {&Diskette720, 3, 5}, {&Diskette1200, 7, 14}, {&Diskette1440, 9, 15},
-        {&Diskette1440, 4, 3},
+        {&Diskette360, 2, 3},   {&Diskette720, 3, 5},  {&Diskette1200, 7, 14},
+        {&Diskette1440, 9, 15}, {&Diskette1440, 4, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format->name) + " FAT " + std::to_string(c.sectorsPerFat));
@@ -148,10 +148,8 @@ TEST_F(BootRoutines, MichelangeloTakesSectorAndCylinderFromItsCode)
         uint8_t sector;
     };
     const Case cases[] = {
-        {"360 KB diskette", false, 3, 0, 1, 0, 3},
-        {"1.44 MB diskette", false, 14, 0, 1, 0, 14},
-        {"hard disk, sector 7", true, 7, 0, 0, 0, 7},
-        {"sector byte above 100", true, 101, 5, 0, 0, 7},
+        {"360 KB diskette", false, 3, 0, 1, 0, 3},    {"1.44 MB diskette", false, 14, 0, 1, 0, 14},
+        {"hard disk, sector 7", true, 7, 0, 0, 0, 7}, {"sector byte above 100", true, 101, 5, 0, 0, 7},
         {"sector byte FFh", false, 0xFF, 9, 0, 0, 7},
     };
     for (const Case& c : cases) {
@@ -277,8 +275,8 @@ TEST_F(BootRoutines, AzusaRebuildsThePartitionRecordAroundItsTable)
     ASSERT_TRUE(DisinfectAzusa(2));
     const Sector master = GetSector(Hard(), 0, 0, 1);
     EXPECT_TRUE(std::equal(MasterBootProgram, MasterBootProgram + MasterBootProgramSize, master.begin()));
-    EXPECT_TRUE(std::all_of(master.begin() + MasterBootProgramSize, master.begin() + 446,
-                            [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(master.begin() + MasterBootProgramSize, master.begin() + 446, [](uint8_t b) { return b == 0; }));
     EXPECT_TRUE(std::equal(table.begin() + 446, table.end(), master.begin() + 446));
 
     Sector invalid = Infect(table, "Stoned.Azusa");
@@ -360,4 +358,4 @@ TEST_F(BootRoutines, Ww2048RestoresTheLastSectorOfTheHardDisk)
     EXPECT_TRUE(Floppy().image == before);
 }
 
-}  // namespace
+}   // namespace

@@ -3,13 +3,13 @@
 // active partition's boot sector announces itself on the serial port.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <sys/wait.h>
 
 #include "bootrec/bootrec.h"
 #include "tests/bootrec/boot_fixtures.h"
@@ -31,7 +31,8 @@ Sector SerialBootSector(char first, char second)
 {
     Sector s(512, 0);
     const uint8_t code[] = {
-        0xBA, 0xF8, 0x03,        // mov dx, 3F8h
+        0xBA, 0xF8,
+        0x03,                    // mov dx, 3F8h
         0xB0, uint8_t(first),    // mov al, first
         0xEE,                    // out dx, al
         0xB0, uint8_t(second),   // mov al, second
@@ -109,4 +110,4 @@ TEST_F(MasterBoot, RepairedPartitionRecordStartsTheActivePartition)
     EXPECT_EQ(output.substr(output.size() >= 3 ? output.size() - 3 : 0), "OK\n");
 }
 
-}  // namespace
+}   // namespace

@@ -94,8 +94,8 @@ TEST_F(RecordCheck, InfectedPartitionRecordIsLoggedUnderTheTargetDrive)
         CheckBootRecords(target);
         EXPECT_TRUE(Hard().image == expected);
         const std::string letter(1, target[0]);
-        EXPECT_EQ(Log(), "Partition Record on Drive " + letter +
-                             ":\r\n   Was infected with the Stoned virus. Disinfected.|");
+        EXPECT_EQ(Log(),
+                  "Partition Record on Drive " + letter + ":\r\n   Was infected with the Stoned virus. Disinfected.|");
         EXPECT_THAT(sim.transcript, HasSubstr("Checking Partition Record on Drive " + letter + ":...\r\n"));
     }
 }
@@ -295,4 +295,4 @@ TEST_F(RecordCheck, BootRecordOfALargePartitionIsExamined)
     EXPECT_EQ(Log(), "Boot Record on Drive C:\r\n   Was infected with the Aircop virus. Disinfected.|");
 }
 
-}  // namespace
+}   // namespace

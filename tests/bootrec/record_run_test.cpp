@@ -115,7 +115,9 @@ TEST_F(RecordRun, ImageUnchangedUnlessTheRunDisinfects)
     const Case cases[] = {
         {"ignored in batch", {"A:\\", "-B", "-E"}, ""},
         {"continue at the alert", {"--keys", "CD{Enter}", "A:\\", "-E"}, ""},
-        {"locked diskette", {"--readonly", "A:", "--keys", "{Esc}CD{Enter}", "A:\\", "-E"}, "VIRUS ALERT ON A LOCKED DISKETTE"},
+        {"locked diskette",
+         {"--readonly", "A:", "--keys", "{Esc}CD{Enter}", "A:\\", "-E"},
+         "VIRUS ALERT ON A LOCKED DISKETTE"},
         {"no kill flag", {"A:\\", "-BD", "-K", "-E"}, ""},
     };
     LoadBuiltinSignatures();
@@ -162,7 +164,6 @@ TEST_F(RecordRun, InfectedPartitionRecordIsRestoredAfterTheAlert)
     EXPECT_THAT(LogText(), HasSubstr("Partition Record on Drive C:"));
     EXPECT_THAT(LogText(), HasSubstr("   Was infected with the Stoned virus. Disinfected."));
 }
-
 
 // A 2 MB hard disk of 16 heads and 63 sectors a track: its partition record
 // lists one FAT16 partition from sector 63; a clean boot record there.
@@ -217,17 +218,32 @@ TEST_F(RecordRun, RepairsWriteOnlyWhereTheRecordWasRead)
 
     struct Case {
         const char* name;
-        std::vector<uint8_t> c, d;              // the images; d empty: no D:
+        std::vector<uint8_t> c, d;   // the images; d empty: no D:
         std::vector<uint8_t> expectedC, expectedD;
         const char* target;
         const char* logText;
     };
     const Case cases[] = {
-        {"boot record infected, kept copy unfit", bootInfected, {}, bootInfected, {}, "C:\\",
+        {"boot record infected, kept copy unfit",
+         bootInfected,
+         {},
+         bootInfected,
+         {},
+         "C:\\",
          "Boot Record on Drive C:\r\n   Is infected with the Stoned virus."},
-        {"partition record restored", masterInfected, {}, masterRepaired, {}, "C:\\",
+        {"partition record restored",
+         masterInfected,
+         {},
+         masterRepaired,
+         {},
+         "C:\\",
          "Partition Record on Drive C:\r\n   Was infected with the Stoned virus. Disinfected."},
-        {"kept partition record has no sound table", unsoundCopy, {}, unsoundCopy, {}, "C:\\",
+        {"kept partition record has no sound table",
+         unsoundCopy,
+         {},
+         unsoundCopy,
+         {},
+         "C:\\",
          "Partition Record on Drive C:\r\n   Is infected with the Stoned virus."},
         {"D: is its own disk", clean, masterInfected, clean, masterRepaired, "D:\\",
          "Partition Record on Drive D:\r\n   Was infected with the Stoned virus. Disinfected."},
@@ -255,4 +271,4 @@ TEST_F(RecordRun, RepairsWriteOnlyWhereTheRecordWasRead)
     }
 }
 
-}  // namespace
+}   // namespace

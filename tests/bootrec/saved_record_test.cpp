@@ -309,11 +309,16 @@ TEST(ReportRecordError, StatusTexts)
         const char* text;
     };
     const Case cases[] = {
-        {0x01, "Bad Command"},          {0x03, "Attempt to write to write-protected disk"},
-        {0x08, "DMA Overdun"},          {0x0D, "Unknown Error D"},
-        {0x10, "Bad CRC/ECC on disk read"}, {0x11, "CRC/ECC corrected data error"},
-        {0x12, "Unknown Error"},        {0x20, "Unknown Error"},
-        {0x80, "Unknown Error"},        {0xFF, "Unknown Error"},
+        {0x01, "Bad Command"},
+        {0x03, "Attempt to write to write-protected disk"},
+        {0x08, "DMA Overdun"},
+        {0x0D, "Unknown Error D"},
+        {0x10, "Bad CRC/ECC on disk read"},
+        {0x11, "CRC/ECC corrected data error"},
+        {0x12, "Unknown Error"},
+        {0x20, "Unknown Error"},
+        {0x80, "Unknown Error"},
+        {0xFF, "Unknown Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -330,7 +335,8 @@ TEST_F(SavedRecord, ReportRecordErrorNamesDirectionLabelAndStatus)
 
     TypeKeys(sim, "abc");
     EXPECT_EQ(ReportRecordError(0x20, 1, valid, "Ogre 2"), 1);
-    EXPECT_EQ(sim.transcript, "Write of record failed. (Ogre 2)\r\nError: Unknown Error.\r\n Press a key to continue.\r\n");
+    EXPECT_EQ(sim.transcript,
+              "Write of record failed. (Ogre 2)\r\nError: Unknown Error.\r\n Press a key to continue.\r\n");
     sim.transcript.clear();
     EXPECT_EQ(ReportRecordError(0x02, 7, valid, "Mich 2"), 1);
     EXPECT_THAT(sim.transcript, HasSubstr("Read of record failed. (Mich 2)\r\nError: Address mark not found."));
@@ -341,4 +347,4 @@ TEST_F(SavedRecord, ReportRecordErrorNamesDirectionLabelAndStatus)
     EXPECT_EQ(sim.nextKey, 3u);
 }
 
-}  // namespace
+}   // namespace

@@ -42,8 +42,8 @@ TEST_F(CriticalErrorTest, ShowsTheTextAndOffersRetryOrExitByCode)
         TypeKeys(sim, "y");
         criticalErrorFlag = 0;
         const CriticalDecision decision = CriticalErrorHandler(c.code);
-        const char* prompt = c.retry ? "Ready Disk, then press a key to continue. <ESC> to exit\r\n"
-                                     : "Press any key to exit\r\n";
+        const char* prompt =
+            c.retry ? "Ready Disk, then press a key to continue. <ESC> to exit\r\n" : "Press any key to exit\r\n";
         EXPECT_EQ(sim.transcript, std::string("\r\n\a") + c.text + "\r\n" + prompt);
         EXPECT_EQ(decision.action, c.retry ? CriticalAction::Retry : CriticalAction::Abort);
         EXPECT_EQ(sim.biosResets, Bytes(0x00));

@@ -25,7 +25,7 @@ std::vector<std::string> Pieces(const SimMachine& sim, uint8_t function, uint8_t
     return pieces;
 }
 
-}  // namespace
+}   // namespace
 
 class NetworkAlertTest : public SimTest {
 protected:

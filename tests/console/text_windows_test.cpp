@@ -37,7 +37,7 @@ void ExpectAttributes(const SimMachine& sim, int row, int first, int last, uint8
     }
 }
 
-}  // namespace
+}   // namespace
 
 class DrawBoxTest : public SimTest {};
 
@@ -65,7 +65,9 @@ TEST_F(DrawBoxTest, FrameTitleAndBlinkBitsCellForCell)
         EXPECT_EQ(DrawBox(3, 8, 5, 30, lines, nullptr, c.blink), 1);
         EXPECT_EQ(RowSlice(sim, 3, 5, 30), "\xC9" + Repeat('\xCD', 7) + Title + "\xCD\xCD\xBB");
         ExpectAttributes(sim, 3, 5, 30, c.border);
-        EXPECT_EQ(RowSlice(sim, 4, 5, 30), "\xBA" "Hello" + Repeat(' ', 19) + "\xBA");
+        EXPECT_EQ(RowSlice(sim, 4, 5, 30), "\xBA"
+                                           "Hello" +
+                                               Repeat(' ', 19) + "\xBA");
         for (int row = 4; row <= 7; ++row) {
             EXPECT_EQ(CellAt(sim, 5, row).character, 0xBA);
             EXPECT_EQ(CellAt(sim, 30, row).character, 0xBA);
@@ -94,8 +96,10 @@ TEST_F(DrawBoxTest, TextsAreCutOrPaddedToTheInnerWidth)
 {
     const char* lines[] = {"0123456789ABCDEFGHIJ", "ab", "", nullptr};
     EXPECT_EQ(DrawBox(1, 6, 1, 12, lines, nullptr, 0), 3);   // 10 inner columns
-    EXPECT_EQ(RowSlice(sim, 2, 1, 13), "\xBA" "0123456789\xBA ");
-    EXPECT_EQ(RowSlice(sim, 3, 1, 12), "\xBA" "ab        \xBA");
+    EXPECT_EQ(RowSlice(sim, 2, 1, 13), "\xBA"
+                                       "0123456789\xBA ");
+    EXPECT_EQ(RowSlice(sim, 3, 1, 12), "\xBA"
+                                       "ab        \xBA");
     EXPECT_EQ(RowSlice(sim, 4, 1, 12), "\xBA          \xBA");
 }
 
@@ -137,7 +141,8 @@ TEST_F(DrawBoxTest, BoxReachingPastTheScreenIsClipped)
     const char* lines[] = {"edge", nullptr};
     DrawBox(24, 27, 70, 100, lines, nullptr, 0);
     EXPECT_EQ(CellAt(sim, 70, 24).character, 0xC9);
-    EXPECT_EQ(RowSlice(sim, 25, 70, 75), "\xBA" "edge ");
+    EXPECT_EQ(RowSlice(sim, 25, 70, 75), "\xBA"
+                                         "edge ");
 }
 
 class PromptBoxTest : public SimTest {};
@@ -187,7 +192,9 @@ TEST_F(PromptBoxTest, ShowsMessageLinesInTheDialogAndRestoresTheScreen)
     TypeKeys(sim, "k");
     (void)PromptBox(PromptMode::AnyKey, "");
     EXPECT_EQ(KeyScreenRowText(sim, 10).substr(5, 3), "\xC9\xCD\xCD");
-    EXPECT_EQ(KeyScreenRowText(sim, 11).substr(5), "\xBA" "Virus found" + Repeat(' ', 58) + "\xBA....");
+    EXPECT_EQ(KeyScreenRowText(sim, 11).substr(5), "\xBA"
+                                                   "Virus found" +
+                                                       Repeat(' ', 58) + "\xBA....");
     EXPECT_EQ(KeyScreenRowText(sim, 12).substr(6, 11), "Press a key");
     EXPECT_EQ(KeyScreenRowText(sim, 15).substr(75, 1), "\xBC");
     EXPECT_EQ(KeyScreenRowText(sim, 9), Repeat('.', 80));
@@ -307,8 +314,8 @@ TEST_F(ShowTimedScreenTest, BatchPageCountsDownFromTenAndClosesInTheEleventhSeco
         std::snprintf(number, sizeof number, "%02d", 10 - i);
         const std::string text = std::string("(Screen Timer Elapses in ") + number + " seconds)";
         const size_t column = 40 - text.size() / 2;
-        EXPECT_EQ(countDown[size_t(i)], " \xBA" + Repeat(' ', int(column) - 3) + text +
-                                            Repeat(' ', 79 - int(column + text.size())) + "\xBA");
+        EXPECT_EQ(countDown[size_t(i)],
+                  " \xBA" + Repeat(' ', int(column) - 3) + text + Repeat(' ', 79 - int(column + text.size())) + "\xBA");
     }
     // Eleven seconds are 200.3 ticks; the page closes in the next poll.
     EXPECT_GE(sim.ticks, 200u);
@@ -357,7 +364,8 @@ TEST_F(ShowTimedScreenTest, InteractivePageWaitsForAKey)
     EXPECT_EQ(ShowTimedScreen(lines, more), 2);
     EXPECT_EQ(sim.nextKey, 1u);
     EXPECT_EQ(KeyScreenRowText(sim, 1).substr(0, 3), " \xC9\xCD");
-    EXPECT_EQ(KeyScreenRowText(sim, 2).substr(1, 6), "\xBA" "Usage");
+    EXPECT_EQ(KeyScreenRowText(sim, 2).substr(1, 6), "\xBA"
+                                                     "Usage");
     EXPECT_EQ(KeyScreenRowText(sim, 5).substr(2, 4), "more");
     EXPECT_EQ(KeyScreenRowText(sim, 25).substr(1, 1), "\xC8");
     EXPECT_EQ(KeyScreenRowText(sim, 24).find("Screen Timer"), std::string::npos);

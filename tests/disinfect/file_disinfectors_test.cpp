@@ -556,9 +556,9 @@ TEST_F(RepairTest, EveryNamedRoutineIsLinked)
 TEST_F(RepairTest, RecordsShareTheRoutineThatRepairsTheirVirus)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Vienna 3", "Vienna 2-1"},         // source 518, cut 3
-        {"Vienna 5", "Vienna 1"},           // source 0, cut 0
-        {"WW2048(exe)", "WW2048(com)"},     // the 0ABBh mark 292 bytes from the end, either kind of file
+        {"Vienna 3", "Vienna 2-1"},       // source 518, cut 3
+        {"Vienna 5", "Vienna 1"},         // source 0, cut 0
+        {"WW2048(exe)", "WW2048(com)"},   // the 0ABBh mark 292 bytes from the end, either kind of file
     };
     for (const auto& [name, other] : cases) {
         SCOPED_TRACE(name);
@@ -582,7 +582,8 @@ TEST_F(RepairTest, EveryFileRoutineServesARecord)
         for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
             served = served || (size_t(SignatureTable[i].routine) == id && FileRoutineOf(SignatureTable[i]) != nullptr);
         for (size_t i = 0; DetectorRecords[i] != nullptr; ++i)
-            served = served || (size_t(DetectorRecords[i]->routine) == id && FileRoutineOf(*DetectorRecords[i]) != nullptr);
+            served =
+                served || (size_t(DetectorRecords[i]->routine) == id && FileRoutineOf(*DetectorRecords[i]) != nullptr);
         EXPECT_TRUE(served);
     }
 }

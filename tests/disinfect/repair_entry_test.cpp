@@ -84,13 +84,13 @@ TEST_F(RepairTest, UserRecordsGetTheRoutineOfTheirNameAndKind)
 
 TEST_F(RepairTest, ExtraDatabaseRecordsGetTheRoutineOfTheirName)
 {
-    ASSERT_EQ(AddExtraSignatures("Greencat.ABCD:0:*:" + HexOf("extra Greencat 16") + "\nUnlisted:0:*:" +
-                                     HexOf("extra unlisted 16") + "\n",
+    ASSERT_EQ(AddExtraSignatures("Greencat.ABCD:0:*:" + HexOf("extra Greencat 16") +
+                                     "\nUnlisted:0:*:" + HexOf("extra unlisted 16") + "\n",
                                  "user.ndb", SignatureKind::File, nullptr),
               2u);
-    ASSERT_EQ(AddExtraSignatures("WW2048:0:*:" + HexOf("extra WW2048 boot") + "\n", "boot.ndb", SignatureKind::Boot,
-                                 nullptr),
-              1u);
+    ASSERT_EQ(
+        AddExtraSignatures("WW2048:0:*:" + HexOf("extra WW2048 boot") + "\n", "boot.ndb", SignatureKind::Boot, nullptr),
+        1u);
     FinishExtraSignatures();
     const std::pair<std::string, RepairRoutine> cases[] = {
         {"extra Greencat 16", RepairRoutine::DisinfectGreencat},
@@ -144,4 +144,4 @@ TEST_F(RepairTest, RoutineCountsOnlyWhenTheFileChanged)
     }
 }
 
-}  // namespace
+}   // namespace

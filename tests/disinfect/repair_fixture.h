@@ -47,7 +47,7 @@ protected:
         (void)LoadExternalSignatures();
         PrepareWildcardTable();
         BuildLookupTables();
-        }
+    }
 };
 
 inline void PutWord(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)

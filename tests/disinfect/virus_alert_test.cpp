@@ -109,8 +109,8 @@ TEST_F(Alert, ActionLineAndAcceptedKeysFollowTheRecordAndTheRun)
          "Press `D' to disinfect,`R' to remove, `E' to exit without execution.", "DRE"},
         {"file, execution check", FileVirus(false), false, 1, false, "C:\\PLAY.COM",
          "Press `R' to remove, `E' to exit without execution.", "RE"},
-        {"record, repairable", BootVirus(true), true, 0, true, "Drive A:", "Press `D' to disinfect disk,`C' to continue.",
-         "DC"},
+        {"record, repairable", BootVirus(true), true, 0, true,
+         "Drive A:", "Press `D' to disinfect disk,`C' to continue.", "DC"},
         {"record, not repairable", BootVirus(false), false, 0, true, "Drive A:", "Press `C' to continue.", "C"},
         {"boot virus found in a file", BootVirus(true), true, 0, false, "C:\\PLAY.COM", "Press `C' to continue.", "C"},
     };
@@ -273,8 +273,8 @@ TEST_F(Alert, CompressedProgramsGetTheirTitle)
          FoundUnpacked + Lzexe},
         {"LZE, found as stored", 1, 0, Plain, "VIRUS ALERT on an LZE-Compressed file after compression!", true,
          Plain + Lzexe},
-        {"PKLITE, found unpacked", 0, 1, FoundUnpacked,
-         "VIRUS ALERT on a PKLITE-Compressed file before compression!", false, FoundUnpacked + Pklite},
+        {"PKLITE, found unpacked", 0, 1, FoundUnpacked, "VIRUS ALERT on a PKLITE-Compressed file before compression!",
+         false, FoundUnpacked + Pklite},
         {"PKLITE, found as stored", 0, 1, Plain, "VIRUS ALERT on a PKLITE-Compressed file after compression!", true,
          Plain + Pklite},
         {"not compressed", 0, 0, Plain, "                         VIRUS ALERT!!", true, Plain},
@@ -398,4 +398,4 @@ TEST_F(SimTest, SpeakerToneProgramsTimerChannelTwo)
     EXPECT_EQ(writes, expected);
 }
 
-}  // namespace
+}   // namespace

@@ -52,9 +52,8 @@ TEST_F(Walk, ProgramFilesByExtensionThenSubdirectoriesDepthFirst)
     AddFile(sim, "C:\\ONE\\Y.COM", Bytes(0xC3));
     AddFile(sim, "C:\\TWO\\W.EXE", Bytes(0xC3));
     ScanTree("C:\\");
-    EXPECT_THAT(Scanned(), ElementsAre("C:\\A.COM", "C:\\H.COM", "C:\\B.EXE", "C:\\D.SYS", "C:\\E.BIN",
-                                       "C:\\X.OVL", "C:\\X.OVR", "C:\\ONE\\Y.COM", "C:\\ONE\\DEEP\\Z.COM",
-                                       "C:\\TWO\\W.EXE"));
+    EXPECT_THAT(Scanned(), ElementsAre("C:\\A.COM", "C:\\H.COM", "C:\\B.EXE", "C:\\D.SYS", "C:\\E.BIN", "C:\\X.OVL",
+                                       "C:\\X.OVR", "C:\\ONE\\Y.COM", "C:\\ONE\\DEEP\\Z.COM", "C:\\TWO\\W.EXE"));
     EXPECT_EQ(scanCounters.directoriesExamined, 4);
     EXPECT_EQ(scanCounters.filesExamined, 10);
     // The walk leaves no listing open.
@@ -175,4 +174,4 @@ TEST_F(Walk, UnlistableDirectoryIsUncertain)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -24,16 +24,22 @@ TEST_F(SimTest, ExitStatusForCombinesTheBaseCodeWithWhatWasLeft)
     const Case cases[] = {
         {"clean", {}, 0, 0},
         {"uncertain files", {.filesUncertain = 1}, 0, IntegrityMismatch},
-        {"infected file disinfected", {.filesInfected = 1, .virusesRemoved = 1, .filesCleaned = 1, .ExitFlags = InfectedFile},
-         0, 0},
+        {"infected file disinfected",
+         {.filesInfected = 1, .virusesRemoved = 1, .filesCleaned = 1, .ExitFlags = InfectedFile},
+         0,
+         0},
         {"infected file ignored", {.filesInfected = 1, .ExitFlags = InfectedFile}, 0, InfectedFile},
         {"infected file deleted", {.filesInfected = 1, .filesDeleted = 1, .ExitFlags = InfectedFile}, 0, 0},
         // One file with two layers removed counts once.
-        {"two layers removed", {.filesInfected = 1, .virusesRemoved = 2, .filesCleaned = 1, .ExitFlags = InfectedFile},
-         0, 0},
+        {"two layers removed",
+         {.filesInfected = 1, .virusesRemoved = 2, .filesCleaned = 1, .ExitFlags = InfectedFile},
+         0,
+         0},
         // A file repaired once whose second virus was ignored is still left.
         {"second virus ignored",
-         {.filesInfected = 1, .virusesRemoved = 1, .filesCleaned = 0, .ExitFlags = InfectedFile}, 0, InfectedFile},
+         {.filesInfected = 1, .virusesRemoved = 1, .filesCleaned = 0, .ExitFlags = InfectedFile},
+         0,
+         InfectedFile},
         {"boot record repaired", {.bootRecordsInfected = 1, .bootRecordsRepaired = 1, .ExitFlags = BootRecord}, 0, 0},
         {"boot record left", {.bootRecordsInfected = 1, .ExitFlags = BootRecord}, 0, BootRecord},
         {"virus in memory stays", {.ExitFlags = MemoryVirus}, 0, MemoryVirus},
@@ -56,8 +62,13 @@ TEST_F(SimTest, ExitStatusForCombinesTheBaseCodeWithWhatWasLeft)
 
 TEST_F(SimTest, NextDisketteKeepsWhatTheLastOneLeftInfected)
 {
-    scanCounters = {.directoriesExamined = 3, .filesExamined = 9, .filesInfected = 1, .filesUncertain = 2,
-                    .bootRecordsInfected = 1, .memoryVirusesFound = 1, .ExitFlags = ExitFlag::InfectedFile | ExitFlag::BootRecord};
+    scanCounters = {.directoriesExamined = 3,
+                    .filesExamined = 9,
+                    .filesInfected = 1,
+                    .filesUncertain = 2,
+                    .bootRecordsInfected = 1,
+                    .memoryVirusesFound = 1,
+                    .ExitFlags = ExitFlag::InfectedFile | ExitFlag::BootRecord};
     StartDisketteCounters();
     EXPECT_EQ(scanCounters.filesInfected, 0);
     EXPECT_EQ(scanCounters.filesExamined, 0);
@@ -111,7 +122,10 @@ TEST_F(SimTest, BreakHandlerAsksUntilCOrE)
         {"c continues", "c", BreakAnswer::Continue, "\r\n"},
         {"C continues", "C", BreakAnswer::Continue, "\r\n"},
         {"e exits", "e", BreakAnswer::Abort, exiting},
-        {"other keys and Esc ask again", "x\x1B" "E", BreakAnswer::Abort, again + again + exiting},
+        {"other keys and Esc ask again",
+         "x\x1B"
+         "E",
+         BreakAnswer::Abort, again + again + exiting},
         {"no keys left: exit", "", BreakAnswer::Abort, exiting},
     };
     for (const Case& c : cases) {
@@ -135,4 +149,4 @@ TEST_F(SimTest, BreakHandlerTakesTheExitWhenInputHasEnded)
     EXPECT_EQ(sim.nextKey, 0u);   // no key was read
 }
 
-}  // namespace
+}   // namespace

@@ -130,12 +130,14 @@ TEST_F(Flow, ControlBreakContinuesOrExits)
     // Ctrl-C while the program waits at the diskette prompt.
     TypeKeys(sim, "\x03zcx\x1B");
     const SimRun continued = RunProgramOnSim(sim, {"A:"});
-    EXPECT_THAT(continued.transcript,
-                HasSubstr("\r\nControl-C Detected.  Type 'C' to continue, 'E' to exit:\a\r\n? Type 'C' or 'E'!\r\n\r\n"));
+    EXPECT_THAT(
+        continued.transcript,
+        HasSubstr("\r\nControl-C Detected.  Type 'C' to continue, 'E' to exit:\a\r\n? Type 'C' or 'E'!\r\n\r\n"));
     EXPECT_EQ(Count(continued.transcript, "Insert new disk"), 2u);   // the 'x' was read after it
 
     sim.keys.clear();
-    TypeKeys(sim, "\x03" "e");
+    TypeKeys(sim, "\x03"
+                  "e");
     const SimRun exited = RunProgramOnSim(sim, {"A:", "-E"});
     EXPECT_EQ(exited.exitCode, 1);
     EXPECT_THAT(exited.transcript, HasSubstr("\r\n\r\n\r\nExiting from program.  Scan incomplete.\r\n"));
@@ -161,13 +163,41 @@ TEST_F(Flow, CallerModesEndWithTheirCodes)
     };
     const Case cases[] = {
         {"1Ah boot-record check", {"\x1A\x02"}, "", 0x10},
-        {"03h quiet file check", {"\x03" "C:\\A.COM"}, "", 0x04},
-        {"1Bh file check", {"\x1B" "C:\\A.COM"}, "", 0x04},
-        {"0Ah integrity check", {"\x0A" "C:\\A.COM"}, "", 0x40},
-        {"0Ch answered Y", {"\x0C" "C:\\A.COM"}, "y", 0x40},
-        {"0Ch answered A", {"\x0C" "C:\\A.COM"}, "a", 0x41},
-        {"0Ch any other key", {"\x0C" "C:\\A.COM"}, "n", 0x40},
-        {"02h plain file scan", {"\x02" "C:\\A.COM"}, "", 0x40},
+        {"03h quiet file check",
+         {"\x03"
+          "C:\\A.COM"},
+         "",
+         0x04},
+        {"1Bh file check",
+         {"\x1B"
+          "C:\\A.COM"},
+         "",
+         0x04},
+        {"0Ah integrity check",
+         {"\x0A"
+          "C:\\A.COM"},
+         "",
+         0x40},
+        {"0Ch answered Y",
+         {"\x0C"
+          "C:\\A.COM"},
+         "y",
+         0x40},
+        {"0Ch answered A",
+         {"\x0C"
+          "C:\\A.COM"},
+         "a",
+         0x41},
+        {"0Ch any other key",
+         {"\x0C"
+          "C:\\A.COM"},
+         "n",
+         0x40},
+        {"02h plain file scan",
+         {"\x02"
+          "C:\\A.COM"},
+         "",
+         0x40},
         {"0Bh memory only", {"\x0B"}, "", 0x40},
         {"13h plain normal run", {"\x13", "C:\\"}, "", 0},
         {"- and 08h without -E", {"-\x08", "C:\\"}, "", 0},
@@ -185,7 +215,9 @@ TEST_F(Flow, CallerModesEndWithTheirCodes)
 TEST_F(Flow, AddOrScanModeShowsThePathAndTheChoice)
 {
     TypeKeys(sim, "y");
-    const SimRun run = RunProgramOnSim(sim, {"\x0C" "c:\\a.com", "ignored"});
+    const SimRun run = RunProgramOnSim(sim, {"\x0C"
+                                             "c:\\a.com",
+                                             "ignored"});
     EXPECT_THAT(run.transcript, HasSubstr("\r\nC:\\A.COM\r\n\r\nPush: 'Y' to add to the integrity databases,\r\n"
                                           "      'A' to abort the program run\r\n"
                                           "or any other key to just scan this file for known viruses: y\r\n\r\n"));
@@ -215,4 +247,4 @@ TEST_F(SimTest, AddTargetLineReportsWhatTheTargetAdded)
     EXPECT_EQ(targetLines.count, MaxTargetLines);
 }
 
-}  // namespace
+}   // namespace

@@ -44,4 +44,4 @@ TEST_F(SimTest, DefaultsComeFromThePatchArea)
     EXPECT_EQ(sim.dos.OpenHandles(), 0u);   // opened only to look, and closed
 }
 
-}  // namespace
+}   // namespace

@@ -102,7 +102,7 @@ std::vector<uint8_t> MakeExe(size_t size, uint32_t entry)
 }
 
 uint16_t Scan(const std::string& name, uint32_t sizeLimit, ScanMode mode = ScanMode::Windows,
-             CompressionState* compression = nullptr)
+              CompressionState* compression = nullptr)
 {
     return ScanFile("C:\\", name.c_str(), false, sizeLimit, mode, nullptr, compression);
 }
@@ -127,8 +127,8 @@ TEST_F(PipelineTest, WindowsOfEachScanMode)
     std::vector<uint8_t> jumpPastSize = Carrying(2000, 200);
     Plant(jumpPastSize, 0, Bytes(0xE9, 0x00, 0xF0));   // jmp F003h, past the file
     std::vector<uint8_t> jumpChain = Carrying(20000, 12000);
-    Plant(jumpChain, 0, Bytes(0xE8, 0xFD, 0x0F));      // call 1000h
-    Plant(jumpChain, 0x1000, Bytes(0xE9, 0x00, 0x1E)); // jmp 2E03h (11779)
+    Plant(jumpChain, 0, Bytes(0xE8, 0xFD, 0x0F));        // call 1000h
+    Plant(jumpChain, 0x1000, Bytes(0xE9, 0x00, 0x1E));   // jmp 2E03h (11779)
     std::vector<uint8_t> jumpOverStart = Carrying(20000, 200);
     Plant(jumpOverStart, 0, Bytes(0xE9, 0x0D, 0x27));
     std::vector<uint8_t> comWithExeHeader = MakeExe(20000, 8000);
@@ -158,11 +158,13 @@ TEST_F(PipelineTest, WindowsOfEachScanMode)
         {"a jump moves the start window away", jumpOverStart, "F.COM", false},
         {"jump past the listed size: start at 0", jumpPastSize, "F.COM", true},
         {"COM beginning with MZ: entry window", comWithExeHeader, "X.COM", true},
-        {"same bytes read as plain COM windows miss it", [&] {
+        {"same bytes read as plain COM windows miss it",
+         [&] {
              std::vector<uint8_t> b = comWithExeHeader;
              b[0] = 0x90;
              return b;
-         }(), "Y.COM", false},
+         }(),
+         "Y.COM", false},
         {"new-format header window", newFormat, "N.EXE", true},
     };
     for (const Case& c : cases) {
@@ -216,8 +218,17 @@ TEST_F(PipelineTest, BadInputGivesADefinedResult)
     std::vector<uint8_t> jumpToItself(100);
     Plant(jumpToItself, 0, Bytes(0xE9, 0xFD, 0xFF));   // jmp 0000h (wraps to 10000h)
     const std::vector<std::vector<uint8_t>> inputs = {
-        {}, Bytes(0xE9), Bytes(0xE9, 0x10), Hex("4D 5A"), Hex("5A 4D 00"), std::vector<uint8_t>(10),
-        std::vector<uint8_t>(11), entryPastEnd, farCall, newFormatFar, jumpToItself,
+        {},
+        Bytes(0xE9),
+        Bytes(0xE9, 0x10),
+        Hex("4D 5A"),
+        Hex("5A 4D 00"),
+        std::vector<uint8_t>(10),
+        std::vector<uint8_t>(11),
+        entryPastEnd,
+        farCall,
+        newFormatFar,
+        jumpToItself,
     };
     for (size_t i = 0; i < inputs.size(); ++i) {
         SCOPED_TRACE(i);
@@ -261,8 +272,8 @@ TEST_F(PipelineTest, UnopenedFileIsUncertainAndBeepsOncePerDirectory)
 struct BatchCase {
     const char* name;
     uint16_t action;
-    const char* line;             // the result line's second half
-    bool left;                    // the file is still there unchanged
+    const char* line;   // the result line's second half
+    bool left;          // the file is still there unchanged
     int32_t deleted;
 };
 
@@ -505,16 +516,21 @@ TEST_F(RepairQuestion, OnlyFileRecordsWithAFileRoutine)
         bool repairable;
     };
     const Case cases[] = {
-        {"file record with a file routine", {.kind = SignatureKind::File, .routine = RepairRoutine::DisinfectCascade},
+        {"file record with a file routine",
+         {.kind = SignatureKind::File, .routine = RepairRoutine::DisinfectCascade},
          true},
         {"file record with the string interpreter",
-         {.kind = SignatureKind::File, .routine = RepairRoutine::RunDisinfectionString, .flags = 1 << 1}, true},
+         {.kind = SignatureKind::File, .routine = RepairRoutine::RunDisinfectionString, .flags = 1 << 1},
+         true},
         {"file record without one", {.kind = SignatureKind::File}, false},
-        {"file record with a boot routine", {.kind = SignatureKind::File, .routine = RepairRoutine::DisinfectStoned},
+        {"file record with a boot routine",
+         {.kind = SignatureKind::File, .routine = RepairRoutine::DisinfectStoned},
          false},
-        {"boot record with a boot routine", {.kind = SignatureKind::Boot, .routine = RepairRoutine::DisinfectStoned},
+        {"boot record with a boot routine",
+         {.kind = SignatureKind::Boot, .routine = RepairRoutine::DisinfectStoned},
          false},
-        {"boot record with a file routine", {.kind = SignatureKind::Boot, .routine = RepairRoutine::DisinfectCascade},
+        {"boot record with a file routine",
+         {.kind = SignatureKind::Boot, .routine = RepairRoutine::DisinfectCascade},
          false},
     };
     for (const Case& c : cases) {
@@ -597,4 +613,4 @@ TEST_F(PipelineTest, FailedRemovalRunKeepsTheInfectedBit)
     EXPECT_EQ(removed.exitCode & ExitFlag::InfectedFile, 0);
 }
 
-}  // namespace
+}   // namespace

@@ -282,7 +282,7 @@ TEST_F(Targets, CanonicalTargetAsksForTheTrueNameOnANetwork)
     };
     const Case cases[] = {
         {"C:\\DOS\\..\\A.COM", "C:\\A.COM"},
-        {"C:", "C:\\DOS"},          // no directory and no name: the current one
+        {"C:", "C:\\DOS"},            // no directory and no name: the current one
         {"C:\\DOS\\", "C:\\DOS\\"},   // no name: the placeholder is cut again
         {"A.COM", "C:\\DOS\\A.COM"},
     };
@@ -363,4 +363,4 @@ TEST_F(NetworkTargets, AnAnswerThatIsNoPathGivesTheTargetBack)
     EXPECT_STREQ(CanonicalTarget("C:\\A.COM").path, "C:\\A.COM");
 }
 
-}  // namespace
+}   // namespace

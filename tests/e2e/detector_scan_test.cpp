@@ -85,4 +85,4 @@ TEST(DetectorScan, EachDetectorNamesItsFileInTheLog)
     EXPECT_THAT(run.stdoutText, HasSubstr(std::to_string(std::size(cases)) + " files infected."));
 }
 
-}  // namespace
+}   // namespace

@@ -105,8 +105,8 @@ TEST_F(DiskImages, EveryDisketteSizeAndAHardDiskAreScannedAndLeftAsTheyWere)
         const char* name;
         int kilobytes;   // 0: the hard disk
     };
-    for (const Case c : {Case{"360K", 360}, Case{"720K", 720}, Case{"1.2M", 1200}, Case{"1.44M", 1440},
-                         Case{"hard disk", 0}}) {
+    for (const Case c :
+         {Case{"360K", 360}, Case{"720K", 720}, Case{"1.2M", 1200}, Case{"1.44M", 1440}, Case{"hard disk", 0}}) {
         SCOPED_TRACE(c.name);
         std::string image;
         std::string letter = "A:";
@@ -150,16 +150,17 @@ TEST_F(DiskImages, ReportsLandOnTheHostNeverInTheScannedImage)
 
     // -R with a host path: the file as named, a new one made as typed.
     dir.AddDirectory("logs");
-    const TlvscanRun named = RunTlvscan({"--disk", "C:=" + image, "C:\\", "-F", "-BI", "-M", "-R" + (dir / "logs/hd.log")},
-                                        {.workingDirectory = dir.path});
+    const TlvscanRun named =
+        RunTlvscan({"--disk", "C:=" + image, "C:\\", "-F", "-BI", "-M", "-R" + (dir / "logs/hd.log")},
+                   {.workingDirectory = dir.path});
     EXPECT_THAT(ReadWholeFile(dir / "logs/hd.log"), HasSubstr("Is infected"));
     EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"TLVSCAN.LOG", "hd16.img", "logs/", "logs/hd.log"}));
     EXPECT_THAT(named.stdoutText, Not(HasSubstr("cannot be written")));
     EXPECT_EQ(ReadWholeHostFile(image), before);
 
     // A log file the user names on the image still goes there.
-    const TlvscanRun onImage =
-        RunTlvscan({"--disk", "C:=" + image, "C:\\", "-F", "-BI", "-M", "-RC:\\SCAN.LOG"}, {.workingDirectory = dir.path});
+    const TlvscanRun onImage = RunTlvscan({"--disk", "C:=" + image, "C:\\", "-F", "-BI", "-M", "-RC:\\SCAN.LOG"},
+                                          {.workingDirectory = dir.path});
     EXPECT_NE(ReadWholeHostFile(image), before);
     EXPECT_THAT(Shell("mtype -i " + image + "@@32256 ::SCAN.LOG"), HasSubstr("Is infected"));
 }
@@ -192,8 +193,7 @@ TEST_F(DiskImages, BatchMoveRenamesTheInfectedFilesAndNothingElse)
         ASSERT_NE(at, std::string::npos);
         expected.replace(at + std::strlen(name) - 3, 3, "VIR");
     }
-    const TlvscanRun run =
-        RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BM", "-F"}, {.workingDirectory = dir.path});
+    const TlvscanRun run = RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BM", "-F"}, {.workingDirectory = dir.path});
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(Names(image), expected);
     EXPECT_TRUE(FsckClean(image));
@@ -204,8 +204,8 @@ TEST_F(DiskImages, BatchMoveRenamesTheInfectedFilesAndNothingElse)
 TEST_F(DiskImages, BatchRemoveWritesItsLogOntoTheImage)
 {
     const std::string image = Diskette("a.img", 720, InfectedTree());
-    const TlvscanRun run = RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BR", "-RA:\\SCAN.LOG", "-F"},
-                                      {.workingDirectory = dir.path});
+    const TlvscanRun run =
+        RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BR", "-RA:\\SCAN.LOG", "-F"}, {.workingDirectory = dir.path});
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     const std::string names = Names(image);
     EXPECT_THAT(names, HasSubstr("::/CLEAN.COM"));
@@ -228,8 +228,8 @@ TEST_F(DiskImages, DiskAloneGivesTheImageFilesAndDriveKeepsTheDirectory)
         RunTlvscan({"--disk", "C:=" + image, "C:\\", "-BI", "-F"}, {.workingDirectory = dir / "tree"});
     EXPECT_THAT(disk.stdoutText, HasSubstr("Directory C:\\IN is dirty"));
     EXPECT_THAT(disk.stdoutText, HasSubstr("1 file examined."));
-    const TlvscanRun both = RunTlvscan({"--disk", "C:=" + image, "--drive", "C:=" + (dir / "tree"), "C:\\", "-BI",
-                                        "-F"});
+    const TlvscanRun both =
+        RunTlvscan({"--disk", "C:=" + image, "--drive", "C:=" + (dir / "tree"), "C:\\", "-BI", "-F"});
     EXPECT_THAT(both.stdoutText, HasSubstr("Directory C: is dirty"));
     EXPECT_THAT(both.stdoutText, Not(HasSubstr("C:\\IN")));
     EXPECT_THAT(RunTlvscan({"--help"}).stdoutText, HasSubstr("unless --drive"));
@@ -249,8 +249,7 @@ TEST_F(DiskImages, DamagedFileSystemIsReadAsFarAsSoundButNeverWritten)
     bytes[hidden + 0x1A] = 2;   // DEEP's first cluster
     bytes[hidden + 0x1B] = 0;
     WriteWholeHostFile(image, bytes);
-    const TlvscanRun run =
-        RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BR", "-F"}, {.workingDirectory = dir.path});
+    const TlvscanRun run = RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BR", "-F"}, {.workingDirectory = dir.path});
     EXPECT_THAT(run.stderrText, HasSubstr("file system damaged (files are cross-linked or a chain loops)"));
     EXPECT_THAT(run.stderrText, HasSubstr("nothing is written to it"));
     EXPECT_THAT(run.stdoutText, HasSubstr("Directory A:\\DEEP\\DIR is dirty"));
@@ -342,8 +341,8 @@ TEST_F(DiskImages, KilledRunsLeaveTheOldImageOrTheCompleteNewOne)
     const std::string findings = dir / "findings.jsonl";
     for (const char* action : {"-BM", "-BR"}) {
         SCOPED_TRACE(action);
-        const std::vector<std::string> arguments = {"--findings", findings, "--drive", "C:=" + dir.path,
-                                                    "--disk",     "A:=" + image, "A:\\", action, "-F"};
+        const std::vector<std::string> arguments = {
+            "--findings", findings, "--drive", "C:=" + dir.path, "--disk", "A:=" + image, "A:\\", action, "-F"};
         WriteWholeHostFile(image, old);
         ASSERT_GE(RunTlvscan(arguments).exitCode, 0);
         const std::vector<uint8_t> complete = ReadWholeHostFile(image);
@@ -363,4 +362,4 @@ TEST_F(DiskImages, KilledRunsLeaveTheOldImageOrTheCompleteNewOne)
     }
 }
 
-}  // namespace
+}   // namespace

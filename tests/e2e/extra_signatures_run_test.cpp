@@ -122,15 +122,14 @@ class UserDatabase : public testing::Test {
 protected:
     void SetUp() override
     {
-        const std::vector<uint8_t> carrier = {0x90, 0x90, 0xB4, 0x40, 0xCD, 0x21, 0xEB, 0xFE, 0x90,
-                                              0x5A, 0x77, 0xC3, 0xC3, 0x90, 0x90, 0x90};
+        const std::vector<uint8_t> carrier = {0x90, 0x90, 0xB4, 0x40, 0xCD, 0x21, 0xEB, 0xFE,
+                                              0x90, 0x5A, 0x77, 0xC3, 0xC3, 0x90, 0x90, 0x90};
         tree.AddFile("GAMES/PLAY.COM", carrier);
         tree.AddFile("CLEAN.COM", Bytes(0xC3));
-        WriteHostFile(database.path + "/my.ndb",
-                      "# researcher's strings\n"
-                      "My.Test-1:0:*:b440cd21ebfe905a{1}c3c3\n"
-                      "Anchored:0:EP+0:b440cd21ebfe905ac3c3\n"
-                      "Nibble:0:*:b440cd21ebfe905a?3c3\n");
+        WriteHostFile(database.path + "/my.ndb", "# researcher's strings\n"
+                                                 "My.Test-1:0:*:b440cd21ebfe905a{1}c3c3\n"
+                                                 "Anchored:0:EP+0:b440cd21ebfe905ac3c3\n"
+                                                 "Nibble:0:*:b440cd21ebfe905a?3c3\n");
     }
     TlvscanRun Run(std::vector<std::string> arguments)
     {
@@ -184,11 +183,11 @@ TEST_F(UserDatabase, HitsAreRemovedOrRenamedButNeverRepaired)
 
 TEST_F(UserDatabase, AnUnreadableDatabaseStopsTheRunBeforeItStarts)
 {
-    const TlvscanRun run = RunTlvscan({"--signatures", database.path + "/missing.ndb", "--drive",
-                                       "C:=" + tree.path, "C:\\", "-BI"});
+    const TlvscanRun run =
+        RunTlvscan({"--signatures", database.path + "/missing.ndb", "--drive", "C:=" + tree.path, "C:\\", "-BI"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.stderrText, HasSubstr("--signatures: cannot read"));
     EXPECT_THAT(run.stdoutText, Not(HasSubstr("Scanning")));
 }
 
-}  // namespace
+}   // namespace

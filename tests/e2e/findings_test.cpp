@@ -114,9 +114,9 @@ TEST_F(Findings, EveryLineHasTheDocumentedFieldsAndTheValuesOfTheLog)
         tree.AddFile("A.COM", Carrying(3000, 200));
         tree.AddFile("GAMES/play.com", Carrying(3000, 2900));
         std::remove((tree.path + "/TLVSCAN.LOG").c_str());
-        const TlvscanRun run = RunTlvscan(
-            {"--findings", FindingsPath(), "--drive", "C:=" + tree.path, "C:\\", "-M", "-E", c.batchSwitch},
-            {.standardInput = true});
+        const TlvscanRun run =
+            RunTlvscan({"--findings", FindingsPath(), "--drive", "C:=" + tree.path, "C:\\", "-M", "-E", c.batchSwitch},
+                       {.standardInput = true});
         const std::string log = ReadWholeFile(tree.path + "/TLVSCAN.LOG");
         const std::vector<Json> lines = ParseLines(ReadWholeFile(FindingsPath()));
         ASSERT_EQ(lines.size(), 3u);
@@ -164,7 +164,10 @@ TEST_F(Findings, KilledPartWayKeepsEveryFindingMadeEachLineWhole)
     RunningTlvscan run({"--findings", path, "--drive", "C:=" + tree.path, "C:\\", "-M", "-O"});
     // Each alert is answered once it shows: a key typed before would be
     // taken by the walk's look for Esc between files.
-    const char* const alerts[] = {"\xE2\x95\x91" "C:\\A.COM", "\xE2\x95\x91" "C:\\B.COM"};   // the box's row
+    const char* const alerts[] = {"\xE2\x95\x91"
+                                  "C:\\A.COM",
+                                  "\xE2\x95\x91"
+                                  "C:\\B.COM"};   // the box's row
     for (size_t answered = 1; answered <= 2; ++answered) {
         ASSERT_TRUE(run.WaitUntil([&] { return run.OutputSoFar().find(alerts[answered - 1]) != std::string::npos; }));
         run.Type("I");
@@ -197,7 +200,8 @@ TEST_F(Findings, FileInsideADiskImageIsNamedByTheImageAndItsPath)
                              carrier + "' ::GAMES.COM >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0)
         GTEST_SKIP() << "mkfs.fat and mcopy (dosfstools, mtools) are needed";
-    const TlvscanRun run = RunTlvscan({"--findings", FindingsPath(), "--disk", "A:=" + image, "A:\\", "-F", "-BI", "-M"});
+    const TlvscanRun run =
+        RunTlvscan({"--findings", FindingsPath(), "--disk", "A:=" + image, "A:\\", "-F", "-BI", "-M"});
     const std::vector<Json> lines = ParseLines(ReadWholeFile(FindingsPath()));
     ASSERT_EQ(lines.size(), 2u) << run.stdoutText;
     EXPECT_EQ(lines[0]["dos_path"], "A:\\GAMES.COM");
@@ -216,4 +220,4 @@ TEST_F(Findings, FileThatCannotBeWrittenEndsTheRunBeforeTheScan)
     EXPECT_FALSE(tree.Exists("TLVSCAN.LOG"));
 }
 
-}  // namespace
+}   // namespace

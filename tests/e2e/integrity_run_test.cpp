@@ -68,7 +68,8 @@ TEST_F(IntegrityRunE2e, RecordInfectVerifyRepairCompare)
     ASSERT_EQ(record.exitCode, 0) << record.stdoutText;
     const std::vector<uint8_t> protection = Bytes("TOLVA.DAT");
     const std::string list(protection.begin(), protection.end());
-    for (const char* entry : {"C=C:\\GAMES\\A.COM[", "C=C:\\GAMES\\B.EXE[", "C=C:\\GAMES\\C.COM[", "C=C:\\UTIL\\D.COM["})
+    for (const char* entry :
+         {"C=C:\\GAMES\\A.COM[", "C=C:\\GAMES\\B.EXE[", "C=C:\\GAMES\\C.COM[", "C=C:\\UTIL\\D.COM["})
         EXPECT_THAT(list, HasSubstr(entry));
     EXPECT_THAT(list, Not(HasSubstr("NOTES")));
     EXPECT_EQ(Bytes("INOC.TLO").size(), 168000u);
@@ -126,4 +127,4 @@ TEST_F(IntegrityRunE2e, RecordInfectVerifyRepairCompare)
     EXPECT_THAT(after.stdoutText, Not(HasSubstr("Virus in")));
 }
 
-}  // namespace
+}   // namespace

@@ -83,8 +83,8 @@ TEST(LargeTree, CountsPastSixteenBitsAndAPipedTranscriptOfFinishedLines)
     const TempDirectory tree;
     const TempDirectory logs;
     BuildTree(tree.path);
-    const std::vector<std::string> arguments = {"--drive", "C:=" + tree.path, "--drive", "D:=" + logs.path,
-                                                "C:\\",    "-M",  "-BI",       "-E",    "-RD:\\SCAN.LOG"};
+    const std::vector<std::string> arguments = {
+        "--drive", "C:=" + tree.path, "--drive", "D:=" + logs.path, "C:\\", "-M", "-BI", "-E", "-RD:\\SCAN.LOG"};
     // Standard input is an empty file: no key, typed or not, can reach the walk.
     const TlvscanOptions options = {.standardInput = true, .screen = false, .timeoutSeconds = 240};
     const TlvscanRun first = RunTlvscan(arguments, options);
@@ -113,4 +113,4 @@ TEST(LargeTree, CountsPastSixteenBitsAndAPipedTranscriptOfFinishedLines)
     EXPECT_EQ(second.stdoutText, first.stdoutText);
 }
 
-}  // namespace
+}   // namespace

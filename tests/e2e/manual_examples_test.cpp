@@ -67,7 +67,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(ManualExamples, EachRunsAsPrinted)
 {

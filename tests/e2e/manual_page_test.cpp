@@ -104,4 +104,4 @@ TEST(ManualPage, PlainTextDocumentIsTheCurrentRendering)
         << "run scripts/render-manual.sh";
 }
 
-}  // namespace
+}   // namespace

@@ -111,4 +111,4 @@ TEST(PackedFiles, FileThatOnlyLooksPackedDoesNotEndTheRun)
     EXPECT_THAT(run.stdoutText, Not(HasSubstr("Not a PKLITE file!")));
 }
 
-}  // namespace
+}   // namespace

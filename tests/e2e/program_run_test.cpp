@@ -166,13 +166,36 @@ TEST_F(ProgramRun, CallerModesEndWithTheirCodesOnACleanTarget)
     };
     const Case cases[] = {
         {"1Ah boot-record check of C:", {"\x1A\x02"}, 0x10},
-        {"03h quiet file check", {"\x03" "C:\\A.COM"}, 0x04},
-        {"1Bh file check", {"\x1B" "C:\\A.COM"}, 0x04},
-        {"0Ah integrity check", {"\x0A" "C:\\A.COM"}, 0x40},
-        {"0Ch answered Y", {"--keys", "Y", "\x0C" "C:\\A.COM"}, 0x40},
-        {"0Ch answered a", {"--keys", "a", "\x0C" "C:\\A.COM"}, 0x41},
-        {"0Ch any other key", {"\x0C" "C:\\A.COM"}, 0x40},
-        {"02h plain file scan", {"\x02" "C:\\A.COM"}, 0x40},
+        {"03h quiet file check",
+         {"\x03"
+          "C:\\A.COM"},
+         0x04},
+        {"1Bh file check",
+         {"\x1B"
+          "C:\\A.COM"},
+         0x04},
+        {"0Ah integrity check",
+         {"\x0A"
+          "C:\\A.COM"},
+         0x40},
+        {"0Ch answered Y",
+         {"--keys", "Y",
+          "\x0C"
+          "C:\\A.COM"},
+         0x40},
+        {"0Ch answered a",
+         {"--keys", "a",
+          "\x0C"
+          "C:\\A.COM"},
+         0x41},
+        {"0Ch any other key",
+         {"\x0C"
+          "C:\\A.COM"},
+         0x40},
+        {"02h plain file scan",
+         {"\x02"
+          "C:\\A.COM"},
+         0x40},
         {"0Bh memory only", {"\x0B"}, 0x40},
         {"0Bh shows no age warning", {"\x0B", "-T", "--date", "2001-01-01"}, 0x40},
         {"13h plain normal run", {"\x13", "C:\\"}, 0},
@@ -189,11 +212,20 @@ TEST_F(ProgramRun, CallerModesEndWithTheirCodesOnACleanTarget)
 
 TEST_F(ProgramRun, QuietAndPlainCallerModesPrintNoBanner)
 {
-    for (const char* mode : {"\x03" "C:\\A.COM", "\x02" "C:\\A.COM", "\x0A" "C:\\A.COM"}) {
+    for (const char* mode : {"\x03"
+                             "C:\\A.COM",
+                             "\x02"
+                             "C:\\A.COM",
+                             "\x0A"
+                             "C:\\A.COM"}) {
         SCOPED_TRACE(int(mode[0]));
         EXPECT_THAT(RunTlvscan({"--drive", DriveC(), mode}).stdoutText, Not(HasSubstr("TLVSCAN 2.93")));
     }
-    EXPECT_THAT(RunTlvscan({"--drive", DriveC(), "\x1B" "C:\\A.COM"}).stdoutText, StartsWith("TLVSCAN 2.93\n"));
+    EXPECT_THAT(RunTlvscan({"--drive", DriveC(),
+                            "\x1B"
+                            "C:\\A.COM"})
+                    .stdoutText,
+                StartsWith("TLVSCAN 2.93\n"));
 }
 
 TEST_F(ProgramRun, ArgumentsOfAnyShapeGiveADefinedEnd)
@@ -226,4 +258,4 @@ TEST_F(ProgramRun, ArgumentsOfAnyShapeGiveADefinedEnd)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -63,8 +63,8 @@ TEST(ReportNeverLost, UnwritableLogIsWarnedAboutFirstAndTheReportShownAtTheEnd)
     tree.AddDirectory("LOGS.DIR");
     for (const char* logName : {"C:\\NODIR\\X.LOG", "C:\\LOGS.DIR"}) {
         SCOPED_TRACE(logName);
-        const TlvscanRun run = RunTlvscan({"--drive", "C:=" + tree.path, "C:\\", "-M", "-BI", std::string("-R") + logName},
-                                          {.standardInput = true});
+        const TlvscanRun run = RunTlvscan(
+            {"--drive", "C:=" + tree.path, "C:\\", "-M", "-BI", std::string("-R") + logName}, {.standardInput = true});
         const std::string& out = run.stdoutText;
         const size_t warning = out.find(std::string("Warning: the log file ") + logName + " cannot be written");
         const size_t scan = out.find("Checking files and boot against");
@@ -88,8 +88,8 @@ TEST(ReportNeverLost, BreakDialogExitWritesTheLogGatheredSoFar)
     tree.AddFile("B.COM", Carrying(300, 100));
     const std::string findings = tree.path + "/findings.jsonl";
     // A.COM is ignored; at B.COM's alert Ctrl-C, then the exit answer.
-    const TlvscanRun run = RunTlvscan(
-        {"--findings", findings, "--drive", "C:=" + tree.path, "C:\\", "-M", "-O", "--keys", "I{Ctrl-C}e"});
+    const TlvscanRun run =
+        RunTlvscan({"--findings", findings, "--drive", "C:=" + tree.path, "C:\\", "-M", "-O", "--keys", "I{Ctrl-C}e"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.stdoutText, HasSubstr("Exiting from program.  Scan incomplete."));
     const std::string log = ReadWholeFile(tree.path + "/TLVSCAN.LOG");
@@ -150,4 +150,4 @@ TEST(ReportNeverLost, SignalInBatchModeWritesTheLogGatheredSoFar)
     }
 }
 
-}  // namespace
+}   // namespace

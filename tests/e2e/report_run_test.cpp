@@ -76,7 +76,8 @@ TEST_F(ReportRun, ConsoleListingPausesEveryTwelveLines)
 {
     AddInfected(25);
     std::string keys(25, 'I');
-    keys += "E" "xy";
+    keys += "E"
+            "xy";
     // -@ shortens the alert tones to nothing, so the run takes no time.
     const TlvscanRun run = Run({"--keys", keys, "-@1000"});
     EXPECT_EQ(run.exitCode, 0) << run.stdoutText;
@@ -94,4 +95,4 @@ TEST_F(ReportRun, DataFileWithAnEmptyAnswerIsTheDefaultLogFile)
     EXPECT_THAT(log, HasSubstr("C:\\F00.COM  \r\n   Is infected with the Abraxash-1 virus."));
 }
 
-}  // namespace
+}   // namespace

@@ -174,9 +174,8 @@ TEST(Safety, UnreadableIsNeverClean)
     TlvscanOptions options;
     options.ordinaryUser = true;
     options.screen = false;
-    const TlvscanRun run =
-        RunTlvscan({"--drive", "D:=" + tree.path, "--drive", "L:=" + logs.path, "D:\\", "-B", "-E", "-RL:\\T.LOG"},
-                   options);
+    const TlvscanRun run = RunTlvscan(
+        {"--drive", "D:=" + tree.path, "--drive", "L:=" + logs.path, "D:\\", "-B", "-E", "-RL:\\T.LOG"}, options);
     ASSERT_EQ(chmod((tree / "NOREAD").c_str(), 0755), 0);
     if (run.exitCode == 126)
         GTEST_SKIP() << "cannot run as an ordinary user (uid " << OrdinaryUserId() << ")";
@@ -186,8 +185,8 @@ TEST(Safety, UnreadableIsNeverClean)
     // A tree this user cannot write is taken as write-protected, and asked
     // without a probe file.
     EXPECT_THAT(run.stdoutText, HasSubstr("Writes to disk were turned off."));
-    EXPECT_THAT(tree.Listing(), testing::ElementsAre("LOCKED.COM", "NOREAD/", "NOREAD/PLAY.COM", "OPEN/",
-                                                     "OPEN/CLEAN.COM"));
+    EXPECT_THAT(tree.Listing(),
+                testing::ElementsAre("LOCKED.COM", "NOREAD/", "NOREAD/PLAY.COM", "OPEN/", "OPEN/CLEAN.COM"));
     std::ifstream in(logs / "T.LOG", std::ios::binary);
     const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_THAT(log, HasSubstr("D:\\NOREAD\r\n   could not be checked for infection"));
@@ -219,9 +218,9 @@ TEST(Safety, BadDatesAreRefused)
         bool accepted;
     };
     const Case cases[] = {
-        {"2023-02-31", false}, {"1990- 1- 1", false}, {"2023-02-29", false}, {"2100-02-29", false},
-        {"2024-04-31", false}, {"1990-01-01T 1:00:00", false}, {"2024-02-29", true}, {"2000-02-29", true},
-        {"1999-12-31T23:59:59", true},
+        {"2023-02-31", false}, {"1990- 1- 1", false}, {"2023-02-29", false},
+        {"2100-02-29", false}, {"2024-04-31", false}, {"1990-01-01T 1:00:00", false},
+        {"2024-02-29", true},  {"2000-02-29", true},  {"1999-12-31T23:59:59", true},
     };
     TempDirectory tree;
     for (const Case& c : cases) {
@@ -241,7 +240,8 @@ TEST(Safety, ScreenWriteErrorFailsTheRun)
     TempDirectory tree;
     TlvscanOptions options;
     options.screen = false;
-    const TlvscanRun run = RunTlvscan({"--screen", "/dev/full", "--drive", "C:=" + tree.path, "C:\\", "-B", "-E"}, options);
+    const TlvscanRun run =
+        RunTlvscan({"--screen", "/dev/full", "--drive", "C:=" + tree.path, "C:\\", "-B", "-E"}, options);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.stderrText, HasSubstr("cannot write the screen to /dev/full"));
     struct stat st = {};
@@ -249,4 +249,4 @@ TEST(Safety, ScreenWriteErrorFailsTheRun)
     EXPECT_TRUE(S_ISCHR(st.st_mode));   // written in place, never replaced
 }
 
-}  // namespace
+}   // namespace

@@ -135,13 +135,13 @@ TEST_F(ScanFiles, WindowEdgeCases)
     std::vector<uint8_t> exeNamedCom(20000, 0);
     exeNamedCom[0] = 'M';
     exeNamedCom[1] = 'Z';
-    exeNamedCom[8] = 2;                 // 32-byte header
-    exeNamedCom[0x14] = 0x20;           // IP 1F20h: entry 7F40h (32576)
+    exeNamedCom[8] = 2;         // 32-byte header
+    exeNamedCom[0x14] = 0x20;   // IP 1F20h: entry 7F40h (32576)
     exeNamedCom[0x15] = 0x1F;
     exeNamedCom[0x18] = 0x1C;
     std::copy(TestText.begin(), TestText.end(), exeNamedCom.begin() + 8000 - 1024);
     std::vector<uint8_t> jumpPastEnd = Carrying(2000, 300);
-    jumpPastEnd[0] = 0xE9;              // jmp F003h: past the listed size
+    jumpPastEnd[0] = 0xE9;   // jmp F003h: past the listed size
     jumpPastEnd[1] = 0x00;
     jumpPastEnd[2] = 0xF0;
     struct Case {
@@ -222,4 +222,4 @@ TEST(TestFileRuns, FoundAsAFileOfItsOwnOnly)
     EXPECT_THAT(record.stdoutText, HasSubstr("Added: C:\\SHIFTED.COM"));
 }
 
-}  // namespace
+}   // namespace

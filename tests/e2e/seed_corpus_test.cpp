@@ -76,4 +76,4 @@ TEST(SeedCorpus, MalformedFilesEndDefined)
     }
 }
 
-}  // namespace
+}   // namespace

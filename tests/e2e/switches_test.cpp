@@ -75,8 +75,8 @@ TEST_F(Switches, PrintTheirTextsAtOnce)
 
 TEST_F(Switches, RecordedSwitchesPrintNothingAtOnce)
 {
-    const TlvscanRun run = Run({"-A", "-BI", "-C", "-F", "-K", "-L2", "-M", "-O", "-R", "-S", "-X", "-!B", "-!D",
-                                "-!J", "-!N", "C:\\"});
+    const TlvscanRun run =
+        Run({"-A", "-BI", "-C", "-F", "-K", "-L2", "-M", "-O", "-R", "-S", "-X", "-!B", "-!D", "-!J", "-!N", "C:\\"});
     EXPECT_EQ(run.exitCode, 0);
     // The summary at the end lists what some of them turned on or off; -M
     // leaves out the memory scan's lines and -S the self-check's, so the run
@@ -123,11 +123,8 @@ TEST_F(Switches, AgeWarningFromTheFirstDayOf1995)
         int exitCode;
     };
     const Case cases[] = {
-        {"1994-12-31", "", false, 0},
-        {"1995-01-01", "", true, 1},   // no key left: ESC
-        {"1995-01-01", "{Esc}", true, 1},
-        {"1995-01-01", "x", true, 0},
-        {"2024-06-30", "{Enter}", true, 0},
+        {"1994-12-31", "", false, 0},     {"1995-01-01", "", true, 1},   // no key left: ESC
+        {"1995-01-01", "{Esc}", true, 1}, {"1995-01-01", "x", true, 0}, {"2024-06-30", "{Enter}", true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.date) + " keys " + c.keys);
@@ -144,4 +141,4 @@ TEST_F(Switches, AgeWarningFromTheFirstDayOf1995)
     EXPECT_THAT(Run({"--date", "2024-06-30", "-E", "C:\\"}).stdoutText, Not(HasSubstr(box)));
 }
 
-}  // namespace
+}   // namespace

@@ -44,9 +44,10 @@ TEST(UnattendedRun, NoteOnStandardInputOnlyWhenQuestionsCouldWait)
         const size_t notes = run.stderrText.find("standard input is not a terminal") != std::string::npos;
         EXPECT_EQ(notes, c.note ? 1u : 0u) << run.stderrText;
         if (c.note) {
-            EXPECT_THAT(run.stderrText, HasSubstr("answered from it, and with Esc once it ends; -BI runs unattended.\n"));
+            EXPECT_THAT(run.stderrText,
+                        HasSubstr("answered from it, and with Esc once it ends; -BI runs unattended.\n"));
         }
     }
 }
 
-}  // namespace
+}   // namespace

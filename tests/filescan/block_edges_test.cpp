@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr uint32_t Block = 30720;          // the whole-file block
-constexpr uint32_t WildcardBlock = 10240;  // the -L2 wildcard block
-constexpr uint32_t LzexeStep = 14598;      // what each LZ flush drops
-constexpr uint32_t PkliteHalf = 15360;     // what each PK flush drops
-constexpr uint32_t Before = 30;            // starts from edge - 30 ...
-constexpr uint32_t After = 2;              // ... to edge + 2
+constexpr uint32_t Block = 30720;           // the whole-file block
+constexpr uint32_t WildcardBlock = 10240;   // the -L2 wildcard block
+constexpr uint32_t LzexeStep = 14598;       // what each LZ flush drops
+constexpr uint32_t PkliteHalf = 15360;      // what each PK flush drops
+constexpr uint32_t Before = 30;             // starts from edge - 30 ...
+constexpr uint32_t After = 2;               // ... to edge + 2
 
 // The shortest and the longest built-in patterns, and the common lengths.
 const std::vector<uint8_t> ExactLengths = {10, 16, 24, 26};
@@ -63,7 +63,7 @@ std::string Trace(const Planting& p)
 
 class BlockEdges : public ContentsTest {};
 
-}  // namespace
+}   // namespace
 
 TEST_F(BlockEdges, ExactPatternsInPlainProgramsAreFoundByBothScans)
 {

@@ -56,7 +56,7 @@ bool InPositionTable(const SignatureRecord& record)
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<const SignatureRecord*> ExactRecordsOfLengths(const std::vector<uint8_t>& lengths, bool virulentToo)
 {

@@ -21,7 +21,7 @@ std::string Name(const SignatureRecord* record)
     return record != nullptr && record->name != nullptr ? record->name : "(clean)";
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(VerdictsAgree, PipelineAndIntegrityRunOnGeneratedPrograms)
 {

@@ -42,7 +42,8 @@ std::vector<std::string> Inputs(const std::string& directory)
 TEST(FuzzCorpus, EveryInputRunsToItsEnd)
 {
     for (const Target& target : Targets) {
-        const std::vector<std::string> inputs = Inputs(std::string(TLVSCAN_SOURCE_DIR) + "/tests/corpus/" + target.corpus);
+        const std::vector<std::string> inputs =
+            Inputs(std::string(TLVSCAN_SOURCE_DIR) + "/tests/corpus/" + target.corpus);
         EXPECT_FALSE(inputs.empty()) << target.corpus;
         for (const std::string& path : inputs) {
             std::ifstream in(path, std::ios::binary);
@@ -52,4 +53,4 @@ TEST(FuzzCorpus, EveryInputRunsToItsEnd)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -60,7 +60,7 @@ int FuzzUnpacker(Unpacker unpacker, const uint8_t* data, size_t size)
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int FuzzLzexe(const uint8_t* data, size_t size)
 {

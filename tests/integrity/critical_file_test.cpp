@@ -263,4 +263,4 @@ TEST_F(CriticalFile, CmosRestoreNeedsASavedCopyAndATickingClock)
         EXPECT_EQ(sim.cmos[i], i);
 }
 
-}  // namespace
+}   // namespace

@@ -101,7 +101,8 @@ TEST_F(GenericRepairTest, FailuresSayWhy)
     const Case cases[] = {
         {"C:\\GAMES\\NONE.COM", "C:\\INOC.TLO", "\r\nCan't open input file: C:\\GAMES\\NONE.COM\r\n"},
         {"C:\\GAMES\\PLAY.COM", "C:\\NO.TLO", "\r\nCan't open inoculation file: C:\\NO.TLO\r\n"},
-        {"C:\\GAMES\\OTHER.COM", "C:\\INOC.TLO", "\r\nNo inoc record found for: C:\\GAMES\\OTHER.COM in C:\\INOC.TLO\r\n"},
+        {"C:\\GAMES\\OTHER.COM", "C:\\INOC.TLO",
+         "\r\nNo inoc record found for: C:\\GAMES\\OTHER.COM in C:\\INOC.TLO\r\n"},
     };
     AddFile(sim, "C:\\GAMES\\OTHER.COM", Of("abc"));
     for (const Case& c : cases) {
@@ -120,7 +121,8 @@ TEST_F(GenericRepairTest, RepairIsOfferedOncePerFileWithoutARoutine)
     EXPECT_TRUE(CanRepair(plain, "C:\\GAMES\\PLAY.COM"));
     EXPECT_FALSE(CanRepair(plain, "C:\\GAMES\\PLAY.COM"));
     EXPECT_FALSE(CanRepair(plain, "C:\\GAMES\\NONE.COM"));
-    const SignatureRecord routine{.kind = SignatureKind::File, .name = "Routine", .routine = RepairRoutine::DisinfectSunday};
+    const SignatureRecord routine{
+        .kind = SignatureKind::File, .name = "Routine", .routine = RepairRoutine::DisinfectSunday};
     EXPECT_TRUE(CanRepair(routine, "C:\\GAMES\\PLAY.COM"));
     EXPECT_TRUE(CanRepair(routine, "C:\\GAMES\\PLAY.COM"));
 }
@@ -141,7 +143,8 @@ TEST_F(GenericRepairTest, InfectedFileDialog)
         {"declined, then ignored", "C:\\GAMES\\PLAY.COM", "DNI", false, false,
          "Unable to repair virus infection found in file.\nThis is because you have chosen to\n"
          "leave the infected file in place.\nPress `R' to remove, or `I' to ignore."},
-        {"removed", "C:\\GAMES\\PLAY.COM", "R", true, false, "Press `D' to disinfect, `R' to remove, or `I' to ignore."},
+        {"removed", "C:\\GAMES\\PLAY.COM", "R", true, false,
+         "Press `D' to disinfect, `R' to remove, or `I' to ignore."},
         {"no record: D is not offered", "C:\\GAMES\\OTHER.COM", "DI", false, false,
          "is infected with the `Test Virus'\nPress `R' to remove, or `I' to ignore."},
     };
@@ -174,4 +177,4 @@ TEST_F(GenericRepairTest, InfectedFileDialog)
     }
 }
 
-}  // namespace
+}   // namespace

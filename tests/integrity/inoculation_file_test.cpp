@@ -72,11 +72,7 @@ TEST_F(InoculationFile, NewFileIsThreeThousandFreeSlots)
 
 TEST_F(InoculationFile, FileThatCannotBeCreatedEndsTheRun)
 {
-    EXPECT_EXIT(
-        {
-            (void)OpenInoculationFile("C:\\NODIR\\INOC.TLO");
-        },
-        testing::ExitedWithCode(1), "");
+    EXPECT_EXIT({ (void)OpenInoculationFile("C:\\NODIR\\INOC.TLO"); }, testing::ExitedWithCode(1), "");
 }
 
 TEST_F(InoculationFile, RecordHoldsNameHashLengthCodeAndFirstBytes)
@@ -89,8 +85,8 @@ TEST_F(InoculationFile, RecordHoldsNameHashLengthCodeAndFirstBytes)
     const std::string path = "C:\\GAMES\\PLAYTIME.COM";
     const uint16_t home = PathHash(path.c_str(), 3000);
     const std::vector<uint8_t> expected =
-        UsedSlot(NameField(path), PathHash(Reversed(path).c_str(), 3000), 100,
-                 IntegrityCode(program, 0), std::vector<uint8_t>(program.begin(), program.begin() + 32));
+        UsedSlot(NameField(path), PathHash(Reversed(path).c_str(), 3000), 100, IntegrityCode(program, 0),
+                 std::vector<uint8_t>(program.begin(), program.begin() + 32));
     EXPECT_EQ(SlotBytes(home), expected);
     EXPECT_EQ(Inoc().size(), 168000u);
     EXPECT_THAT(sim.transcript, HasSubstr("Inoculated: \r\n"));
@@ -259,4 +255,4 @@ TEST_F(InoculationFile, DamagedFilesAreReportedAndLeftAlone)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -59,10 +59,9 @@ TEST(IsProgramFile, ExtensionsInOrder)
         bool program;
     };
     const Case cases[] = {
-        {"PLAY.COM", true},   {"PLAY.EXE", true},   {"IO.SYS", true},     {"BOOT.BIN", true},
-        {"GAME.OVL", true},   {"GAME.OV1", true},   {"play.com", true},   {"PLAY.COMX", true},
-        {"PLAY.TXT", false},  {"PLAY", false},      {"PLAY.CO", false},   {"GAME.OV", false},
-        {"A.B.COM", false},   {"GAME.ov1", false},  {".COM", true},
+        {"PLAY.COM", true}, {"PLAY.EXE", true}, {"IO.SYS", true},    {"BOOT.BIN", true},  {"GAME.OVL", true},
+        {"GAME.OV1", true}, {"play.com", true}, {"PLAY.COMX", true}, {"PLAY.TXT", false}, {"PLAY", false},
+        {"PLAY.CO", false}, {"GAME.OV", false}, {"A.B.COM", false},  {"GAME.ov1", false}, {".COM", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,4 +69,4 @@ TEST(IsProgramFile, ExtensionsInOrder)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -54,4 +54,4 @@ TEST_F(PipelineRepair, GenericRepairComesFirstWhenTurnedOn)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -61,4 +61,4 @@ TEST(SelfCheckSum, PartialMarkerStartsAgain)
     EXPECT_EQ(Sum(bytes, 11), Sum(changed, 13));
 }
 
-}  // namespace
+}   // namespace

@@ -128,4 +128,4 @@ TEST_F(InfectedFile, RecordingRepairsWithTheRoutineOfAUserRecord)
     EXPECT_EQ(scanCounters.virusesRemoved, 1);
 }
 
-}  // namespace
+}   // namespace

@@ -24,10 +24,9 @@ TEST_F(ProtectionFile, RecordingWritesOneEntryPerProgramFile)
     AddFile(sim, "C:\\GAMES\\README.TXT", Of("abc"));
     AddFile(sim, "C:\\GAMES\\SUB\\B.OVL", Bytes('a', 0, 'b', 0, 'c'));
     EXPECT_EQ(Run(IntegrityMode::RecordProtection, "C:\\GAMES"), 0);
-    EXPECT_EQ(Text("C:\\TOLVA.DAT"),
-              "C=C:\\GAMES\\A.COM[01525]+\r\n"
-              "C=C:\\GAMES\\EMPTY.EXE[00000]+\r\n"
-              "C=C:\\GAMES\\SUB\\B.OVL[01525]+\r\n");
+    EXPECT_EQ(Text("C:\\TOLVA.DAT"), "C=C:\\GAMES\\A.COM[01525]+\r\n"
+                                     "C=C:\\GAMES\\EMPTY.EXE[00000]+\r\n"
+                                     "C=C:\\GAMES\\SUB\\B.OVL[01525]+\r\n");
     EXPECT_THAT(sim.transcript, HasSubstr("     Added: C:\\GAMES\\A.COM\r\n"));
 }
 
@@ -58,8 +57,11 @@ TEST_F(ProtectionFile, CtrlZCharactersAndForeignLines)
     const Case cases[] = {
         {"new entry over the Ctrl-Z end", "C=C:\\B.COM[00001]+\r\n\x1A\x1A",
          "C=C:\\B.COM[00001]+\r\nC=C:\\A.COM[01525]+\r\n"},
-        {"entry led by Ctrl-Z rewritten at its C", "\x1A\x1A" "C=C:\\A.COM[00007]+\r\nREM x\r\n",
-         "\x1A\x1A" "C=C:\\A.COM[01525]+\r\nREM x\r\n"},
+        {"entry led by Ctrl-Z rewritten at its C",
+         "\x1A\x1A"
+         "C=C:\\A.COM[00007]+\r\nREM x\r\n",
+         "\x1A\x1A"
+         "C=C:\\A.COM[01525]+\r\nREM x\r\n"},
         {"foreign lines left alone", "; my notes\r\nC=C:\\A.CO\r\nxC=C:\\A.COM[00001]+\r\n",
          "; my notes\r\nC=C:\\A.CO\r\nxC=C:\\A.COM[00001]+\r\nC=C:\\A.COM[01525]+\r\n"},
         {"last line without its end", "C=C:\\B.COM[00001]+", "C=C:\\B.COM[00001]+\r\nC=C:\\A.COM[01525]+\r\n"},
@@ -158,8 +160,8 @@ TEST_F(Verify, MismatchAnswers)
 {
     struct Case {
         const char* keys;
-        uint16_t stored;    // the code in the entry afterwards
-        bool flagged;       // ExitFlags bit 02h
+        uint16_t stored;   // the code in the entry afterwards
+        bool flagged;      // ExitFlags bit 02h
         int verified;
     };
     const uint16_t current = IntegrityCode(Of("xyz"), 0);
@@ -240,4 +242,4 @@ TEST_F(Verify, MissingFilesDamagedEntriesAndGarbage)
     EXPECT_EQ(Text("C:\\TOLVA.DAT").substr(0, 23), "C=C:\\GONE.COM[01525]+\r\n");
 }
 
-}  // namespace
+}   // namespace

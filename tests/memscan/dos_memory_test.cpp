@@ -42,7 +42,7 @@ protected:
     void SetVersion(uint8_t major, uint8_t minor) { sim.dosVersion = {major, minor}; }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(DosMemory, FirstBlockSpansTheParagraphsOfItsControlBlock)
 {
@@ -52,11 +52,8 @@ TEST_F(DosMemory, FirstBlockSpansTheParagraphsOfItsControlBlock)
         bool expected;
     };
     const Case cases[] = {
-        {"control block itself", 0x1000, true},
-        {"last byte", 0x8FFF, true},
-        {"first byte after", 0x9000, false},
-        {"byte before", 0x0FFF, false},
-        {"far above", 0x9F000, false},
+        {"control block itself", 0x1000, true}, {"last byte", 0x8FFF, true},   {"first byte after", 0x9000, false},
+        {"byte before", 0x0FFF, false},         {"far above", 0x9F000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,8 +35,8 @@ TEST_F(MemoryScanTest, SnapshotHitsAreLabelledFromTheDosStructuresGiven)
     const std::string fileHit = std::string("`") + file.name + " Virus'  found in memory.\n";
     const std::string bootHit = std::string("`") + boot.name + " Virus' (a boot virus) found in memory.\n";
 
-    const TlvscanRun labelled = RunTlvscan({"--memory", memory, "--list-of-lists", "0080:0026", "--dos-version",
-                                            "3.30", "--drive", drive, "C:\\", "-B", "-E"});
+    const TlvscanRun labelled = RunTlvscan({"--memory", memory, "--list-of-lists", "0080:0026", "--dos-version", "3.30",
+                                            "--drive", drive, "C:\\", "-B", "-E"});
     EXPECT_EQ(labelled.exitCode, ExitFlag::MemoryVirus);
     EXPECT_THAT(labelled.stdoutText, HasSubstr("(639K real, 1K Phantom)"));
     EXPECT_THAT(labelled.stdoutText, HasSubstr(fileHit + "It was found at memory location 0000:2000 (DOS Memory)\n"));

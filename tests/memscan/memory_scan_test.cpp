@@ -28,8 +28,8 @@ constexpr uint16_t SignaturesShown = 1966;
 
 std::string HitLine(const SignatureRecord& record)
 {
-    return std::string("`") + record.name + " Virus' " +
-           (record.kind == SignatureKind::Boot ? "(a boot virus)" : "") + " found in memory.";
+    return std::string("`") + record.name + " Virus' " + (record.kind == SignatureKind::Boot ? "(a boot virus)" : "") +
+           " found in memory.";
 }
 
 std::string LocationLine(const char* address, const char* label)
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(ScanMemoryTest, HeaderLineShowsRealAndPhantomMemory)
 {
@@ -193,8 +193,8 @@ TEST_F(ScanMemoryTest, PatternsAcrossABlockEdgeAreFoundOnceAndWithinABlockAsItsS
     const uint32_t length = record.length;
     struct Case {
         const char* name;
-        uint32_t at;         // where the pattern is planted
-        bool earlierHit;     // another copy at the block's start first
+        uint32_t at;       // where the pattern is planted
+        bool earlierHit;   // another copy at the block's start first
         bool found;
     };
     const Case cases[] = {
@@ -237,10 +237,10 @@ TEST_F(ScanMemoryTest, LocationLabelTellsDosMemoryAndDiskBuffersApart)
 
     EXPECT_EQ(ScanMemory(SignaturesShown), 0);
 
-    EXPECT_THAT(sim.transcript, HasSubstr(BatchReport(record, "0000:2000", "(DOS Memory)") +
-                                          BatchReport(record, "0000:8FF0", "(DOS Memory)") +
-                                          BatchReport(record, "0000:9100", "") +
-                                          BatchReport(record, "0000:C00A", "(Disk Buffer)")));
+    EXPECT_THAT(sim.transcript,
+                HasSubstr(BatchReport(record, "0000:2000", "(DOS Memory)") +
+                          BatchReport(record, "0000:8FF0", "(DOS Memory)") + BatchReport(record, "0000:9100", "") +
+                          BatchReport(record, "0000:C00A", "(Disk Buffer)")));
     EXPECT_EQ(scanCounters.memoryVirusesFound, 4);
 }
 

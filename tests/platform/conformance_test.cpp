@@ -46,7 +46,7 @@ std::vector<uint8_t> ReadAll(const char* path)
     return bytes;
 }
 
-}  // namespace
+}   // namespace
 
 class PlatformConformance : public testing::TestWithParam<BackendKind> {};
 
@@ -79,13 +79,12 @@ TEST_P(PlatformConformance, MissingFilesAndDirectoriesHaveTheirErrors)
 
 TEST_P(PlatformConformance, ListingsFollowWildcardsAndAttributeMasks)
 {
-    const auto drives = InstallDrives(GetParam(),
-                                      {{"C:\\A.COM", Bytes(1)},
-                                       {"C:\\B.EXE", Bytes(2)},
-                                       {"C:\\README", Bytes(3)},
-                                       {"C:\\X.OV", Bytes(4)},
-                                       {"C:\\H.COM", Bytes(5)},
-                                       {"C:\\SUB\\IN.COM", Bytes(6)}});
+    const auto drives = InstallDrives(GetParam(), {{"C:\\A.COM", Bytes(1)},
+                                                   {"C:\\B.EXE", Bytes(2)},
+                                                   {"C:\\README", Bytes(3)},
+                                                   {"C:\\X.OV", Bytes(4)},
+                                                   {"C:\\H.COM", Bytes(5)},
+                                                   {"C:\\SUB\\IN.COM", Bytes(6)}});
     ASSERT_TRUE(drives);
     ASSERT_EQ(DosSetAttributes("C:\\H.COM", Attr::Hidden), DosError::None);
     struct Case {
@@ -331,7 +330,7 @@ std::vector<uint8_t> PartitionedDisk()
     return image;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_P(PlatformConformance, AbsoluteSectorZeroIsThePartitionsBootSector)
 {

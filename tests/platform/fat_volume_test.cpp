@@ -120,8 +120,8 @@ TEST_F(FatImage, ListsEntriesAsDosDoes)
         seen.insert(entry.name + " " + std::to_string(entry.attributes) + " " + std::to_string(entry.size));
     // Archive (20h) as mtools leaves it; no long name, no deleted entry.
     const std::set<std::string> expected = {
-        "TESTVOL 8 0",          "README.TXT 32 1000", "RO.COM 33 1",     "HIDDEN.SYS 38 3",
-        "LONGNA~1.TXT 32 4",    "GAMES 16 0",         "B.BIN 32 100",    "FRAG.BIN 32 5000",
+        "TESTVOL 8 0",       "README.TXT 32 1000", "RO.COM 33 1",  "HIDDEN.SYS 38 3",
+        "LONGNA~1.TXT 32 4", "GAMES 16 0",         "B.BIN 32 100", "FRAG.BIN 32 5000",
     };
     EXPECT_EQ(seen, expected);
     for (const DriveEntry& entry : entries) {
@@ -148,7 +148,7 @@ TEST_F(FatImage, FindsNamesInAnyCaseAndCutTo83)
     };
     const Case cases[] = {
         {{"readme.txt"}, DosError::None},
-        {{"README.TXTX"}, DosError::None},         // the extension cut to three
+        {{"README.TXTX"}, DosError::None},             // the extension cut to three
         {{"READMEXYZ.TXT"}, DosError::FileNotFound},   // READMEXY.TXT
         {{"Games", "Play.Com"}, DosError::None},
         {{"LONGNA~1.TXT"}, DosError::None},
@@ -388,34 +388,42 @@ TEST_F(FatImage, DamagedFileSystemsAreReadButNeverWritten)
         const char* badFile;   // nullptr: every file opens
     };
     const Case cases[] = {
-        {"chain loops", [&](std::vector<uint8_t>& b) {
+        {"chain loops",
+         [&](std::vector<uint8_t>& b) {
              const uint32_t c = firstCluster(b, "FRAG    BIN");
              fatEntry(b, c + 1, uint16_t(c));
-         }, "cross-linked or a chain loops", "FRAG.BIN"},
-        {"cross-linked", [&](std::vector<uint8_t>& b) {
+         },
+         "cross-linked or a chain loops", "FRAG.BIN"},
+        {"cross-linked",
+         [&](std::vector<uint8_t>& b) {
              const size_t at = RootEntry(b, "B       BIN");
              const uint32_t c = firstCluster(b, "FRAG    BIN");
              b[at + 0x1A] = uint8_t(c);
              b[at + 0x1B] = uint8_t(c >> 8);
-         }, "cross-linked", "B.BIN"},
-        {"chain leaves the volume", [&](std::vector<uint8_t>& b) {
-             fatEntry(b, firstCluster(b, "README  TXT"), 0xFF0);
-         }, "leaves the volume", "README.TXT"},
-        {"chain shorter than the file", [&](std::vector<uint8_t>& b) {
+         },
+         "cross-linked", "B.BIN"},
+        {"chain leaves the volume",
+         [&](std::vector<uint8_t>& b) { fatEntry(b, firstCluster(b, "README  TXT"), 0xFF0); }, "leaves the volume",
+         "README.TXT"},
+        {"chain shorter than the file",
+         [&](std::vector<uint8_t>& b) {
              const size_t at = RootEntry(b, "B       BIN");
              b[at + 0x1D] = 0x10;   // 4196 bytes in one cluster
-         }, "shorter than its file", "B.BIN"},
-        {"FAT copies differ", [&](std::vector<uint8_t>& b) {
-             b[layout.fatOffset + size_t(layout.sectorsPerFat) * 512 + 100] ^= 1;
-         }, "FAT copies differ", nullptr},
-        {"directory contains itself", [&](std::vector<uint8_t>& b) {
+         },
+         "shorter than its file", "B.BIN"},
+        {"FAT copies differ",
+         [&](std::vector<uint8_t>& b) { b[layout.fatOffset + size_t(layout.sectorsPerFat) * 512 + 100] ^= 1; },
+         "FAT copies differ", nullptr},
+        {"directory contains itself",
+         [&](std::vector<uint8_t>& b) {
              const uint32_t games = firstCluster(b, "GAMES      ");
              uint8_t* entry = &b[layout.dataOffset + size_t(games - 2) * layout.clusterBytes + 3 * 32];
              std::memcpy(entry, "LOOP       ", 11);
              entry[11] = Attr::Directory;
              entry[0x1A] = uint8_t(games);
              entry[0x1B] = uint8_t(games >> 8);
-         }, "contains itself", nullptr},
+         },
+         "contains itself", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -444,7 +452,7 @@ TEST_F(FatImage, DamagedFileSystemsAreReadButNeverWritten)
     EXPECT_THAT(none.problem, HasSubstr("no FAT file system: sectors per cluster"));
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -498,7 +506,7 @@ TEST(HostDiskOptions, StacksListsAndTheDefaultDirectory)
     EXPECT_EQ(line.options.drives[0].diskImage, "hd.img");
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -544,4 +552,4 @@ TEST_F(FatImage, MachineListsByMaskAndWritesThroughTheImage)
     EXPECT_EQ(Shell("mtype -i " + image + " ::/GAMES/LOG.TXT"), "line\r\n");
 }
 
-}  // namespace
+}   // namespace

@@ -50,7 +50,7 @@ std::string ReadAvailable(int fd)
 
 std::string ScreenRow(int row)
 {
-    std::array<uint8_t, ScreenColumns * 2> saved = {};
+    std::array<uint8_t, ScreenColumns* 2> saved = {};
     HostConsoleSaveRect(1, row, ScreenColumns, row, saved);
     std::string text;
     for (size_t i = 0; i < saved.size(); i += 2)
@@ -104,7 +104,10 @@ protected:
         std::string error;
         ASSERT_TRUE(HostConsoleStartOn(options, input[0], output[1], error)) << error;
     }
-    void Type(const std::string& bytes) { ASSERT_EQ(write(input[1], bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void Type(const std::string& bytes)
+    {
+        ASSERT_EQ(write(input[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     void EndInput()
     {
         close(input[1]);
@@ -259,7 +262,8 @@ TEST_F(HostConsoleTest, PlainOutputShowsFinishedLinesOnly)
         {"an overwritten progress line", "Scanning: C:\\DOS\\X.COM\rDirectory C:\\DOS is clean\r\n",
          "Directory C:\\DOS is clean\n"},
         {"a beep shows nothing", "\a\aok\a\r\n", "ok\n"},
-        {"code page 437 as UTF-8", "\xC9\xCD\xBB \xE1\x01\r\n", "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 \xC3\x9F\xE2\x98\xBA\n"},
+        {"code page 437 as UTF-8", "\xC9\xCD\xBB \xE1\x01\r\n",
+         "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 \xC3\x9F\xE2\x98\xBA\n"},
         {"an unfinished row at exit", "done\r\nleft over", "done\nleft over\n"},
         {"a line past 80 columns stays whole", std::string(100, 'a') + "\r\n", std::string(100, 'a') + "\n"},
         // A row of 80 blanks wraps as on the screen, so what follows it can
@@ -299,7 +303,8 @@ TEST_F(HostConsoleTest, PlainOutputRowsReachPastColumn80)
     HostConsoleWrite("Scanning: C:\\Y\\Z.COM");
     HostConsoleClearScreen();
     HostConsoleWrite("after\r\n");
-    EXPECT_EQ(End(), "Directory " + directory.substr(0, directory.size() - 1) + " is clean\n  Can't open C:\\X.COM\nafter\n");
+    EXPECT_EQ(End(),
+              "Directory " + directory.substr(0, directory.size() - 1) + " is clean\n  Can't open C:\\X.COM\nafter\n");
 }
 
 TEST_F(HostConsoleTest, PlainOutputDropsClearedText)
@@ -356,7 +361,10 @@ TEST_F(HostConsoleTest, PlainOutputShowsADialogWhenAKeyIsAwaited)
     std::vector<uint8_t> saved(71 * 6 * 2);
     HostConsoleSaveRect(6, 10, 76, 15, saved);
     HostConsolePutCells(6, 10, CellsOf("\xC9\xCD\xCD\xBB", 0x9E));
-    HostConsolePutCells(6, 11, CellsOf("\xBA" "Disinfect?\xBA", 0x1E));
+    HostConsolePutCells(6, 11,
+                        CellsOf("\xBA"
+                                "Disinfect?\xBA",
+                                0x1E));
     HostConsolePutCells(6, 12, CellsOf("\xC8\xCD\xCD\xBC", 0x9E));
     const KeyRead key = HostConsoleReadKey(false);
     EXPECT_EQ(key.code, 'y');
@@ -364,7 +372,8 @@ TEST_F(HostConsoleTest, PlainOutputShowsADialogWhenAKeyIsAwaited)
     const std::string atKey = ReadAvailable(output[0]);
     EXPECT_EQ(atKey, "C:\\GAMES\\PLAY.COM infected\n"
                      "     \xE2\x95\x94\xE2\x95\x90\xE2\x95\x90\xE2\x95\x97\n"
-                     "     \xE2\x95\x91" "Disinfect?\xE2\x95\x91\n"
+                     "     \xE2\x95\x91"
+                     "Disinfect?\xE2\x95\x91\n"
                      "     \xE2\x95\x9A\xE2\x95\x90\xE2\x95\x90\xE2\x95\x9D\n");
     // Taking the dialog away again shows nothing new, nor does the exit.
     HostConsoleRestoreRect(6, 10, 76, 15, saved);
@@ -745,7 +754,10 @@ TEST_F(HostTerminalTest, UnknownSequencesAreNoKeys)
 TEST_F(HostTerminalTest, CursorAndFunctionKeysArriveAsExtendedKeys)
 {
     Start();
-    Type("\x1b[A" "\x1bOP" "\x1b[6~" "\r\x7f\x03");
+    Type("\x1b[A"
+         "\x1bOP"
+         "\x1b[6~"
+         "\r\x7f\x03");
     const std::vector<uint8_t> expected = {0x00, 0x48, 0x00, 0x3B, 0x00, 0x51, 0x0D, 0x08, 0x03};
     for (const uint8_t code : expected)
         EXPECT_EQ(HostConsoleReadKey(false).code, code);
@@ -826,4 +838,4 @@ TEST_F(HostTerminalTest, DumbTerminalGetsPlainText)
     EXPECT_NE(shown.find("plain"), std::string::npos);
 }
 
-}  // namespace
+}   // namespace

@@ -3,6 +3,12 @@
 // tree (links out of the drive, pipes, loops), truename and IOCTL.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +16,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <grp.h>
-#include <sys/wait.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/host/host_backend.h"
 #include "tests/support/builders.h"
@@ -84,7 +84,7 @@ std::string Contents(const char* path)
     return std::string(reinterpret_cast<const char*>(buffer), got.count);
 }
 
-}  // namespace
+}   // namespace
 
 TEST(HostListing, AppliesDosWildcardsToUpperCasedHostNames)
 {
@@ -191,10 +191,9 @@ TEST(HostNames, FoundInAnyCaseAndCaseTwinsBothReachable)
         const char* contents;
     };
     const Case cases[] = {
-        {"C:\\PLAY.COM", "play"},  {"C:\\Play.Com", "play"},
-        {"C:\\A.COM", "upper"},    {"C:\\a.com", "lower"},
-        {"C:\\a.Com", "upper"},    // no exact match: the first in byte order
-        {"C:\\b.com", "b lower"},  {"C:\\B.COM", "b mixed"},
+        {"C:\\PLAY.COM", "play"}, {"C:\\Play.Com", "play"}, {"C:\\A.COM", "upper"},
+        {"C:\\a.com", "lower"},   {"C:\\a.Com", "upper"},   // no exact match: the first in byte order
+        {"C:\\b.com", "b lower"}, {"C:\\B.COM", "b mixed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -206,8 +205,8 @@ TEST(HostNames, OnlyNamesThatCannotForgeOutputAreListed)
 {
     TempDir dir;
     const char* shown[] = {"with space.com", "\xC3\xBCmlaut.com", "plus+semi;.com"};
-    const char* hidden[] = {"line\r\n   Appears clean.com", "esc\x1b[2J.com", "tab\t.com", "q\"uote.com",
-                            "star*.com", "del\x7f.com"};
+    const char* hidden[] = {
+        "line\r\n   Appears clean.com", "esc\x1b[2J.com", "tab\t.com", "q\"uote.com", "star*.com", "del\x7f.com"};
     for (const char* name : shown)
         WriteHostFile(dir / name, Bytes(1));
     for (const char* name : hidden)
@@ -273,9 +272,9 @@ TEST(HostAttributes, ClearedReadOnlyOpensForWritingAsAnOrdinaryUser)
     // In a child, which can give up root for good.
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(OrdinaryUserId(), OrdinaryUserId(),
-                                                                       OrdinaryUserId()) != 0 ||
-                               setresuid(OrdinaryUserId(), OrdinaryUserId(), OrdinaryUserId()) != 0))
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setresgid(OrdinaryUserId(), OrdinaryUserId(), OrdinaryUserId()) != 0 ||
+             setresuid(OrdinaryUserId(), OrdinaryUserId(), OrdinaryUserId()) != 0))
             _exit(126);
         HostMachine machine(DriveC(dir.path));
         if (DosOpen("C:\\LOCKED.COM", OpenMode::ReadWrite).error != DosError::AccessDenied)
@@ -371,7 +370,7 @@ TEST(HostFiles, FileTimeIsTheHostTimeInTwoSecondSteps)
     HostMachine machine(DriveC(dir.path));
     const HandleResult file = DosOpen("C:\\DATED.COM", OpenMode::ReadWrite);
     ASSERT_EQ(file.error, DosError::None);
-    const uint16_t time = 13 << 11 | 45 << 5 | 31 / 2;   // 13:45:30
+    const uint16_t time = 13 << 11 | 45 << 5 | 31 / 2;       // 13:45:30
     const uint16_t date = (1994 - 1980) << 9 | 3 << 5 | 7;   // 1994-03-07
     ASSERT_EQ(DosSetFileTime(file.handle, time, date), DosError::None);
     // Written after the time was set, the file keeps that time, as on DOS.
@@ -490,12 +489,12 @@ TEST(HostSafety, PathsStayInsideTheDriveRoot)
         std::string contents;
     };
     const Case cases[] = {
-        {"C:\\..\\SECRET.COM", "error 2"},        // ".." stops at the root
+        {"C:\\..\\SECRET.COM", "error 2"},   // ".." stops at the root
         {"C:\\SUB\\..\\..\\INSIDE.COM", "inside"},
-        {"C:\\OUT.COM", "error 2"},               // a link leading out is not followed
+        {"C:\\OUT.COM", "error 2"},   // a link leading out is not followed
         {"C:\\UP\\SECRET.COM", "error 3"},
         {"C:\\SUB\\ABS\\SECRET.COM", "error 3"},
-        {"C:\\ALIAS.COM", "inside"},              // a link inside the root is
+        {"C:\\ALIAS.COM", "inside"},   // a link inside the root is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -627,8 +626,7 @@ TEST(HostDrives, IoctlTellsRemovableFromFixedAndMissing)
         {0, DosError::None, 1},   // the current drive, C:
         {1, DosError::None, 0},   // A:
         {3, DosError::None, 1},   // C:
-        {2, DosError::InvalidDrive, 0},
-        {5, DosError::InvalidDrive, 0},
+        {2, DosError::InvalidDrive, 0}, {5, DosError::InvalidDrive, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.drive));

@@ -50,7 +50,8 @@ TEST(ParseKeyScript, TranslatesCharactersAndMarks)
         {"literal brace and lone closing brace", "{{}", {{'{', 0, false}, {'}', 0, false}}},
         {"names in any case", "{ENTER}{esc}{BkSp}", {{0x0D, 0, false}, {0x1B, 0, false}, {0x08, 0, false}}},
         {"extended key between characters", "a{Up}b", {{'a', 0, false}, {0, 0x48, false}, {'b', 0, false}}},
-        {"typed-ahead span", "a{Ahead}b{Esc}{/Ahead}c",
+        {"typed-ahead span",
+         "a{Ahead}b{Esc}{/Ahead}c",
          {{'a', 0, false}, {'b', 0, true}, {0x1B, 0, true}, {'c', 0, false}}},
         {"unclosed ahead lasts to the end", "{ahead}xy", {{'x', 0, true}, {'y', 0, true}}},
         {"other control keys", "{Ctrl-A}{ctrl-z}", {{0x01, 0, false}, {0x1A, 0, false}}},
@@ -73,14 +74,12 @@ TEST(ParseKeyScript, KnowsEveryNamedKey)
         uint8_t scanCode;
     };
     const Case cases[] = {
-        {"Enter", 0x0D, 0},  {"Esc", 0x1B, 0},    {"Bksp", 0x08, 0},   {"Backspace", 0x08, 0},
-        {"Tab", 0x09, 0},    {"Space", 0x20, 0},  {"Ctrl-C", 0x03, 0}, {"Up", 0, 0x48},
-        {"Down", 0, 0x50},   {"Left", 0, 0x4B},   {"Right", 0, 0x4D},  {"Home", 0, 0x47},
-        {"End", 0, 0x4F},    {"PgUp", 0, 0x49},   {"PgDn", 0, 0x51},   {"Ins", 0, 0x52},
-        {"Del", 0, 0x53},    {"F1", 0, 0x3B},     {"F2", 0, 0x3C},     {"F3", 0, 0x3D},
-        {"F4", 0, 0x3E},     {"F5", 0, 0x3F},     {"F6", 0, 0x40},     {"F7", 0, 0x41},
-        {"F8", 0, 0x42},     {"F9", 0, 0x43},     {"F10", 0, 0x44},    {"F11", 0, 0x85},
-        {"F12", 0, 0x86},
+        {"Enter", 0x0D, 0}, {"Esc", 0x1B, 0},    {"Bksp", 0x08, 0}, {"Backspace", 0x08, 0}, {"Tab", 0x09, 0},
+        {"Space", 0x20, 0}, {"Ctrl-C", 0x03, 0}, {"Up", 0, 0x48},   {"Down", 0, 0x50},      {"Left", 0, 0x4B},
+        {"Right", 0, 0x4D}, {"Home", 0, 0x47},   {"End", 0, 0x4F},  {"PgUp", 0, 0x49},      {"PgDn", 0, 0x51},
+        {"Ins", 0, 0x52},   {"Del", 0, 0x53},    {"F1", 0, 0x3B},   {"F2", 0, 0x3C},        {"F3", 0, 0x3D},
+        {"F4", 0, 0x3E},    {"F5", 0, 0x3F},     {"F6", 0, 0x40},   {"F7", 0, 0x41},        {"F8", 0, 0x42},
+        {"F9", 0, 0x43},    {"F10", 0, 0x44},    {"F11", 0, 0x85},  {"F12", 0, 0x86},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,10 +196,9 @@ TEST(Cp437, ShowsFrameAndSpecialBytes)
         uint16_t point;
     };
     const Case cases[] = {
-        {0xC9, 0x2554}, {0xBB, 0x2557}, {0xC8, 0x255A}, {0xBC, 0x255D}, {0xCD, 0x2550},
-        {0xBA, 0x2551}, {0xB5, 0x2561}, {0xC6, 0x255E}, {0x7F, 0x2302}, {0xE1, 0x00DF},
-        {0x01, 0x263A}, {0x07, 0x2022}, {0x1B, 0x2190}, {0x00, 0x0020}, {0xFF, 0x00A0},
-        {0x41, 0x0041}, {0x80, 0x00C7}, {0xB0, 0x2591}, {0xDB, 0x2588}, {0xFE, 0x25A0},
+        {0xC9, 0x2554}, {0xBB, 0x2557}, {0xC8, 0x255A}, {0xBC, 0x255D}, {0xCD, 0x2550}, {0xBA, 0x2551}, {0xB5, 0x2561},
+        {0xC6, 0x255E}, {0x7F, 0x2302}, {0xE1, 0x00DF}, {0x01, 0x263A}, {0x07, 0x2022}, {0x1B, 0x2190}, {0x00, 0x0020},
+        {0xFF, 0x00A0}, {0x41, 0x0041}, {0x80, 0x00C7}, {0xB0, 0x2591}, {0xDB, 0x2588}, {0xFE, 0x25A0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.byte));
@@ -251,4 +249,4 @@ TEST(AttributeSequence, MapsCgaColours)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -4,14 +4,14 @@
 // directory's time unchanged.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/dos_names.h"
 #include "platform/host/host_backend.h"
@@ -75,7 +75,7 @@ std::vector<std::string> List(const std::string& pattern)
     return names;
 }
 
-}  // namespace
+}   // namespace
 
 // More directories than the drive keeps in mind, visited in turn as a walk
 // does (a directory's listing, then each of its files), twice over.
@@ -171,8 +171,8 @@ TEST(HostLookup, ChangesOnTheHostAreSeenThoughDirectoryTimesStand)
 TEST(HostLookup, ListingByPatternIsTheWholeListingFiltered)
 {
     TempDir dir;
-    for (const char* name : {"a.com", "A.COM", "play.exe", "LONGNAME.COM", "noext", "x.ov1", "x.ov", "\xe9t\xe9.com",
-                             "Mixed.Sys"})
+    for (const char* name :
+         {"a.com", "A.COM", "play.exe", "LONGNAME.COM", "noext", "x.ov1", "x.ov", "\xe9t\xe9.com", "Mixed.Sys"})
         WriteHostFile(dir / name, name);
     fs::create_directory(dir / "sub.com");
     fs::create_directory(dir / "tools");
@@ -181,8 +181,8 @@ TEST(HostLookup, ListingByPatternIsTheWholeListingFiltered)
     HostMachine machine(dir.path);
     const std::vector<std::string> everything = List("C:\\*.*");
     ASSERT_GE(everything.size(), 10u);
-    for (const char* pattern : {"*.COM", "*.EXE", "*.SYS", "*.BIN", "*.OV?", "*.", "A.*", "a.com", "?.COM",
-                                "*.*", "LONG*.*", "\xe9T\xe9.COM", "SUB.COM", "MISSING.COM"}) {
+    for (const char* pattern : {"*.COM", "*.EXE", "*.SYS", "*.BIN", "*.OV?", "*.", "A.*", "a.com", "?.COM", "*.*",
+                                "LONG*.*", "\xe9T\xe9.COM", "SUB.COM", "MISSING.COM"}) {
         SCOPED_TRACE(pattern);
         std::vector<std::string> filtered;
         for (const std::string& name : everything)
@@ -211,11 +211,10 @@ TEST(HostLookup, NamesResolveTheSameListedOrNot)
         const char* contents;
     };
     const Case cases[] = {
-        {"C:\\GAMES\\PLAY.COM", "play"},     {"C:\\games\\Play.Com", "play"},
-        {"C:\\GAMES\\A.COM", "upper"},       {"C:\\Games\\a.com", "lower"},
-        {"C:\\GAMES\\a.Com", "upper"},       {"C:\\GAMES\\SUB\\DEEP.EXE", "deep"},
-        {"C:\\games\\sub\\Deep.Exe", "deep"}, {"C:\\games2\\X.COM", "two"},
-        {"C:\\GAMES\\NONE.COM", "error 2"},  {"C:\\NONE\\A.COM", "error 3"},
+        {"C:\\GAMES\\PLAY.COM", "play"},      {"C:\\games\\Play.Com", "play"}, {"C:\\GAMES\\A.COM", "upper"},
+        {"C:\\Games\\a.com", "lower"},        {"C:\\GAMES\\a.Com", "upper"},   {"C:\\GAMES\\SUB\\DEEP.EXE", "deep"},
+        {"C:\\games\\sub\\Deep.Exe", "deep"}, {"C:\\games2\\X.COM", "two"},    {"C:\\GAMES\\NONE.COM", "error 2"},
+        {"C:\\NONE\\A.COM", "error 3"},
     };
     for (const bool listedFirst : {false, true}) {
         SCOPED_TRACE(listedFirst ? "listed first" : "not listed");

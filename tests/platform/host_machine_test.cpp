@@ -3,16 +3,16 @@
 // command line with its drive mapping.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/host/host_backend.h"
 #include "platform/host/host_disks.h"
@@ -109,7 +109,7 @@ HostMachineOptions WithDisk(char letter, const std::string& image, bool readOnly
     return options;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(HostDisks, DisketteGeometryFollowsSizeOrParameterBlock)
 {
@@ -125,9 +125,12 @@ TEST(HostDisks, DisketteGeometryFollowsSizeOrParameterBlock)
         DiskGeometry expected;
     };
     const Case cases[] = {
-        {"360K", 368640, {}, {40, 2, 9}},       {"720K", 737280, {}, {80, 2, 9}},
-        {"1.2M", 1228800, {}, {80, 2, 15}},     {"1.44M", 1474560, {}, {80, 2, 18}},
-        {"2.88M", 2949120, {}, {80, 2, 36}},    {"odd size, valid block", 409600, bpb, {40, 2, 10}},
+        {"360K", 368640, {}, {40, 2, 9}},
+        {"720K", 737280, {}, {80, 2, 9}},
+        {"1.2M", 1228800, {}, {80, 2, 15}},
+        {"1.44M", 1474560, {}, {80, 2, 18}},
+        {"2.88M", 2949120, {}, {80, 2, 36}},
+        {"odd size, valid block", 409600, bpb, {40, 2, 10}},
         {"odd size, no block", 409600, {}, {0, 0, 0}},
         {"block claims more than the image", 100 * 512, bpb, {0, 0, 0}},
     };
@@ -183,7 +186,7 @@ TEST(HostDisks, HardDiskDosSectorsStartAtTheFirstDosPartition)
     HostMachine machine(WithDisk('C', dir / "hd.img"));
     uint8_t sector[SectorBytes] = {};
     ASSERT_EQ(BiosDisk(BiosCommand::Read, 0x80, 0, 0, 1, 1, sector), BiosStatus::Ok);
-    EXPECT_EQ(sector[0x1BE + 4], 0x06);   // the partition record
+    EXPECT_EQ(sector[0x1BE + 4], 0x06);                                                 // the partition record
     ASSERT_EQ(BiosDisk(BiosCommand::Read, 0x80, 1, 0, 1, 1, sector), BiosStatus::Ok);   // 16 x 63: LBA 63
     EXPECT_EQ(Marker(sector), 63u);
     const AbsoluteResult classic = AbsoluteRead(2, 1, 0, false, sector);
@@ -378,7 +381,7 @@ TEST(HostCmos, ClockRegistersFollowTheDateAndOthersGoBackToTheFile)
     EXPECT_GE(read(0x00), 0x30);
     EXPECT_EQ(read(0x02), 0x45);
     EXPECT_EQ(read(0x04), 0x13);
-    EXPECT_EQ(read(0x06), 5);      // 1 = Sunday
+    EXPECT_EQ(read(0x06), 5);   // 1 = Sunday
     EXPECT_EQ(read(0x07), 0x29);
     EXPECT_EQ(read(0x08), 0x02);
     EXPECT_EQ(read(0x09), 0x24);
@@ -450,7 +453,9 @@ TEST(HostCommandLine, SplitsHostOptionsFromProgramArguments)
         std::vector<std::string> program;
     };
     const Case cases[] = {
-        {"arguments in order", {"C:\\", "--date", "2020-01-02", "-B", "--keys=y", "-E"}, HostCommand::Run,
+        {"arguments in order",
+         {"C:\\", "--date", "2020-01-02", "-B", "--keys=y", "-E"},
+         HostCommand::Run,
          {"C:\\", "-B", "-E"}},
         {"-- ends the options", {"-X", "--", "--drive", "--", "C:"}, HostCommand::Run, {"-X", "--drive", "--", "C:"}},
         {"unknown option", {"C:\\", "--xyz"}, HostCommand::Error, {}},
@@ -481,9 +486,9 @@ TEST(HostCommandLine, SplitsHostOptionsFromProgramArguments)
 
 TEST(HostCommandLine, OptionsFillTheMachineDescription)
 {
-    const char* argv[] = {"tlvscan",         "--drive",     "d:=/srv/files", "--disk", "A:=/tmp/a.img",
-                          "--readonly",      "a:",          "--dos-version", "3.30",   "--list-of-lists",
-                          "0070:0026",       "--date",      "1994-03-07T08:09:10", "--printer", "/tmp/prn"};
+    const char* argv[] = {"tlvscan",    "--drive", "d:=/srv/files",       "--disk",    "A:=/tmp/a.img",
+                          "--readonly", "a:",      "--dos-version",       "3.30",      "--list-of-lists",
+                          "0070:0026",  "--date",  "1994-03-07T08:09:10", "--printer", "/tmp/prn"};
     const HostCommandLine line = ParseHostCommandLine(int(std::size(argv)), argv, "/home/user");
     ASSERT_EQ(line.command, HostCommand::Run) << line.error;
     const HostMachineOptions& o = line.options;
@@ -515,8 +520,8 @@ TEST(HostCommandLine, AbsoluteHostPathsBecomeDrivesOfTheirOwn)
     const std::string collection = dir / "collection";
     const std::string file = dir / "collection/virus.com";
     const std::string other = dir / "Other.Exe";
-    const char* argv[] = {"tlvscan", "--drive", "D:=/srv", collection.c_str(), file.c_str(), other.c_str(),
-                          "/nonexistent/path", "/B"};
+    const char* argv[] = {"tlvscan",    "--drive",     "D:=/srv",           collection.c_str(),
+                          file.c_str(), other.c_str(), "/nonexistent/path", "/B"};
     const HostCommandLine line = ParseHostCommandLine(int(std::size(argv)), argv, "/work");
     ASSERT_EQ(line.command, HostCommand::Run) << line.error;
     EXPECT_EQ(line.programArguments,
@@ -546,8 +551,8 @@ TEST(HostMainDeathTest, ProgramGetsItsArgumentsAndEndsThroughDosExit)
     const char* argv[] = {"tlvscan", "--drive", drive.c_str(), "C:\\", "--keys", "n", "-B", nullptr};
     auto run = [](int argc, char** args) {
         // Argument 0 names the program's own file as the program reads it.
-        const bool expected = argc == 3 && std::string(args[0]) == "C:\\DEV\\TLVSCAN$" && std::string(args[1]) == "C:\\" &&
-                              std::string(args[2]) == "-B" && args[3] == nullptr;
+        const bool expected = argc == 3 && std::string(args[0]) == "C:\\DEV\\TLVSCAN$" &&
+                              std::string(args[1]) == "C:\\" && std::string(args[2]) == "-B" && args[3] == nullptr;
         DosExit(expected ? 7 : 1);
     };
     EXPECT_EXIT(HostMain(7, const_cast<char**>(argv), run), testing::ExitedWithCode(7), "");

@@ -4,13 +4,13 @@
 // read-write handle of the same file (never cached), on both machines.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/backend.h"
 #include "tests/support/backends.h"
@@ -96,7 +96,7 @@ void ExpectSameAnswers(const char* path, const std::vector<Step>& steps,
     EXPECT_EQ(DosClose(plain.handle), DosError::None);
 }
 
-}  // namespace
+}   // namespace
 
 class ReadCache : public testing::TestWithParam<BackendKind> {};
 
@@ -134,8 +134,7 @@ TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
         {"a first read ending inside a block",
          {ReadOf(1500), ReadOf(600), SeekTo(1400, SeekOrigin::Start), ReadOf(200), SeekTo(0, SeekOrigin::Start),
           ReadOf(3000)}},
-        {"seek first, read later",
-         {SeekTo(-2, SeekOrigin::End), ReadOf(5), SeekTo(1, SeekOrigin::Start), ReadOf(5)}},
+        {"seek first, read later", {SeekTo(-2, SeekOrigin::End), ReadOf(5), SeekTo(1, SeekOrigin::Start), ReadOf(5)}},
         {"a failed seek before the first read",
          {SeekTo(-3, SeekOrigin::Start), ReadOf(6), SeekTo(0, SeekOrigin::Current), ReadOf(6)}},
         {"a seek into the middle before the first read",
@@ -147,8 +146,8 @@ TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
          {ReadOf(3), SeekTo(-1, SeekOrigin::End), ReadOf(1), SeekTo(1000, SeekOrigin::Start), ReadOf(2000)}},
     };
     uint8_t salt = 0;
-    for (const size_t size : {size_t(0), size_t(1), size_t(500), size_t(5000), size_t(20000), size_t(CacheLimit),
-                              size_t(CacheLimit + 1)}) {
+    for (const size_t size :
+         {size_t(0), size_t(1), size_t(500), size_t(5000), size_t(20000), size_t(CacheLimit), size_t(CacheLimit + 1)}) {
         for (const Sequence& sequence : sequences) {
             SCOPED_TRACE(std::to_string(size) + " bytes, " + sequence.name);
             // Each file's bytes differ from the last one's, so that bytes
@@ -174,12 +173,17 @@ TEST_P(ReadCache, AFileChangedAfterTheOpenReadsAsItIsNow)
         size_t before;
         size_t after;
     };
-    const Change changes[] = {{300, 5000},   {5000, 300},   {20000, 30000},  {30000, 20000}, {20000, 20001},
-                              {20000, 19999}, {100, 0},     {0, 100},        {70000, 500},   {500, 70000},
+    const Change changes[] = {{300, 5000},    {5000, 300},  {20000, 30000}, {30000, 20000}, {20000, 20001},
+                              {20000, 19999}, {100, 0},     {0, 100},       {70000, 500},   {500, 70000},
                               {4096, 4097},   {4097, 4096}, {9000, 9001}};
-    const std::vector<Step> steps = {ReadOf(3),         SeekTo(0, SeekOrigin::End), SeekTo(-100, SeekOrigin::End),
-                                     ReadOf(200),       SeekTo(0, SeekOrigin::Start), ReadOf(70000),
-                                     SeekTo(4090, SeekOrigin::Start), ReadOf(16)};
+    const std::vector<Step> steps = {ReadOf(3),
+                                     SeekTo(0, SeekOrigin::End),
+                                     SeekTo(-100, SeekOrigin::End),
+                                     ReadOf(200),
+                                     SeekTo(0, SeekOrigin::Start),
+                                     ReadOf(70000),
+                                     SeekTo(4090, SeekOrigin::Start),
+                                     ReadOf(16)};
     for (const Change& change : changes) {
         SCOPED_TRACE(std::to_string(change.before) + " bytes at the open, " + std::to_string(change.after) +
                      " at the first read");
@@ -210,8 +214,8 @@ TEST_P(ReadCache, FailedSeeksLeaveThePosition)
         int32_t offset;
         SeekOrigin origin;
     };
-    const Refused refused[] = {{-1, SeekOrigin::Start}, {-41, SeekOrigin::Current}, {-101, SeekOrigin::End},
-                               {INT32_MIN, SeekOrigin::End}};
+    const Refused refused[] = {
+        {-1, SeekOrigin::Start}, {-41, SeekOrigin::Current}, {-101, SeekOrigin::End}, {INT32_MIN, SeekOrigin::End}};
     for (const OpenMode mode : {OpenMode::Read, OpenMode::ReadWrite}) {
         const HandleResult file = DosOpen("C:\\F.COM", mode);
         ASSERT_EQ(file.error, DosError::None);
@@ -370,7 +374,7 @@ protected:
     CountingMachine machine;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(ReadCacheUse, SmallFilesAreReadOnceLargeOnesAndTextAsAsked)
 {
@@ -404,10 +408,14 @@ TEST_F(ReadCacheUse, TheFirstReadBringsABlockWhenTheOpenToldTheSize)
         int seeks;
     };
     const Case cases[] = {
-        {0, true, 3, 2},       {0, false, 3, 4},       // never cached
-        {300, true, 1, 0},     {300, false, 2, 2},     // the whole file in one read
-        {20000, true, 2, 1},   {20000, false, 3, 3},   // the first block, then the end with the size's check
-        {CacheLimit + 1, true, 3, 2}, {CacheLimit + 1, false, 3, 4},
+        {0, true, 3, 2},
+        {0, false, 3, 4},   // never cached
+        {300, true, 1, 0},
+        {300, false, 2, 2},   // the whole file in one read
+        {20000, true, 2, 1},
+        {20000, false, 3, 3},   // the first block, then the end with the size's check
+        {CacheLimit + 1, true, 3, 2},
+        {CacheLimit + 1, false, 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + " bytes, size " + (c.told ? "told" : "not told"));

@@ -25,7 +25,7 @@ BreakAnswer ReportingBreakHook(bool inputEnded)
     return BreakAnswer::Continue;
 }
 
-}  // namespace
+}   // namespace
 
 class ForwardingTest : public SimTest {
 protected:
@@ -84,7 +84,8 @@ TEST_F(ForwardingTest, SignalledBreakRunsTheHookAtTheNextConsoleWrite)
 TEST_F(ForwardingTest, CtrlCKeyIsTheBreakNotAKey)
 {
     SetBreakHook(CountingBreakHook);
-    TypeKeys(sim, "\x03" "a");
+    TypeKeys(sim, "\x03"
+                  "a");
     EXPECT_EQ(ConsoleReadKey(false).code, 'a');
     EXPECT_EQ(breakCalls, 1);
 }

@@ -119,7 +119,9 @@ TEST_F(Detectors, ReadDecryptorRegisters)
     const Case cases[] = {
         {"all three", Hex("B8 34 12 B9 78 56 BF 00 03"), true, {0x1234, 0x5678, 0x0200}},
         {"the last load wins", Hex("B8 01 00 B9 02 00 BF 00 01 B8 05 00"), true, {0x0005, 0x0002, 0x0000}},
-        {"operand beyond the 20 bytes", Hex("B8 34 12 BF 00 03 90 90 90 90 90 90 90 90 90 90 90 90 B9 78 56"), false,
+        {"operand beyond the 20 bytes",
+         Hex("B8 34 12 BF 00 03 90 90 90 90 90 90 90 90 90 90 90 90 B9 78 56"),
+         false,
          {}},
         {"no DI", Hex("B8 34 12 B9 78 56"), false, {}},
         {"an immediate is not an opcode", Hex("B8 B9 00 BF 00 03"), false, {}},
@@ -159,9 +161,9 @@ TEST(FindEncryptedPattern, FirstByteExactOthersWithoutCase)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindEncryptedPattern(pattern.data(), uint16_t(pattern.size()), c.buffer.data(),
-                                       uint16_t(c.buffer.size())),
-                  c.found);
+        EXPECT_EQ(
+            FindEncryptedPattern(pattern.data(), uint16_t(pattern.size()), c.buffer.data(), uint16_t(c.buffer.size())),
+            c.found);
     }
 }
 
@@ -196,10 +198,9 @@ TEST_F(Detectors, V2P6)
     // More than two exclusive-ors need exactly three moves.
     Expect(DetectV2P6, "V2P6",
            {
-               {"three exclusive-ors, two moves", V2p6File(Hex("BE 00 01 B9 40 00 30 24 30 24 30 24 46 E2 F7")),
-                false},
-               {"three exclusive-ors, three moves",
-                V2p6File(Hex("BE 00 01 B9 40 00 B4 5A 30 24 30 24 30 24 46 E2 F7")), true},
+               {"three exclusive-ors, two moves", V2p6File(Hex("BE 00 01 B9 40 00 30 24 30 24 30 24 46 E2 F7")), false},
+               {"three exclusive-ors, three moves", V2p6File(Hex("BE 00 01 B9 40 00 B4 5A 30 24 30 24 30 24 46 E2 F7")),
+                true},
            });
 }
 
@@ -335,4 +336,4 @@ TEST_F(Detectors, ScanNopStripped)
     }
 }
 
-}  // namespace
+}   // namespace

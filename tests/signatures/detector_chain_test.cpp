@@ -170,4 +170,4 @@ TEST_F(DetectorChain, CleanFileExceptionsWithdrawTheirHit)
     EXPECT_EQ(ApplyCleanExceptions(nullptr, Open(first)), nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -47,8 +47,8 @@ TEST_F(EngineDetectors, MutationEngine)
         {"memory xor", MteFile(MteCode(MteKind::MemoryXor)), true},
         {"subtract and negate", MteFile(MteCode(MteKind::SubtractNegate)), true},
         {"behind a near jump", ComWithEntry(0x100, loadStore, 0x400), true},
-        {"behind a byte and a near jump", With(With(std::vector<uint8_t>(0x400), 0, Hex("90 E9 FC 00")), 0x100, loadStore),
-         true},
+        {"behind a byte and a near jump",
+         With(With(std::vector<uint8_t>(0x400), 0, Hex("90 E9 FC 00")), 0x100, loadStore), true},
         {"in an EXE", ExeWithEntry(0x20, loadStore, 0x400), true},
         {"starts with MOV CX", MteFile(With(loadStore, 0, Hex("B9"))), false},
         // A forward JNZ that leads to an invalid byte is followed once; the
@@ -114,8 +114,7 @@ TEST(KnownPlaintextTest, FindsTheWindowUnderEachCipher)
         {"TPE second run, add", &TpePlaintext, PlaintextRun::B, WindowCipher::Add, 0x7777, 0, true},
         {"TPE second run, subtract", &TpePlaintext, PlaintextRun::B, WindowCipher::Subtract, 0x0101, 0, true},
         {"TPE second run, sliding key", &TpePlaintext, PlaintextRun::B, WindowCipher::Sliding, 0x0042, 0xFFFE, true},
-        {"TPE second run, alternating key", &TpePlaintext, PlaintextRun::B, WindowCipher::Alternating, 0xA000, 0,
-         true},
+        {"TPE second run, alternating key", &TpePlaintext, PlaintextRun::B, WindowCipher::Alternating, 0xA000, 0, true},
         {"TPE second run, alternating key, one word off", &TpePlaintext, PlaintextRun::B, WindowCipher::Alternating,
          0xA000, 0, false, 2},
         {"TPE second run, xor", &TpePlaintext, PlaintextRun::B, WindowCipher::Xor, 0x1234, 0, false},
@@ -220,8 +219,8 @@ TEST(KnownPlaintextTest, WindowPositions)
     const std::vector<uint8_t> window = EncryptedWindow(TpePlaintext, PlaintextRun::A, WindowCipher::Xor, 0x1234);
     struct Case {
         const char* name;
-        size_t at;        // where the window's first byte lies
-        size_t length;    // of the buffer
+        size_t at;       // where the window's first byte lies
+        size_t length;   // of the buffer
         int32_t expected;
     };
     const Case cases[] = {
@@ -290,9 +289,11 @@ TEST_F(EngineDetectors, SBug)
         {"MZ header", ExeWithEntry(0x10, fifteen, 0x2000), true},
         {"ZM header", ExeWithEntry(0x10, fifteen, 0x2000, "ZM"), true},
         {"starts with another byte", ComWithEntry(0x100, With(fifteen, 0, Hex("B8")), 0x2000), false},
-        {"prefixes before other bytes", ComWithEntry(0x100, Hex("2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B "
-                                                                  "2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B EB 10"),
-                                                     0x2000),
+        {"prefixes before other bytes",
+         ComWithEntry(0x100,
+                      Hex("2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B "
+                          "2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B 2E 8B EB 10"),
+                      0x2000),
          false},
         {"no entry", With(ComWithEntry(0x100, fifteen, 0x2000), 0, Hex("90")), false},
         {"entry at the end of the file", ComWithEntry(0x100, {}, 0x100), false},
@@ -305,4 +306,4 @@ TEST_F(EngineDetectors, SBug)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -74,36 +74,32 @@ void Put(std::vector<uint8_t>& bytes, size_t at, const std::vector<uint8_t>& wha
 
 TEST_F(ExtraSignatures, LinesTheLoaderCannotUseAreNamedAndSkipped)
 {
-    const std::string text =
-        "# a comment line\n"
-        "\n"
-        "Good.A:0:*:0102030405060708090a\n"                 // 3
-        "Fields.A:0:*\n"                                     // 4
-        ":0:*:0102030405060708090a\n"                        // 5 no name
-        "PE.A:1:*:0102030405060708090a\n"                    // 6 target type
-        "Offset.A:0:0:0102030405060708090a\n"                // 7
-        "Offset.B:0:EP+0:0102030405060708090a\n"             // 8
-        "Hex.A:0:*:0102030405060708090g\n"                   // 9
-        "Hex.B:0:*:0102030405060708090\n"                    // 10 odd length
-        "Nibble.A:0:*:0102030405060708090a?\n"               // 11
-        "Nibble.B:0:*:01020304050607080?0a\n"                // 12
-        "Alt.A:0:*:01020304(05|06)0708090a\n"                // 13
-        "Gap.A:0:*:01020304{3-1}0506070809\n"                // 14 min over max
-        "Gap.B:0:*:01020304{x}0506070809\n"                  // 15
-        "Short.A:0:*:01020304050607\n"                       // 16 seven plain bytes
-        "Short.B:0:*:01020304??0506??0708{2}090a0b0c0d\n"  // 17 no run of five first
-        "Good.B:0:*:0102030405060708090a:51:255\r\n"         // 18 levels ignored, CR LF
-        + std::string("Long:0:*:0102030405060708090a\n").insert(4, std::string(60, 'x'));   // 19
+    const std::string text = "# a comment line\n"
+                             "\n"
+                             "Good.A:0:*:0102030405060708090a\n"                 // 3
+                             "Fields.A:0:*\n"                                    // 4
+                             ":0:*:0102030405060708090a\n"                       // 5 no name
+                             "PE.A:1:*:0102030405060708090a\n"                   // 6 target type
+                             "Offset.A:0:0:0102030405060708090a\n"               // 7
+                             "Offset.B:0:EP+0:0102030405060708090a\n"            // 8
+                             "Hex.A:0:*:0102030405060708090g\n"                  // 9
+                             "Hex.B:0:*:0102030405060708090\n"                   // 10 odd length
+                             "Nibble.A:0:*:0102030405060708090a?\n"              // 11
+                             "Nibble.B:0:*:01020304050607080?0a\n"               // 12
+                             "Alt.A:0:*:01020304(05|06)0708090a\n"               // 13
+                             "Gap.A:0:*:01020304{3-1}0506070809\n"               // 14 min over max
+                             "Gap.B:0:*:01020304{x}0506070809\n"                 // 15
+                             "Short.A:0:*:01020304050607\n"                      // 16 seven plain bytes
+                             "Short.B:0:*:01020304??0506??0708{2}090a0b0c0d\n"   // 17 no run of five first
+                             "Good.B:0:*:0102030405060708090a:51:255\r\n"        // 18 levels ignored, CR LF
+                             + std::string("Long:0:*:0102030405060708090a\n").insert(4, std::string(60, 'x'));   // 19
     EXPECT_EQ(Load(text), 2u);
     const std::vector<std::pair<uint32_t, ExtraLineProblem>> expected = {
-        {4, ExtraLineProblem::Fields},       {5, ExtraLineProblem::Name},
-        {6, ExtraLineProblem::TargetType},   {7, ExtraLineProblem::Offset},
-        {8, ExtraLineProblem::Offset},       {9, ExtraLineProblem::HexDigit},
-        {10, ExtraLineProblem::HexDigit},    {11, ExtraLineProblem::HexDigit},
-        {12, ExtraLineProblem::Unsupported}, {13, ExtraLineProblem::Unsupported},
-        {14, ExtraLineProblem::Gap},         {15, ExtraLineProblem::Gap},
-        {16, ExtraLineProblem::TooShort},    {17, ExtraLineProblem::TooShort},
-        {19, ExtraLineProblem::Name},
+        {4, ExtraLineProblem::Fields},       {5, ExtraLineProblem::Name},      {6, ExtraLineProblem::TargetType},
+        {7, ExtraLineProblem::Offset},       {8, ExtraLineProblem::Offset},    {9, ExtraLineProblem::HexDigit},
+        {10, ExtraLineProblem::HexDigit},    {11, ExtraLineProblem::HexDigit}, {12, ExtraLineProblem::Unsupported},
+        {13, ExtraLineProblem::Unsupported}, {14, ExtraLineProblem::Gap},      {15, ExtraLineProblem::Gap},
+        {16, ExtraLineProblem::TooShort},    {17, ExtraLineProblem::TooShort}, {19, ExtraLineProblem::Name},
     };
     ASSERT_EQ(skipped.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -171,8 +167,8 @@ TEST_F(ExtraSignatures, FoundAtEveryAlignmentAndBufferEdge)
                                         0x21, 0xB4, 0x3E, 0xCD, 0x21, 0xCD, 0x20, 0xCD, 0x19};
     const std::vector<uint8_t> step4 = {0xB4, 0x2A, 0xCD, 0x21, 0xB4, 0x3E, 0xCD, 0x11,
                                         0x21, 0x00, 0xB8, 0x01, 0x25, 0xCD, 0x21};
-    const std::vector<uint8_t> step2 = {0x8C, 0xC8, 0x8E, 0xD8, 0xC0, 0x11, 0x0E, 0x1F,
-                                        0x00, 0xB8, 0x01, 0x25, 0xCD, 0x21};
+    const std::vector<uint8_t> step2 = {0x8C, 0xC8, 0x8E, 0xD8, 0xC0, 0x11, 0x0E,
+                                        0x1F, 0x00, 0xB8, 0x01, 0x25, 0xCD, 0x21};
     for (const auto& [pattern, name] :
          {std::pair{step8, "Step8"}, std::pair{step4, "Step4"}, std::pair{step2, "Step2"}}) {
         for (size_t at = 0; at + pattern.size() <= 64; ++at) {
@@ -208,7 +204,8 @@ TEST_F(ExtraSignatures, EarliestMatchWinsAcrossKeyKinds)
     // Far's keys lie twenty bytes into it, so the search meets Near's keys
     // first although Far starts earlier: it must read on far enough.
     ASSERT_EQ(Load("Near:0:*:b42acd21b4{0-4}b80125cd21\n"
-                   "Far:0:*:e8" + std::string(40, '?') + "e9fa12c3d4b5a6970c1d2e\n"),
+                   "Far:0:*:e8" +
+                   std::string(40, '?') + "e9fa12c3d4b5a6970c1d2e\n"),
               2u);
     std::vector<uint8_t> bytes = Filler(200);
     Put(bytes, 10, {0xE8});
@@ -288,4 +285,4 @@ TEST_F(ExtraSignatures, GapHeavyPatternsEndWithinTheirBudget)
     EXPECT_EQ(FindExtraSignature(bytes.data(), uint32_t(bytes.size())).record, nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -22,8 +22,8 @@ TEST_F(SignatureTest, FindingOriginFollowsTheRecordsTable)
     };
     const Case cases[] = {
         {"built-in exact", &SignatureTable[0], SignatureSource::Builtin, FindingMethod::Locator, nullptr},
-        {"external exact", &SignatureTable[BuiltinSignatureCount], SignatureSource::External,
-         FindingMethod::Locator, nullptr},
+        {"external exact", &SignatureTable[BuiltinSignatureCount], SignatureSource::External, FindingMethod::Locator,
+         nullptr},
         {"built-in wildcard", &WildcardTable[0], SignatureSource::Builtin, FindingMethod::Wildcard, nullptr},
         {"external wildcard", &WildcardTable[BuiltinWildcardSignatures], SignatureSource::External,
          FindingMethod::Wildcard, nullptr},

@@ -32,7 +32,7 @@ bool PatternAt(const SignatureRecord& record, const uint8_t* buffer, uint16_t le
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 void SignatureTest::SetUp()
 {
@@ -178,7 +178,7 @@ std::vector<uint8_t> PlantedBuffer(std::mt19937& random, size_t size, int plants
     return bytes;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(SignatureTest, FindSignatureEqualsReferenceUnderEverySetup)
 {
@@ -416,7 +416,7 @@ const BufferCase bufferCases[] = {
      }},
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(SignatureTest, FindWildcardSignatureEqualsReferenceOnBuiltBuffers)
 {
@@ -476,12 +476,9 @@ TEST_F(SignatureTest, WildcardGapOf31MatchesAnd32DoesNot)
 TEST_F(SignatureTest, FindWildcardSignatureEqualsReferenceForUnusualPatterns)
 {
     static uint8_t patterns[][8] = {
-        {0x3F, 0xB4, 0x2A, 0xCD, 0x21},
-        {0xB4, 0x3F, 0xCD, 0x3F, 0x21, 0x2A, 0x4C},
-        {0x2A, 0xB4, 0x09, 0xCD, 0x21},
-        {0x3F, 0x3F, 0x0E, 0x1F, 0x2A, 0xB4, 0x4C, 0xCD},
-        {0xE8, 0x2A, 0x2A, 0x5D, 0x81, 0xED},
-        {0xB8, 0x2A},
+        {0x3F, 0xB4, 0x2A, 0xCD, 0x21},       {0xB4, 0x3F, 0xCD, 0x3F, 0x21, 0x2A, 0x4C},
+        {0x2A, 0xB4, 0x09, 0xCD, 0x21},       {0x3F, 0x3F, 0x0E, 0x1F, 0x2A, 0xB4, 0x4C, 0xCD},
+        {0xE8, 0x2A, 0x2A, 0x5D, 0x81, 0xED}, {0xB8, 0x2A},
     };
     const uint8_t lengths[] = {5, 7, 5, 8, 6, 2};
     const size_t first = BuiltinWildcardSignatures;

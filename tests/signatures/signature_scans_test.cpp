@@ -59,7 +59,7 @@ protected:
     int files = 0;
 };
 
-}  // namespace
+}   // namespace
 
 TEST(EntryOffset, AddsHeaderCodeSegmentAndIp)
 {

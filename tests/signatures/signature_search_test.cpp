@@ -35,7 +35,7 @@ std::vector<uint8_t> FillerFor(std::mt19937& random, const SignatureRecord& reco
     return bytes;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(SignatureTest, EveryExactRecordIsFoundWherePlanted)
 {
@@ -203,9 +203,9 @@ TEST(WildcardMatch, GapsAnyBytesAndRestarts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WildcardMatch(c.pattern.data(), uint16_t(c.pattern.size()), c.buffer.data(),
-                                uint16_t(c.buffer.size())),
-                  c.match);
+        EXPECT_EQ(
+            WildcardMatch(c.pattern.data(), uint16_t(c.pattern.size()), c.buffer.data(), uint16_t(c.buffer.size())),
+            c.match);
     }
 }
 

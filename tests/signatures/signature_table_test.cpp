@@ -62,7 +62,7 @@ std::vector<uint8_t> PatternOf(const SignatureRecord& record)
     return {record.pattern, record.pattern + record.length};
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(SignatureTest, TablesHoldTheCountsAndLayout)
 {
@@ -155,9 +155,9 @@ TEST_F(SignatureTest, CitedRecordsSitWhereTheTablesNeedThem)
     EXPECT_EQ(WildcardPositionTable[23].endOffset, 1936);
     EXPECT_EQ(WildcardPositionTable[6].entryOffset, 9);   // Virus 101 (W)
 
-    const char* const detectorNames[] = {"1260", "Casper", "V2P6", "Tequila", "Maltese Amoeba",
-                                         "Mutation EngineG", "Necros", "TPE encryptor", "NUKE encryptor",
-                                         "S_Bug decryptor", "Tremor"};
+    const char* const detectorNames[] = {"1260",           "Casper",           "V2P6",   "Tequila",
+                                         "Maltese Amoeba", "Mutation EngineG", "Necros", "TPE encryptor",
+                                         "NUKE encryptor", "S_Bug decryptor",  "Tremor"};
     for (size_t i = 0; i < DetectorRecordCount; ++i) {
         EXPECT_STREQ(DetectorRecords[i]->name, detectorNames[i]);
         EXPECT_EQ(DetectorRecords[i]->flags, 0);
@@ -176,8 +176,7 @@ TEST_F(SignatureTest, CitedRecordsSitWhereTheTablesNeedThem)
         ASSERT_NE(RecordNamed(name), nullptr) << name;
         EXPECT_EQ(RecordNamed(name)->kind, SignatureKind::File) << name;
     }
-    for (const char* name : {"3Tunes(w)", "PS_MPC-21(w)", "Holo (W)", "Cybertch.501A(w)", "Todor(w)A",
-                             "Virus 101 (W)"})
+    for (const char* name : {"3Tunes(w)", "PS_MPC-21(w)", "Holo (W)", "Cybertch.501A(w)", "Todor(w)A", "Virus 101 (W)"})
         EXPECT_NE(WildcardNamed(name), nullptr) << name;
     for (const char* name : {"Dark Avenger", "4096 (4K)", "Maltese Amoeba(mem)"})
         EXPECT_TRUE(IsVirulent(*RecordNamed(name))) << name;
@@ -189,8 +188,8 @@ TEST_F(SignatureTest, DisinfectionNumbersSurviveTheKeys)
     const struct {
         const char* name;
         uint8_t number;
-    } cases[] = {{"Quit-1992", 1}, {"Carioca.A", 3}, {"Grither", 5}, {"Npox.900", 6},
-                 {"South African 1", 8}, {"Typo", 9}, {"Carioca.B", 10}};
+    } cases[] = {{"Quit-1992", 1},       {"Carioca.A", 3}, {"Grither", 5},   {"Npox.900", 6},
+                 {"South African 1", 8}, {"Typo", 9},      {"Carioca.B", 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SignatureRecord* record = RecordNamed(c.name);
@@ -224,10 +223,17 @@ TEST_F(SignatureTest, StartUpCountsAndFirstElements)
 TEST_F(SignatureTest, EscapedFirstElementIsCountedAsTheWildcard)
 {
     // "?? B4 * CD 21" in stored form, in the end record's place.
-    uint8_t stored[] = {0x7C, 0x3F, uint8_t(0xB4 + StoredPatternOffset), 0x7C, 0x2A,
-                        uint8_t(0xCD + StoredPatternOffset), uint8_t(0x21 + StoredPatternOffset), 0xFF, 0x00};
-    WildcardTable[BuiltinWildcardSignatures] = {SignatureKind::File, stored, 5, "test", {},
-                                                WildcardState::StoredEscapedAlt, 0};
+    uint8_t stored[] = {0x7C,
+                        0x3F,
+                        uint8_t(0xB4 + StoredPatternOffset),
+                        0x7C,
+                        0x2A,
+                        uint8_t(0xCD + StoredPatternOffset),
+                        uint8_t(0x21 + StoredPatternOffset),
+                        0xFF,
+                        0x00};
+    WildcardTable[BuiltinWildcardSignatures] = {
+        SignatureKind::File, stored, 5, "test", {}, WildcardState::StoredEscapedAlt, 0};
     (void)LoadExternalSignatures();
     PrepareWildcardTable();
     EXPECT_EQ(std::vector<uint8_t>(stored, stored + 5), Bytes(0x3F, 0xB4, 0x2A, 0xCD, 0x21));
@@ -248,8 +254,12 @@ TEST_F(SignatureTest, OutOfMemoryPathsKeepEverySignatureFindable)
     };
     const Case cases[] = {
         {"no reserve", {ReserveBlockBytes, 1}, "", false, false, false},
-        {"TABLE2 node", {sizeof(Table2Node), 50},
-         "\r\n Not enough memory for the TABLE2 to be completely built.", false, true, true},
+        {"TABLE2 node",
+         {sizeof(Table2Node), 50},
+         "\r\n Not enough memory for the TABLE2 to be completely built.",
+         false,
+         true,
+         true},
         {"array 1", {SparseArrayBytes, 1}, "\r\nNot enough memory for sparse array 1.\r\n", true, false, true},
         {"array 2", {SparseArray2BlockBytes, 1}, "\r\nNot enough memory for sparse array 2.\r\n", true, true, false},
     };
@@ -305,8 +315,8 @@ TEST_F(SignatureTest, ListMarksDisinfectorsAndVirulence)
     SignatureTable[1].routine = RepairRoutine::None;
     SignatureTable[2].routine = RepairRoutine::DisinfectCascade;
     ListSignatures();
-    const std::string lines = std::string(SignatureTable[0].name) + " !(Disinfector)\r\n" +
-                              SignatureTable[1].name + " \r\n" + SignatureTable[2].name + " \r\n";
+    const std::string lines = std::string(SignatureTable[0].name) + " !(Disinfector)\r\n" + SignatureTable[1].name +
+                              " \r\n" + SignatureTable[2].name + " \r\n";
     EXPECT_EQ(sim.transcript.substr(0, 18 + lines.size()), "================\r\n" + lines);
 }
 

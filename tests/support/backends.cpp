@@ -58,7 +58,7 @@ void MakeHostDirectories(const std::string& root, const std::string& relative)
     ::mkdir((root + "/" + relative).c_str(), 0755);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 

@@ -35,7 +35,7 @@ std::vector<uint8_t> Imm16(uint8_t op, uint16_t value)
     return {op, uint8_t(value), uint8_t(value >> 8)};
 }
 
-}  // namespace
+}   // namespace
 
 const std::vector<uint8_t> Plain1260 = {0x8B, 0xEC, 0x83, 0xEC, 0x24, 0x51, 0xBA};
 const std::vector<uint8_t> PlainCasper = {0xB4, 0x2A, 0xCD, 0x21, 0x81, 0xFA, 0x01};
@@ -67,14 +67,14 @@ std::vector<uint8_t> ExeWithEntry(uint16_t ip, const std::vector<uint8_t>& code,
 
 std::vector<uint8_t> TremorCode()
 {
-    return Hex("BF 00 02"        // mov di, 0200h
-               "B9 10 08"        // mov cx, 0810h
-               "BB 34 12"        // mov bx, 1234h
-               "2E"              // cs:
-               "31 1D"           // xor [di], bx
-               "81 C3 55 AA"     // add bx, 0AA55h
-               "47 47"           // inc di, inc di
-               "E2 F2");         // loop (back 14)
+    return Hex("BF 00 02"      // mov di, 0200h
+               "B9 10 08"      // mov cx, 0810h
+               "BB 34 12"      // mov bx, 1234h
+               "2E"            // cs:
+               "31 1D"         // xor [di], bx
+               "81 C3 55 AA"   // add bx, 0AA55h
+               "47 47"         // inc di, inc di
+               "E2 F2");       // loop (back 14)
 }
 
 std::vector<uint8_t> TremorFile(uint32_t bodyLength)
@@ -113,18 +113,18 @@ std::vector<uint8_t> EncryptedBodyFile(const EncryptedBodyOptions& options)
 
 std::vector<uint8_t> V2p6Body()
 {
-    return Hex("30 24"    // xor [si], ah
-               "90"       // nop
-               "46");     // inc si
+    return Hex("30 24"   // xor [si], ah
+               "90"      // nop
+               "46");    // inc si
 }
 
 std::vector<uint8_t> V2p6Code(const std::vector<uint8_t>& body, uint8_t displacement)
 {
-    std::vector<uint8_t> code = Hex("BE 00 01"    // mov si, 0100h
-                                    "B9 40 00"    // mov cx, 0040h
-                                    "B4 5A");     // mov ah, 5Ah
+    std::vector<uint8_t> code = Hex("BE 00 01"   // mov si, 0100h
+                                    "B9 40 00"   // mov cx, 0040h
+                                    "B4 5A");    // mov ah, 5Ah
     Append(code, body);
-    Append(code, {0xE2, displacement});           // loop
+    Append(code, {0xE2, displacement});   // loop
     return code;
 }
 
@@ -137,25 +137,25 @@ std::vector<uint8_t> TequilaFile(uint16_t count, uint8_t operation, uint8_t sour
 {
     constexpr uint16_t ip = 0x0A00;
     std::vector<uint8_t> code;
-    Append(code, Imm16(0xBB, uint16_t(ip - count)));    // mov bx, IP - count
-    Append(code, Imm16(0xBE, ip));                      // mov si, IP
-    Append(code, Imm16(0xB9, count));                   // mov cx, count
-    Append(code, {0x8A, sourceOperand});                // mov dl, [si]
-    Append(code, {operation, 0x17});                    // xor [bx], dl (or add)
-    Append(code, Hex("46 43 E2 F6"));                   // inc si, inc bx, loop
+    Append(code, Imm16(0xBB, uint16_t(ip - count)));   // mov bx, IP - count
+    Append(code, Imm16(0xBE, ip));                     // mov si, IP
+    Append(code, Imm16(0xB9, count));                  // mov cx, count
+    Append(code, {0x8A, sourceOperand});               // mov dl, [si]
+    Append(code, {operation, 0x17});                   // xor [bx], dl (or add)
+    Append(code, Hex("46 43 E2 F6"));                  // inc si, inc bx, loop
     return ExeWithEntry(ip, code, 32 + ip + 0x200);
 }
 
 std::vector<uint8_t> NecrosFile(size_t jumpAt, size_t length)
 {
-    std::vector<uint8_t> bytes = Hex("B8 34 12"    // mov ax, 1234h
-                                     "BE 00 01"    // mov si, 0100h
-                                     "B9 00 02"    // mov cx, 0200h
-                                     "2E 8A 24"    // mov ah, cs:[si]
+    std::vector<uint8_t> bytes = Hex("B8 34 12"   // mov ax, 1234h
+                                     "BE 00 01"   // mov si, 0100h
+                                     "B9 00 02"   // mov cx, 0200h
+                                     "2E 8A 24"   // mov ah, cs:[si]
                                      "90"
-                                     "31 04"       // xor [si], ax
+                                     "31 04"                    // xor [si], ax
                                      "46 46 46 46 46 75 EA");   // inc si..., jnz
-    Put(bytes, jumpAt, {0xEB, 0x00});              // jmp $+2
+    Put(bytes, jumpAt, {0xEB, 0x00});                           // jmp $+2
     bytes[20] = 0x75;
     bytes.resize(length);
     return bytes;
@@ -169,17 +169,17 @@ std::vector<uint8_t> AmoebaFile(const AmoebaOptions& options)
     std::vector<uint8_t> code = Imm16(0xBC, 0xFE00);   // mov sp, FE00h
     for (size_t i = 0; i < options.filler; ++i)
         code.push_back(fillers[i % sizeof fillers]);
-    Append(code, Imm16(0xB9, words));                  // mov cx, 00C0h
+    Append(code, Imm16(0xB9, words));   // mov cx, 00C0h
     const size_t pointerAt = code.size();
-    Append(code, Imm16(0xBE, 0));                      // mov si, body (set below)
+    Append(code, Imm16(0xBE, 0));   // mov si, body (set below)
     if (options.xorBeforeLodsw)
-        Append(code, Imm16(0x35, options.key));        // xor ax, key
+        Append(code, Imm16(0x35, options.key));   // xor ax, key
     if (!options.dropLodsw)
-        code.push_back(0xAD);                          // lodsw
+        code.push_back(0xAD);   // lodsw
     if (!options.xorBeforeLodsw)
-        Append(code, Imm16(0x35, options.key));        // xor ax, key
-    code.push_back(0xAB);                              // stosw
-    Append(code, {0xE2, options.loopDisplacement});    // loop
+        Append(code, Imm16(0x35, options.key));       // xor ax, key
+    code.push_back(0xAB);                             // stosw
+    Append(code, {0xE2, options.loopDisplacement});   // loop
     const size_t bodyAt = code.size();
 
     std::vector<uint8_t> body(2 * words);
@@ -207,31 +207,31 @@ std::vector<uint8_t> AmoebaFile(const AmoebaOptions& options)
 
 std::vector<uint8_t> MteCode(MteKind kind, int deadEndJumps, int zeroTargetJumps)
 {
-    std::vector<uint8_t> code = Hex("50"          // push ax
-                                    "BF 00 02");  // mov di, 0200h
+    std::vector<uint8_t> code = Hex("50"           // push ax
+                                    "BF 00 02");   // mov di, 0200h
     for (int i = 0; i < deadEndJumps; ++i)
-        Append(code, Hex("75 01 B8 47 00"));      // jnz +1 (into the mov) / mov ax, 0047h
+        Append(code, Hex("75 01 B8 47 00"));   // jnz +1 (into the mov) / mov ax, 0047h
     for (int i = 0; i < zeroTargetJumps; ++i)
-        Append(code, Hex("75 01 B8 00 00"));      // jnz +1 (onto 00h) / mov ax, 0
+        Append(code, Hex("75 01 B8 00 00"));   // jnz +1 (onto 00h) / mov ax, 0
     const size_t loop = code.size();
     switch (kind) {
     case MteKind::LoadStore:
-        Append(code, Hex("8B 85 34 12"            // mov ax, [di+1234h]
-                         "35 55 AA"               // xor ax, 0AA55h
-                         "89 85 34 12"));         // mov [di+1234h], ax
+        Append(code, Hex("8B 85 34 12"      // mov ax, [di+1234h]
+                         "35 55 AA"         // xor ax, 0AA55h
+                         "89 85 34 12"));   // mov [di+1234h], ax
         break;
     case MteKind::MemoryXor:
-        Append(code, Hex("31 85 34 12"));         // xor [di+1234h], ax
+        Append(code, Hex("31 85 34 12"));   // xor [di+1234h], ax
         break;
     case MteKind::SubtractNegate:
-        Append(code, Hex("29 85 34 12"            // sub [di+1234h], ax
-                         "F7 9D 34 12"));         // neg word [di+1234h]
+        Append(code, Hex("29 85 34 12"      // sub [di+1234h], ax
+                         "F7 9D 34 12"));   // neg word [di+1234h]
         break;
     }
-    Append(code, Hex("47 47"));                   // inc di, inc di
-    code.push_back(0x75);                         // jnz loop
+    Append(code, Hex("47 47"));   // inc di, inc di
+    code.push_back(0x75);         // jnz loop
     code.push_back(uint8_t(int(loop) - int(code.size() + 1)));
-    code.push_back(0xC3);                         // ret
+    code.push_back(0xC3);   // ret
     return code;
 }
 
@@ -242,8 +242,8 @@ std::vector<uint8_t> MteFile(const std::vector<uint8_t>& code)
     return bytes;
 }
 
-std::vector<uint8_t> EncryptedWindow(const KnownPlaintextSet& set, PlaintextRun run, WindowCipher cipher,
-                                     uint16_t key, uint16_t step)
+std::vector<uint8_t> EncryptedWindow(const KnownPlaintextSet& set, PlaintextRun run, WindowCipher cipher, uint16_t key,
+                                     uint16_t step)
 {
     // plain[m]: the word m places before the window's last word.
     uint16_t plain[8] = {};
@@ -281,11 +281,21 @@ std::vector<uint8_t> EncryptedWindow(const KnownPlaintextSet& set, PlaintextRun 
     for (size_t m = 0; m < 8; ++m) {
         uint16_t word = plain[m];
         switch (cipher) {
-        case WindowCipher::Xor: word ^= key; break;
-        case WindowCipher::Add: word = uint16_t(word + key); break;
-        case WindowCipher::Subtract: word = uint16_t(word - key); break;
-        case WindowCipher::Sliding: word = uint16_t(word + key + m * step); break;
-        case WindowCipher::Alternating: word = uint16_t(m % 2 == 0 ? word + key : word - key); break;
+        case WindowCipher::Xor:
+            word ^= key;
+            break;
+        case WindowCipher::Add:
+            word = uint16_t(word + key);
+            break;
+        case WindowCipher::Subtract:
+            word = uint16_t(word - key);
+            break;
+        case WindowCipher::Sliding:
+            word = uint16_t(word + key + m * step);
+            break;
+        case WindowCipher::Alternating:
+            word = uint16_t(m % 2 == 0 ? word + key : word - key);
+            break;
         }
         PutWord(bytes, 14 - 2 * m, word);
     }

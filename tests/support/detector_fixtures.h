@@ -56,7 +56,7 @@ std::vector<uint8_t> NecrosFile(size_t jumpAt = 15, size_t length = 21);
 // IP, SS and SP (EXE).
 struct AmoebaOptions {
     bool exe = false;
-    size_t filler = 0;          // NOP-like bytes between the register loads
+    size_t filler = 0;   // NOP-like bytes between the register loads
     uint16_t key = 0x5AA5;
     bool dropLodsw = false;
     bool xorBeforeLodsw = false;
@@ -85,8 +85,8 @@ enum class PlaintextRun : uint8_t { A, B };
 enum class WindowCipher : uint8_t { Xor, Add, Subtract, Sliding, Alternating };
 struct KnownPlaintextSet;
 // Sixteen bytes: the words at i - 14 ... i of a window.
-std::vector<uint8_t> EncryptedWindow(const KnownPlaintextSet& set, PlaintextRun run, WindowCipher cipher,
-                                     uint16_t key, uint16_t step = 0);
+std::vector<uint8_t> EncryptedWindow(const KnownPlaintextSet& set, PlaintextRun run, WindowCipher cipher, uint16_t key,
+                                     uint16_t step = 0);
 // A program whose entry block (1024 bytes from the entry) or last 1024 bytes
 // hold the window; loop puts a short backward LOOP among the first 81
 // bytes of the entry block.

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
-
-#include <unistd.h>
 
 std::string Shell(const std::string& command, int* status)
 {

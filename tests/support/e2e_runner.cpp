@@ -4,11 +4,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <poll.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #ifdef TLVSCAN_LEAK_CHECK
 #include <sanitizer/lsan_interface.h>
@@ -50,7 +50,7 @@ int WaitFor(pid_t pid, int timeoutSeconds)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace
+}   // namespace
 
 bool WaitForChild(pid_t pid, int timeoutMs, int& status)
 {
@@ -90,8 +90,7 @@ TempDirectory::~TempDirectory()
 {
     // A test may have taken its own rights away to make the tree unwritable.
     std::error_code ignored;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path, ignored);
 }
 
@@ -216,7 +215,7 @@ void WriteTranscriptAndExit(const SimMachine& machine)
 #endif
     _exit(machine.exitCode);
 }
-}  // namespace
+}   // namespace
 
 SimRun RunProgramOnSim(SimMachine& sim, std::vector<const char*> arguments)
 {

@@ -44,7 +44,7 @@ public:
 };
 
 struct TlvscanRun {
-    int exitCode = -1;        // the process status; -1 when it did not exit normally
+    int exitCode = -1;   // the process status; -1 when it did not exit normally
     std::string stdoutText;
     std::string stderrText;
     std::string screenText;   // the --screen file: the last screen, a row a line
@@ -52,10 +52,10 @@ struct TlvscanRun {
 
 struct TlvscanOptions {
     std::string workingDirectory = {};   // empty: the test's own
-    bool standardInput = false;     // true: stdinText is the input, else none
+    bool standardInput = false;          // true: stdinText is the input, else none
     std::string stdinText = {};
-    bool screen = true;             // pass --screen and read it back
-    int timeoutSeconds = 60;        // the run is killed after that
+    bool screen = true;        // pass --screen and read it back
+    int timeoutSeconds = 60;   // the run is killed after that
     // Run as an ordinary user: when the test runs as root, the program runs
     // as nobody (exit code 126 when that cannot be done).
     bool ordinaryUser = false;

@@ -118,14 +118,15 @@ std::string HighPartCode(unsigned high)
 const std::array<const char*, 8> NormalLengthCodes = {"010", "00", "100", "101", "1100", "1101", "1110", "1111"};
 constexpr const char* NormalSpecialCode = "011";
 const std::array<const char*, 23> LargeLengthCodes = {
-    "10",      "11",       "000",      "0010",      "0011",      "0100",      "01010",     "01011",
-    "01100",   "011010",   "011011",   "0111010",   "0111011",   "0111100",   "01111010",  "01111011",
+    "10",       "11",        "000",       "0010",      "0011",      "0100",      "01010",    "01011",
+    "01100",    "011010",    "011011",    "0111010",   "0111011",   "0111100",   "01111010", "01111011",
     "01111100", "011111010", "011111011", "011111100", "011111101", "011111110", "011111111"};
 constexpr const char* LargeSpecialCode = "011100";
 
-}  // namespace
+}   // namespace
 
-PackBitWriter::PackBitWriter() : out(2, 0) {}
+PackBitWriter::PackBitWriter() : out(2, 0)
+{}
 
 void PackBitWriter::Bit(unsigned bit)
 {
@@ -214,8 +215,8 @@ std::vector<uint8_t> PkliteFile(const std::vector<uint8_t>& stream, const Pklite
         const size_t total = dataStart + stream.size();
         PutWord(bytes, 0x02, uint16_t(total % 512));
         PutWord(bytes, 0x04, uint16_t((total + 511) / 512));
-        PutWord(bytes, 0x06, 0);       // no relocations
-        PutWord(bytes, 0x08, 2);       // header paragraphs
+        PutWord(bytes, 0x06, 0);   // no relocations
+        PutWord(bytes, 0x08, 2);   // header paragraphs
         PutWord(bytes, 0x0A, 0x20);
         PutWord(bytes, 0x0C, 0xFFFF);
         PutWord(bytes, 0x0E, 0);
@@ -331,10 +332,10 @@ std::vector<uint8_t> LzexeFile(const std::vector<uint8_t>& stream, const LzexeOp
     bytes.resize(32 + size_t(packedParagraphs) * 16, 0);
     // The unpacker's segment: its header, then its code at IP.
     std::vector<uint8_t> stub(ip + 48, 0x90);
-    PutWord(stub, 0, 0);        // the program's own IP
-    PutWord(stub, 2, 0);        // and CS
-    PutWord(stub, 4, 0x80);     // SP
-    PutWord(stub, 6, 0x10);     // SS
+    PutWord(stub, 0, 0);      // the program's own IP
+    PutWord(stub, 2, 0);      // and CS
+    PutWord(stub, 4, 0x80);   // SP
+    PutWord(stub, 6, 0x10);   // SS
     PutWord(stub, 8, packedParagraphs);
     PutWord(stub, 10, 0x10);
     PutWord(stub, 12, uint16_t(stub.size()));

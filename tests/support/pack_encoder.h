@@ -38,11 +38,11 @@ private:
 // ---- The PK format ----
 
 struct PkliteOptions {
-    bool exe = true;           // an EXE program; false: a COM program starting B8h
-    bool large = false;        // the large compression model
-    bool scrambled = false;    // literals XORed with the bits left
-    uint8_t minorVersion = 3;  // low nibble of the byte before the options
-    size_t dataStart = 0;      // where the stream starts (a multiple of 16); 0: right after the stub
+    bool exe = true;            // an EXE program; false: a COM program starting B8h
+    bool large = false;         // the large compression model
+    bool scrambled = false;     // literals XORed with the bits left
+    uint8_t minorVersion = 3;   // low nibble of the byte before the options
+    size_t dataStart = 0;       // where the stream starts (a multiple of 16); 0: right after the stub
 };
 
 class PkliteStreamWriter {

@@ -1,14 +1,14 @@
 // A tlvscan child process with a pipe on its standard input.
 #include "tests/support/running_tlvscan.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <poll.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -27,7 +27,7 @@ void AwaitChange(pid_t pid)
     close(descriptor);
 }
 
-}  // namespace
+}   // namespace
 
 std::string ReadWholeFile(const std::string& path)
 {

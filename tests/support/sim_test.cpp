@@ -17,13 +17,15 @@ void FailRunEndedInsideTest(const SimMachine& machine)
 {
     if (getpid() != testProcess)
         return;
-    std::fprintf(stderr, "the program ended the run (status %u) inside the test; a test of a run that ends "
-                         "uses RunProgramOnSim or a death test\n", unsigned(machine.exitCode));
+    std::fprintf(stderr,
+                 "the program ended the run (status %u) inside the test; a test of a run that ends "
+                 "uses RunProgramOnSim or a death test\n",
+                 unsigned(machine.exitCode));
     std::fflush(stderr);
     _exit(1);
 }
 
-}  // namespace
+}   // namespace
 
 void SimTest::SetUp()
 {
@@ -74,7 +76,7 @@ std::string RowText(const Cell (&screen)[ScreenRowsMax][ScreenColumns], int row)
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
-}  // namespace
+}   // namespace
 
 std::string ScreenRowText(const SimMachine& sim, int row)
 {
@@ -109,7 +111,7 @@ void AppendKeys(SimMachine& sim, std::string_view text, bool typedAhead)
     for (const char c : text)
         sim.keys.push_back({uint8_t(c), 0, typedAhead});
 }
-}  // namespace
+}   // namespace
 
 void TypeKeys(SimMachine& sim, std::string_view text)
 {

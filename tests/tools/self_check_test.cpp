@@ -105,8 +105,9 @@ TEST_F(SelfCheck, OneChangedByteEndsTheRun)
 
 TEST_F(SelfCheck, StoredCodeAndPatchAreaAreLeftOut)
 {
-    const ProgramRun tool = Start("'" + ToolsDirectory() + "tlvscan-setpaths' -p 'D:\\DB\\PROT.DAT' -i 'D:\\DB\\INOC.TLO' '" +
-                           TLVSCAN_BINARY + "' '" + Copy() + "'");
+    const ProgramRun tool =
+        Start("'" + ToolsDirectory() + "tlvscan-setpaths' -p 'D:\\DB\\PROT.DAT' -i 'D:\\DB\\INOC.TLO' '" +
+              TLVSCAN_BINARY + "' '" + Copy() + "'");
     ASSERT_EQ(tool.exitCode, 0) << tool.output;
     ProgramRun run = RunProgram(Copy());
     EXPECT_EQ(run.exitCode, 0);
@@ -132,4 +133,4 @@ TEST_F(SelfCheck, SealingToolRefusesAFileWithoutItsMarker)
     EXPECT_EQ(ReadBytes(Copy()), std::string(4096, 'x'));
 }
 
-}  // namespace
+}   // namespace

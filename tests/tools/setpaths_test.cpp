@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -159,9 +159,11 @@ TEST_F(SetPaths, LongestPathsFitAndLongerOnesAreRefused)
     };
     const std::string refused = work.path + "/refused";
     const Case cases[] = {
-        {"protection path too long", {"-p", protection + "P", TLVSCAN_BINARY, refused},
+        {"protection path too long",
+         {"-p", protection + "P", TLVSCAN_BINARY, refused},
          "the protection file path is 76 characters long; at most 75 fit"},
-        {"inoculation path too long", {"-i", inoculation + "I", TLVSCAN_BINARY, refused},
+        {"inoculation path too long",
+         {"-i", inoculation + "I", TLVSCAN_BINARY, refused},
          "the inoculation file path is 81 characters long; at most 80 fit"},
         {"control character", {"-p", "C:\\A\tB", TLVSCAN_BINARY, refused}, "holds a control character"},
         {"not a program file", {"-p", "C:\\X", ToolPath(), refused}, "no patch area found"},
@@ -176,8 +178,8 @@ TEST_F(SetPaths, LongestPathsFitAndLongerOnesAreRefused)
         EXPECT_THAT(run.output, HasSubstr(c.message));
         EXPECT_FALSE(work.Exists("refused"));
     }
-    EXPECT_EQ(ReadFile(Copy()), before);   // an existing file is never replaced
+    EXPECT_EQ(ReadFile(Copy()), before);                              // an existing file is never replaced
     EXPECT_EQ(work.Listing(), std::vector<std::string>{"tlvscan"});   // no temporary file left
 }
 
-}  // namespace
+}   // namespace

@@ -114,8 +114,10 @@ TEST_F(UnpackTest, LzexeItemsAndDamagedFiles)
         std::vector<uint8_t> output;
     };
     const Case cases[] = {
-        {"header shorter than 32 bytes", std::vector<uint8_t>(packed.begin(), packed.begin() + 31),
-         UnpackEnd::NotPacked, {}},
+        {"header shorter than 32 bytes",
+         std::vector<uint8_t>(packed.begin(), packed.begin() + 31),
+         UnpackEnd::NotPacked,
+         {}},
         {"entry without the unpacker's code", badEntry, UnpackEnd::NotPacked, {}},
         {"stub header cut short", noStub, UnpackEnd::NotPacked, {}},
         {"data start wrapping past the file", wrappedStart, UnpackEnd::EndOfFile, {}},
@@ -261,4 +263,4 @@ TEST_F(UnpackTest, DecompressLzexeFindsWildcardPatternsInTheFirstThousandBytes)
     }
 }
 
-}  // namespace
+}   // namespace

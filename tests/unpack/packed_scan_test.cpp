@@ -57,8 +57,7 @@ protected:
     uint16_t ScanBytes(const std::string& name, const std::vector<uint8_t>& bytes)
     {
         sim.AddFile("C:\\" + name, bytes);
-        return ScanFile("C:\\", name.c_str(), false, uint32_t(bytes.size()), ScanMode::Windows, nullptr,
-                        &compression);
+        return ScanFile("C:\\", name.c_str(), false, uint32_t(bytes.size()), ScanMode::Windows, nullptr, &compression);
     }
     CompressionState compression;   // of the last file scanned
 };
@@ -161,4 +160,4 @@ TEST_F(PackedScan, WindowThatOnlyLooksPackedIsScannedAsStored)
     EXPECT_EQ(ScanBytes("NEXT.COM", Infected(3000, 100)), ScanResult::Infected);
 }
 
-}  // namespace
+}   // namespace

@@ -128,8 +128,7 @@ TEST_F(UnpackTest, PkliteItemsAndDamagedFiles)
          PkStream(normal, Bytes('Q'), [](PkliteStreamWriter& w) { w.Copy(6, 1); }), UnpackEnd::EndCode,
          Bytes('Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q')},
         {"large model, longest copy",
-         PkStream({.large = true}, Bytes('R', 'S'), [](PkliteStreamWriter& w) { w.Copy(278, 2); }),
-         UnpackEnd::EndCode,
+         PkStream({.large = true}, Bytes('R', 'S'), [](PkliteStreamWriter& w) { w.Copy(278, 2); }), UnpackEnd::EndCode,
          [] {
              std::vector<uint8_t> out = Bytes('R', 'S');
              for (int i = 0; i < 278; ++i)
@@ -266,4 +265,4 @@ TEST_F(UnpackTest, DecompressPkliteFindsWildcardPatternsInTheFirstThousandBytes)
     }
 }
 
-}  // namespace
+}   // namespace

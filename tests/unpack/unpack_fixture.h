@@ -37,12 +37,11 @@ enum class PackFormat : uint8_t { Lzexe, Pklite };
 
 // Puts bytes on the machine as C:\T.EXE and unpacks it into a buffer of the
 // work buffer's size.
-UnpackOutcome Unpack(SimMachine& sim, PackFormat format, const std::vector<uint8_t>& file,
-                     RecordedSearches& searches);
+UnpackOutcome Unpack(SimMachine& sim, PackFormat format, const std::vector<uint8_t>& file, RecordedSearches& searches);
 
 // What the decoder produced, from the exact search's pieces: each LZ piece
-// but the last ends with the overlap bytes the next one begins with; each PK piece after the first begins with the half kept from the
-// one before.
+// but the last ends with the overlap bytes the next one begins with; each PK piece after the first begins with the half
+// kept from the one before.
 std::vector<uint8_t> LzexeOutput(const RecordedSearches& searches);
 std::vector<uint8_t> PkliteOutput(const RecordedSearches& searches);
 

@@ -41,7 +41,7 @@ const SignatureRecord* RecordWildcard(void* context, const uint8_t* bytes, uint1
     return recorded.real ? FindWildcardSignature(bytes, count) : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 UnpackSearches RecordedSearches::Searches()
 {
@@ -171,4 +171,4 @@ TEST_F(UnpackTest, ScanEntriesLeaveTheScreenAsItWas)
     }
 }
 
-}  // namespace
+}   // namespace
