@@ -11,6 +11,7 @@
 #include "bootrec/internal/messages.h"
 #include "console/console.h"
 #include "disinfect/disinfect.h"
+#include "host_link/host_link.h"
 #include "integrity/integrity.h"
 #include "platform/platform.h"
 #include "platform/text.h"

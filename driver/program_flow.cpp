@@ -14,6 +14,7 @@
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
 #include "driver/internal/phases.h"
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 #include "run_services/text.h"
 #include "run_state/counters.h"

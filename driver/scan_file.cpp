@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
 #include "driver/internal/phases.h"
+#include "host_link/host_link.h"
 #include "integrity/integrity.h"
 #include "platform/platform.h"
 #include "run_services/log_book.h"

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "host_link/host_link.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"

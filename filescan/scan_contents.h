@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 
 struct SignatureRecord;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "host_link/host_link.h"
 #include "integrity/integrity.h"
 #include "integrity/output.h"
 #include "integrity/protection.h"

@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
+#include "host_link/host_link.h"
 #include "memscan/memscan.h"
 #include "platform/platform.h"
 #include "run_services/exit.h"

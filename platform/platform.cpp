@@ -386,31 +386,3 @@ bool NetwareServerNameTable(std::span<uint8_t, 8 * 48> out)
 {
     return backend->NetwareServerNameTable(out);
 }
-
-// ---- Findings ----
-
-namespace {
-FindingSink findingSink = nullptr;
-RunSummarySource runSummarySource = nullptr;
-}   // namespace
-
-void SetFindingSink(FindingSink sink)
-{
-    findingSink = sink;
-}
-
-void SetRunSummarySource(RunSummarySource source)
-{
-    runSummarySource = source;
-}
-
-void ReportFinding(const FindingRecord& finding)
-{
-    if (findingSink != nullptr)
-        findingSink(finding);
-}
-
-RunSummary CurrentRunSummary()
-{
-    return runSummarySource != nullptr ? runSummarySource() : RunSummary{};
-}

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "run_services/log_book.h"

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 
 // Ends the run: wipes the signature patterns, frees the log book and exits

@@ -13,10 +13,13 @@ build="${1:-}"
 cd "$root"
 status=0
 # The product's libraries, one top-level directory each, from the bottom up:
-# a library may use those before it, never one after it. The two machine
-# backends (platform/host, platform/simulated) use only the platform, and
-# only the program's entry (driver/main.cpp) uses the host backend.
-libraries="platform run_state console signatures run_services unpack filescan integrity disinfect integrity_run memscan bootrec driver"
+# a library may use those before it, never one after it. The machine
+# (platform) knows no virus: what the program and the host hand each other
+# beside it (findings, the run's counts, the signature databases) is the
+# host link, above it. The two machine backends (platform/host,
+# platform/simulated) use only the platform, the host backend also the host
+# link, and only the program's entry (driver/main.cpp) uses the host backend.
+libraries="platform host_link run_state console signatures run_services unpack filescan integrity disinfect integrity_run memscan bootrec driver"
 backends="platform_host platform_sim"
 
 hostish='#include <(unistd|fcntl|termios|dirent|signal|poll)\.h>|#include <sys/|#include <filesystem>|[^a-z_](fopen|fread|fwrite|fclose|fgets|fputs|printf|puts|getchar)\('
@@ -43,7 +46,7 @@ against_order() {
         }
         function allowed(from, to) {
             if (from == "tlvscan") return 1
-            if (from in backend) return to == "platform"
+            if (from in backend) return to == "platform" || (from == "platform_host" && to == "host_link")
             if (to in backend) return 0
             return (from in rank) && (to in rank) && rank[to] < rank[from]
         }

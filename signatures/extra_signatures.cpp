@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 
@@ -725,7 +726,7 @@ void FinishExtraSignatures()
 uint32_t LoadExtraSignatures()
 {
     ReleaseExtraSignatures();
-    const SignatureDatabaseSet set = MachineSignatureDatabases();
+    const SignatureDatabaseSet set = HostSignatureDatabases();
     if (set.programDataSet) {
         (void)AddExtraSignatures(DosBootStrings(), "data set (boot)", SignatureKind::Boot, ReportToConsole);
         (void)AddExtraSignatures(DosFileStrings(), "data set (file)", SignatureKind::File, ReportToConsole);

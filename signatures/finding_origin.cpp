@@ -2,6 +2,7 @@
 // came from: the exact table's built-in records come first and the external
 // file's after them; the wildcard table and the detector records are
 // tables of their own.
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 #include "signatures/repair_routines.h"
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 
 // Creates (or empties) the file and installs the finding sink. False with

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host_link/host_link.h"
 #include "platform/host/findings_log.h"
 #include "platform/host/host_backend.h"
 #include "platform/host/host_directory.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host_link/host_link.h"
 #include "run_state/counters.h"
 #include "tests/integrity/integrity_fixture.h"
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "host_link/host_link.h"
 #include "platform/host/findings_log.h"
 #include "platform/host/host_backend.h"
 

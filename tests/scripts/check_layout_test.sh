@@ -70,6 +70,9 @@ memscan/memory_scan.cpp|driver/driver.h|fail
 run_state/settings.cpp|console/console.h|fail
 run_services/log_book.cpp|driver/scan_file.h|fail
 platform/platform.cpp|run_state/counters.h|fail
+platform/platform.cpp|host_link/host_link.h|fail
+platform/simulated/sim_machine.cpp|host_link/host_link.h|fail
+host_link/host_link.cpp|signatures/signatures.h|fail
 signatures/signature_table.cpp|bootrec/bootrec.h|fail
 driver/program_flow.cpp|memscan/memscan.h|pass
 bootrec/record_check.cpp|run_services/log_book.h|pass

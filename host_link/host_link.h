@@ -1,0 +1,84 @@
+// What the program and the host hand each other beside the DOS machine: the
+// extra signature databases the host was given for the run, every finding
+// as it is made, and the run's counts at its end. The machine
+// (platform/platform.h) knows nothing of viruses; the host backend installs
+// the databases and the findings sink here, the program reads the one and
+// feeds the other.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// ---- Signature databases ----
+// Extra signature records the host was given for this run: each database
+// with a name for messages (the host path) and its text. The texts live as
+// long as the run.
+struct SignatureDatabase {
+    std::string_view origin;
+    std::string_view text;
+    bool boot = false;   // records of boot and partition record viruses
+};
+struct SignatureDatabaseSet {
+    std::span<const SignatureDatabase> databases;
+    bool programDataSet = false;   // also the program's own set of every public DOS-era scan string
+};
+[[nodiscard]] SignatureDatabaseSet HostSignatureDatabases();
+// Set by the host's start-up (and by tests); none until then.
+void SetSignatureDatabases(SignatureDatabaseSet set);
+
+// ---- Findings ----
+// Every finding is handed to the host as it is made, and the run's counts
+// once at its end, so that a findings file can be kept outside the
+// program's own report (the host writes them as JSON lines; without a sink,
+// as in tests on the simulated machine, they are dropped). Texts are the program's
+// own (code page 437); nullptr means none.
+enum class FindingObject : uint8_t { File, BootRecord, PartitionRecord, Memory };
+enum class FindingMethod : uint8_t {
+    WindowSearch,        // an exact pattern in a window of the file (or the whole file)
+    Wildcard,            // a wildcard pattern
+    Locator,             // an exact pattern at a position the locator table names
+    Detector,            // a detector of its own (detectorName)
+    Memory,              // a pattern in memory
+    BootRecord,          // a pattern in a boot record
+    PartitionRecord,     // a pattern in a partition record
+    IntegrityMismatch,   // the integrity code differs from the one saved
+};
+enum class FindingAction : uint8_t { None, Renamed, Removed, Disinfected, RepairFailed };
+// Where the signature came from: built into the program, the external
+// signature file, or an extra signature database.
+enum class SignatureSource : uint8_t { Builtin, External, Extra };
+struct FindingRecord {
+    FindingObject object = FindingObject::File;
+    const char* dosPath = nullptr;   // "C:\GAMES\PLAY.COM"; "A:" for a record; nullptr for memory
+    const char* virusName = nullptr;
+    FindingMethod method = FindingMethod::WindowSearch;
+    const char* detectorName = nullptr;   // with FindingMethod::Detector
+    SignatureSource source = SignatureSource::Builtin;
+    FindingAction action = FindingAction::None;
+    const char* renamedTo = nullptr;        // DOS path, with FindingAction::Renamed
+    const char* compression = nullptr;      // "LZE Before Compression" and the like
+    const char* memoryLocation = nullptr;   // "9FC0:0012", for memory
+};
+// The run's counts; 32-bit, so they never wrap for any tree.
+struct RunSummary {
+    uint32_t directoriesExamined = 0;
+    uint32_t filesExamined = 0;
+    uint32_t filesInfected = 0;
+    uint32_t virusesRemoved = 0;
+    uint32_t filesDeleted = 0;
+    uint32_t filesUncertain = 0;
+    uint32_t bootRecordsInfected = 0;
+    uint32_t bootRecordsRepaired = 0;
+    uint32_t memoryVirusesFound = 0;
+    bool completed = false;   // the run ended through its normal end, not aborted
+};
+using FindingSink = void (*)(const FindingRecord& finding);
+using RunSummarySource = RunSummary (*)();
+// The host installs the sink (nullptr: findings are dropped); the program
+// installs the source the host asks for the counts at exit.
+void SetFindingSink(FindingSink sink);
+void SetRunSummarySource(RunSummarySource source);
+void ReportFinding(const FindingRecord& finding);
+// The counts as the program gives them now ({} without a source).
+[[nodiscard]] RunSummary CurrentRunSummary();
