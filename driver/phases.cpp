@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bootrec/bootrec.h"
+#include "console/console.h"
 #include "disinfect/disinfect.h"
 #include "driver/driver.h"
 #include "driver/scan_file.h"
@@ -18,11 +19,23 @@
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
+void ShowLookupTableShortfall(const LookupTableShortfall& shortfall)
+{
+    if (shortfall.table2) {
+        ConsoleWrite("\r\n Not enough memory for the TABLE2 to be completely built.");
+        (void)WaitKey();
+    }
+    if (shortfall.sparseArray1)
+        ConsoleWrite("\r\nNot enough memory for sparse array 1.\r\n");
+    if (shortfall.sparseArray2)
+        ConsoleWrite("\r\nNot enough memory for sparse array 2.\r\n");
+}
+
 uint16_t LoadSignaturesPhase()
 {
     const uint16_t inUse = LoadExternalSignatures();
     PrepareWildcardTable();
-    BuildLookupTables();
+    ShowLookupTableShortfall(BuildLookupTables());
     (void)LoadExtraSignatures();
     return inUse;
 }

@@ -299,7 +299,10 @@ ScanOutcome ScanContents(FileHandle handle, const ScanRequest& request)
     if (found == nullptr)
         found = ScanUnpacked(c);
     const bool fromWindows = found != nullptr;
-    found = RunDetectorChain(handle, found);
+    ChainOptions chain;
+    chain.wildcardReach = scanSettings.longScanLevel2 != 0 ? WildcardReach::WholeFile : WildcardReach::Windows;
+    chain.locatorObserver = scanSettings.debugLevel > 8 ? ShowLocatorStep : nullptr;
+    found = RunDetectorChain(handle, found, chain);
     if (found != nullptr) {
         found = ApplyCleanExceptions(found, handle);
         if (found != nullptr)

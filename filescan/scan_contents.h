@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 
 struct SignatureRecord;
+struct LocatorEvent;
 
 enum class ScanMode : uint8_t { Windows = 1, WholeFile = 2, Executable = 3 };
 
@@ -63,3 +64,8 @@ struct ScanOutcome {
 // Scans the open file from its start; the handle stays the caller's, its
 // position is left anywhere, and the work buffer is used.
 [[nodiscard]] ScanOutcome ScanContents(FileHandle handle, const ScanRequest& request);
+
+// The locator scan's debug display: shows one step on the console and waits
+// for a key. ScanContents has the chain tell it every step when the debug
+// level is above 8.
+void ShowLocatorStep(const LocatorEvent& event);

@@ -10,13 +10,31 @@
 
 namespace {
 
-using Detector = const SignatureRecord* (*)(FileHandle file);
+using Detector = const SignatureRecord* (*)(FileHandle file, const ChainOptions& options);
+
+// A member that needs no options.
+template <const SignatureRecord* (*detect)(FileHandle)>
+const SignatureRecord* Plain(FileHandle file, const ChainOptions&)
+{
+    return detect(file);
+}
+
+const SignatureRecord* WildcardScan(FileHandle file, const ChainOptions& options)
+{
+    return ScanWildcardSignatures(file, options.wildcardReach);
+}
+
+const SignatureRecord* LocatorScan(FileHandle file, const ChainOptions& options)
+{
+    return ScanLocators(file, options.locatorObserver);
+}
 
 // The members in their fixed order: the first that reports decides.
 constexpr Detector ChainMembers[] = {
-    DetectTremor,  ScanWildcardSignatures, Detect1260,          DetectV2P6,           DetectCasper,
-    DetectTequila, DetectNecros,           DetectMalteseAmoeba, DetectMutationEngine, ScanNopStripped,
-    ScanLocators,  DetectTpeNuke,          DetectSBug,
+    Plain<DetectTremor>,         WildcardScan,           Plain<Detect1260>,   Plain<DetectV2P6>,
+    Plain<DetectCasper>,         Plain<DetectTequila>,   Plain<DetectNecros>, Plain<DetectMalteseAmoeba>,
+    Plain<DetectMutationEngine>, Plain<ScanNopStripped>, LocatorScan,         Plain<DetectTpeNuke>,
+    Plain<DetectSBug>,
 };
 static_assert(std::size(ChainMembers) == 13);
 
@@ -60,7 +78,7 @@ const CleanFileException CleanFileExceptions[] = {
     {},
 };
 
-const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found)
+const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found, const ChainOptions& options)
 {
     if (found != nullptr)
         return found;
@@ -72,7 +90,7 @@ const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* 
     ShareJumpChain(true);
     const SignatureRecord* record = nullptr;
     for (const Detector member : ChainMembers)
-        if ((record = member(file)) != nullptr)
+        if ((record = member(file, options)) != nullptr)
             break;
     ShareJumpChain(false);
     return record;

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/console.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "signatures/internal/signature_file.h"

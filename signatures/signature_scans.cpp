@@ -4,12 +4,9 @@
 // the file positioning they share with the special detectors.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
-#include "console/console.h"
 #include "platform/platform.h"
-#include "run_state/settings.h"
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
@@ -40,36 +37,11 @@ uint32_t FileLength(FileHandle file)
     return end.error == DosError::None ? end.position : 0;
 }
 
-// Debug output of the locator scan: each item, then one key.
-bool Debugging()
+// Tells the observer, when there is one, what the locator scan does.
+void Tell(LocatorObserver observer, const LocatorEvent& event)
 {
-    return scanSettings.debugLevel > 8;
-}
-
-void DebugLine(const char* text)
-{
-    ConsoleWrite(text);
-    ConsoleWrite("\r\n");
-    (void)ConsoleReadKey(false);
-}
-
-void DebugOffset(const char* label, int32_t offset)
-{
-    char line[48];
-    std::snprintf(line, sizeof line, "Looking at %s: %lx", label, static_cast<unsigned long>(uint32_t(offset)));
-    DebugLine(line);
-}
-
-void DebugDump(const uint8_t* bytes, size_t count)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "\r\n%d is len\r\n", int(count));
-    ConsoleWrite(text);
-    for (size_t i = 0; i < count; ++i) {
-        std::snprintf(text, sizeof text, "%02x ", bytes[i]);
-        ConsoleWrite(text);
-    }
-    ConsoleWrite("\r\n");
+    if (observer != nullptr)
+        observer(event);
 }
 
 bool PatternAtStart(const SignatureRecord& record, const uint8_t* bytes, uint16_t count)
@@ -94,14 +66,13 @@ enum class EntryResult : uint8_t { Positioned, NoHeader, NoEntry };
 
 // Positions the file at the program's first instruction after a leading
 // jump chain, the way both entry windows do.
-EntryResult SeekProgramEntry(FileHandle file, bool debug)
+EntryResult SeekProgramEntry(FileHandle file, LocatorObserver observer)
 {
     uint8_t bytes[3] = {};
     (void)DosSeek(file, 0, SeekOrigin::Start);
     (void)ReadInto(file, bytes, 3);
     if (bytes[0] == 'M' && bytes[1] == 'Z') {
-        if (debug)
-            DebugLine("Is an exe");
+        Tell(observer, {LocatorStep::IsExe});
         uint8_t header[HeaderBytes] = {};
         (void)DosSeek(file, 0, SeekOrigin::Start);
         if (ReadInto(file, header, HeaderBytes) < HeaderBytes)
@@ -112,8 +83,7 @@ EntryResult SeekProgramEntry(FileHandle file, bool debug)
             return EntryResult::NoEntry;
     }
     if (IsJump(bytes[0])) {
-        if (debug)
-            DebugLine("tracing");
+        Tell(observer, {LocatorStep::Tracing});
         FollowJumpChain(file, bytes);
     } else {
         (void)SeekOrRewind(file, -3, SeekOrigin::Current);
@@ -139,7 +109,7 @@ bool ReadEntryWindow(FileHandle file, int32_t offset, EntryWindow& window)
 {
     if (!window.located) {
         window.located = true;
-        window.found = SeekProgramEntry(file, false);
+        window.found = SeekProgramEntry(file, nullptr);
         window.entry = DosSeek(file, 0, SeekOrigin::Current).position;
     }
     if (window.found != EntryResult::Positioned)
@@ -152,7 +122,7 @@ bool ReadEntryWindow(FileHandle file, int32_t offset, EntryWindow& window)
     if (at <= INT32_MAX) {
         (void)SeekOrRewind(file, int32_t(at), SeekOrigin::Start);
     } else {
-        (void)SeekProgramEntry(file, false);   // too far for one seek from the start
+        (void)SeekProgramEntry(file, nullptr);   // too far for one seek from the start
         at = SeekOrRewind(file, offset, SeekOrigin::Current);
     }
     window.count = ReadInto(file, window.bytes, WindowBytes);
@@ -168,37 +138,30 @@ bool LocatorWindowMatches(FileHandle file, const SignatureRecord& record)
     return PatternAtStart(record, bytes, count);
 }
 
-const SignatureRecord* ScanOneLocator(FileHandle file, const LocatorEntry& entry, const SignatureRecord& record)
+const SignatureRecord* ScanOneLocator(FileHandle file, const LocatorEntry& entry, const SignatureRecord& record,
+                                      LocatorObserver observer)
 {
-    const bool debug = Debugging();
     if (entry.startOffset != WindowSkipped) {
-        if (debug)
-            DebugOffset("start", entry.startOffset);
+        Tell(observer, {LocatorStep::StartWindow, &record, entry.startOffset});
         (void)SeekOrRewind(file, entry.startOffset, SeekOrigin::Start);
         if (LocatorWindowMatches(file, record))
             return &record;
     }
     if (entry.endOffset != WindowSkipped) {
-        if (debug)
-            DebugOffset("end", entry.endOffset);
+        Tell(observer, {LocatorStep::EndWindow, &record, entry.endOffset});
         (void)SeekOrRewind(file, -entry.endOffset, SeekOrigin::End);
         if (LocatorWindowMatches(file, record))
             return &record;
     }
     if (entry.entryOffset == WindowSkipped)
         return nullptr;
-    if (debug)
-        DebugOffset("entry", entry.entryOffset);
-    if (SeekProgramEntry(file, debug) != EntryResult::Positioned)
+    Tell(observer, {LocatorStep::EntryWindow, &record, entry.entryOffset});
+    if (SeekProgramEntry(file, observer) != EntryResult::Positioned)
         return nullptr;
     (void)SeekOrRewind(file, entry.entryOffset, SeekOrigin::Current);
     uint8_t bytes[WindowBytes] = {};
     const uint16_t count = ReadInto(file, bytes, sizeof bytes);
-    if (debug) {
-        DebugDump(bytes, count < 32 ? count : 32);
-        DebugDump(record.pattern, record.length);
-        (void)ConsoleReadKey(false);
-    }
+    Tell(observer, {LocatorStep::EntryBytes, &record, entry.entryOffset, {bytes, count}});
     return PatternAtStart(record, bytes, count) ? &record : nullptr;
 }
 
@@ -390,19 +353,15 @@ uint32_t SeekToEntryPoint(FileHandle file)
     return 0;
 }
 
-const SignatureRecord* ScanLocators(FileHandle file)
+const SignatureRecord* ScanLocators(FileHandle file, LocatorObserver observer)
 {
     for (size_t i = 0; i < LocatorTableSize && LocatorTable[i].recordIndex != 0; ++i) {
         const LocatorEntry& entry = LocatorTable[i];
         if (entry.recordIndex >= SignatureTableSize)
             continue;
         const SignatureRecord& record = SignatureTable[entry.recordIndex];
-        if (Debugging()) {
-            char line[96];
-            std::snprintf(line, sizeof line, "Name: %s", record.name != nullptr ? record.name : "");
-            DebugLine(line);
-        }
-        if (const SignatureRecord* found = ScanOneLocator(file, entry, record))
+        Tell(observer, {LocatorStep::Record, &record});
+        if (const SignatureRecord* found = ScanOneLocator(file, entry, record, observer))
             return found;
     }
     return nullptr;
@@ -438,10 +397,10 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
     return nullptr;
 }
 
-const SignatureRecord* ScanWildcardSignatures(FileHandle file)
+const SignatureRecord* ScanWildcardSignatures(FileHandle file, WildcardReach reach)
 {
     if (const SignatureRecord* found = CheckWildcardPositions(file))
         return found;
     (void)DosSeek(file, 0, SeekOrigin::Start);
-    return scanSettings.longScanLevel2 != 0 ? ScanWildcardWholeFile(file) : ScanWildcardWindows(file);
+    return reach == WildcardReach::WholeFile ? ScanWildcardWholeFile(file) : ScanWildcardWindows(file);
 }

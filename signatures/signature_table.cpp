@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/console.h"
 #include "platform/platform.h"
 #include "signatures/extra_signatures.h"
 #include "signatures/internal/builtin_data.h"
@@ -86,32 +85,28 @@ bool AppendToTable2(const SignatureRecord& record)
     return true;
 }
 
-void BuildTable2()
+// False when a node could not be had: TABLE2 is then left empty.
+bool BuildTable2()
 {
     fastLookupOff = 0;
     for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
         if (Searchable(SignatureTable[i]) && !AppendToTable2(SignatureTable[i])) {
-            ConsoleWrite("\r\n Not enough memory for the TABLE2 to be completely built.");
-            (void)WaitKey();
             ReleaseTable2();
             fastLookupOff = 1;
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 // SparseArray2 gets the search's pair offsets in the same block.
 void AllocateSparseArrays()
 {
     SparseArray1 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes));
-    if (SparseArray1 == nullptr)
-        ConsoleWrite("\r\nNot enough memory for sparse array 1.\r\n");
-    else
+    if (SparseArray1 != nullptr)
         std::memset(SparseArray1, 0, SparseArrayBytes);
     SparseArray2 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArray2BlockBytes));
-    if (SparseArray2 == nullptr) {
-        ConsoleWrite("\r\nNot enough memory for sparse array 2.\r\n");
-    } else {
+    if (SparseArray2 != nullptr) {
         std::memset(SparseArray2, 0, SparseArray2BlockBytes);
         pairOffsets = SparseArray2 + SparseArrayBytes;
     }
@@ -330,8 +325,9 @@ void PrepareWildcardTable()
     BuildWildcardAnchors();
 }
 
-void BuildLookupTables()
+LookupTableShortfall BuildLookupTables()
 {
+    LookupTableShortfall shortfall;
     // A second call (a test's start-up after another) builds afresh instead
     // of leaking the arrays and listing every record twice.
     ReleaseTable2();
@@ -339,8 +335,10 @@ void BuildLookupTables()
     fastLookupOff = 1;
     void* reserve = AllocateSignatureMemory(ReserveBlockBytes);
     if (reserve != nullptr) {
-        BuildTable2();
+        shortfall.table2 = !BuildTable2();
         AllocateSparseArrays();
+        shortfall.sparseArray1 = SparseArray1 == nullptr;
+        shortfall.sparseArray2 = SparseArray2 == nullptr;
         ReleaseSignatureMemory(reserve);
     }
     for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
@@ -353,6 +351,7 @@ void BuildLookupTables()
         if (SparseArray1 != nullptr)
             SparseArray1[record.key] = 1;
     }
+    return shortfall;
 }
 
 void ReleaseTable2()

@@ -210,7 +210,15 @@ uint16_t LoadExternalSignatures();
 inline constexpr size_t MaxExternalSignatures = 64;
 extern uint16_t externalSignatureCount;   // signatures the file added
 void PrepareWildcardTable();
-void BuildLookupTables();
+// What could not be had for the exact search's lookup structures (with no
+// reserve block, none is tried and none reported). The search is right
+// without any of them, only slower; the caller tells the user.
+struct LookupTableShortfall {
+    bool table2 = false;         // TABLE2 left out: a node could not be had
+    bool sparseArray1 = false;   // SparseArray1 absent
+    bool sparseArray2 = false;   // SparseArray2 (and the pair offsets) absent
+};
+LookupTableShortfall BuildLookupTables();
 void ReleaseTable2();
 // The number the start-up line shows: named exact records, otherSignatureCount
 // and the wildcard records the signature file added.
@@ -257,8 +265,30 @@ inline constexpr uint32_t MaxSearchOverlap = 15360;
 
 // ---- File scans (the file position is left anywhere) ----
 
-[[nodiscard]] const SignatureRecord* ScanLocators(FileHandle file);
-[[nodiscard]] const SignatureRecord* ScanWildcardSignatures(FileHandle file);
+// What the locator scan does, step by step, for a debug display the caller
+// shows; each step is told before the scan goes on.
+enum class LocatorStep : uint8_t {
+    Record,        // the next entry, for record
+    StartWindow,   // the window offset bytes from the file start
+    EndWindow,     // the window offset bytes before the file end
+    EntryWindow,   // the window offset bytes from the program entry
+    IsExe,         // the entry is found through an EXE header
+    Tracing,       // a leading jump chain is followed to the entry
+    EntryBytes,    // bytes: what the entry window read, compared with record's pattern
+};
+struct LocatorEvent {
+    LocatorStep step = LocatorStep::Record;
+    const SignatureRecord* record = nullptr;
+    int32_t offset = 0;
+    std::span<const uint8_t> bytes = {};
+};
+using LocatorObserver = void (*)(const LocatorEvent& event);
+// nullptr: nobody is told.
+[[nodiscard]] const SignatureRecord* ScanLocators(FileHandle file, LocatorObserver observer = nullptr);
+// Where the wildcard scan looks: the start window (behind the entry jumps)
+// and the last 512 bytes, or (-L2) the whole file in blocks.
+enum class WildcardReach : uint8_t { Windows, WholeFile };
+[[nodiscard]] const SignatureRecord* ScanWildcardSignatures(FileHandle file, WildcardReach reach);
 [[nodiscard]] const SignatureRecord* CheckWildcardPositions(FileHandle file);
 // Seeks; on failure seeks to the file start and returns 0.
 uint32_t SeekOrRewind(FileHandle file, int32_t offset, SeekOrigin origin);
@@ -298,10 +328,17 @@ uint32_t ChainWindowRead(ChainWindow& window, uint32_t offset, uint8_t* out, uin
 // most 128 bytes in all; else nullptr. The chain asks it first.
 [[nodiscard]] const SignatureRecord* FindTestFile(FileHandle file);
 
+// How the chain's two table scans go: the wildcard scan's reach, and whom
+// the locator scan tells what it does.
+struct ChainOptions {
+    WildcardReach wildcardReach = WildcardReach::Windows;
+    LocatorObserver locatorObserver = nullptr;
+};
 // With found set, returns it and reads nothing; else asks FindTestFile, then
 // runs the file detectors in their fixed order, and returns the first record
 // one of them reports.
-[[nodiscard]] const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found);
+[[nodiscard]] const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found,
+                                                      const ChainOptions& options = {});
 
 // ---- Special detectors (each takes an open file, moves its position freely
 // and returns a DetectorRecords record, or nullptr) ----

@@ -9,6 +9,10 @@
 // Signatures: restore the built-in patterns, load the external signature
 // file, prepare the search tables. Returns the number of signatures in use.
 uint16_t LoadSignaturesPhase();
+// Tells the user what the exact search's lookup structures lack, each with
+// its message (a key is waited for after the TABLE2 one).
+struct LookupTableShortfall;
+void ShowLookupTableShortfall(const LookupTableShortfall& shortfall);
 // Signatures in the table, for "Checking files and boot against %d signatures".
 uint16_t SignatureCountPhase();
 // The -# list of the built-in signatures.

@@ -149,7 +149,7 @@ TEST_F(DetectorTest, RecordsWithoutAStringAreNeverFoundInAFile)
     for (const size_t size : {size_t(600), size_t(40000)}) {
         const std::vector<uint8_t> zeros(size, 0);
         EXPECT_EQ(CheckWildcardPositions(Open(zeros)), nullptr) << size;
-        EXPECT_EQ(ScanWildcardSignatures(Open(zeros)), nullptr) << size;
+        EXPECT_EQ(ScanWildcardSignatures(Open(zeros), WildcardReach::Windows), nullptr) << size;
         EXPECT_EQ(RunDetectorChain(Open(zeros), nullptr), nullptr) << size;
     }
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "run_state/settings.h"
+#include "filescan/scan_contents.h"
 #include "signatures/internal/signature_memory.h"
 #include "tests/signatures/signature_fixture.h"
 
@@ -110,16 +110,20 @@ TEST_F(SignatureScanTest, LocatorsAreAnchoredAtTheirEntryWindow)
     EXPECT_EQ(ScanLocators(handle), &monday);
 }
 
-TEST_F(SignatureScanTest, LocatorDebugOutputWaitsAfterEachItem)
+TEST_F(SignatureScanTest, LocatorStepsAreToldToTheObserverAndShownWithAKeyEach)
 {
-    scanSettings.debugLevel = 9;
     TypeKeys(sim, "..........");
     std::vector<uint8_t> bytes = Bytes(0xE9, 0x00, 0x00);   // jmp 0003h
     bytes.resize(3 + 1184, 0x90);
     bytes.push_back(0xCD);   // int 20h
     bytes.push_back(0x20);
+    // Without an observer the scan shows nothing and reads no key.
+    EXPECT_EQ(ScanLocators(Open(bytes)), nullptr);
+    EXPECT_EQ(sim.transcript, "");
+    EXPECT_EQ(sim.nextKey, 0u);
+
     const FileHandle file = Open(bytes);
-    EXPECT_EQ(ScanLocators(file), nullptr);
+    EXPECT_EQ(ScanLocators(file, ShowLocatorStep), nullptr);
     const std::string lengthLine = "\r\n" + std::to_string(SignatureTable[139].length) + " is len\r\n";
     EXPECT_NE(sim.transcript.find("Name: 16850\r\nLooking at entry: 4a0\r\ntracing\r\n\r\n2 is len\r\ncd 20 \r\n" +
                                   lengthLine),
@@ -141,9 +145,9 @@ TEST_F(SignatureScanTest, PositionRecordsAreFoundOnlyAtTheirPosition)
     Put(atStart, 0, pattern.data(), pattern.size());
 
     const FileHandle first = Open(atStart);
-    EXPECT_EQ(ScanWildcardSignatures(first), nullptr);   // not at its place
+    EXPECT_EQ(ScanWildcardSignatures(first, WildcardReach::Windows), nullptr);   // not at its place
     const FileHandle second = Open(atPosition);
-    EXPECT_EQ(ScanWildcardSignatures(second), todor);
+    EXPECT_EQ(ScanWildcardSignatures(second, WildcardReach::Windows), todor);
     EXPECT_NE(todor->key & WildcardState::PositionOnly, 0);
     // In a later file the start window still does not count for it.
     std::vector<uint8_t> bytes(atStart.begin(), atStart.begin() + 300);
@@ -172,12 +176,12 @@ TEST_F(SignatureScanTest, WildcardWindowsAndLongForm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scanSettings.longScanLevel2 = c.longForm;
         FailAllocations(c.fault);
         std::vector<uint8_t> bytes(c.size, 0x90);
         Put(bytes, c.at, pattern.data(), pattern.size());
         const FileHandle file = Open(bytes);
-        EXPECT_EQ(ScanWildcardSignatures(file), c.found ? &record : nullptr);
+        const WildcardReach reach = c.longForm ? WildcardReach::WholeFile : WildcardReach::Windows;
+        EXPECT_EQ(ScanWildcardSignatures(file, reach), c.found ? &record : nullptr);
         DosClose(file);
     }
 }

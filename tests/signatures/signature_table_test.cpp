@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "driver/internal/phases.h"
 #include "signatures/internal/builtin_data.h"
 #include "signatures/internal/signature_memory.h"
 #include "tests/signatures/signature_fixture.h"
@@ -269,10 +270,18 @@ TEST_F(SignatureTest, OutOfMemoryPathsKeepEverySignatureFindable)
         ResetSignatureState();
         sim.transcript.clear();
         sim.keys.clear();
+        sim.nextKey = 0;
         TypeKeys(sim, " ");
         FailAllocations(c.fault);
-        PrepareTables();
+        (void)LoadExternalSignatures();
+        PrepareWildcardTable();
+        const LookupTableShortfall shortfall = BuildLookupTables();
+        // The engine says nothing itself; the start-up shows what it lacks.
+        EXPECT_EQ(sim.transcript, "");
+        ShowLookupTableShortfall(shortfall);
         EXPECT_EQ(sim.transcript, c.message);
+        // A key is waited for after the TABLE2 message only.
+        EXPECT_EQ(sim.nextKey, std::string(c.message).find("TABLE2") != std::string::npos ? 1u : 0u);
         EXPECT_EQ(fastLookupOff, c.table2 ? 0 : 1);
         EXPECT_EQ(SparseArray1 != nullptr, c.array1);
         EXPECT_EQ(SparseArray2 != nullptr, c.array2);
