@@ -6,7 +6,7 @@ set -eu
 want="${1:-test}"
 packages="cmake g++ make libdsk4-dev nlohmann-json3-dev"
 if [ "$want" = test ]; then
-    packages="$packages libgtest-dev libgmock-dev libbenchmark-dev qemu-system-x86 python3 clang clang-format dosfstools mtools libdsk-utils strace groff man-db"
+    packages="$packages libgtest-dev libgmock-dev libbenchmark-dev qemu-system-x86 python3 clang clang-format dosfstools fdisk mtools libdsk-utils strace groff man-db"
 fi
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

@@ -83,6 +83,9 @@ struct HostCommandLine {
     std::vector<std::string> notes;              // lines for stderr ("tlvscan: /srv is drive D:")
     std::string findingsFile;                    // --findings FILE, or empty
     std::string error;                           // with HostCommand::Error
+    // The letters the further partitions of the hard-disk images take
+    // (partition_table.h): no host path is given one of them.
+    bool partitionLetters[26] = {};
 };
 // Parses argv[1..]. Host options may stand anywhere before "--"; an
 // argument naming an existing host path ("/srv/collection") is given a drive

@@ -30,47 +30,17 @@ bool ReadSectorZero(DiskImage& image, uint8_t (&sector)[SectorBytes])
     return image.Read(0, sector);
 }
 
-// The first DOS partition of a partition record, if any lies in the image.
-struct PartitionEntry {
-    bool found = false;
-    uint32_t start = 0;
-    uint32_t sectors = 0;
-    uint8_t endHead = 0;
-    uint8_t endSector = 0;
-    uint16_t endCylinder = 0;
-};
-
-PartitionEntry FirstDosPartition(std::span<const uint8_t> record, uint64_t imageSectors)
-{
-    if (record.size() < SectorBytes || record[510] != 0x55 || record[511] != 0xAA)
-        return {};
-    for (size_t i = 0; i < 4; ++i) {
-        const size_t entry = 0x1BE + i * 16;
-        const uint8_t type = record[entry + 4];
-        const bool dos = type == 0x01 || type == 0x04 || type == 0x06 || type == 0x0B || type == 0x0C || type == 0x0E;
-        const uint32_t start = Dword(record, entry + 8);
-        const uint32_t sectors = Dword(record, entry + 12);
-        if (!dos || start == 0 || sectors == 0 || start >= imageSectors)
-            continue;
-        const uint32_t fits = uint32_t(std::min<uint64_t>(sectors, imageSectors - start));
-        const uint8_t cl = record[entry + 6];
-        return {
-            true, start, fits, record[entry + 5], uint8_t(cl & 0x3F), uint16_t((cl & 0xC0) << 2 | record[entry + 7])};
-    }
-    return {};
-}
-
-DiskGeometry HardDiskGeometry(const PartitionEntry& partition, uint64_t imageSectors)
+DiskGeometry HardDiskGeometry(const DosPartition* partition, uint64_t imageSectors)
 {
     uint8_t heads = 16;
     uint8_t sectors = 63;
-    if (partition.found && partition.endSector >= 1 && partition.endHead < 255) {
+    if (partition != nullptr && partition->endSector >= 1 && partition->endHead < 255) {
         // The end address is consistent when it names the partition's last
         // sector, or the 1023 cylinder cap of a larger disk.
-        const uint64_t h = partition.endHead + 1u;
-        const uint64_t s = partition.endSector;
-        const uint64_t last = (partition.endCylinder * h + partition.endHead) * s + s - 1;
-        if (last == uint64_t(partition.start) + partition.sectors - 1 || partition.endCylinder == 1023) {
+        const uint64_t h = partition->endHead + 1u;
+        const uint64_t s = partition->endSector;
+        const uint64_t last = (partition->endCylinder * h + partition->endHead) * s + s - 1;
+        if (last == uint64_t(partition->start) + partition->sectors - 1 || partition->endCylinder == 1023) {
             heads = uint8_t(h);
             sectors = uint8_t(s);
         }
@@ -161,11 +131,17 @@ std::unique_ptr<HostDisk> OpenHostDiskImage(std::shared_ptr<DiskImage> image, ch
         disk->partitionSectors = uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
         return disk;
     }
-    const PartitionEntry partition = FirstDosPartition(sector, disk->sectorCount);
-    disk->geometry = HardDiskGeometry(partition, disk->sectorCount);
-    disk->partitionStart = partition.found ? partition.start : 0;
+    DiskImage& bytes = *disk->image;
+    PartitionList list = ReadPartitions(sector, disk->sectorCount, [&bytes](uint64_t at, std::span<uint8_t, 512> out) {
+        return bytes.Read(at * SectorBytes, out);
+    });
+    const DosPartition* first = list.partitions.empty() ? nullptr : &list.partitions.front();
+    disk->geometry = HardDiskGeometry(first, disk->sectorCount);
+    disk->partitionStart = first != nullptr ? first->start : 0;
     disk->partitionSectors =
-        partition.found ? partition.sectors : uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
+        first != nullptr ? first->sectors : uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
+    disk->partitions = std::move(list.partitions);
+    disk->partitionNotes = std::move(list.notes);
     return disk;
 }
 

@@ -4,9 +4,10 @@
 // 40x2x9, 720K 80x2x9, 1.2M 80x2x15, 1.44M 80x2x18, 2.88M 80x2x36), other
 // sizes from the boot sector's parameter block; the DOS drive's sectors are
 // the whole image. Later letters take hard-disk images: sector 0 is the
-// partition record and the DOS drive is the first DOS partition it lists
-// (types 01h, 04h, 06h, 0Bh, 0Ch, 0Eh); without a valid table the image is
-// one bare partition from sector 0. Hard-disk geometry is 16 heads x 63
+// partition record and the DOS drive is the first DOS partition in DOS's
+// order (partition_table.h); the disk's other DOS partitions are listed
+// for the drives that follow. Without a valid table or a DOS partition the
+// image is one bare partition from sector 0. Hard-disk geometry is 16 heads x 63
 // sectors unless the first partition's end address gives a consistent
 // other one; cylinders are capped at 1024.
 //
@@ -23,8 +24,10 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/host/image_store.h"
+#include "platform/host/partition_table.h"
 #include "platform/platform.h"
 
 struct DiskGeometry {
@@ -43,6 +46,13 @@ struct HostDisk {
     DiskGeometry geometry;
     uint32_t partitionStart = 0;   // DOS logical sector 0
     uint32_t partitionSectors = 0;
+    // A hard disk's DOS partitions in DOS's order, the first the drive's
+    // own; and what was found wrong in its tables.
+    std::vector<DosPartition> partitions;
+    std::vector<std::string> partitionNotes;
+    // Another partition's drive on a disk that belongs to an earlier letter:
+    // its sectors only, never a BIOS disk of its own.
+    bool partitionOnly = false;
 };
 
 // Opens the image for drive letter; nullptr with a message when it cannot

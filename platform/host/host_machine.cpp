@@ -27,12 +27,14 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
         mappings.push_back({'C', here != nullptr ? here : ".", "", false});
         free(here);
     }
+    std::array<bool, 26> mapped = {};
     for (const HostDriveMapping& mapping : mappings) {
         const char letter = FoldUpper(mapping.letter);
         if (letter < 'A' || letter > 'Z') {
             error = std::string("not a drive letter: ") + mapping.letter;
             return false;
         }
+        mapped[size_t(letter - 'A')] = true;
         HostDrive& drive = drives[size_t(letter - 'A')];
         drive.readOnly = drive.readOnly || mapping.readOnly;
         if (!mapping.directory.empty()) {
@@ -65,12 +67,17 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
             return false;
         }
     }
+    GivePartitionLetters(mapped);
     // Hard-disk images are the BIOS disks 80h, 81h, ... in letter order, so
-    // that each letter's records are read and written on its own image.
+    // that each letter's records are read and written on its own image; a
+    // partition's drive is on its disk's.
     uint8_t nextHardDisk = 0x80;
     for (HostDrive& drive : drives)
-        if (drive.disk != nullptr && !drive.disk->diskette)
+        if (drive.disk != nullptr && !drive.disk->diskette && !drive.disk->partitionOnly)
             drive.disk->biosDrive = nextHardDisk++;
+    for (HostDrive& drive : drives)
+        if (drive.diskOwner != 0)
+            drive.disk->biosDrive = drives[size_t(drive.diskOwner - 'A')].disk->biosDrive;
     currentDrive = FoldUpper(options.currentDrive);
 
     if (!ports.Start(options, error))
@@ -179,7 +186,7 @@ HostDisk* HostBackend::DiskByBios(uint8_t biosDrive, uint8_t& sameKind)
     HostDisk* found = nullptr;
     sameKind = 0;
     for (HostDrive& drive : drives) {
-        if (drive.disk == nullptr || (drive.disk->biosDrive & 0x80) != (biosDrive & 0x80))
+        if (drive.disk == nullptr || drive.disk->partitionOnly || (drive.disk->biosDrive & 0x80) != (biosDrive & 0x80))
             continue;
         ++sameKind;
         if (drive.disk->biosDrive == biosDrive) {
@@ -245,24 +252,74 @@ bool HostBackend::InsertImage(HostDrive& drive, char letter, const std::string& 
     drive.disk = std::move(disk);
     drive.imagePath = image;
     drive.usedSinceInserted = false;
+    for (const std::string& note : drive.disk->partitionNotes)
+        fprintf(stderr, "tlvscan: %s: %s\n", image.c_str(), note.c_str());
     if (drive.files != nullptr && !drive.filesFromImage)
         return true;   // --drive gives the files; the image gives the sectors
+    MountImageFiles(drive, letter);
+    return true;
+}
+
+void HostBackend::MountImageFiles(HostDrive& drive, char letter)
+{
     drive.files.reset();
     drive.filesFromImage = false;
     FatMount mount = MountFatVolume(drive.disk->image, uint64_t(drive.disk->partitionStart) * 512,
                                     uint64_t(drive.disk->partitionSectors) * 512, drive.readOnly,
                                     [this] { return PackHostTime(clock.NowSeconds()); });
     if (!mount.problem.empty()) {
-        fprintf(stderr, "tlvscan: %c: %s: %s\n", letter, image.c_str(), mount.problem.c_str());
-        if (mount.files != nullptr)
-            drive.disk->image->Protect();   // a damaged file system is never written
-        drive.disk->writeProtected = !drive.disk->image->Writable();
+        fprintf(stderr, "tlvscan: %c: %s: %s\n", letter, drive.imagePath.c_str(), mount.problem.c_str());
+        // A damaged file system is never written: the whole disk, or the
+        // drive of a partition on a disk another letter owns.
+        if (mount.files != nullptr && drive.disk->partitionOnly)
+            drive.disk->writeProtected = true;
+        else if (mount.files != nullptr)
+            drive.disk->image->Protect();
+        drive.disk->writeProtected = drive.disk->writeProtected || !drive.disk->image->Writable();
     }
     if (mount.files != nullptr) {
         drive.files = std::move(mount.files);
         drive.filesFromImage = true;
     }
-    return true;
+}
+
+void HostBackend::GivePartitionLetters(const std::array<bool, 26>& mapped)
+{
+    std::vector<DiskPartitions> disks;
+    bool taken[26] = {};
+    for (size_t i = 0; i < drives.size(); ++i) {
+        taken[i] = mapped[i] || drives[i].Mapped();
+        if (drives[i].disk != nullptr && !drives[i].disk->diskette && drives[i].disk->partitions.size() > 1) {
+            const char letter = char('A' + i);
+            disks.push_back({letter, drives[i].disk->partitions});
+            fprintf(stderr, "tlvscan: %s partition %u is drive %c:\n", drives[i].imagePath.c_str(),
+                    drives[i].disk->partitions.front().number, letter);
+        }
+    }
+    for (const PartitionLetter& given : AssignPartitionLetters(disks, taken)) {
+        const char owner = disks[given.disk].letter;
+        const DosPartition& partition = disks[given.disk].partitions[given.partition];
+        HostDrive& from = drives[size_t(owner - 'A')];
+        if (given.letter == 0) {
+            fprintf(stderr, "tlvscan: %s partition %u has no drive letter left\n", from.imagePath.c_str(),
+                    partition.number);
+            continue;
+        }
+        HostDrive& drive = drives[size_t(given.letter - 'A')];
+        drive.disk = std::make_unique<HostDisk>(*from.disk);
+        drive.disk->letter = given.letter;
+        drive.disk->partitionOnly = true;
+        drive.disk->partitionStart = partition.start;
+        drive.disk->partitionSectors = partition.sectors;
+        drive.disk->partitions.clear();
+        drive.disk->partitionNotes.clear();
+        drive.diskOwner = owner;
+        drive.imagePath = from.imagePath;
+        drive.readOnly = from.readOnly;
+        fprintf(stderr, "tlvscan: %s partition %u is drive %c:\n", from.imagePath.c_str(), partition.number,
+                given.letter);
+        MountImageFiles(drive, given.letter);
+    }
 }
 
 bool HostBackend::CommitImages()

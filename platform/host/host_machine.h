@@ -202,6 +202,7 @@ private:
         size_t nextInStack = 0;
         bool usedSinceInserted = false;
         bool changeAsked = false;   // a disk reset after use: the next key read changes the disk
+        char diskOwner = 0;         // a partition's drive: the letter whose disk it is on
         [[nodiscard]] bool Mapped() const { return files != nullptr || disk != nullptr; }
     };
 
@@ -209,6 +210,12 @@ private:
     // Opens a drive's disk image and, unless the drive has a directory,
     // its file system; false with a message.
     bool InsertImage(HostDrive& drive, char letter, const std::string& image, std::string& error);
+    // The image's file system as the drive's files, with a note when it
+    // has none or is damaged.
+    void MountImageFiles(HostDrive& drive, char letter);
+    // Every further DOS partition of the hard-disk images a drive of its
+    // own, at the letters after the first image's that the user left free.
+    void GivePartitionLetters(const std::array<bool, 26>& mapped);
     // Writes every image's pending changes; false when one could not be.
     bool CommitImages();
 

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "platform/host/findings_log.h"
 #include "platform/host/host_backend.h"
 #include "platform/host/host_directory.h"
+#include "platform/host/host_disks.h"
 #include "platform/text.h"
 
 namespace {
@@ -302,6 +304,32 @@ std::string ListedNameIn(const std::string& directory, const std::string& name)
     return lstat(sibling.c_str(), &st) == 0 ? name : upper;
 }
 
+// The letters the hard-disk images' further partitions will take, as the
+// machine gives them (HostBackend::Start): read from the images now, so
+// that the host paths mapped next keep clear of them.
+void ReservePartitionLetters(HostCommandLine& line)
+{
+    std::vector<DiskPartitions> disks;
+    bool taken[26] = {};
+    for (const HostDriveMapping& mapping : line.options.drives) {
+        const char letter = FoldUpper(mapping.letter);
+        if (letter < 'A' || letter > 'Z')
+            continue;
+        taken[letter - 'A'] = true;
+        if (letter < 'C' || mapping.diskImage.empty())
+            continue;
+        std::string error;
+        const std::unique_ptr<HostDisk> disk = OpenHostDisk(mapping.diskImage, letter, true, error);
+        if (disk != nullptr && disk->partitions.size() > 1)
+            disks.push_back({letter, disk->partitions});
+    }
+    std::sort(disks.begin(), disks.end(),
+              [](const DiskPartitions& a, const DiskPartitions& b) { return a.letter < b.letter; });
+    for (const PartitionLetter& given : AssignPartitionLetters(disks, taken))
+        if (given.letter != 0)
+            line.partitionLetters[given.letter - 'A'] = true;
+}
+
 // The drive of a host directory: the one it was given already, else the
 // first free letter from D:; 0 when none is left.
 char DriveForDirectory(const std::string& directory, HostCommandLine& line, std::vector<std::string>& mappedDirectories)
@@ -310,7 +338,7 @@ char DriveForDirectory(const std::string& directory, HostCommandLine& line, std:
         if (mapped.compare(2, std::string::npos, directory) == 0)
             return mapped[0];
     for (char candidate = 'D'; candidate <= 'Z'; ++candidate) {
-        if (LetterUsed(line.options, candidate))
+        if (LetterUsed(line.options, candidate) || line.partitionLetters[candidate - 'A'])
             continue;
         line.options.drives.push_back({candidate, directory, "", false});
         mappedDirectories.push_back(std::string(1, candidate) + ":" + directory);
@@ -462,6 +490,7 @@ HostCommandLine ParseHostCommandLine(int argc, const char* const* argv, const st
     HostDriveMapping& c = MappingFor(line.options, 'C');
     if (c.directory.empty() && c.diskImage.empty())
         c.directory = workingDirectory;
+    ReservePartitionLetters(line);
     std::vector<std::string> mappedDirectories;
     for (std::string& argument : line.programArguments)
         if (!MapLogPath(argument, line, mappedDirectories))
@@ -523,6 +552,8 @@ std::string HostHelpText()
                        "  --disk L:=IMAGE       drive L: has the disk image IMAGE: for A:/B: a diskette\n"
                        "                        (BIOS 00h/01h), for C: on a hard disk with partition record\n"
                        "                        (BIOS 80h + L - C:); the DOS drive is its first DOS partition.\n"
+                       "                        Its other DOS partitions are the next free letters, as DOS\n"
+                       "                        gives them (logical drives, then further primaries).\n"
                        "                        Its FAT12/FAT16 file system is the drive's files, unless --drive\n"
                        "                        gives the same letter a directory: then the image gives only\n"
                        "                        the sectors (boot records) and the directory the files.\n"
