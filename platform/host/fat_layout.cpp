@@ -146,3 +146,43 @@ bool ReadFatLayout(std::span<const uint8_t> boot, uint64_t volumeBytes, FatLayou
     out = l;
     return true;
 }
+
+bool Dos1ParameterBlock(uint64_t volumeBytes, uint8_t media, std::span<uint8_t> boot)
+{
+    struct Format {
+        uint64_t bytes;
+        uint8_t media;
+        uint8_t sectorsPerCluster;
+        uint16_t rootEntries;
+        uint16_t totalSectors;
+        uint16_t sectorsPerFat;
+        uint16_t sectorsPerTrack;
+        uint16_t heads;
+    };
+    static constexpr Format formats[] = {
+        {163840, 0xFE, 1, 64, 320, 1, 8, 1},
+        {184320, 0xFC, 1, 64, 360, 2, 9, 1},
+        {327680, 0xFF, 2, 112, 640, 1, 8, 2},
+        {368640, 0xFD, 2, 112, 720, 2, 9, 2},
+    };
+    if (boot.size() < 512)
+        return false;
+    for (const Format& f : formats) {
+        if (f.bytes != volumeBytes || f.media != media)
+            continue;
+        StoreWord(&boot[0x0B], 512);
+        boot[0x0D] = f.sectorsPerCluster;
+        StoreWord(&boot[0x0E], 1);
+        boot[0x10] = 2;
+        StoreWord(&boot[0x11], f.rootEntries);
+        StoreWord(&boot[0x13], f.totalSectors);
+        boot[0x15] = f.media;
+        StoreWord(&boot[0x16], f.sectorsPerFat);
+        StoreWord(&boot[0x18], f.sectorsPerTrack);
+        StoreWord(&boot[0x1A], f.heads);
+        StoreDword(&boot[0x1C], 0);
+        StoreDword(&boot[0x20], 0);
+        return true;
+    }
+    return false;
+}

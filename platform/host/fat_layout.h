@@ -56,6 +56,12 @@ struct FatLayout {
 [[nodiscard]] bool ReadFatLayout(std::span<const uint8_t> bootSector, uint64_t volumeBytes, FatLayout& out,
                                  std::string& reason);
 
+// The boot sector of a DOS 1.x diskette, which carries no parameter block:
+// the block its size and media byte (the first byte of its FAT) stand for
+// (160K FEh, 180K FCh, 320K FFh, 360K FDh), written into a copy of boot;
+// false for any other.
+[[nodiscard]] bool Dos1ParameterBlock(uint64_t volumeBytes, uint8_t media, std::span<uint8_t> boot);
+
 // A path component as the 11 bytes of a directory entry's name, cut to 8.3
 // as DOS cuts it; false when it cannot be a DOS name.
 [[nodiscard]] bool ToShortName(std::string_view component, uint8_t (&out)[11]);

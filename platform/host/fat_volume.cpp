@@ -60,18 +60,33 @@ bool FatVolume::Mount()
         return false;
     }
     if (!ReadFatLayout(boot, volumeBytes, layout, reason)) {
-        problem = "no FAT file system: " + reason;
-        return false;
+        // A DOS 1.x diskette: no parameter block, the size and media byte
+        // say which it is.
+        uint8_t media = 0;
+        std::vector<uint8_t> dos1 = boot;
+        if (!image->Read(base + 512, std::span(&media, 1)) || !Dos1ParameterBlock(volumeBytes, media, dos1) ||
+            !ReadFatLayout(dos1, volumeBytes, layout, reason)) {
+            problem = "no FAT file system: " + reason;
+            return false;
+        }
     }
     fat.assign(size_t(layout.sectorsPerFat) * layout.bytesPerSector, 0);
-    if (!image->Read(base + layout.fatOffset, fat)) {
+    // A short image's FAT is read as far as the image goes: the clusters
+    // past it are free, and nothing past it is ever read.
+    const uint64_t fatStart = base + layout.fatOffset;
+    const size_t present = size_t(std::min<uint64_t>(fat.size(), Present(fatStart)));
+    if (present == 0 || !image->Read(fatStart, std::span(fat.data(), present))) {
         problem = "no FAT file system: the FAT cannot be read";
         return false;
     }
     std::vector<uint8_t> other(fat.size());
-    for (uint8_t copy = 1; copy < layout.fatCount; ++copy)
-        if (!image->Read(base + layout.fatOffset + uint64_t(copy) * fat.size(), other) || other != fat)
+    for (uint8_t copy = 1; copy < layout.fatCount; ++copy) {
+        const uint64_t at = fatStart + uint64_t(copy) * fat.size();
+        if (Present(at) < fat.size())
+            continue;
+        if (!image->Read(at, other) || other != fat)
             Damage("the FAT copies differ");
+    }
     mounted = true;
     freeHint = 2;
     LoadTree();
@@ -108,6 +123,8 @@ void FatVolume::LoadTree()
                     break;
                 }
                 owned[cluster] = 1;
+                if (!ClusterPresent(cluster))
+                    break;   // the rest of it lies past a short image's end
                 directory.extents.push_back(ClusterOffset(cluster));
                 const uint32_t next = Next(cluster);
                 if (IsEnd(next))
@@ -134,7 +151,9 @@ void FatVolume::LoadTree()
                 continue;
             const uint32_t start = entry.FirstCluster();
             if (entry.Directory()) {
-                if (!InRange(start)) {
+                if (InRange(start) && !ClusterPresent(start)) {
+                    bad.insert(Key(first, i));   // past a short image's end
+                } else if (!InRange(start)) {
                     Damage("a directory entry points outside the volume");
                     bad.insert(Key(first, i));
                 } else if (owned[start] != 0) {
@@ -185,6 +204,9 @@ void FatVolume::LoadTree()
             Damage("a chain is shorter than its file");
             sound = false;
         }
+        // A file with clusters past a short image's end cannot be opened.
+        for (uint32_t c = start, n = 0; sound && n < length; c = Next(c), ++n)
+            sound = ClusterPresent(c);
         if (!sound)
             bad.insert(Key(first, i));
     }

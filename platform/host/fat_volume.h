@@ -123,6 +123,15 @@ private:
     {
         return base + layout.dataOffset + uint64_t(cluster - 2) * layout.clusterBytes;
     }
+    // Bytes of the image from offset on (0 past its end).
+    [[nodiscard]] uint64_t Present(uint64_t offset) const
+    {
+        return offset < image->SizeBytes() ? image->SizeBytes() - offset : 0;
+    }
+    [[nodiscard]] bool ClusterPresent(uint32_t cluster) const
+    {
+        return Present(ClusterOffset(cluster)) >= layout.clusterBytes;
+    }
     uint32_t Allocate();
     void LoadTree();
     void Damage(const std::string& why)

@@ -65,21 +65,18 @@ bool TransferBytes(DiskImage& image, bool write, uint8_t* data, size_t size, uin
 
 }   // namespace
 
-DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootSector)
+namespace {
+
+// The geometry and size a boot sector's parameter block gives: bytes per
+// sector at 0Bh, sectors per track at 18h, heads at 1Ah, total sectors at
+// 13h (or 20h when that is 0). total 0: no valid block.
+struct BlockShape {
+    DiskGeometry geometry;
+    uint32_t total = 0;
+};
+
+BlockShape ParameterBlockShape(std::span<const uint8_t> bootSector)
 {
-    struct Known {
-        uint64_t sizeBytes;
-        DiskGeometry geometry;
-    };
-    static constexpr Known known[] = {
-        {368640, {40, 2, 9}},   {737280, {80, 2, 9}},   {1228800, {80, 2, 15}},
-        {1474560, {80, 2, 18}}, {2949120, {80, 2, 36}},
-    };
-    for (const Known& k : known)
-        if (k.sizeBytes == sizeBytes)
-            return k.geometry;
-    // Parameter block: bytes per sector at 0Bh, sectors per track at 18h,
-    // heads at 1Ah, total sectors at 13h (or 20h when that is 0).
     const uint16_t bytesPerSector = Word(bootSector, 0x0B);
     const uint16_t perTrack = Word(bootSector, 0x18);
     const uint16_t heads = Word(bootSector, 0x1A);
@@ -89,9 +86,32 @@ DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootS
     if (bytesPerSector != SectorBytes || perTrack < 1 || perTrack > 63 || heads < 1 || heads > 255 || total == 0)
         return {};
     const uint32_t cylinders = total / (uint32_t(heads) * perTrack);
-    if (cylinders < 1 || cylinders > 1024 || uint64_t(total) * SectorBytes > sizeBytes)
+    if (cylinders < 1 || cylinders > 1024)
         return {};
-    return {uint16_t(cylinders), uint8_t(heads), uint8_t(perTrack)};
+    return {{uint16_t(cylinders), uint8_t(heads), uint8_t(perTrack)}, total};
+}
+
+}   // namespace
+
+DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootSector)
+{
+    struct Known {
+        uint64_t sizeBytes;
+        DiskGeometry geometry;
+    };
+    static constexpr Known known[] = {
+        {163840, {40, 1, 8}}, {184320, {40, 1, 9}},   {327680, {40, 2, 8}},   {368640, {40, 2, 9}},
+        {737280, {80, 2, 9}}, {1228800, {80, 2, 15}}, {1474560, {80, 2, 18}}, {2949120, {80, 2, 36}},
+    };
+    // A short image (one copied from worn media) has the geometry its
+    // parameter block gives, whatever its size.
+    const BlockShape block = ParameterBlockShape(bootSector);
+    if (block.total != 0 && uint64_t(block.total) * SectorBytes > sizeBytes)
+        return block.geometry;
+    for (const Known& k : known)
+        if (k.sizeBytes == sizeBytes)
+            return k.geometry;
+    return block.geometry;
 }
 
 std::unique_ptr<HostDisk> OpenHostDisk(const std::string& image, char letter, bool readOnly, std::string& error)
@@ -129,6 +149,11 @@ std::unique_ptr<HostDisk> OpenHostDiskImage(std::shared_ptr<DiskImage> image, ch
             return nullptr;
         }
         disk->partitionSectors = uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
+        const BlockShape block = ParameterBlockShape(sector);
+        if (uint64_t(block.total) * SectorBytes > sizeBytes) {
+            disk->statedBytes = uint64_t(block.total) * SectorBytes;
+            disk->partitionSectors = block.total;
+        }
         return disk;
     }
     DiskImage& bytes = *disk->image;
@@ -140,6 +165,8 @@ std::unique_ptr<HostDisk> OpenHostDiskImage(std::shared_ptr<DiskImage> image, ch
     disk->partitionStart = first != nullptr ? first->start : 0;
     disk->partitionSectors =
         first != nullptr ? first->sectors : uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
+    if (first != nullptr && uint64_t(first->start) + first->sectors > disk->sectorCount)
+        disk->statedBytes = (uint64_t(first->start) + first->sectors) * SectorBytes;
     disk->partitions = std::move(list.partitions);
     disk->partitionNotes = std::move(list.notes);
     return disk;

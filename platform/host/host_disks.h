@@ -1,9 +1,11 @@
 // Raw disk images as BIOS disks and DOS drives' logical sectors.
 //
-// A: and B: take diskette images: geometry from the image size (360K
-// 40x2x9, 720K 80x2x9, 1.2M 80x2x15, 1.44M 80x2x18, 2.88M 80x2x36), other
-// sizes from the boot sector's parameter block; the DOS drive's sectors are
-// the whole image. Later letters take hard-disk images: sector 0 is the
+// A: and B: take diskette images: geometry from the image size (160K
+// 40x1x8, 180K 40x1x9, 320K 40x2x8, 360K 40x2x9, 720K 80x2x9, 1.2M
+// 80x2x15, 1.44M 80x2x18, 2.88M 80x2x36), other sizes from the boot
+// sector's parameter block; the DOS drive's sectors are the whole image.
+// An image shorter than its parameter block says is that block's disk,
+// read as far as the image goes. Later letters take hard-disk images: sector 0 is the
 // partition record and the DOS drive is the first DOS partition in DOS's
 // order (partition_table.h); the disk's other DOS partitions are listed
 // for the drives that follow. Without a valid table or a DOS partition the
@@ -53,6 +55,11 @@ struct HostDisk {
     // Another partition's drive on a disk that belongs to an earlier letter:
     // its sectors only, never a BIOS disk of its own.
     bool partitionOnly = false;
+    // The bytes the drive's boot sector or partition entry says the disk
+    // has, when the image is shorter (0 when it is whole): its sectors are
+    // read as far as the image goes, the rest cannot be read, and nothing
+    // is ever written to it.
+    uint64_t statedBytes = 0;
 };
 
 // Opens the image for drive letter; nullptr with a message when it cannot

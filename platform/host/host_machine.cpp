@@ -252,8 +252,21 @@ bool HostBackend::InsertImage(HostDrive& drive, char letter, const std::string& 
     drive.disk = std::move(disk);
     drive.imagePath = image;
     drive.usedSinceInserted = false;
+    // A disk whose partition tables are damaged is read, never written.
     for (const std::string& note : drive.disk->partitionNotes)
-        fprintf(stderr, "tlvscan: %s: %s\n", image.c_str(), note.c_str());
+        fprintf(stderr, "tlvscan: %s: %s; nothing is written to it\n", image.c_str(), note.c_str());
+    if (!drive.disk->partitionNotes.empty()) {
+        drive.disk->image->Protect();
+        drive.disk->writeProtected = true;
+    }
+    if (drive.disk->statedBytes != 0) {
+        fprintf(stderr,
+                "tlvscan: %c: %s: image is %llu of %llu bytes; it is read as far as it goes and never written\n",
+                letter, image.c_str(), static_cast<unsigned long long>(drive.disk->image->SizeBytes()),
+                static_cast<unsigned long long>(drive.disk->statedBytes));
+        drive.disk->image->Protect();
+        drive.disk->writeProtected = true;
+    }
     if (drive.files != nullptr && !drive.filesFromImage)
         return true;   // --drive gives the files; the image gives the sectors
     MountImageFiles(drive, letter);
@@ -264,9 +277,9 @@ void HostBackend::MountImageFiles(HostDrive& drive, char letter)
 {
     drive.files.reset();
     drive.filesFromImage = false;
-    FatMount mount = MountFatVolume(drive.disk->image, uint64_t(drive.disk->partitionStart) * 512,
-                                    uint64_t(drive.disk->partitionSectors) * 512, drive.readOnly,
-                                    [this] { return PackHostTime(clock.NowSeconds()); });
+    FatMount mount = MountFatVolume(
+        drive.disk->image, uint64_t(drive.disk->partitionStart) * 512, uint64_t(drive.disk->partitionSectors) * 512,
+        drive.readOnly || drive.disk->writeProtected, [this] { return PackHostTime(clock.NowSeconds()); });
     if (!mount.problem.empty()) {
         fprintf(stderr, "tlvscan: %c: %s: %s\n", letter, drive.imagePath.c_str(), mount.problem.c_str());
         // A damaged file system is never written: the whole disk, or the
@@ -311,6 +324,11 @@ void HostBackend::GivePartitionLetters(const std::array<bool, 26>& mapped)
         drive.disk->partitionOnly = true;
         drive.disk->partitionStart = partition.start;
         drive.disk->partitionSectors = partition.sectors;
+        // A partition reaching past the disk's end is read as far as it
+        // goes and never written.
+        const bool cut = uint64_t(partition.start) + partition.sectors > drive.disk->sectorCount;
+        drive.disk->statedBytes = cut ? (uint64_t(partition.start) + partition.sectors) * 512 : 0;
+        drive.disk->writeProtected = from.disk->writeProtected || cut;
         drive.disk->partitions.clear();
         drive.disk->partitionNotes.clear();
         drive.diskOwner = owner;

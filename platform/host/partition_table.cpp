@@ -54,11 +54,9 @@ public:
             Note(name + " starts past the disk's end; it is not read");
             return;
         }
-        uint64_t sectors = entry.sectors;
-        if (sectors > diskSectors - start) {
+        const uint64_t sectors = entry.sectors;
+        if (sectors > diskSectors - start)
             Note(name + " reaches past the disk's end; it is read as far as the disk goes");
-            sectors = diskSectors - start;
-        }
         for (const DosPartition& listed : out.partitions) {
             if (start < uint64_t(listed.start) + listed.sectors && listed.start < start + sectors) {
                 Note(name + " overlaps partition " + std::to_string(listed.number) + "; it is not read");

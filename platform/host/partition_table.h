@@ -11,8 +11,8 @@
 // record outside the extended partition or the disk, a record that cannot
 // be read or carries no signature end the walk with a note. A partition
 // starting past the disk's end, or overlapping a partition already listed,
-// gets no letter (noted); one reaching past the end is cut to the disk
-// (noted).
+// gets no letter (noted); one reaching past the end keeps its size and is
+// read as far as the disk goes (noted).
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ struct DosPartition {
     unsigned number = 0;   // 1-4 primary, 5.. logical
     uint8_t type = 0;
     uint32_t start = 0;     // absolute sector
-    uint32_t sectors = 0;   // cut to the disk
+    uint32_t sectors = 0;   // as its entry says, even past the disk's end
     // The CHS end address of its table entry (for the disk's geometry).
     uint8_t endHead = 0;
     uint8_t endSector = 0;

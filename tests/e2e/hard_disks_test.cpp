@@ -41,14 +41,12 @@ struct Volume {
 // 100 MB: a primary FAT16 partition, an extended partition holding two
 // logical FAT16 drives (sfdisk numbers them 1, 5 and 6), each volume with
 // an infected program named after its partition and a clean one.
-class HardDisks : public testing::Test {
-protected:
+struct HardDiskImage {
     static constexpr Volume Volumes[] = {{2048, 40960}, {45056, 40960}, {88064, 40960}};
     static constexpr const char* Names[] = {"ONE", "FIVE", "SIX"};
 
-    void SetUp() override
+    explicit HardDiskImage(const TempDirectory& dir) : image(dir / "hd.img")
     {
-        image = dir / "hd.img";
         Shell("truncate -s 100M " + image);
         Shell("printf 'label: dos\\nstart=2048, size=40960, type=6\\nstart=43008, type=5\\n"
               "start=45056, size=40960, type=6\\nstart=88064, size=40960, type=6\\n' | sfdisk -q " +
@@ -63,8 +61,17 @@ protected:
     // The volume of partition i as mtools names it.
     std::string On(size_t i) const { return image + "@@" + std::to_string(uint64_t(Volumes[i].start) * 512); }
 
-    TempDirectory dir;
     std::string image;
+};
+
+class HardDisks : public testing::Test {
+protected:
+    static constexpr const Volume* Volumes = HardDiskImage::Volumes;
+    std::string On(size_t i) const { return disk.On(i); }
+
+    TempDirectory dir;
+    HardDiskImage disk{dir};
+    std::string image = disk.image;
 };
 
 TEST_F(HardDisks, EveryPartitionIsADriveInDosOrderAndARunChangesNothing)
@@ -127,6 +134,121 @@ TEST_F(HardDisks, ReadOnlyImageDriveScansWithoutAWriteTest)
     EXPECT_THAT(run.stdoutText, HasSubstr("Directory C:\\SUB is dirty"));
     EXPECT_EQ(ReadWholeHostFile(image), before);
     EXPECT_THAT(ReadWholeFile(dir / "TLVSCAN.LOG"), HasSubstr("C:\\SUB\\ONE.COM"));
+}
+
+}   // namespace
+
+namespace {
+
+// Images as worn media and broken tables leave them: each is read as far as
+// it goes with its note, the infected files that are there found, the files
+// that are not "Can't open" and uncertain, and nothing written, though the
+// run would remove what it finds.
+TEST(DamagedImages, EachIsReadAsFarAsItGoesAndNeverWritten)
+{
+    TempDirectory dir;
+    // A 1.44 MB diskette: two infected files in its first clusters, then
+    // 1.1 MB of data and two more after it.
+    const std::string diskette = dir / "whole.img";
+    Shell("mkfs.fat -C " + diskette + " 1440 >/dev/null");
+    MtoolsCopy(diskette, {{"FIRST.COM", CascadeCarrier(), ""},
+                          {"SUB/SECOND.COM", CascadeCarrier(), ""},
+                          {"BIG.BIN", std::vector<uint8_t>(1100000, 0x90), ""},
+                          {"LATE.COM", CascadeCarrier(), ""},
+                          {"LATESUB/X.COM", CascadeCarrier(), ""}});
+    const std::vector<uint8_t> whole = ReadWholeHostFile(diskette);
+
+    // The hard disk of the fixture above, its extended chain looping back
+    // from the second logical drive's record to the first's.
+    HardDiskImage disk(dir);
+    std::vector<uint8_t> looping = ReadWholeHostFile(disk.image);
+    const size_t second = 88064 - 2048;   // the second logical drive's record, before its volume
+    ASSERT_EQ(looping[second * 512 + 510], 0x55);
+    looping[second * 512 + 0x1BE + 16 + 4] = 0x05;
+    std::memset(&looping[second * 512 + 0x1BE + 16 + 8], 0, 8);   // start 0: the chain's first record
+    looping[second * 512 + 0x1BE + 16 + 12] = 1;
+    // The same disk ending in the middle of its last logical drive.
+    std::vector<uint8_t> cut = ReadWholeHostFile(disk.image);
+    cut.resize((88064 + 20000) * 512);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string drive;   // "A:" a diskette, else the --disk C: image's drive to scan
+        std::string note;
+        const char* examined;
+        const char* infected;
+        const char* uncertain;   // nullptr: none
+    };
+    const Case cases[] = {
+        {"cut at 100 KB",
+         {whole.begin(), whole.begin() + 100 * 1024},
+         "A:",
+         "image is 102400 of 1474560 bytes",
+         "2 files examined.",
+         "2 files infected.",
+         "3 files uncertain."},
+        {"cut at 720 KB",
+         {whole.begin(), whole.begin() + 720 * 1024},
+         "A:",
+         "image is 737280 of 1474560 bytes",
+         "2 files examined.",
+         "2 files infected.",
+         "3 files uncertain."},
+        {"cut at 1 MB",
+         {whole.begin(), whole.begin() + 1024 * 1024},
+         "A:",
+         "image is 1048576 of 1474560 bytes",
+         "2 files examined.",
+         "2 files infected.",
+         "3 files uncertain."},
+        {"an extended chain that loops", looping, "E:", "the extended partition's chain loops", "2 files examined.",
+         "1 file infected.", nullptr},
+        {"a logical drive past the disk's end", cut, "E:", "partition 6 reaches past the disk's end",
+         "2 files examined.", "1 file infected.", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string image = dir / "damaged.img";
+        WriteWholeHostFile(image, c.bytes);
+        const std::string letter = c.drive == "A:" ? "A:" : "C:";
+        const TlvscanRun run = RunTlvscan(
+            {"--disk", letter + "=" + image, c.drive + "\\", "-BR", "-RX:\\SCAN.LOG", "--drive", "X:=" + dir.path},
+            {.workingDirectory = dir.path});
+        EXPECT_GE(run.exitCode, 0) << run.stderrText;
+        EXPECT_LT(run.exitCode, 16) << run.stderrText;
+        EXPECT_THAT(run.stderrText, HasSubstr(c.note));
+        EXPECT_THAT(run.stdoutText, HasSubstr(c.examined));
+        EXPECT_THAT(run.stdoutText, HasSubstr(c.infected));
+        EXPECT_THAT(run.stdoutText, HasSubstr("0 files deleted"));
+        if (c.uncertain != nullptr) {
+            EXPECT_THAT(run.stdoutText, HasSubstr(c.uncertain));
+            EXPECT_THAT(run.stdoutText, HasSubstr("Can't open A:\\LATE.COM"));
+            EXPECT_THAT(run.stdoutText, HasSubstr("Checking Boot Record on Drive A:"));
+        }
+        EXPECT_EQ(ReadWholeHostFile(image), c.bytes);
+    }
+}
+
+// DOS 1.x diskettes carry no parameter block: the size and the media byte
+// say which they are.
+TEST(DamagedImages, DosOneDiskettesWithoutAParameterBlockAreRead)
+{
+    TempDirectory dir;
+    for (const char* kilobytes : {"160", "180", "320", "360"}) {
+        SCOPED_TRACE(kilobytes);
+        const std::string image = dir / (std::string(kilobytes) + ".img");
+        Shell("mformat -C -f " + std::string(kilobytes) + " -i " + image + " ::");
+        MtoolsCopy(image, {{"DIR/V.COM", CascadeCarrier(), ""}, {"CLEAN.COM", Bytes(0xC3), ""}});
+        std::vector<uint8_t> bytes = ReadWholeHostFile(image);
+        std::fill(bytes.begin() + 0x0B, bytes.begin() + 0x3E, uint8_t(0));
+        bytes[510] = bytes[511] = 0;
+        WriteWholeHostFile(image, bytes);
+        const TlvscanRun run = RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BI"}, {.workingDirectory = dir.path});
+        EXPECT_THAT(run.stdoutText, HasSubstr("Directory A:\\DIR is dirty"));
+        EXPECT_THAT(run.stdoutText, HasSubstr("2 files examined."));
+        EXPECT_THAT(run.stderrText, Not(HasSubstr("no FAT file system")));
+    }
 }
 
 }   // namespace

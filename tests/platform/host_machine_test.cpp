@@ -118,6 +118,9 @@ TEST(HostDisks, DisketteGeometryFollowsSizeOrParameterBlock)
     bpb[0x18] = 10;                       // sectors per track
     bpb[0x1A] = 2;                        // heads
     bpb[0x13] = 0x20, bpb[0x14] = 0x03;   // 800 sectors: 40 cylinders
+    std::vector<uint8_t> bpb1440 = bpb;
+    bpb1440[0x18] = 18;
+    bpb1440[0x13] = 0x40, bpb1440[0x14] = 0x0B;   // 2880 sectors
     struct Case {
         const char* name;
         uint64_t sizeBytes;
@@ -132,7 +135,12 @@ TEST(HostDisks, DisketteGeometryFollowsSizeOrParameterBlock)
         {"2.88M", 2949120, {}, {80, 2, 36}},
         {"odd size, valid block", 409600, bpb, {40, 2, 10}},
         {"odd size, no block", 409600, {}, {0, 0, 0}},
-        {"block claims more than the image", 100 * 512, bpb, {0, 0, 0}},
+        // A short image: the disk its block describes, read as far as it goes.
+        {"block claims more than the image", 100 * 512, bpb, {40, 2, 10}},
+        {"block claims more than a 720K image", 737280, bpb1440, {80, 2, 18}},
+        {"DOS 1.x 160K", 163840, {}, {40, 1, 8}},
+        {"DOS 1.x 180K", 184320, {}, {40, 1, 9}},
+        {"DOS 1.x 320K", 327680, {}, {40, 2, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

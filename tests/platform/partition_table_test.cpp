@@ -133,7 +133,7 @@ TEST(PartitionTable, DamagedChainsAreWalkedOnceAndNoted)
          "partition 5 starts past the disk's end"},
         {"a logical drive reaching past the disk's end",
          {{0, {{0x06, 63, 900}, {0x05, 1000, 9000}}}, {1000, {{0x06, 63, 90000}}}},
-         {"1@63+900", "5@1063+8937"},
+         {"1@63+900", "5@1063+90000"},
          "partition 5 reaches past the disk's end"},
         {"a logical drive over the primary",
          {{0, {{0x06, 63, 5000}, {0x05, 1000, 9000}}}, {1000, {{0x06, 63, 900}}}},
