@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ struct IndexEntry {
 inline constexpr unsigned MaxFilterBits = 16;
 inline constexpr unsigned MaxBucketBits = 16;
 
-// The entries looked for at every step-th position.
+// The entries looked for at every step-th position, as built.
 struct SearchClass {
     uint32_t step = 1;
     unsigned filterBits = 1;   // of the filter's index: 1 << filterBits words of 64 bits
@@ -82,6 +83,25 @@ struct SearchClass {
     std::vector<uint32_t> bucketStart;   // 1 << BucketBits, and the end
     std::vector<uint64_t> filter;
     uint32_t maxDistance = 0;
+};
+
+// What the search reads: the tables FinishExtraSignatures built, or those
+// generated into the program for its own data set.
+struct Index {
+    std::span<Element> elements;   // writable: wiped at exit
+    std::span<const Pattern> patterns;
+    std::span<uint8_t> displayBytes;
+    unsigned filterBits = 1;
+    unsigned bucketBits = 1;
+    uint32_t maxDistance = 0;
+    std::span<const IndexEntry> entries;
+    std::span<const uint32_t> bucketStart;
+    std::span<const uint64_t> filter;
+    std::span<const IndexEntry> pairs;
+    std::span<const uint64_t> pairBits;    // 65536 bits
+    std::span<const uint32_t> pairStart;   // each pair's first entry: pairs[pairStart[v] .. pairStart[v + 1])
+    uint32_t maxPairDistance = 0;
+    uint32_t longestSpan = 0;   // of the patterns indexed, a gap at its widest
 };
 
 struct Store {
@@ -93,14 +113,35 @@ struct Store {
     std::vector<SignatureKind> kinds;
     std::vector<SignatureRecord> records;   // filled by FinishExtraSignatures
     SearchClass words;
-    std::vector<IndexEntry> pairs;     // by pair, then record
-    std::vector<uint64_t> pairBits;    // 65536
-    std::vector<uint32_t> pairStart;   // each pair's first entry: pairs[pairStart[v] .. pairStart[v + 1])
-    uint32_t maxPairDistance = 0;
-    uint32_t longestSpan = 0;   // of the patterns indexed, a gap at its widest
+    std::vector<IndexEntry> pairs;   // by pair, then record
+    std::vector<uint64_t> pairBits;
+    std::vector<uint32_t> pairStart;
+    std::vector<uint16_t> anchors;   // of each record, where its index keys begin
+    Index index;
     bool finished = false;
 };
 Store store;
+
+// The store's tables as the index the search reads.
+void UseStoreTables(uint32_t maxPairDistance, uint32_t longestSpan)
+{
+    Index& index = store.index;
+    index.elements = store.elements;
+    index.patterns = store.patterns;
+    index.displayBytes = store.displayBytes;
+    index.filterBits = store.words.filterBits;
+    index.bucketBits = store.words.bucketBits;
+    index.maxDistance = store.words.maxDistance;
+    index.entries = store.words.entries;
+    index.bucketStart = store.words.bucketStart;
+    index.filter = store.words.filter;
+    index.pairs = store.pairs;
+    index.pairBits = store.pairBits;
+    index.pairStart = store.pairStart;
+    index.maxPairDistance = maxPairDistance;
+    index.longestSpan = longestSpan;
+    store.finished = true;
+}
 
 // The most bytes the elements can match: a gap at its greatest skip, an
 // unbounded one at UnboundedSpan.
@@ -438,9 +479,9 @@ bool MatchFrom(const Element* e, size_t count, const uint8_t* bytes, uint32_t le
 
 bool MatchesAt(uint32_t record, const uint8_t* bytes, uint32_t length, uint32_t start)
 {
-    const Pattern& pattern = store.patterns[record];
+    const Pattern& pattern = store.index.patterns[record];
     uint32_t budget = VerifyBudget;
-    return MatchFrom(store.elements.data() + pattern.first, pattern.count, bytes, length, start, budget);
+    return MatchFrom(store.index.elements.data() + pattern.first, pattern.count, bytes, length, start, budget);
 }
 
 struct Best {
@@ -449,7 +490,7 @@ struct Best {
     [[nodiscard]] bool Beaten(uint32_t s, uint32_t r) const { return s < start || (s == start && r < record); }
 };
 
-void TryEntries(const SearchClass& c, uint32_t word, uint32_t h, const uint8_t* bytes, uint32_t length, uint32_t p,
+void TryEntries(const Index& c, uint32_t word, uint32_t h, const uint8_t* bytes, uint32_t length, uint32_t p,
                 Best& best)
 {
     const uint32_t bucket = h >> (32 - c.bucketBits);
@@ -466,12 +507,11 @@ void TryEntries(const SearchClass& c, uint32_t word, uint32_t h, const uint8_t* 
     }
 }
 
-// A class's two bitmaps, held in locals through the search loop.
-// A class's filter, held in locals through the search loop.
+// The word filter, held in locals through the search loop.
 struct WordFilter {
     const uint64_t* words;
     unsigned shift;
-    explicit WordFilter(const SearchClass& c) : words(c.filter.data()), shift(32 - c.filterBits) {}
+    explicit WordFilter(const Index& c) : words(c.filter.data()), shift(32 - c.filterBits) {}
     // Whether a word passes, as 0 or 1, without a branch.
     [[nodiscard]] uint32_t Passes(uint32_t word) const
     {
@@ -482,8 +522,9 @@ struct WordFilter {
 
 void TryPairs(uint32_t pair, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
 {
-    for (uint32_t i = store.pairStart[pair]; i < store.pairStart[pair + 1]; ++i) {
-        const IndexEntry& entry = store.pairs[i];
+    const Index& index = store.index;
+    for (uint32_t i = index.pairStart[pair]; i < index.pairStart[pair + 1]; ++i) {
+        const IndexEntry& entry = index.pairs[i];
         if (p < entry.distance)
             continue;
         const uint32_t start = p - entry.distance;
@@ -503,10 +544,10 @@ uint32_t PairAt(const uint8_t* bytes)
 // branch and the many that do not cost none.
 void Search(const uint8_t* bytes, uint32_t length, Best& best)
 {
-    const SearchClass& c = store.words;
+    const Index& c = store.index;
     const WordFilter filter(c);
-    const uint64_t* pairBits = store.pairBits.data();
-    const uint32_t reach = std::max(c.maxDistance, store.maxPairDistance);
+    const uint64_t* pairBits = c.pairBits.data();
+    const uint32_t reach = std::max(c.maxDistance, c.maxPairDistance);
     // Past limit no key can give a start before the best one found.
     uint32_t limit = UINT32_MAX;
     uint32_t p = 0;
@@ -679,13 +720,14 @@ void FinishExtraSignatures()
     store.words = SearchClass{};
     store.words.step = WordStep;
     store.pairs.clear();
-    store.maxPairDistance = 0;
-    store.longestSpan = 0;
+    store.anchors.clear();
+    Index& index = store.index;
+    index = Index{};
     for (uint32_t r = 0; r < count; ++r) {
         const Pattern& pattern = store.patterns[r];
         SignatureRecord& record = store.records[r];
-        store.longestSpan =
-            std::max(store.longestSpan, PatternSpan(store.elements.data() + pattern.first, pattern.count));
+        index.longestSpan =
+            std::max(index.longestSpan, PatternSpan(store.elements.data() + pattern.first, pattern.count));
         record.kind = store.kinds[r];
         record.pattern = store.displayBytes.data() + store.displayStart[r];
         record.length = uint8_t(std::min<uint32_t>(pattern.count, 255));
@@ -693,6 +735,7 @@ void FinishExtraSignatures()
         (void)LinkRoutineByName(record);
         const Element* e = store.elements.data() + pattern.first;
         const Anchor anchor = ChooseAnchor(e, pattern.count);
+        store.anchors.push_back(uint16_t(anchor.at));
         if (anchor.words) {
             for (uint32_t k = 0; k < WordStep; ++k) {
                 const uint32_t at = anchor.at + k;
@@ -704,7 +747,7 @@ void FinishExtraSignatures()
             for (uint32_t k = 0; k < PairStep; ++k) {
                 const uint32_t at = anchor.at + k;
                 store.pairs.push_back({uint32_t(e[at].byte | e[at + 1].byte << 8), at, r});
-                store.maxPairDistance = std::max(store.maxPairDistance, at);
+                index.maxPairDistance = std::max(index.maxPairDistance, at);
             }
         }
     }
@@ -720,7 +763,313 @@ void FinishExtraSignatures()
     }
     for (size_t v = 1; v < store.pairStart.size(); ++v)
         store.pairStart[v] += store.pairStart[v - 1];
-    store.finished = true;
+    UseStoreTables(index.maxPairDistance, index.longestSpan);
+}
+
+namespace {
+
+// The generated index: a header, then the tables in a fixed order, each as
+// its length in bytes (8 bytes) and its bytes, padded to 8 bytes. It holds
+// what takes time to work out (the parse, each record's anchor, the order
+// of the index entries, the repair routine linked by name) and leaves out
+// what is quick to derive from it (the shown patterns, the keys, the
+// filters and the buckets). No pattern byte is stored as itself: the program
+// file is searched by its own self-check, which must not find its patterns.
+// The header records the layout of the records, so that a blob made by
+// another build is refused rather than misread.
+inline constexpr uint32_t IndexMagic = 0x32584454;   // "TDX2"
+struct IndexHeader {
+    uint32_t magic = IndexMagic;
+    uint32_t layout = 0;
+    uint32_t records = 0;
+    uint32_t elements = 0;
+    uint32_t filterBits = 0;
+    uint32_t bucketBits = 0;
+    uint32_t maxDistance = 0;
+    uint32_t maxPairDistance = 0;
+    uint32_t longestSpan = 0;
+    uint32_t reserved = 0;
+};
+// An element other than a plain byte, by its place among all elements.
+struct IndexSpecial {
+    uint32_t at = 0;
+    uint16_t min = 0;
+    uint16_t max = 0;
+    uint32_t kind = 0;
+};
+struct IndexSkip {
+    uint32_t boot = 0;   // 1: the boot strings, 0: the file strings
+    uint32_t line = 0;
+    uint32_t problem = 0;
+};
+constexpr uint32_t IndexLayout()
+{
+    return uint32_t(sizeof(Pattern) | sizeof(IndexSpecial) << 8 | sizeof(SignatureKind) << 16 |
+                    sizeof(RepairRoutine) << 24);
+}
+// The mask of the pattern byte at element i.
+uint8_t ByteMask(uint32_t i)
+{
+    return uint8_t(i * 0x9Du + 0x3Bu);
+}
+
+template <typename T>
+void PutTable(std::vector<uint8_t>& out, const T* items, size_t count)
+{
+    const uint64_t bytes = uint64_t(count) * sizeof(T);
+    const size_t at = out.size();
+    out.resize(at + 8 + ((bytes + 7) & ~uint64_t(7)), 0);
+    std::memcpy(out.data() + at, &bytes, 8);
+    if (bytes != 0)
+        std::memcpy(out.data() + at + 8, items, bytes);
+}
+
+// Reads the tables of a blob in turn; any length past the end or of the
+// wrong size makes it fail for good.
+struct TableReader {
+    const uint8_t* at;
+    const uint8_t* end;
+    bool good = true;
+    template <typename T>
+    std::span<const T> Next(size_t expected = SIZE_MAX)
+    {
+        uint64_t bytes = 0;
+        if (!good || end - at < 8) {
+            good = false;
+            return {};
+        }
+        std::memcpy(&bytes, at, 8);
+        const uint64_t padded = (bytes + 7) & ~uint64_t(7);
+        if (bytes % sizeof(T) != 0 || padded > uint64_t(end - at - 8) ||
+            (expected != SIZE_MAX && bytes / sizeof(T) != expected) ||
+            reinterpret_cast<uintptr_t>(at + 8) % alignof(T) != 0) {
+            good = false;
+            return {};
+        }
+        const T* items = reinterpret_cast<const T*>(at + 8);
+        at += 8 + padded;
+        return {items, size_t(bytes / sizeof(T))};
+    }
+};
+
+// Entries given as record << shift | k, at the record's anchor plus k, with
+// the key of keyBytes bytes read there. False when one reaches outside its
+// pattern.
+bool DeriveEntries(std::span<const uint32_t> order, unsigned shift, uint32_t keyBytes,
+                   std::span<const uint16_t> anchors, std::vector<IndexEntry>& out)
+{
+    out.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const uint32_t r = order[i] >> shift;
+        if (r >= store.patterns.size())
+            return false;
+        const uint32_t at = anchors[r] + (order[i] & ((1u << shift) - 1));
+        const Pattern& p = store.patterns[r];
+        if (at + keyBytes > p.count)
+            return false;
+        const Element* e = store.elements.data() + p.first + at;
+        uint32_t key = 0;
+        for (uint32_t b = 0; b < keyBytes; ++b) {
+            if (e[b].kind != ElementKind::Plain)
+                return false;
+            key |= uint32_t(e[b].byte) << 8 * b;
+        }
+        out[i] = {key, at, r};
+    }
+    return true;
+}
+
+// Takes the generated index of the data set as the store's; reports the
+// lines the generator skipped as a parse would. False, with nothing in use,
+// when the program holds none or it does not fit this build.
+bool AttachGeneratedIndex()
+{
+    const std::span<const uint8_t> blob = GeneratedDataSetIndex();
+    IndexHeader header;
+    if (blob.size() < sizeof header || reinterpret_cast<uintptr_t>(blob.data()) % 8 != 0)
+        return false;
+    std::memcpy(&header, blob.data(), sizeof header);
+    if (header.magic != IndexMagic || header.layout != IndexLayout() || header.records > MaxExtraRecords ||
+        header.filterBits > MaxFilterBits || header.bucketBits > MaxBucketBits)
+        return false;
+    const size_t n = header.records;
+    TableReader reader{blob.data() + sizeof header, blob.data() + blob.size()};
+    const std::span<const uint8_t> bytes = reader.Next<uint8_t>(header.elements);
+    const std::span<const IndexSpecial> specials = reader.Next<IndexSpecial>();
+    const std::span<const Pattern> patterns = reader.Next<Pattern>(n);
+    const std::span<const uint16_t> anchors = reader.Next<uint16_t>(n);
+    const std::span<const char> names = reader.Next<char>();
+    const std::span<const uint32_t> nameStart = reader.Next<uint32_t>(n);
+    const std::span<const SignatureKind> kinds = reader.Next<SignatureKind>(n);
+    const std::span<const RepairRoutine> routines = reader.Next<RepairRoutine>(n);
+    const std::span<const uint8_t> flags = reader.Next<uint8_t>(n);
+    const std::span<const uint32_t> wordOrder = reader.Next<uint32_t>();
+    const std::span<const uint32_t> pairOrder = reader.Next<uint32_t>();
+    const std::span<const IndexSkip> skips = reader.Next<IndexSkip>();
+    if (!reader.good || names.empty() || names.back() != '\0')
+        return false;
+    store = Store{};
+    store.elements.resize(bytes.size());
+    for (uint32_t i = 0; i < bytes.size(); ++i)
+        store.elements[i] = {ElementKind::Plain, uint8_t(bytes[i] ^ ByteMask(i)), 0, 0};
+    for (const IndexSpecial& special : specials) {
+        if (special.at >= bytes.size() ||
+            (special.kind != uint32_t(ElementKind::Any) && special.kind != uint32_t(ElementKind::Gap))) {
+            store = Store{};
+            return false;
+        }
+        store.elements[special.at] = {ElementKind(special.kind), 0, special.min, special.max};
+    }
+    store.patterns.assign(patterns.begin(), patterns.end());
+    store.displayStart.resize(n);
+    store.displayBytes.reserve(bytes.size());
+    for (size_t r = 0; r < n; ++r) {
+        const Pattern& p = patterns[r];
+        if (p.first > bytes.size() || p.count > bytes.size() - p.first || p.count == 0 ||
+            store.elements[p.first + p.count - 1].kind == ElementKind::Gap || nameStart[r] >= names.size()) {
+            store = Store{};
+            return false;
+        }
+        store.displayStart[r] = uint32_t(store.displayBytes.size());
+        const Element* e = store.elements.data() + p.first;
+        for (uint32_t i = 0; i < p.count && i < 255; ++i)
+            store.displayBytes.push_back(e[i].kind == ElementKind::Plain ? e[i].byte
+                                         : e[i].kind == ElementKind::Any ? WildcardAnyByte
+                                                                         : WildcardGap);
+    }
+    store.kinds.assign(kinds.begin(), kinds.end());
+    store.anchors.assign(anchors.begin(), anchors.end());
+    SearchClass& words = store.words;
+    words.step = WordStep;
+    words.filterBits = header.filterBits;
+    words.bucketBits = header.bucketBits;
+    words.maxDistance = header.maxDistance;
+    if (!DeriveEntries(wordOrder, 3, 4, anchors, words.entries) ||
+        !DeriveEntries(pairOrder, 2, 2, anchors, store.pairs)) {
+        store = Store{};
+        return false;
+    }
+    // The buckets and the filter of the word entries, which come in bucket
+    // order; the pairs' bitmap and starts, which come in pair order.
+    const unsigned shift = 32 - words.bucketBits;
+    words.bucketStart.assign((size_t(1) << words.bucketBits) + 1, 0);
+    words.filter.assign(size_t(1) << words.filterBits, 0);
+    uint32_t lastBucket = 0;
+    for (const IndexEntry& e : words.entries) {
+        const uint32_t bucket = Hash(e.word) >> shift;
+        if (bucket < lastBucket || e.distance > words.maxDistance) {
+            store = Store{};
+            return false;
+        }
+        lastBucket = bucket;
+        ++words.bucketStart[bucket + 1];
+        words.filter[Hash(e.word) >> (32 - words.filterBits)] |= FilterMask(e.word);
+    }
+    for (size_t b = 1; b < words.bucketStart.size(); ++b)
+        words.bucketStart[b] += words.bucketStart[b - 1];
+    store.pairBits.assign(65536 / 64, 0);
+    store.pairStart.assign(65536 + 1, 0);
+    uint32_t lastPair = 0;
+    for (const IndexEntry& e : store.pairs) {
+        if (e.word < lastPair || e.distance > header.maxPairDistance) {
+            store = Store{};
+            return false;
+        }
+        lastPair = e.word;
+        store.pairBits[e.word >> 6] |= uint64_t(1) << (e.word & 63);
+        ++store.pairStart[e.word + 1];
+    }
+    for (size_t v = 1; v < store.pairStart.size(); ++v)
+        store.pairStart[v] += store.pairStart[v - 1];
+    for (const IndexSkip& skip : skips)
+        ReportToConsole(skip.boot != 0 ? "data set (boot)" : "data set (file)", skip.line, {},
+                        ExtraLineProblem(skip.problem));
+    store.records.assign(n, SignatureRecord{});
+    for (size_t r = 0; r < n; ++r) {
+        SignatureRecord& record = store.records[r];
+        record.kind = kinds[r];
+        record.pattern = store.displayBytes.data() + store.displayStart[r];
+        record.length = uint8_t(std::min<uint32_t>(patterns[r].count, 255));
+        record.name = names.data() + nameStart[r];
+        record.routine = routines[r];
+        record.flags = flags[r];
+    }
+    UseStoreTables(header.maxPairDistance, header.longestSpan);
+    return true;
+}
+
+// The generated data set's records as added ones, for a run that names
+// databases of its own beside it.
+void AddGeneratedRecords()
+{
+    for (const SignatureRecord& record : store.records)
+        store.names.emplace_back(record.name);
+    store.records.clear();
+    store.words = SearchClass{};
+    store.pairs.clear();
+    store.index = Index{};
+    store.finished = false;
+}
+
+}   // namespace
+
+std::vector<uint8_t> SerializeExtraIndex(std::span<const SkippedLine> skipped)
+{
+    std::vector<uint8_t> out;
+    if (!store.finished || store.anchors.size() != store.records.size())
+        return out;   // only an index built here
+    IndexHeader header;
+    header.layout = IndexLayout();
+    header.records = uint32_t(store.records.size());
+    header.elements = uint32_t(store.elements.size());
+    header.filterBits = store.index.filterBits;
+    header.bucketBits = store.index.bucketBits;
+    header.maxDistance = store.index.maxDistance;
+    header.maxPairDistance = store.index.maxPairDistance;
+    header.longestSpan = store.index.longestSpan;
+    out.resize(sizeof header);
+    std::memcpy(out.data(), &header, sizeof header);
+    std::vector<uint8_t> bytes(store.elements.size());
+    std::vector<IndexSpecial> specials;
+    for (uint32_t i = 0; i < store.elements.size(); ++i) {
+        const Element& e = store.elements[i];
+        bytes[i] = uint8_t((e.kind == ElementKind::Plain ? e.byte : 0) ^ ByteMask(i));
+        if (e.kind != ElementKind::Plain)
+            specials.push_back({i, e.min, e.max, uint32_t(e.kind)});
+    }
+    std::string names;
+    std::vector<uint32_t> nameStart;
+    std::vector<RepairRoutine> routines;
+    std::vector<uint8_t> flags;
+    for (const SignatureRecord& record : store.records) {
+        nameStart.push_back(uint32_t(names.size()));
+        names += record.name;
+        names += '\0';
+        routines.push_back(record.routine);
+        flags.push_back(record.flags);
+    }
+    std::vector<uint32_t> wordOrder;
+    for (const IndexEntry& e : store.words.entries)
+        wordOrder.push_back(e.record << 3 | (e.distance - store.anchors[e.record]));
+    std::vector<uint32_t> pairOrder;
+    for (const IndexEntry& e : store.pairs)
+        pairOrder.push_back(e.record << 2 | (e.distance - store.anchors[e.record]));
+    std::vector<IndexSkip> skips;
+    for (const SkippedLine& line : skipped)
+        skips.push_back({line.boot ? 1u : 0u, line.line, uint32_t(line.problem)});
+    PutTable(out, bytes.data(), bytes.size());
+    PutTable(out, specials.data(), specials.size());
+    PutTable(out, store.patterns.data(), store.patterns.size());
+    PutTable(out, store.anchors.data(), store.anchors.size());
+    PutTable(out, names.data(), names.size());
+    PutTable(out, nameStart.data(), nameStart.size());
+    PutTable(out, store.kinds.data(), store.kinds.size());
+    PutTable(out, routines.data(), routines.size());
+    PutTable(out, flags.data(), flags.size());
+    PutTable(out, wordOrder.data(), wordOrder.size());
+    PutTable(out, pairOrder.data(), pairOrder.size());
+    PutTable(out, skips.data(), skips.size());
+    return out;
 }
 
 uint32_t LoadExtraSignatures()
@@ -728,8 +1077,12 @@ uint32_t LoadExtraSignatures()
     ReleaseExtraSignatures();
     const SignatureDatabaseSet set = HostSignatureDatabases();
     if (set.programDataSet) {
-        (void)AddExtraSignatures(DosBootStrings(), "data set (boot)", SignatureKind::Boot, ReportToConsole);
-        (void)AddExtraSignatures(DosFileStrings(), "data set (file)", SignatureKind::File, ReportToConsole);
+        if (!AttachGeneratedIndex())
+            ConsoleWrite("The program's own data set is unusable in this build\r\n");
+        else if (set.databases.empty())
+            return ExtraSignatureCount();
+        else
+            AddGeneratedRecords();
     }
     for (const SignatureDatabase& database : set.databases)
         (void)AddExtraSignatures(database.text, database.origin,
@@ -758,7 +1111,7 @@ SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length)
 
 uint32_t LongestExtraSpan()
 {
-    return store.finished ? store.longestSpan : 0;
+    return store.finished ? store.index.longestSpan : 0;
 }
 
 uint32_t ExtraSignatureCount()

@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "signatures/signatures.h"
 
@@ -44,14 +46,29 @@ uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, Sign
 // Builds the search index of the records added so far.
 void FinishExtraSignatures();
 
-// Loads what the machine asks for at start-up (its named databases and,
-// when asked, the program's own data set), prints one line for each line
-// skipped, and builds the index. Returns the records in use.
-uint32_t LoadExtraSignatures();
+// The program's own data set comes with its index built: at build time the
+// generator (tools/extra_index) adds the data set, finishes it, and writes
+// SerializeExtraIndex's blob, which is assembled into the program and
+// handed out by GeneratedDataSetIndex; LoadExtraSignatures then uses that
+// blob as it stands instead of parsing the text. A line the generator
+// skipped is reported at start-up as a parse would report it.
+struct SkippedLine {
+    bool boot = false;   // of the boot strings, else of the file strings
+    uint32_t line = 0;
+    ExtraLineProblem problem = ExtraLineProblem::None;
+};
+// The index of the records added and finished, as a blob; empty when none
+// is finished.
+[[nodiscard]] std::vector<uint8_t> SerializeExtraIndex(std::span<const SkippedLine> skipped);
+// The generated blob (8-byte aligned); empty in a build without one, where
+// the data set is parsed.
+[[nodiscard]] std::span<const uint8_t> GeneratedDataSetIndex();
 
-// The program's own data set of public DOS-era scan strings, as stored.
-[[nodiscard]] std::string_view DosFileStrings();
-[[nodiscard]] std::string_view DosBootStrings();
+// Loads what the machine asks for at start-up (its named databases and,
+// when asked, the program's own data set from its generated index), prints
+// one line for each line skipped, and builds the index. Returns the records
+// in use.
+uint32_t LoadExtraSignatures();
 
 // The earliest match of an extra record in the buffer (the whole pattern
 // within the buffer); at one position the record added first wins.

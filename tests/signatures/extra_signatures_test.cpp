@@ -3,7 +3,9 @@
 // tables keep their answers beside them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 #include "tests/signatures/signature_fixture.h"
+#include "tools/extra_index/data_set_text.h"
 
 namespace {
 
@@ -268,6 +271,115 @@ TEST_F(ExtraSignatures, TheProgramsDataSetLoadsWhole)
     EXPECT_GT(boot, 500u);
     EXPECT_GT(file, 8000u);
     EXPECT_EQ(ExtraSignatureCount(), boot + file);
+}
+
+// What a search finds in each buffer: the record's name and kind, its
+// routine and flags, and the place.
+struct Answer {
+    std::string name;
+    SignatureKind kind = SignatureKind::Free;
+    RepairRoutine routine = RepairRoutine::None;
+    uint8_t flags = 0;
+    uint16_t position = 0;
+    uint16_t remaining = 0;
+    bool operator==(const Answer&) const = default;
+};
+std::vector<std::optional<Answer>> AnswersFor(const std::vector<std::vector<uint8_t>>& buffers)
+{
+    std::vector<std::optional<Answer>> answers;
+    for (const std::vector<uint8_t>& buffer : buffers) {
+        const SignatureMatch m = FindExtraSignature(buffer.data(), uint32_t(buffer.size()));
+        if (m.record == nullptr)
+            answers.emplace_back();
+        else
+            answers.push_back(
+                Answer{m.record->name, m.record->kind, m.record->routine, m.record->flags, m.position, m.remaining});
+    }
+    return answers;
+}
+
+// Buffers holding, among filler, each of many of the data set's patterns
+// with wildcards and gaps filled in (so that some match and some, cut
+// short or disturbed, do not), and filler alone.
+std::vector<std::vector<uint8_t>> DataSetBuffers()
+{
+    std::vector<std::vector<uint8_t>> buffers;
+    std::mt19937 random(11);
+    std::string_view text = DosFileStrings();
+    for (int line = 0; !text.empty(); ++line) {
+        const size_t end = text.find('\n');
+        std::string_view hex = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line % 7 != 0 || hex.rfind(':') == std::string_view::npos)
+            continue;
+        hex.remove_prefix(hex.rfind(':') + 1);
+        std::vector<uint8_t> bytes = RandomBytes(random, 300);
+        for (size_t i = 0; i < hex.size();) {
+            if (hex[i] == '{' || hex[i] == '*') {
+                bytes.insert(bytes.end(), 3, 0x90);
+                const size_t close = hex[i] == '*' ? i : hex.find('}', i);
+                i = close == std::string_view::npos ? hex.size() : close + 1;
+                continue;
+            }
+            const std::string digits(hex.substr(i, 2));
+            i += 2;
+            const bool hexDigits =
+                digits.size() == 2 && std::isxdigit(uint8_t(digits[0])) != 0 && std::isxdigit(uint8_t(digits[1])) != 0;
+            bytes.push_back(hexDigits ? uint8_t(std::stoul(digits, nullptr, 16)) : uint8_t(random()));
+        }
+        if (line % 3 == 0)
+            bytes[300 + (bytes.size() - 300) / 2] ^= 0x55;
+        const std::vector<uint8_t> tail = RandomBytes(random, 200);
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        buffers.push_back(std::move(bytes));
+    }
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        std::mt19937 other(seed);
+        buffers.push_back(RandomBytes(other, 8192));
+    }
+    return buffers;
+}
+
+// The index in the program is the one its data files make: the blob the
+// generator wrote equals the one made from the text now, and a run with the
+// data set finds, in each buffer, the same record at the same place as one
+// that parses the text, alone and with a database of its own beside it.
+TEST_F(ExtraSignatures, GeneratedIndexMatchesTheDataFiles)
+{
+    (void)AddExtraSignatures(DosBootStrings(), "boot", SignatureKind::Boot, Collect);
+    (void)AddExtraSignatures(DosFileStrings(), "file", SignatureKind::File, Collect);
+    FinishExtraSignatures();
+    const std::vector<uint8_t> made = SerializeExtraIndex({});
+    const std::span<const uint8_t> generated = GeneratedDataSetIndex();
+    ASSERT_FALSE(made.empty());
+    ASSERT_EQ(generated.size(), made.size());
+    EXPECT_TRUE(std::equal(made.begin(), made.end(), generated.begin()));
+
+    const std::vector<std::vector<uint8_t>> buffers = DataSetBuffers();
+    ASSERT_GT(buffers.size(), 1000u);
+    const std::vector<std::optional<Answer>> parsed = AnswersFor(buffers);
+    const uint32_t parsedCount = ExtraSignatureCount();
+    const uint32_t parsedSpan = LongestExtraSpan();
+    EXPECT_GT(std::count_if(parsed.begin(), parsed.end(), [](const auto& a) { return a.has_value(); }), 500);
+
+    SetSignatureDatabases({{}, true});
+    ASSERT_EQ(LoadExtraSignatures(), parsedCount);
+    EXPECT_EQ(LongestExtraSpan(), parsedSpan);
+    EXPECT_TRUE(SerializeExtraIndex({}) == made) << "every table taken from the blob as it was made";
+    EXPECT_TRUE(AnswersFor(buffers) == parsed);
+
+    // With a database of its own: the data set's records first, as parsed.
+    const std::string own = "Own.Record:0:*:" + std::string("0102030405060708090a0b") + "\n";
+    const SignatureDatabase database = {"own.ndb", own, false};
+    SetSignatureDatabases({{&database, 1}, true});
+    ASSERT_EQ(LoadExtraSignatures(), parsedCount + 1);
+    std::vector<std::vector<uint8_t>> withOwn = buffers;
+    withOwn.push_back(Filler(100));
+    Put(withOwn.back(), 40, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    std::vector<std::optional<Answer>> expected = parsed;
+    expected.push_back(Answer{"Own.Record", SignatureKind::File, RepairRoutine::None, 0, 40, 50});
+    EXPECT_TRUE(AnswersFor(withOwn) == expected);
+    SetSignatureDatabases({});
 }
 
 TEST_F(ExtraSignatures, GapHeavyPatternsEndWithinTheirBudget)

@@ -1,8 +1,7 @@
-// The program's own data set of public DOS-era scan strings, built into the
-// program from signatures/data/ so that it needs no file at run time.
-#include <string_view>
-
-#include "signatures/extra_signatures.h"
+// The text of the program's own data set of public DOS-era scan strings,
+// from signatures/data/, for the index generator and the tests; the program
+// itself carries only the index made from it.
+#include "tools/extra_index/data_set_text.h"
 
 #ifndef TLVSCAN_SIGNATURE_DATA_DIR
 #error "TLVSCAN_SIGNATURE_DATA_DIR names the directory of the data files"
