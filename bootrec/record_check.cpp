@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr uint16_t WriteProtectedBit = 0x02;
-constexpr uint16_t NoWritesBit = 0x01;
-
 char DriveLetter(const char* target)
 {
     const char letter = target != nullptr ? target[0] : 'A';
@@ -47,12 +44,12 @@ void ShowBannerUnlessQuiet()
 // stays as the write probe left it.
 void RunWriteTest(uint8_t biosDrive)
 {
-    if ((scanSettings.writesOff & NoWritesBit) != 0)
+    if ((scanSettings.writesOff & WritesOff::NoWrites) != 0)
         return;
     if (BiosDiskWriteCheck(biosDrive) == BiosStatus::Ok)
-        scanSettings.writesOff = uint16_t(scanSettings.writesOff & ~WriteProtectedBit);
+        scanSettings.writesOff = uint16_t(scanSettings.writesOff & ~WritesOff::WriteProtected);
     else
-        scanSettings.writesOff = uint16_t(scanSettings.writesOff | WriteProtectedBit);
+        scanSettings.writesOff = uint16_t(scanSettings.writesOff | WritesOff::WriteProtected);
 }
 
 // Whether the record has a boot routine to call. A file signature that
@@ -114,17 +111,18 @@ void ExamineRecord(const char* target, const char* label)
     std::snprintf(location, sizeof location, "Drive %c:", letter);
 
     RunWriteTest(biosDrive);
-    uint8_t choice = 'D';
-    if (scanSettings.callerQuiet == 0 || (scanSettings.writesOff & WriteProtectedBit) != 0) {
+    Answer choice = Answer::Disinfect;
+    if (scanSettings.callerQuiet == 0 || (scanSettings.writesOff & WritesOff::WriteProtected) != 0) {
         const bool repairable = IsRepairable(record, target, label);
-        choice = scanSettings.batchMode != 0 ? BatchAction(record, scanSettings.writesOff, repairable, location, true)
-                                             : VirusAlert(record, scanSettings.writesOff, repairable, location, true);
+        choice = scanSettings.batchMode != 0
+                     ? BatchAction(record, scanSettings.writesOff, repairable, location, true).action
+                     : VirusAlert(record, scanSettings.writesOff, repairable, location, true);
     }
     // The alert may have waited for the diskette to be unlocked.
     const bool repairable = IsRepairable(record, target, label);
     AddCount(scanCounters.bootRecordsInfected);
     bool repaired = false;
-    if (repairable && choice == 'D') {
+    if (repairable && choice == Answer::Disinfect) {
         if (HasBootRoutine(record)) {
             // The routine restores this record where it lies, and no other.
             SetRecordUnderRepair(std::strcmp(label, "Partition") == 0 ? RecordKind::Partition : RecordKind::Boot);
@@ -146,9 +144,9 @@ void ExamineRecord(const char* target, const char* label)
     finding.virusName = record.name;
     finding.method = partition ? FindingMethod::PartitionRecord : FindingMethod::BootRecord;
     finding.source = SignatureSourceOf(record);
-    finding.action = repaired                                                ? FindingAction::Disinfected
-                     : repairable && choice == 'D' && HasBootRoutine(record) ? FindingAction::RepairFailed
-                                                                             : FindingAction::None;
+    finding.action = repaired                                                              ? FindingAction::Disinfected
+                     : repairable && choice == Answer::Disinfect && HasBootRoutine(record) ? FindingAction::RepairFailed
+                                                                                           : FindingAction::None;
     ReportFinding(finding);
 
     char line[160];

@@ -11,9 +11,10 @@
 
 // ---- Text windows and prompts ----
 
-// Shared dialog lines: up to 24 texts, ended by a null pointer.
+// A dialog's lines: up to 24 texts, ended by a null pointer. Each dialog
+// fills a table of its own, named MessageLines where it is kept; entries
+// point at constant texts or at the caller's storage.
 inline constexpr size_t MessageLinesSize = 25;
-extern const char* MessageLines[MessageLinesSize];
 
 // 1Eh yellow on blue, or 0Fh when monochrome is on.
 [[nodiscard]] uint8_t BoxAttribute();
@@ -23,13 +24,10 @@ extern const char* MessageLines[MessageLinesSize];
 uint16_t DrawBox(int16_t top, int16_t bottom, int16_t left, int16_t right, const char* const* lines,
                  const char* const* moreLines, uint16_t blink);
 
-namespace PromptMode {
-inline constexpr int AnyKey = 0;
-inline constexpr int OneOf = 1;
-}   // namespace PromptMode
-// Shows MessageLines in the standard dialog and waits; returns the key, or
-// 'x' when the screen could not be saved.
-[[nodiscard]] uint8_t PromptBox(int mode, const char* keys);
+enum class PromptMode : uint8_t { AnyKey = 0, OneOf = 1 };
+// Shows MessageLines (a null-ended table) in the standard dialog and waits;
+// returns the key, or 'x' when the screen could not be saved.
+[[nodiscard]] uint8_t PromptBox(const char* const* MessageLines, PromptMode mode, const char* keys);
 
 // Full-screen page; in batch mode it closes by itself after ten seconds.
 // Returns the number of texts of lines, 0 when the screen could not be saved.
@@ -53,10 +51,25 @@ void ScreenPaging();
 
 // ---- Critical-error handler ----
 
-// Set by the driver around probes: the handler then fails the call silently.
-extern uint16_t criticalProbeMode;
-// Set by the handler every time it runs.
-extern uint16_t criticalErrorFlag;
+// A probe of whether a drive or a file can be reached or written: while one
+// lives the handler never prompts, fails the call and notes that it ran.
+// Probes nest; the handler notes the innermost.
+class CriticalErrorProbe {
+public:
+    CriticalErrorProbe();
+    ~CriticalErrorProbe();
+    CriticalErrorProbe(const CriticalErrorProbe&) = delete;
+    CriticalErrorProbe& operator=(const CriticalErrorProbe&) = delete;
+
+    // Whether the handler ran since the probe began or was last cleared.
+    [[nodiscard]] bool Tripped() const { return tripped; }
+    void Clear() { tripped = false; }
+
+private:
+    friend CriticalDecision CriticalErrorHandler(uint8_t code);
+    CriticalErrorProbe* outer;
+    bool tripped = false;
+};
 
 CriticalDecision CriticalErrorHandler(uint8_t code);
 void InstallCriticalErrorHandler();

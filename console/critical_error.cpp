@@ -6,10 +6,10 @@
 #include "console/console.h"
 #include "console/internal/console_state.h"
 
-uint16_t criticalProbeMode = 0;
-uint16_t criticalErrorFlag = 0;
-
 namespace {
+
+// The innermost live probe; nullptr: none, the handler asks.
+CriticalErrorProbe* activeProbe = nullptr;
 
 struct CriticalText {
     const char* text;
@@ -48,17 +48,25 @@ const CriticalText& TextFor(uint8_t code)
 
 }   // namespace
 
+CriticalErrorProbe::CriticalErrorProbe() : outer(activeProbe)
+{
+    activeProbe = this;
+}
+
+CriticalErrorProbe::~CriticalErrorProbe()
+{
+    activeProbe = outer;
+}
+
 CriticalDecision CriticalErrorHandler(uint8_t code)
 {
-    if (criticalProbeMode) {
-        criticalErrorFlag = 1;
+    if (activeProbe != nullptr) {
+        activeProbe->tripped = true;
         return {CriticalAction::Fail, DosError::FileNotFound};
     }
     const CriticalText& entry = TextFor(code);
-    if (code == GeneralFailure) {
-        criticalErrorFlag = 1;
+    if (code == GeneralFailure)
         return {CriticalAction::Fail, DosError::PathNotFound};
-    }
     DosWriteText(std::string("\r\n\a") + entry.text + "\r\n");
     (void)BiosDisk(BiosCommand::Reset, 0, 0, 0, 0, 0, {});
     DosWriteText(entry.retry ? "Ready Disk, then press a key to continue. <ESC> to exit\r\n"
@@ -69,7 +77,6 @@ CriticalDecision CriticalErrorHandler(uint8_t code)
     const KeyRead key = ConsoleReadKey(false);
     if (key.code == 0 && !key.endOfInput)
         (void)ConsoleReadKey(false);
-    criticalErrorFlag = 1;
     if (entry.retry && key.code != Escape)
         return {CriticalAction::Retry, DosError::None};
     return {CriticalAction::Abort, DosError::None};
@@ -78,10 +85,4 @@ CriticalDecision CriticalErrorHandler(uint8_t code)
 void InstallCriticalErrorHandler()
 {
     SetCriticalErrorHook(CriticalErrorHandler);
-}
-
-void ResetCriticalErrorState()
-{
-    criticalProbeMode = 0;
-    criticalErrorFlag = 0;
 }

@@ -14,8 +14,6 @@
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 
-const char* MessageLines[MessageLinesSize] = {};
-
 namespace {
 
 constexpr uint8_t TopLeft = 0xC9;
@@ -163,7 +161,7 @@ uint16_t DrawBox(int16_t top, int16_t bottom, int16_t left, int16_t right, const
     return count;
 }
 
-uint8_t PromptBox(int mode, const char* keys)
+uint8_t PromptBox(const char* const* MessageLines, PromptMode mode, const char* keys)
 {
     uint8_t saved[DialogSaveBytes];
     ConsoleSaveRect(DialogLeft, DialogTop, DialogRight, DialogBottom, saved);
@@ -307,8 +305,5 @@ void ScreenPaging()
 
 void ResetConsoleState()
 {
-    for (const char*& line : MessageLines)
-        line = nullptr;
-    ResetCriticalErrorState();
     ResetNetworkAlertState();
 }

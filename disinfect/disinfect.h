@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "run_services/batch_action.h"
 #include "signatures/repair_routines.h"
 
 struct CompressionState;
@@ -46,6 +47,10 @@ struct RepairHit {
     // False once the caller has had the routine repair this file as often
     // as it allows (a routine that reports success while the virus stays).
     bool routineAllowed = true;
+    // The caller's dialog table (MessageLinesSize entries), which generic
+    // repair draws its boxes from and leaves its last words in; nullptr: a
+    // table of the repair's own.
+    const char** MessageLines = nullptr;
 };
 
 // Whether a repair can be offered for a file found infected with record: a
@@ -56,12 +61,13 @@ struct RepairHit {
 [[nodiscard]] bool RepairFile(const char* path, const SignatureRecord& record, const RepairHit& hit);
 
 // The virus alert for a file (location = its path) or a record (location =
-// "Drive A:", bootFlag 1). Returns 'D', 'R' (the file was deleted here), 'I',
-// 'C', Esc (1Bh) or 'x'; an exit answer ends the run. compression is the
-// scanned file's (none: a plain file); an alert on a packed program says so
-// in its title and adds the packer's kind to compressionKind.
-uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
-                   bool bootFlag, CompressionState* compression = nullptr);
+// "Drive A:", bootFlag 1). Returns Disinfect, Remove (the file was deleted
+// here), Ignore, Continue or Escape; an exit answer ends the run.
+// compression is the scanned file's (none: a plain file); an alert on a
+// packed program says so in its title and adds the packer's kind to
+// compressionKind.
+Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
+                  bool bootFlag, CompressionState* compression = nullptr);
 // Three tones.
 void AlertTones();
 // One tone: timer divisor high byte, duration in clock ticks, adjustment.

@@ -86,8 +86,12 @@ bool RepairFile(const char* path, const SignatureRecord& record, const RepairHit
 {
     if (record.kind != SignatureKind::File)
         return false;
-    if (hit.inoculationPath != nullptr && GenericRepair(path, hit.inoculationPath, RepairKind::Virus))
-        return true;
+    if (hit.inoculationPath != nullptr) {
+        const char* ownLines[MessageLinesSize] = {};
+        const char** MessageLines = hit.MessageLines != nullptr ? hit.MessageLines : ownLines;
+        if (GenericRepair(path, hit.inoculationPath, RepairKind::Virus, MessageLines))
+            return true;
+    }
     const FileRoutine routine = FileRoutineOf(record);
     if (routine == nullptr || !hit.routineAllowed)
         return false;

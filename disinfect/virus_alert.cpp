@@ -64,11 +64,7 @@ void FormatHit(AlertText& text, const SignatureRecord& record)
 
 void ShowAlert(const char* title, const char* location, const char* hit, const char* last)
 {
-    MessageLines[0] = title;
-    MessageLines[1] = ShortenPath(location, LocationWidth);
-    MessageLines[2] = hit;
-    MessageLines[3] = last;
-    MessageLines[4] = nullptr;
+    const char* const MessageLines[MessageLinesSize] = {title, ShortenPath(location, LocationWidth), hit, last};
     (void)DrawBox(AlertTop, AlertBottom, AlertLeft, AlertRight, MessageLines, nullptr, 1);
 }
 
@@ -77,7 +73,7 @@ void ShowAlert(const char* title, const char* location, const char* hit, const c
 bool AskToUnlock(const SignatureRecord& record, uint16_t& writesOff, bool& repairable, const char* location,
                  bool bootFlag, const uint8_t* saved)
 {
-    while ((writesOff & 0x02) != 0 &&
+    while ((writesOff & WritesOff::WriteProtected) != 0 &&
            (record.kind == SignatureKind::File || CanRepairHere(record, location, bootFlag))) {
         AlertText text;
         FormatHit(text, record);
@@ -145,24 +141,24 @@ uint8_t ReadAnswer(const char* keys)
 
 // Removes the infected file. A file that could not be deleted is still
 // there, so it counts as ignored rather than removed.
-uint8_t RemoveFile(const char* path)
+Answer RemoveFile(const char* path)
 {
     if (DosDelete(path) != DosError::None) {
         char line[TargetPathMax + 64];
         std::snprintf(line, sizeof line, "\r\nCan't delete %s!\r\n", path);
         ConsoleWrite(line);
         (void)NetworkAlert("ignored virus warning");
-        return 'I';
+        return Answer::Ignore;
     }
     ++scanCounters.filesDeleted;
     (void)NetworkAlert("removed infected file");
-    return 'R';
+    return Answer::Remove;
 }
 
 }   // namespace
 
-uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
-                   bool bootFlag, CompressionState* compression)
+Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
+                  bool bootFlag, CompressionState* compression)
 {
     if (location == nullptr)
         location = "";
@@ -174,7 +170,7 @@ uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repai
     uint8_t saved[AlertSaveBytes];
     ConsoleSaveRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
     if (!AskToUnlock(record, writesOff, repairable, location, bootFlag, saved))
-        return record.kind == SignatureKind::File ? 'I' : 'C';
+        return record.kind == SignatureKind::File ? Answer::Ignore : Answer::Continue;
     if (record.kind != SignatureKind::File && !bootFlag)
         repairable = false;   // a boot virus's routine repairs a disk, not a file
     AlertText text;
@@ -186,19 +182,19 @@ uint8_t VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repai
     (void)NetworkAlert(text.hit);
     const uint8_t key = ReadAnswer(text.keys);
     ConsoleRestoreRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
-    switch (key) {
-    case 'D':
+    switch (Answer(key)) {
+    case Answer::Disinfect:
         (void)NetworkAlert("disinfected file");
-        return 'D';
-    case 'E':
+        return Answer::Disinfect;
+    case Answer::Exit:
         (void)NetworkAlert("ignored virus warning");
         ExitProgram(1);
-    case 'I':
+    case Answer::Ignore:
         (void)NetworkAlert("ignored virus warning");
-        return 'I';
-    case 'R':
+        return Answer::Ignore;
+    case Answer::Remove:
         return RemoveFile(location);
     default:
-        return key;   // 'C' or Esc
+        return Answer(key);   // Continue or Escape
     }
 }

@@ -281,7 +281,7 @@ const CommandSwitch CommandSwitches[] = {
     {'i', [](const SwitchText& call) { ParseInoculationSwitch(call.text); }},
     {'k',
      [](const SwitchText&) {
-         scanSettings.writesOff |= 1;
+         scanSettings.writesOff |= WritesOff::NoWrites;
          RecordOptionLine("NO KILL FLAG SET! Viruses will not be deleted.");
      }},
     {'l',

@@ -64,10 +64,11 @@ void ShowAgeWarning()
         return;
     static std::array<uint8_t, 80 * 25 * 2> savedScreen;
     ConsoleSaveRect(1, 1, 80, 25, savedScreen);
-    MessageLines[0] = "  This program is more than 6 months old.";
-    MessageLines[1] = "    We strongly recommend you upgrade.";
-    MessageLines[2] = " Press a key to continue or <ESC> to exit.";
-    MessageLines[3] = nullptr;
+    const char* const MessageLines[MessageLinesSize] = {
+        "  This program is more than 6 months old.",
+        "    We strongly recommend you upgrade.",
+        " Press a key to continue or <ESC> to exit.",
+    };
     DrawBox(12, 16, 9, 71, MessageLines, nullptr, 1);
     const uint8_t key = WaitKey();
     ConsoleRestoreRect(1, 1, 80, 25, savedScreen);

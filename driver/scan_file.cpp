@@ -63,18 +63,20 @@ bool Disinfect(FileScan& scan, const SignatureRecord& record)
     return RepairFile(scan.path, record, hit);
 }
 
-uint8_t Ask(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, bool canDisinfect)
+BatchAnswer Ask(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, bool canDisinfect)
 {
     if (scanSettings.batchMode != 0)
         return BatchAction(record, writesOff, canDisinfect, scan.path, false);
-    return VirusAlert(record, writesOff, canDisinfect, scan.path, false, &scan.compression);
+    BatchAnswer answer;
+    answer.action = VirusAlert(record, writesOff, canDisinfect, scan.path, false, &scan.compression);
+    return answer;
 }
 
 bool ShouldAsk(const FileScan& scan, const SignatureRecord& record, uint16_t writesOff)
 {
     if (scanSettings.callerQuiet == 0)
         return &record != scan.previous;
-    return (writesOff & 2) != 0 || !CanRepair(record, scan.path);
+    return (writesOff & WritesOff::WriteProtected) != 0 || !CanRepair(record, scan.path);
 }
 
 // A run that only reports (batch mode without an action) leaves even the
@@ -105,8 +107,9 @@ void AppendCompressionNote(const FileScan& scan, char* line, size_t size)
 }
 
 // The finding goes out as it is made, whether or not the log book takes it.
-void ReportFileFinding(const FileScan& scan, const SignatureRecord& record, uint8_t action, bool disinfected)
+void ReportFileFinding(const FileScan& scan, const SignatureRecord& record, const BatchAnswer& answer, bool disinfected)
 {
+    const Answer action = answer.action;
     char note[32];
     FindingRecord finding;
     finding.object = FindingObject::File;
@@ -118,26 +121,30 @@ void ReportFileFinding(const FileScan& scan, const SignatureRecord& record, uint
     finding.compression = CompressionNote(scan.compression.compressionKind, note) ? note : nullptr;
     if (disinfected) {
         finding.action = FindingAction::Disinfected;
-    } else if (action == 'R') {
+    } else if (action == Answer::Remove) {
         finding.action = FindingAction::Removed;
-    } else if (action == 'M') {
+    } else if (action == Answer::Rename) {
         finding.action = FindingAction::Renamed;
-        finding.renamedTo = lastRenamedPath[0] != '\0' ? lastRenamedPath : nullptr;
+        finding.renamedTo = answer.lastRenamedPath[0] != '\0' ? answer.lastRenamedPath : nullptr;
     } else if (scan.repairFailed) {
         finding.action = FindingAction::RepairFailed;
     }
     ReportFinding(finding);
 }
 
-void RecordResult(FileScan& scan, const SignatureRecord& record, uint8_t action, bool disinfected)
+void RecordResult(FileScan& scan, const SignatureRecord& record, const BatchAnswer& answer, bool disinfected)
 {
-    const bool gone = disinfected || action == 'R' || action == 'M';
-    const char* outcome = disinfected ? "Disinfected." : action == 'R' ? "Removed." : action == 'M' ? "Renamed." : "";
+    const Answer action = answer.action;
+    const bool gone = disinfected || action == Answer::Remove || action == Answer::Rename;
+    const char* outcome = disinfected                ? "Disinfected."
+                          : action == Answer::Remove ? "Removed."
+                          : action == Answer::Rename ? "Renamed."
+                                                     : "";
     char line[ScanPathMax + 256];
     std::snprintf(line, sizeof line, "%s%s.\r\n   %s infected with the %s virus. %s", scan.directory, scan.fileName,
                   gone ? "Was" : "Is", record.name != nullptr ? record.name : "", outcome);
     AppendCompressionNote(scan, line, sizeof line);
-    ReportFileFinding(scan, record, action, disinfected);
+    ReportFileFinding(scan, record, answer, disinfected);
     if (!scan.logged && scanSettings.noInfectedLog == 0) {
         AddLogLine(line);
         scan.logged = true;
@@ -167,29 +174,31 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
     const AttributeResult saved = DosGetAttributes(scan.path);
     bool cleared = false;
     if (writesOff == 0 && saved.error == DosError::None && RunMayChangeFiles()) {
-        criticalErrorFlag = 0;
-        criticalProbeMode = 1;
-        cleared = DosSetAttributes(scan.path, 0) == DosError::None;
-        criticalProbeMode = 0;
-        if (criticalErrorFlag != 0) {
-            criticalErrorFlag = 0;
-            scanSettings.writesOff |= 2;
-            writesOff |= 2;
+        bool tripped = false;
+        {
+            const CriticalErrorProbe probe;
+            cleared = DosSetAttributes(scan.path, 0) == DosError::None;
+            tripped = probe.Tripped();
+        }
+        if (tripped) {
+            scanSettings.writesOff |= WritesOff::WriteProtected;
+            writesOff |= WritesOff::WriteProtected;
             canDisinfect = false;
         }
     }
 
-    uint8_t action = 'D';
-    lastRenamedPath[0] = '\0';
+    BatchAnswer answer;
+    answer.action = Answer::Disinfect;
     if (ShouldAsk(scan, record, writesOff))
-        action = Ask(scan, record, writesOff, canDisinfect);
+        answer = Ask(scan, record, writesOff, canDisinfect);
+    Answer& action = answer.action;
     scan.previous = &record;
     canDisinfect = writesOff == 0 && (scan.firstPass || CanRepair(record, scan.path));
     scan.firstPass = false;
 
     bool disinfected = false;
     scan.repairFailed = false;
-    if (action == 'D' && canDisinfect) {
+    if (action == Answer::Disinfect && canDisinfect) {
         disinfected = Disinfect(scan, record);
         if (disinfected) {
             ++scanCounters.virusesRemoved;
@@ -198,12 +207,14 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
             scan.repairFailed = true;
             action = VirusAlert(record, writesOff, false, scan.path, false, &scan.compression);
         }
-    } else if (action == 'D') {
+    } else if (action == Answer::Disinfect) {
         action = VirusAlert(record, writesOff, false, scan.path, false, &scan.compression);
     }
     if (cleared && saved.error == DosError::None)
-        RestoreAttributes(action == 'M' && lastRenamedPath[0] != '\0' ? lastRenamedPath : scan.path, saved.attributes);
-    RecordResult(scan, record, action, disinfected);
+        RestoreAttributes(action == Answer::Rename && answer.lastRenamedPath[0] != '\0' ? answer.lastRenamedPath
+                                                                                        : scan.path,
+                          saved.attributes);
+    RecordResult(scan, record, answer, disinfected);
     return disinfected;
 }
 
@@ -322,5 +333,4 @@ void ResetScanFileState()
 {
     canOpenBeeped = 0;
     lastDisinfected = 0;
-    lastRenamedPath[0] = '\0';
 }

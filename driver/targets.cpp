@@ -114,7 +114,7 @@ void NameConnectedServer(char driveLetter, char (&path)[TargetPathMax + 1])
 // reported clean.)
 bool DirectoryExists(const char* withSeparator)
 {
-    criticalProbeMode = 1;
+    const CriticalErrorProbe probe;
     bool exists = false;
     std::string path(withSeparator);
     while (path.size() > 1 && IsSeparator(path.back()))
@@ -126,7 +126,6 @@ bool DirectoryExists(const char* withSeparator)
         const AttributeResult status = DosGetAttributes(path.c_str());
         exists = status.error == DosError::None && (status.attributes & Attr::Directory) != 0;
     }
-    criticalProbeMode = 0;
     return exists;
 }
 
@@ -266,8 +265,8 @@ TargetKind ClassifyTarget(const char* path)
     if (length > 0 && IsSeparator(copy[length - 1]))
         return network || DirectoryExists(copy) ? TargetKind::Directory : TargetKind::Missing;
 
-    // Disk errors while looking only set the flag; no dialog.
-    criticalProbeMode = 1;
+    // Disk errors while looking are only noted; no dialog.
+    CriticalErrorProbe probe;
     TargetKind kind = TargetKind::Directory;
     if (DosGetAttributes(copy).error != DosError::None) {
         bool found = false;
@@ -277,16 +276,15 @@ TargetKind ClassifyTarget(const char* path)
         }
         kind = found || network ? TargetKind::Directory : TargetKind::Missing;
     } else {
-        criticalErrorFlag = 0;
+        probe.Clear();
         const HandleResult opened = DosOpen(copy, OpenMode::Read);
         if (opened.error == DosError::None) {
             DosClose(opened.handle);
             kind = TargetKind::File;
-        } else if (criticalErrorFlag != 0) {
+        } else if (probe.Tripped()) {
             kind = TargetKind::Locked;
         }
     }
-    criticalProbeMode = 0;
     return kind;
 }
 

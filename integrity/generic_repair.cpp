@@ -38,7 +38,7 @@ const char* const PlainSuccessLines[] = {
 };
 
 template <size_t N>
-void SetMessageLines(const char* const (&lines)[N])
+void SetMessageLines(const char** MessageLines, const char* const (&lines)[N])
 {
     for (size_t i = 0; i < N; ++i)
         MessageLines[i] = lines[i];
@@ -127,8 +127,9 @@ char lastLookup[TargetPathMax + 1];
 
 }   // namespace
 
-bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepair)
+bool GenericRepair(const char* path, const char* inoculationPath, RepairKind kind, const char** MessageLines)
 {
+    const bool virusRepair = kind == RepairKind::Virus;
     const HandleResult file = DosOpen(path, OpenMode::Read);
     if (file.error != DosError::None) {
         SayFormatted("\nCan't open input file: %s\n", path);
@@ -153,17 +154,17 @@ bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepa
     if (!good) {
         (void)DosDelete(temporary);
         if (virusRepair)
-            SetMessageLines(VirusFailureLines);
+            SetMessageLines(MessageLines, VirusFailureLines);
         else
-            SetMessageLines(PlainFailureLines);
-        (void)PromptBox(PromptMode::AnyKey, nullptr);
+            SetMessageLines(MessageLines, PlainFailureLines);
+        (void)PromptBox(MessageLines, PromptMode::AnyKey, nullptr);
         return false;
     }
     if (virusRepair)
-        SetMessageLines(VirusSuccessLines);
+        SetMessageLines(MessageLines, VirusSuccessLines);
     else
-        SetMessageLines(PlainSuccessLines);
-    if (PromptBox(PromptMode::OneOf, "YN") == 'Y') {
+        SetMessageLines(MessageLines, PlainSuccessLines);
+    if (PromptBox(MessageLines, PromptMode::OneOf, "YN") == 'Y') {
         // One step: the file is either as it was or the verified copy.
         if (DosReplace(temporary, path) == DosError::None)
             return true;

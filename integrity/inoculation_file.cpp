@@ -196,18 +196,17 @@ bool WriteInoculationRecord(FileHandle inoculation, uint32_t offset, const Inocu
 
 namespace {
 
-char changedPath[TargetPathMax + 1];
-
 uint8_t AskAboutChange(const char* path, bool repairOffered)
 {
+    char changedPath[TargetPathMax + 1];
     std::snprintf(changedPath, sizeof changedPath, "%s", path);
-    MessageLines[0] = "There has been a change in the signature of file:";
-    MessageLines[1] = changedPath;
-    MessageLines[2] = "Press `U' to update the inoculation file with the new signature,";
-    MessageLines[3] =
-        repairOffered ? "`R' to attempt to repair the file, or <ESC> to continue" : "or <ESC> to continue";
-    MessageLines[4] = nullptr;
-    return PromptBox(PromptMode::OneOf, repairOffered ? "UR" : "U");
+    const char* const MessageLines[MessageLinesSize] = {
+        "There has been a change in the signature of file:",
+        changedPath,
+        "Press `U' to update the inoculation file with the new signature,",
+        repairOffered ? "`R' to attempt to repair the file, or <ESC> to continue" : "or <ESC> to continue",
+    };
+    return PromptBox(MessageLines, PromptMode::OneOf, repairOffered ? "UR" : "U");
 }
 
 }   // namespace
@@ -226,7 +225,8 @@ void InoculateFile(FileHandle inoculation, uint16_t code, FileHandle file, const
             return;
         uint8_t answer = AskAboutChange(key, true);
         if (answer == 'R') {
-            if (GenericRepair(key, inoculationPath, RepairKind::Plain))
+            const char* MessageLines[MessageLinesSize] = {};
+            if (GenericRepair(key, inoculationPath, RepairKind::Plain, MessageLines))
                 return;
             answer = AskAboutChange(key, false);
         }

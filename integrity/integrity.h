@@ -89,15 +89,18 @@ void InoculateFile(FileHandle inoculation, uint16_t code, FileHandle file, const
 
 // ---- Generic repair ----
 
-namespace RepairKind {
-inline constexpr bool Virus = true;    // the repair removes a virus
-inline constexpr bool Plain = false;   // the repair undoes a change
-}   // namespace RepairKind
+enum class RepairKind : uint8_t {
+    Plain,   // the repair undoes a change
+    Virus,   // the repair removes a virus
+};
 
 // Rebuilds the file from its record in a new temporary file of its
 // directory, checks it, and puts it in the file's place only after the user
-// answers Y. True when the file was replaced.
-[[nodiscard]] bool GenericRepair(const char* path, const char* inoculationPath, bool virusRepair);
+// answers Y. True when the file was replaced. Its boxes are drawn from the
+// caller's MessageLines (MessageLinesSize entries); when the user leaves the
+// file in place, entries 1 and 2 say why, for the caller's next box.
+[[nodiscard]] bool GenericRepair(const char* path, const char* inoculationPath, RepairKind kind,
+                                 const char** MessageLines);
 // Whether generic repair can be offered for an infected file: a record for
 // it in the inoculation file, asked once per file (a second question about
 // the same file, after a repair that left the virus, is answered no).

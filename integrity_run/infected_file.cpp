@@ -14,9 +14,6 @@
 
 namespace {
 
-char shownPath[TargetPathMax + 1];
-char infectedLine[120];
-
 // Deletes the file; only a delete that worked counts.
 void RemoveFile(const char* path, FileHandle& handle)
 {
@@ -35,16 +32,19 @@ void RemoveFile(const char* path, FileHandle& handle)
 bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHandle& handle,
                         const char* inoculationPath)
 {
+    char shownPath[TargetPathMax + 1];
+    char infectedLine[120];
     std::snprintf(shownPath, sizeof shownPath, "%s", path);
     std::snprintf(infectedLine, sizeof infectedLine, "is infected with the `%s Virus'", record.name);
-    MessageLines[0] = "Virus infection found in file!";
-    MessageLines[1] = shownPath;
-    MessageLines[2] = infectedLine;
     const bool repairable = CanRepair(record, path) && record.kind == SignatureKind::File;
-    MessageLines[3] = repairable ? "Press `D' to disinfect, `R' to remove, or `I' to ignore."
-                                 : "Press `R' to remove, or `I' to ignore.";
-    MessageLines[4] = nullptr;
-    const uint8_t answer = PromptBox(PromptMode::OneOf, repairable ? "DRI" : "RI");
+    const char* MessageLines[MessageLinesSize] = {
+        "Virus infection found in file!",
+        shownPath,
+        infectedLine,
+        repairable ? "Press `D' to disinfect, `R' to remove, or `I' to ignore."
+                   : "Press `R' to remove, or `I' to ignore.",
+    };
+    const uint8_t answer = PromptBox(MessageLines, PromptMode::OneOf, repairable ? "DRI" : "RI");
     if (answer == 'R') {
         RemoveFile(path, handle);
         return false;
@@ -57,6 +57,8 @@ bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHan
     handle = {};
     RepairHit hit;
     hit.inoculationPath = inoculationPath;
+    // Entries 1 and 2 keep what the repair's last box put there.
+    hit.MessageLines = MessageLines;
     if (RepairFile(path, record, hit))
         return true;
     MessageLines[0] = "Unable to repair virus infection found in file.";
@@ -66,7 +68,7 @@ bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHan
         MessageLines[2] = infectedLine;
     }
     MessageLines[4] = nullptr;
-    if (PromptBox(PromptMode::OneOf, "RI") == 'R')
+    if (PromptBox(MessageLines, PromptMode::OneOf, "RI") == 'R')
         RemoveFile(path, handle);
     else
         scanCounters.ExitFlags |= ExitFlag::InfectedFile;

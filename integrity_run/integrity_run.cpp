@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "integrity/integrity.h"
 #include "integrity/output.h"
 #include "integrity_run/internal/run.h"
@@ -90,8 +91,10 @@ void Repair(const char* inoculationPath, const std::vector<std::string>& targets
     for (const std::string& target : targets) {
         if (target.size() == 2 && target[1] == ':')
             (void)RestoreBootRecords(target.c_str(), inoculationPath);
-        else
-            (void)GenericRepair(target.c_str(), inoculationPath, RepairKind::Plain);
+        else {
+            const char* MessageLines[MessageLinesSize] = {};
+            (void)GenericRepair(target.c_str(), inoculationPath, RepairKind::Plain, MessageLines);
+        }
     }
 }
 

@@ -25,9 +25,6 @@ constexpr int MaxRepairRounds = 16;
 constexpr uint8_t Escape = 0x1B;
 constexpr uint8_t FileSearchAttributes = Attr::ReadOnly | Attr::Hidden | Attr::System | Attr::Archive;
 
-char dialogPath[TargetPathMax + 1];
-char dialogProtection[TargetPathMax + 40];
-
 bool StartsWithFolded(const char* text, const char* prefix)
 {
     for (; *prefix != '\0'; ++text, ++prefix) {
@@ -49,25 +46,23 @@ bool CanonicalFullPath(const char* path, char (&out)[TargetPathMax + 1])
     return true;
 }
 
-void ShowLines(const char* first, const char* third, const char* fourth)
+// A dialog of four lines, the second the file's path.
+uint8_t AskLines(const char* first, const char* dialogPath, const char* third, const char* fourth, PromptMode mode,
+                 const char* keys)
 {
-    MessageLines[0] = first;
-    MessageLines[1] = dialogPath;
-    MessageLines[2] = third;
-    MessageLines[3] = fourth;
-    MessageLines[4] = nullptr;
+    const char* const MessageLines[MessageLinesSize] = {first, dialogPath, third, fourth};
+    return PromptBox(MessageLines, mode, keys);
 }
 
 // The answer to a mismatch, after any repair the dialog offered; B also
 // rewrites the inoculation record.
 uint8_t AskAboutMismatch(const char* path, FileHandle file, uint16_t code, const char* inoculationPath)
 {
+    char dialogPath[TargetPathMax + 1];
     std::snprintf(dialogPath, sizeof dialogPath, "%s", path);
-    if (scanSettings.inoculationEnabled == 0) {
-        ShowLines("Signature mismatch between Protection File signature and:", "",
-                  "Press `U' to update signature, 'I' to ignore");
-        return PromptBox(PromptMode::OneOf, "UI");
-    }
+    if (scanSettings.inoculationEnabled == 0)
+        return AskLines("Signature mismatch between Protection File signature and:", dialogPath, "",
+                        "Press `U' to update signature, 'I' to ignore", PromptMode::OneOf, "UI");
     const FileHandle inoculation = OpenInoculationFile(inoculationPath);
     InoculationRecord record = {};
     char key[TargetPathMax + 1];
@@ -77,26 +72,25 @@ uint8_t AskAboutMismatch(const char* path, FileHandle file, uint16_t code, const
         lookup = FindInoculationRecord(inoculation, key, record);
     uint8_t answer = 0;
     if (!lookup.found) {
-        ShowLines("Signature mismatch between Protection File signature and:",
-                  "   (No Entry found in Inoculation File)", "Press `U' to update signature, 'I' to ignore");
-        answer = PromptBox(PromptMode::OneOf, "UI");
+        answer = AskLines("Signature mismatch between Protection File signature and:", dialogPath,
+                          "   (No Entry found in Inoculation File)", "Press `U' to update signature, 'I' to ignore",
+                          PromptMode::OneOf, "UI");
     } else if (RecordCode(record) == code) {
-        ShowLines("Signature mismatch between Protection File and",
-                  "with verification of file by Inoculation File signature",
-                  "Press `U' to update Protection File, 'I' to ignore");
-        answer = PromptBox(PromptMode::OneOf, "UI");
+        answer = AskLines("Signature mismatch between Protection File and", dialogPath,
+                          "with verification of file by Inoculation File signature",
+                          "Press `U' to update Protection File, 'I' to ignore", PromptMode::OneOf, "UI");
     } else {
         const char* third = "and Protection File and Inoculation File signatures.";
-        ShowLines("Signature mismatch between:", third,
-                  "Press `B' to update both signatures, `R' to repair, `I' to ignore");
-        answer = PromptBox(PromptMode::OneOf, "BRI");
+        answer =
+            AskLines("Signature mismatch between:", dialogPath, third,
+                     "Press `B' to update both signatures, `R' to repair, `I' to ignore", PromptMode::OneOf, "BRI");
         if (answer == 'R') {
-            if (GenericRepair(path, inoculationPath, RepairKind::Plain)) {
+            const char* repairLines[MessageLinesSize] = {};
+            if (GenericRepair(path, inoculationPath, RepairKind::Plain, repairLines))
                 answer = 'R';
-            } else {
-                ShowLines("Signature mismatch between:", third, "Press `B' to update both signatures, `I' to ignore");
-                answer = PromptBox(PromptMode::OneOf, "BI");
-            }
+            else
+                answer = AskLines("Signature mismatch between:", dialogPath, third,
+                                  "Press `B' to update both signatures, `I' to ignore", PromptMode::OneOf, "BI");
         }
         InoculationRecord fresh = {};
         if (answer == 'B' && !(BuildInoculationRecord(file, key, code, lookup.check, fresh) &&
@@ -110,10 +104,12 @@ uint8_t AskAboutMismatch(const char* path, FileHandle file, uint16_t code, const
 
 void ReportNoEntry(const char* requested, const char* protectionPath)
 {
+    char dialogPath[TargetPathMax + 1];
+    char dialogProtection[TargetPathMax + 40];
     std::snprintf(dialogPath, sizeof dialogPath, "%s", requested);
     std::snprintf(dialogProtection, sizeof dialogProtection, "in Protection File: %s.", protectionPath);
-    ShowLines("Unable to locate signature entry for requested file:", dialogProtection, "Press any key to continue");
-    (void)PromptBox(PromptMode::AnyKey, nullptr);
+    (void)AskLines("Unable to locate signature entry for requested file:", dialogPath, dialogProtection,
+                   "Press any key to continue", PromptMode::AnyKey, nullptr);
 }
 
 // Verifies one entry; returns where reading goes on.

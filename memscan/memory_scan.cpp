@@ -59,11 +59,12 @@ void ShowAlertWindow(const char* hitLine, const char* locationLine)
     uint8_t saved[AlertSaveBytes];
     AlertTones();
     ConsoleSaveRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
-    MessageLines[0] = "                         VIRUS ALERT!!";
-    MessageLines[1] = hitLine;
-    MessageLines[2] = locationLine;
-    MessageLines[3] = "                 (Press a key to continue)";
-    MessageLines[4] = nullptr;
+    const char* const MessageLines[MessageLinesSize] = {
+        "                         VIRUS ALERT!!",
+        hitLine,
+        locationLine,
+        "                 (Press a key to continue)",
+    };
     (void)DrawBox(AlertTop, AlertBottom, AlertLeft, AlertRight, MessageLines, nullptr, 1);
     (void)WaitKey();
     ConsoleRestoreRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);

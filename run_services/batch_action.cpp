@@ -13,8 +13,6 @@
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
 
-char lastRenamedPath[ScanPathMax + 1] = {};
-
 namespace {
 
 constexpr int LastNumberedExtension = 57;
@@ -35,7 +33,7 @@ bool WithExtension(const char* path, const char* extension, char (&out)[ScanPath
 
 // Renames to the first free name; a name in use is never replaced. True
 // when one rename succeeded (lastRenamedPath then holds the new name).
-bool RenameToFreeName(const char* path)
+bool RenameToFreeName(const char* path, char (&lastRenamedPath)[ScanPathMax + 1])
 {
     char target[ScanPathMax + 1];
     for (int number = 1; number <= LastNumberedExtension; ++number) {
@@ -56,31 +54,38 @@ bool RenameToFreeName(const char* path)
 
 }   // namespace
 
-uint8_t BatchAction(const SignatureRecord& record, uint16_t writesOff, bool canDisinfect, const char* path,
-                    bool bootFlag)
+BatchAnswer BatchAction(const SignatureRecord& record, uint16_t writesOff, bool canDisinfect, const char* path,
+                        bool bootFlag)
 {
-    const uint8_t leave = bootFlag ? 'C' : 'I';
-    if ((writesOff & 2) != 0)
-        return leave;
+    BatchAnswer answer;
+    const Answer leave = bootFlag ? Answer::Continue : Answer::Ignore;
+    answer.action = leave;
+    if ((writesOff & WritesOff::WriteProtected) != 0)
+        return answer;
     switch (scanSettings.batchAction) {
     case BatchActionCode::Remove:
         // -K: nothing is deleted. A delete that fails leaves the file
         // infected, and it is reported as such.
-        if (bootFlag || (writesOff & 1) != 0)
-            return leave;
-        if (DosDelete(path) != DosError::None)
-            return 'I';
+        if (bootFlag || (writesOff & WritesOff::NoWrites) != 0)
+            return answer;
+        if (DosDelete(path) != DosError::None) {
+            answer.action = Answer::Ignore;
+            return answer;
+        }
         ++scanCounters.filesDeleted;
-        return 'R';
+        answer.action = Answer::Remove;
+        return answer;
     case BatchActionCode::Rename:
-        if (bootFlag)
-            return leave;
-        return RenameToFreeName(path) ? 'M' : 'I';
+        if (!bootFlag)
+            answer.action = RenameToFreeName(path, answer.lastRenamedPath) ? Answer::Rename : Answer::Ignore;
+        return answer;
     case BatchActionCode::Disinfect:
         if (!bootFlag && record.kind == SignatureKind::Boot)
-            return 'I';
-        return canDisinfect ? 'D' : leave;
+            answer.action = Answer::Ignore;
+        else if (canDisinfect)
+            answer.action = Answer::Disinfect;
+        return answer;
     default:
-        return leave;
+        return answer;
     }
 }

@@ -4,8 +4,29 @@
 
 #include <cstdint>
 
+#include "run_services/scan_state.h"
+
 struct SignatureRecord;
 
-// 'D', 'R', 'M', 'I' or 'C'; removes or renames the file itself.
-uint8_t BatchAction(const SignatureRecord& record, uint16_t writesOff, bool canDisinfect, const char* path,
-                    bool bootFlag);
+// What is done with a virus found, as the alert's user or batch mode
+// answers; each value is the key that gives it.
+enum class Answer : uint8_t {
+    Disinfect = 'D',
+    Remove = 'R',   // the file was deleted
+    Rename = 'M',   // the file was moved to a new extension
+    Ignore = 'I',
+    Continue = 'C',
+    Exit = 'E',      // exit without execution
+    Escape = 0x1B,   // the scan was aborted
+};
+
+struct BatchAnswer {
+    Answer action = Answer::Ignore;
+    // The file's new name after Rename, "" otherwise.
+    char lastRenamedPath[ScanPathMax + 1] = {};
+};
+
+// Disinfect, Remove, Rename, Ignore or Continue; removes or renames the file
+// itself.
+[[nodiscard]] BatchAnswer BatchAction(const SignatureRecord& record, uint16_t writesOff, bool canDisinfect,
+                                      const char* path, bool bootFlag);

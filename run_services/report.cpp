@@ -193,11 +193,12 @@ uint8_t AskDestinationKey()
 {
     char fileLine[160];
     (void)FormatText(fileLine, "file (%s), to the printer, or to continue without", scanSettings.logFileName);
-    MessageLines[0] = "Would you like to log the virus infection information to a data";
-    MessageLines[1] = fileLine;
-    MessageLines[2] = "logging the actions taken due to viral infection? ";
-    MessageLines[3] = " Press `P' for printer, `D' for data file, or `E' to exit.";
-    MessageLines[4] = nullptr;
+    const char* const MessageLines[MessageLinesSize] = {
+        "Would you like to log the virus infection information to a data",
+        fileLine,
+        "logging the actions taken due to viral infection? ",
+        " Press `P' for printer, `D' for data file, or `E' to exit.",
+    };
     (void)DrawBox(QuestionTop, QuestionBottom, QuestionLeft, QuestionRight, MessageLines, nullptr, 0);
     for (;;) {
         uint8_t key = WaitKey();
@@ -215,10 +216,11 @@ void AskDestinationPath(const uint8_t* saved, CursorPosition cursor, char (&dest
 {
     char defaultLine[160];
     (void)FormatText(defaultLine, "default file [%s]", scanSettings.logFileName);
-    MessageLines[0] = "Please enter the full path and filename of the file you'd like to";
-    MessageLines[1] = "use as the logging file.  Press `Enter' if you'd like to use the";
-    MessageLines[2] = defaultLine;
-    MessageLines[3] = nullptr;
+    const char* const MessageLines[MessageLinesSize] = {
+        "Please enter the full path and filename of the file you'd like to",
+        "use as the logging file.  Press `Enter' if you'd like to use the",
+        defaultLine,
+    };
     (void)DrawBox(QuestionTop, QuestionBottom, QuestionLeft, QuestionRight, MessageLines, nullptr, 0);
     MoveCursor(7, 14);
     char answer[DestinationSize] = {};

@@ -6,10 +6,6 @@
 // Longest path the pipeline handles (directory and name together).
 inline constexpr size_t ScanPathMax = 127;
 
-// The name the last successful batch rename gave a file ("" before one), so
-// that the pipeline can put the file's attributes back on it.
-extern char lastRenamedPath[ScanPathMax + 1];
-
 // A pass whose repair reports success this many times in a row counts as a
 // failed repair: a routine that never removes what it finds cannot loop.
 inline constexpr int MaxRepairPasses = 16;

@@ -17,37 +17,34 @@ char probeLastPath[TargetPathMax + 1] = {};
 
 uint16_t ProbeWrites(const char* path)
 {
-    criticalErrorFlag = 0;
     if (path != nullptr)
         (void)CopyText(probeLastPath, sizeof probeLastPath, path);
     if (probeLastPath[0] == '\0')
         return scanSettings.writesOff;
 
-    // Disk errors while probing only set the flag; no dialog.
-    criticalProbeMode = 1;
-    char probe[TargetPathMax + 16];
+    // Disk errors while probing are only noted; no dialog.
+    const CriticalErrorProbe probe;
+    char probePath[TargetPathMax + 16];
     const AttributeResult status = DosGetAttributes(probeLastPath);
     if (status.error != DosError::None || (status.attributes & Attr::Directory) != 0) {
         if (probeLastPath[0] == '\\') {
             const size_t length = std::strlen(probeLastPath);
             const char last = length > 0 ? probeLastPath[length - 1] : '\0';
             const bool endsWithSeparator = last == '\\' || last == '/';
-            FormatText(probe, endsWithSeparator ? "%s(-)(-)" : "%s\\(-)(-)", probeLastPath);
+            FormatText(probePath, endsWithSeparator ? "%s(-)(-)" : "%s\\(-)(-)", probeLastPath);
         } else {
-            FormatText(probe, "%c:\\(-)(-)", probeLastPath[0]);
+            FormatText(probePath, "%c:\\(-)(-)", probeLastPath[0]);
         }
     } else {
-        std::strcpy(probe, probeLastPath);
+        std::strcpy(probePath, probeLastPath);
     }
 
-    scanSettings.writesOff &= uint16_t(~2u);
+    scanSettings.writesOff &= uint16_t(~WritesOff::WriteProtected);
     // Answered from the drive's writability: nothing is created on the disk.
-    bool writeProtected = DosCheckWritable(probe) != DosError::None;
-    criticalProbeMode = 0;
-    if (criticalErrorFlag != 0)
+    bool writeProtected = DosCheckWritable(probePath) != DosError::None;
+    if (probe.Tripped())
         writeProtected = true;
     if (writeProtected)
-        scanSettings.writesOff |= 2;
-    criticalErrorFlag = 0;
+        scanSettings.writesOff |= WritesOff::WriteProtected;
     return scanSettings.writesOff;
 }

@@ -18,6 +18,12 @@ inline constexpr uint16_t Disinfect = 2;
 inline constexpr uint16_t NoAction = 3;
 }   // namespace BatchActionCode
 
+// The bits of writesOff.
+namespace WritesOff {
+inline constexpr uint16_t NoWrites = 0x01;         // -K: the run changes no file
+inline constexpr uint16_t WriteProtected = 0x02;   // the target's disk cannot be written
+}   // namespace WritesOff
+
 struct ScanSettings {
     uint16_t memoryCheck = 1;
     uint16_t extraMemory = 0;
@@ -30,7 +36,7 @@ struct ScanSettings {
     uint16_t monochrome = 0;
     uint16_t exitStatusAsErrorlevel = 0;
     uint16_t singleFloppy = 0;
-    uint16_t writesOff = 0;   // bit 0 -K, bit 1 target write-protected
+    uint16_t writesOff = 0;   // WritesOff bits
     uint16_t skipSelfCheck = 0;
     uint16_t ageCheck = 0;
     uint16_t toneAdjust = 0;

@@ -1,5 +1,4 @@
 // Per-file run state of the console, reset together by ResetConsoleState.
 #pragma once
 
-void ResetCriticalErrorState();
 void ResetNetworkAlertState();

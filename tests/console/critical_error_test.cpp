@@ -2,6 +2,8 @@
 // general failure) and inside the platform's retry loop.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "console/console.h"
 #include "tests/support/sim_test.h"
 
@@ -40,14 +42,12 @@ TEST_F(CriticalErrorTest, ShowsTheTextAndOffersRetryOrExitByCode)
         sim.transcript.clear();
         sim.biosResets.clear();
         TypeKeys(sim, "y");
-        criticalErrorFlag = 0;
         const CriticalDecision decision = CriticalErrorHandler(c.code);
         const char* prompt =
             c.retry ? "Ready Disk, then press a key to continue. <ESC> to exit\r\n" : "Press any key to exit\r\n";
         EXPECT_EQ(sim.transcript, std::string("\r\n\a") + c.text + "\r\n" + prompt);
         EXPECT_EQ(decision.action, c.retry ? CriticalAction::Retry : CriticalAction::Abort);
         EXPECT_EQ(sim.biosResets, Bytes(0x00));
-        EXPECT_EQ(criticalErrorFlag, 1);
         EXPECT_EQ(sim.nextKey, sim.keys.size());
     }
 }
@@ -70,24 +70,27 @@ TEST_F(CriticalErrorTest, ProbeModeAndGeneralFailureFailSilently)
 {
     struct Case {
         const char* name;
-        uint16_t probe;
+        bool probe;
         uint8_t code;
         DosError error;
     };
     const Case cases[] = {
-        {"probe, drive not ready", 1, 0x02, DosError::FileNotFound},
-        {"probe, write-protected", 1, 0x00, DosError::FileNotFound},
-        {"probe, general failure", 1, 0x0C, DosError::FileNotFound},
-        {"general failure", 0, 0x0C, DosError::PathNotFound},
+        {"probe, drive not ready", true, 0x02, DosError::FileNotFound},
+        {"probe, write-protected", true, 0x00, DosError::FileNotFound},
+        {"probe, general failure", true, 0x0C, DosError::FileNotFound},
+        {"general failure", false, 0x0C, DosError::PathNotFound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        criticalProbeMode = c.probe;
-        criticalErrorFlag = 0;
+        std::optional<CriticalErrorProbe> probe;
+        if (c.probe)
+            probe.emplace();
         const CriticalDecision decision = CriticalErrorHandler(c.code);
         EXPECT_EQ(decision.action, CriticalAction::Fail);
         EXPECT_EQ(decision.failError, c.error);
-        EXPECT_EQ(criticalErrorFlag, 1);
+        if (probe) {
+            EXPECT_TRUE(probe->Tripped());
+        }
         EXPECT_EQ(sim.transcript, "");
         EXPECT_TRUE(sim.biosResets.empty());
         EXPECT_EQ(sim.endOfInputReads, 0);   // no key asked for
@@ -104,7 +107,6 @@ TEST_F(CriticalErrorTest, RetryAfterReadyingTheDiskCompletesTheCall)
     const HandleResult opened = DosOpen("A:\\DATA.BIN", OpenMode::Read);
     EXPECT_EQ(opened.error, DosError::None);
     EXPECT_NE(sim.transcript.find("Drive not Ready. Close Disk Door."), std::string::npos);
-    EXPECT_EQ(criticalErrorFlag, 1);
 }
 
 TEST_F(CriticalErrorTest, WriteProtectedRetryKeepsAskingUntilTheDiskIsFree)
@@ -127,10 +129,33 @@ TEST_F(CriticalErrorTest, ProbeOfAMissingFloppyFailsQuietlyThroughThePlatform)
 {
     InstallCriticalErrorHandler();
     sim.drives[0] = {.present = true, .removable = true, .notReady = true};
-    criticalProbeMode = 1;
+    const CriticalErrorProbe probe;
     EXPECT_EQ(DosCreateNew("A:\\(-)(-)").error, DosError::FileNotFound);
-    EXPECT_EQ(criticalErrorFlag, 1);
+    EXPECT_TRUE(probe.Tripped());
     EXPECT_EQ(sim.transcript, "");
+}
+
+TEST_F(CriticalErrorTest, ProbesNestAndTheHandlerAsksAgainOnceTheyEnd)
+{
+    InstallCriticalErrorHandler();
+    sim.drives[0] = {.present = true, .removable = true, .notReady = true};
+    {
+        CriticalErrorProbe outer;
+        {
+            const CriticalErrorProbe inner;
+            EXPECT_NE(DosGetAttributes("A:\\X.COM").error, DosError::None);
+            EXPECT_TRUE(inner.Tripped());
+        }
+        EXPECT_FALSE(outer.Tripped());   // the inner probe took the error
+        EXPECT_NE(DosGetAttributes("A:\\X.COM").error, DosError::None);
+        EXPECT_TRUE(outer.Tripped());
+        outer.Clear();
+        EXPECT_FALSE(outer.Tripped());
+    }
+    EXPECT_EQ(sim.transcript, "");
+    TypeKeys(sim, " ");
+    EXPECT_EQ(CriticalErrorHandler(0x02).action, CriticalAction::Retry);
+    EXPECT_NE(sim.transcript.find("Drive not Ready. Close Disk Door."), std::string::npos);
 }
 
 TEST_F(CriticalErrorTest, EscAtTheRetryPromptEndsTheRun)

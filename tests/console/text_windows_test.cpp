@@ -145,7 +145,10 @@ TEST_F(DrawBoxTest, BoxReachingPastTheScreenIsClipped)
                                          "edge ");
 }
 
-class PromptBoxTest : public SimTest {};
+class PromptBoxTest : public SimTest {
+protected:
+    const char* const NoLines[MessageLinesSize] = {};
+};
 
 TEST_F(PromptBoxTest, OneOfModeTakesListedKeysInUpperCaseOrEscAndBeepsAtOthers)
 {
@@ -169,7 +172,7 @@ TEST_F(PromptBoxTest, OneOfModeTakesListedKeysInUpperCaseOrEscAndBeepsAtOthers)
         sim.keys = c.keys;
         sim.nextKey = 0;
         sim.transcript.clear();
-        EXPECT_EQ(PromptBox(PromptMode::OneOf, "UI"), c.result);
+        EXPECT_EQ(PromptBox(NoLines, PromptMode::OneOf, "UI"), c.result);
         EXPECT_EQ(sim.transcript, std::string(c.beeps, '\a'));
         EXPECT_EQ(sim.nextKey, sim.keys.size());
     }
@@ -178,7 +181,7 @@ TEST_F(PromptBoxTest, OneOfModeTakesListedKeysInUpperCaseOrEscAndBeepsAtOthers)
 TEST_F(PromptBoxTest, AnyKeyModeReturnsTheKeyUnchanged)
 {
     TypeKeys(sim, "a");
-    EXPECT_EQ(PromptBox(PromptMode::AnyKey, ""), 'a');
+    EXPECT_EQ(PromptBox(NoLines, PromptMode::AnyKey, ""), 'a');
 }
 
 TEST_F(PromptBoxTest, ShowsMessageLinesInTheDialogAndRestoresTheScreen)
@@ -186,11 +189,9 @@ TEST_F(PromptBoxTest, ShowsMessageLinesInTheDialogAndRestoresTheScreen)
     for (int row = 1; row <= 25; ++row)
         ConsolePutCells(1, row, std::vector<Cell>(80, Cell{'.', 0x07}));
     const std::string before = ScreenText(sim);
-    MessageLines[0] = "Virus found";
-    MessageLines[1] = "Press a key";
-    MessageLines[2] = nullptr;
+    const char* const MessageLines[MessageLinesSize] = {"Virus found", "Press a key"};
     TypeKeys(sim, "k");
-    (void)PromptBox(PromptMode::AnyKey, "");
+    (void)PromptBox(MessageLines, PromptMode::AnyKey, "");
     EXPECT_EQ(KeyScreenRowText(sim, 10).substr(5, 3), "\xC9\xCD\xCD");
     EXPECT_EQ(KeyScreenRowText(sim, 11).substr(5), "\xBA"
                                                    "Virus found" +

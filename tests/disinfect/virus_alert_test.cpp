@@ -21,8 +21,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr uint8_t Escape = 0x1B;
-
 SignatureRecord FileVirus(bool withRoutine)
 {
     SignatureRecord record;
@@ -124,9 +122,9 @@ TEST_F(Alert, ActionLineAndAcceptedKeysFollowTheRecordAndTheRun)
             AddFile(sim, "C:\\PLAY.COM", Bytes(0xC3));
             sim.transcript.clear();
             TypeKeys(sim, std::string(1, char(probe + 'a' - 'A')) + "\x1B");
-            const uint8_t answer = VirusAlert(c.record, 0, c.repairable, c.location, c.bootFlag);
+            const Answer answer = VirusAlert(c.record, 0, c.repairable, c.location, c.bootFlag);
             const bool accepted = std::strchr(c.keys, probe) != nullptr;
-            EXPECT_EQ(answer, accepted ? uint8_t(probe) : Escape);
+            EXPECT_EQ(answer, accepted ? Answer(probe) : Answer::Escape);
             EXPECT_EQ(Count(sim.transcript, "\a"), accepted ? 0u : 1u);
             EXPECT_EQ(BoxRow(sim, 11), "                         VIRUS ALERT!!");
             EXPECT_EQ(BoxRow(sim, 12), c.location);
@@ -151,7 +149,7 @@ TEST_F(Alert, ExitAnswerEndsTheRunWithCodeOne)
 TEST_F(Alert, EscStopsTheScan)
 {
     TypeKeys(sim, "\x1B");
-    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), Escape);
+    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), Answer::Escape);
     EXPECT_EQ(scanCounters.ExitFlags & ExitFlag::Incomplete, ExitFlag::Incomplete);
     EXPECT_EQ(scanCounters.scanAborted, 1);
     EXPECT_TRUE(FileExists(sim, "C:\\PLAY.COM"));
@@ -160,7 +158,7 @@ TEST_F(Alert, EscStopsTheScan)
 TEST_F(Alert, RemoveDeletesTheFileAndCountsIt)
 {
     TypeKeys(sim, "r");
-    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), 'R');
+    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), Answer::Remove);
     EXPECT_FALSE(FileExists(sim, "C:\\PLAY.COM"));
     EXPECT_EQ(scanCounters.filesDeleted, 1);
 }
@@ -169,7 +167,7 @@ TEST_F(Alert, RemoveThatFailsIsAnIgnoreAndIsNotCounted)
 {
     sim.faults.push_back({"C:\\PLAY.COM", SimOperation::Delete, DosError::AccessDenied, -1});
     TypeKeys(sim, "r");
-    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), 'I');
+    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), Answer::Ignore);
     EXPECT_TRUE(FileExists(sim, "C:\\PLAY.COM"));
     EXPECT_EQ(scanCounters.filesDeleted, 0);
     EXPECT_THAT(sim.transcript, HasSubstr("Can't delete C:\\PLAY.COM!"));
@@ -180,7 +178,7 @@ TEST_F(Alert, LongLocationIsShortenedToTheBox)
     const std::string path = "C:\\" + std::string(40, 'A') + "\\" + std::string(40, 'B') + "\\PLAY.COM";
     AddFile(sim, path, Bytes(0xC3));
     TypeKeys(sim, "i");
-    EXPECT_EQ(VirusAlert(FileVirus(false), 0, false, path.c_str(), false), 'I');
+    EXPECT_EQ(VirusAlert(FileVirus(false), 0, false, path.c_str(), false), Answer::Ignore);
     EXPECT_EQ(BoxRow(sim, 12), ShortenPath(path.c_str(), 67));
     EXPECT_LE(BoxRow(sim, 12).size(), 67u);
 }
@@ -209,11 +207,11 @@ TEST_F(LockedDiskette, EscThereReturnsAtOnce)
         SignatureRecord record;
         const char* location;
         bool bootFlag;
-        uint8_t answer;
+        Answer answer;
     };
     const Case cases[] = {
-        {"a file", FileVirus(false), "A:\\PLAY.COM", false, 'I'},
-        {"a record with a routine", BootVirus(true), "Drive A:", true, 'C'},
+        {"a file", FileVirus(false), "A:\\PLAY.COM", false, Answer::Ignore},
+        {"a record with a routine", BootVirus(true), "Drive A:", true, Answer::Continue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +229,7 @@ TEST_F(LockedDiskette, KeyProbesAgainAndTheUnlockedDiskOffersTheRepair)
 {
     sim.onIdle = Unlock;   // unlocked while the window waits
     TypeKeys(sim, " d");
-    EXPECT_EQ(VirusAlert(FileVirus(true), scanSettings.writesOff, false, "A:\\PLAY.COM", false), 'D');
+    EXPECT_EQ(VirusAlert(FileVirus(true), scanSettings.writesOff, false, "A:\\PLAY.COM", false), Answer::Disinfect);
     EXPECT_EQ(BoxRow(sim, 11), "                         VIRUS ALERT!!");
     EXPECT_EQ(BoxRow(sim, 14), "Press `D' to disinfect,`R' to remove, `I' to ignore and continue.");
     EXPECT_EQ(scanSettings.writesOff & 2, 0);
@@ -241,7 +239,7 @@ TEST_F(LockedDiskette, KeyProbesAgainAndTheUnlockedDiskOffersTheRepair)
 TEST_F(LockedDiskette, StillLockedAfterTheKeyShowsTheWindowAgain)
 {
     TypeKeys(sim, " \x1B");
-    EXPECT_EQ(VirusAlert(FileVirus(true), scanSettings.writesOff, false, "A:\\PLAY.COM", false), 'I');
+    EXPECT_EQ(VirusAlert(FileVirus(true), scanSettings.writesOff, false, "A:\\PLAY.COM", false), Answer::Ignore);
     EXPECT_EQ(BoxRow(sim, 11), "              VIRUS ALERT ON A LOCKED DISKETTE");
     EXPECT_EQ(sim.nextKey, 2u);
     EXPECT_EQ(TonesStarted(sim), 6u);
@@ -250,7 +248,7 @@ TEST_F(LockedDiskette, StillLockedAfterTheKeyShowsTheWindowAgain)
 TEST_F(LockedDiskette, RecordThatCannotBeRepairedSkipsTheWindow)
 {
     TypeKeys(sim, "c");
-    EXPECT_EQ(VirusAlert(BootVirus(false), scanSettings.writesOff, false, "Drive A:", true), 'C');
+    EXPECT_EQ(VirusAlert(BootVirus(false), scanSettings.writesOff, false, "Drive A:", true), Answer::Continue);
     EXPECT_EQ(BoxRow(sim, 14), "Press `C' to continue.");
     EXPECT_EQ(sim.nextKey, 1u);
     EXPECT_EQ(TonesStarted(sim), 3u);
@@ -283,7 +281,7 @@ TEST_F(Alert, CompressedProgramsGetTheirTitle)
         SCOPED_TRACE(c.name);
         CompressionState compression{c.lze, c.pkl, c.kind};
         TypeKeys(sim, "i");
-        EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false, &compression), 'I');
+        EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false, &compression), Answer::Ignore);
         EXPECT_EQ(BoxRow(sim, 11), c.title);
         EXPECT_EQ(BoxRow(sim, 14).find("`D'") != std::string::npos, c.offersRepair);
         EXPECT_EQ(compression.compressionKind, c.kindAfter);

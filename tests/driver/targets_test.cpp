@@ -159,7 +159,9 @@ TEST_F(Targets, ClassifyTargetTellsWhatATargetIs)
     }
     // The not-ready diskette and the locked file never brought up a dialog.
     EXPECT_EQ(sim.transcript, "");
-    EXPECT_EQ(criticalProbeMode, 0);
+    // No probe is left behind: the handler asks again (and, without keys,
+    // leaves).
+    EXPECT_EQ(CriticalErrorHandler(0x02).action, CriticalAction::Abort);
 }
 
 TEST_F(Targets, IsFixedOrRemoteCountsOnlyLocalRemovableDrivesAsNot)
@@ -208,7 +210,7 @@ TEST_F(WriteProbe, WriteProtectedDisketteIsMarkedWithoutADialog)
 {
     EXPECT_EQ(ProbeWrites("A:\\"), 2);
     EXPECT_EQ(sim.transcript, "");
-    EXPECT_EQ(criticalErrorFlag, 0);
+    EXPECT_EQ(CriticalErrorHandler(0x02).action, CriticalAction::Abort);   // no probe left behind
     // Without a path the probe works on the last one again.
     EXPECT_EQ(ProbeWrites(nullptr), 2);
     EXPECT_EQ(ProbeWrites("C:\\"), 0);

@@ -48,6 +48,7 @@ protected:
 
 TEST_F(GenericRepairTest, LengthenedFileIsRebuiltOnlyAfterYes)
 {
+    const char* MessageLines[MessageLinesSize] = {};
     struct Case {
         const char* keys;
         bool repaired;
@@ -58,7 +59,7 @@ TEST_F(GenericRepairTest, LengthenedFileIsRebuiltOnlyAfterYes)
         SetUp();
         Play() = Infected();
         TypeKeys(sim, c.keys);
-        EXPECT_EQ(GenericRepair("C:\\GAMES\\PLAY.COM", "C:\\INOC.TLO", RepairKind::Plain), c.repaired);
+        EXPECT_EQ(GenericRepair("C:\\GAMES\\PLAY.COM", "C:\\INOC.TLO", RepairKind::Plain, MessageLines), c.repaired);
         EXPECT_THAT(KeyScreen(sim), HasSubstr("Press 'Y' to complete repair, or 'N' to leave the"));
         EXPECT_EQ(Play(), c.repaired ? original : Infected());
         EXPECT_FALSE(TemporaryLeft());
@@ -72,9 +73,10 @@ TEST_F(GenericRepairTest, LengthenedFileIsRebuiltOnlyAfterYes)
 
 TEST_F(GenericRepairTest, FileChangedInsideCannotBeRepaired)
 {
+    const char* MessageLines[MessageLinesSize] = {};
     Play()[150] ^= 0x55;
     TypeKeys(sim, "Y");
-    EXPECT_FALSE(GenericRepair("C:\\GAMES\\PLAY.COM", "C:\\INOC.TLO", RepairKind::Plain));
+    EXPECT_FALSE(GenericRepair("C:\\GAMES\\PLAY.COM", "C:\\INOC.TLO", RepairKind::Plain, MessageLines));
     EXPECT_THAT(KeyScreen(sim), HasSubstr("The file could not be repaired.  This may be due to an update to a"));
     EXPECT_EQ(Play()[150], original[150] ^ 0x55);
     EXPECT_FALSE(TemporaryLeft());
@@ -82,10 +84,11 @@ TEST_F(GenericRepairTest, FileChangedInsideCannotBeRepaired)
 
 TEST_F(GenericRepairTest, ExistingTemporaryNameIsNeverTouched)
 {
+    const char* MessageLines[MessageLinesSize] = {};
     AddFile(sim, "C:\\GAMES\\$$$.$$$", Of("mine"));
     Play() = Infected();
     TypeKeys(sim, "Y");
-    EXPECT_TRUE(GenericRepair("C:\\GAMES\\PLAY.COM", "C:\\INOC.TLO", RepairKind::Plain));
+    EXPECT_TRUE(GenericRepair("C:\\GAMES\\PLAY.COM", "C:\\INOC.TLO", RepairKind::Plain, MessageLines));
     EXPECT_EQ(Play(), original);
     EXPECT_EQ(FileBytes(sim, "C:\\GAMES\\$$$.$$$"), Of("mine"));
     EXPECT_EQ(sim.drives[2].files.size(), 5u);   // GAMES, PLAY.COM, $$$.$$$, INOC.TLO, CRITICAL.TLO
@@ -93,6 +96,7 @@ TEST_F(GenericRepairTest, ExistingTemporaryNameIsNeverTouched)
 
 TEST_F(GenericRepairTest, FailuresSayWhy)
 {
+    const char* MessageLines[MessageLinesSize] = {};
     struct Case {
         const char* path;
         const char* inoculation;
@@ -108,7 +112,7 @@ TEST_F(GenericRepairTest, FailuresSayWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         sim.transcript.clear();
-        EXPECT_FALSE(GenericRepair(c.path, c.inoculation, RepairKind::Plain));
+        EXPECT_FALSE(GenericRepair(c.path, c.inoculation, RepairKind::Plain, MessageLines));
         EXPECT_THAT(sim.transcript, HasSubstr(c.text));
     }
     EXPECT_EQ(FileBytes(sim, "C:\\GAMES\\OTHER.COM"), Of("abc"));

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "console/console.h"
 #include "disinfect/disinfect.h"
 #include "tests/integrity/integrity_fixture.h"
 
@@ -223,6 +224,7 @@ TEST_F(InoculationFile, SameTailAndCheckHashCountAsOneFile)
 
 TEST_F(InoculationFile, DamagedFilesAreReportedAndLeftAlone)
 {
+    const char* MessageLines[MessageLinesSize] = {};
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -246,7 +248,7 @@ TEST_F(InoculationFile, DamagedFilesAreReportedAndLeftAlone)
                                               std::to_string(c.bytes.size()) + " bytes, not 168000)"));
         // Repair neither trusts it nor writes anything.
         sim.transcript.clear();
-        EXPECT_FALSE(GenericRepair("C:\\A.COM", "C:\\INOC.TLO", RepairKind::Plain));
+        EXPECT_FALSE(GenericRepair("C:\\A.COM", "C:\\INOC.TLO", RepairKind::Plain, MessageLines));
         EXPECT_THAT(sim.transcript, HasSubstr("is damaged"));
         EXPECT_EQ(FileBytes(sim, "C:\\A.COM"), Of("abc"));
         SignatureRecord plain{.kind = SignatureKind::File};
