@@ -1,7 +1,10 @@
 // The single exit of a run, and the control-break dialog.
 #include "run_services/exit.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "host_link/host_link.h"
 #include "platform/platform.h"
@@ -62,6 +65,7 @@ RunSummary RunSummaryNow()
     summary.bootRecordsRepaired = Count(earlier.bootRecordsRepaired, counters.bootRecordsRepaired);
     summary.memoryVirusesFound = Count(0, counters.memoryVirusesFound);
     summary.completed = runCompleted;
+    summary.reportPath = ReportFileWritten();
     return summary;
 }
 
@@ -74,6 +78,9 @@ void ExitProgram(uint8_t code)
 }
 
 namespace {
+
+// The most rows of the screen the break dialog keeps to put back.
+constexpr int BreakSavedRows = 50;
 
 // The answer of the break dialog's exit: the run ends at once, without the
 // exit routine; what the log book gathered is written first, so the
@@ -95,6 +102,15 @@ BreakAnswer BreakHandler(bool inputEnded)
 {
     if (inputEnded)
         return ExitAfterBreak();
+    // The dialog writes where the cursor is, over whatever is shown there
+    // (an alert's lines among them): the screen and the cursor are put back
+    // when the run goes on.
+    const int rows = std::clamp(ConsoleScreenRows(), 1, BreakSavedRows);
+    std::array<uint8_t, ScreenColumns * BreakSavedRows * 2> saved{};
+    const std::span<uint8_t> screen(saved.data(), size_t(ScreenColumns * rows * 2));
+    ConsoleSaveRect(1, 1, ScreenColumns, rows, screen);
+    const CursorPosition cursor = ConsoleGetCursor();
+    const uint8_t attribute = ConsoleGetAttribute();
     ConsoleWrite("\r\nControl-C Detected.  Type 'C' to continue, 'E' to exit:");
     for (;;) {
         const KeyRead key = ConsoleReadKey(false);
@@ -104,6 +120,9 @@ BreakAnswer BreakHandler(bool inputEnded)
         const char answer = FoldUpper(char(key.code));
         if (answer == 'C') {
             ConsoleWrite("\r\n");
+            ConsoleRestoreRect(1, 1, ScreenColumns, rows, screen);
+            ConsoleSetAttribute(attribute);
+            ConsoleSetCursor(cursor.column, cursor.row);
             return BreakAnswer::Continue;
         }
         if (answer == 'E')

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/host/console_state.h"
@@ -150,6 +151,12 @@ bool HostConsoleKeyAvailable()
             break;
         console.input.erase(console.input.begin(), console.input.begin() + std::ptrdiff_t(key.length));
     }
+    // A Ctrl-C typed on the terminal is the break, not a key waiting: the
+    // next break check takes it. Reported as a key, a caller would read it,
+    // the break dialog would run inside that read, and after 'C' the read
+    // would wait on for a key nobody means to type.
+    if (console.inputIsTerminal && std::find(console.input.begin(), console.input.end(), 0x03) != console.input.end())
+        return false;
     return !console.input.empty();
 }
 

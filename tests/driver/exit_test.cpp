@@ -2,6 +2,7 @@
 // and the control-break dialog.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "driver/driver.h"
@@ -138,6 +139,37 @@ TEST_F(SimTest, BreakHandlerAsksUntilCOrE)
         EXPECT_EQ(BreakHandler(false), c.answer);
         EXPECT_EQ(sim.transcript, "\r\nControl-C Detected.  Type 'C' to continue, 'E' to exit:" + c.after);
         EXPECT_EQ(scanCounters.ExitFlags, c.answer == BreakAnswer::Abort ? ExitFlag::Incomplete : 0);
+    }
+}
+
+// The dialog writes at the cursor, over an alert's lines or, at the bottom,
+// scrolling the screen; after C the screen and the cursor are as they were.
+TEST_F(SimTest, BreakHandlerPutsTheScreenBackAfterC)
+{
+    struct Case {
+        const char* name;
+        int cursorRow;
+    };
+    const Case cases[] = {{"over an alert's file-name line", 11}, {"at the bottom: the screen scrolls", 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row = 0; row < ScreenRowsMax; ++row)
+            for (int column = 0; column < ScreenColumns; ++column)
+                sim.screen[row][column] = {uint8_t('A' + (row + column) % 26), uint8_t(0x10 + row)};
+        Cell before[ScreenRowsMax][ScreenColumns];
+        std::memcpy(before, sim.screen, sizeof before);
+        ConsoleSetCursor(7, c.cursorRow);
+        sim.keys.clear();
+        sim.nextKey = 0;
+        TypeKeys(sim, "C");
+        EXPECT_EQ(BreakHandler(false), BreakAnswer::Continue);
+        for (int row = 0; row < ScreenRowsMax; ++row)
+            for (int column = 0; column < ScreenColumns; ++column) {
+                ASSERT_EQ(sim.screen[row][column].character, before[row][column].character) << row << "," << column;
+                ASSERT_EQ(sim.screen[row][column].attribute, before[row][column].attribute) << row << "," << column;
+            }
+        EXPECT_EQ(sim.cursorColumn, 7);
+        EXPECT_EQ(sim.cursorRow, c.cursorRow);
     }
 }
 
