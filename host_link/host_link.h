@@ -72,6 +72,9 @@ struct RunSummary {
     uint32_t bootRecordsRepaired = 0;
     uint32_t memoryVirusesFound = 0;
     bool completed = false;   // the run ended through its normal end, not aborted
+    // The DOS path of the file this run's report was written to; nullptr
+    // when no report went to a file.
+    const char* reportPath = nullptr;
 };
 using FindingSink = void (*)(const FindingRecord& finding);
 using RunSummarySource = RunSummary (*)();

@@ -28,6 +28,9 @@ bool CheckLogDestination();
 // Shows the book (then empties it) on the console, pausing for a key every
 // screenful except in batch mode, and the summary when its flag is set.
 void PrintLogToConsole();
+// The DOS path of the file a report of this run was last written to;
+// nullptr when none was.
+[[nodiscard]] const char* ReportFileWritten();
 // Empties the book (a new diskette, the exit).
 void ClearLogBook();
 // Text with (width - length) / 2 blanks in front, in a shared buffer.

@@ -339,6 +339,9 @@ void PrintLog(const ReportStream& stream, uint16_t pageLength)
 
 namespace {
 
+// The file the last report of the run went to, for the end of the run.
+char reportWrittenTo[DestinationSize] = {};
+
 bool NothingToReport()
 {
     return scanCounters.filesInfected == 0 && scanCounters.bootRecordsInfected == 0 && !scanSettings.batchMode;
@@ -377,11 +380,17 @@ uint16_t WriteReportAsking(bool ask)
     }
     PrintLog({false, opened.handle}, FilePageLines);
     (void)DosClose(opened.handle);
+    (void)CopyText(reportWrittenTo, sizeof reportWrittenTo, destination);
     ShowSummaryOnConsole();
     return 0;
 }
 
 }   // namespace
+
+const char* ReportFileWritten()
+{
+    return reportWrittenTo[0] == '\0' ? nullptr : reportWrittenTo;
+}
 
 uint16_t WriteReport()
 {
@@ -429,4 +438,5 @@ void ResetReportState()
     firstReport = true;
     destinationAsked = false;
     destinationDeclined = false;
+    reportWrittenTo[0] = '\0';
 }

@@ -21,11 +21,11 @@ using Json = nlohmann::ordered_json;
 
 int findingsFd = -1;
 bool summaryWritten = false;
+bool listFindings = false;   // --list: a line on standard output for each
+uint64_t findingCount = 0;   // every finding of the run, for its last line
 
-Json Cp437Text(const char* text)
+std::string Cp437ToUtf8(const char* text)
 {
-    if (text == nullptr)
-        return nullptr;
     std::string utf8;
     for (const char* p = text; *p != '\0'; ++p) {
         const uint8_t byte = uint8_t(*p);
@@ -35,6 +35,13 @@ Json Cp437Text(const char* text)
             AppendCp437Utf8(utf8, byte);
     }
     return utf8;
+}
+
+Json Cp437Text(const char* text)
+{
+    if (text == nullptr)
+        return nullptr;
+    return Cp437ToUtf8(text);
 }
 
 Json HostText(const std::string& text)
@@ -136,9 +143,19 @@ void WriteLine(const std::string& line)
 
 void WriteFinding(const FindingRecord& finding)
 {
+    ++findingCount;
     const HostLocation location = finding.dosPath != nullptr ? LocateOnHost(finding.dosPath) : HostLocation{};
+    if (listFindings)
+        (void)WriteAll(STDOUT_FILENO, ListLine(finding, location));
+    if (findingsFd < 0)
+        return;
     const HostLocation renamed = finding.renamedTo != nullptr ? LocateOnHost(finding.renamedTo) : HostLocation{};
     WriteLine(FindingLine(finding, location, renamed));
+}
+
+std::string Plural(uint64_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 }   // namespace
@@ -167,6 +184,37 @@ std::string FindingLine(const FindingRecord& finding, const HostLocation& locati
     return Line(line);
 }
 
+std::string ListLine(const FindingRecord& finding, const HostLocation& location)
+{
+    std::string where;
+    if (finding.object == FindingObject::Memory) {
+        where = std::string("memory") +
+                (finding.memoryLocation != nullptr ? " " + std::string(finding.memoryLocation) : "");
+    } else if (!location.hostPath.empty() && finding.object != FindingObject::BootRecord &&
+               finding.object != FindingObject::PartitionRecord) {
+        where = location.hostPath;
+    } else if (!location.image.empty()) {
+        where = location.image;
+        if (!location.pathInImage.empty() && finding.object == FindingObject::File)
+            where += ">" + location.pathInImage;
+    } else {
+        where = Cp437ToUtf8(finding.dosPath != nullptr ? finding.dosPath : "");
+    }
+    if (finding.object == FindingObject::BootRecord)
+        where += " (boot record)";
+    else if (finding.object == FindingObject::PartitionRecord)
+        where += " (partition record)";
+    return where + ": " + Cp437ToUtf8(finding.virusName != nullptr ? finding.virusName : "") + " FOUND\n";
+}
+
+std::string EndOfRunLine(uint64_t findings, const std::string& reportHostPath)
+{
+    std::string line =
+        "tlvscan: " + (findings == 0 ? std::string("no findings") : Plural(findings, "finding", "findings"));
+    line += reportHostPath.empty() ? "; no report was written to a file" : "; the report is in " + reportHostPath;
+    return line + "\n";
+}
+
 std::string SummaryLine(const RunSummary& summary, uint8_t exitStatus)
 {
     Json line;
@@ -185,6 +233,13 @@ std::string SummaryLine(const RunSummary& summary, uint8_t exitStatus)
     return Line(line);
 }
 
+void FindingsStart(bool list)
+{
+    listFindings = list;
+    findingCount = 0;
+    SetFindingSink(WriteFinding);
+}
+
 bool FindingsLogOpen(const std::string& path, std::string& error)
 {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -196,17 +251,28 @@ bool FindingsLogOpen(const std::string& path, std::string& error)
         close(findingsFd);
     findingsFd = fd;
     summaryWritten = false;
-    SetFindingSink(WriteFinding);
     return true;
 }
 
 void FindingsLogFinish(uint8_t exitStatus)
 {
-    if (findingsFd < 0 || summaryWritten)
+    if (summaryWritten)
         return;
     summaryWritten = true;
-    WriteLine(SummaryLine(CurrentRunSummary(), exitStatus));
-    close(findingsFd);
-    findingsFd = -1;
+    const RunSummary summary = CurrentRunSummary();
+    if (findingsFd >= 0) {
+        WriteLine(SummaryLine(summary, exitStatus));
+        close(findingsFd);
+        findingsFd = -1;
+    }
     SetFindingSink(nullptr);
+    std::string report;
+    if (summary.reportPath != nullptr) {
+        const HostLocation location = LocateOnHost(summary.reportPath);
+        report = !location.hostPath.empty() ? location.hostPath
+                 : !location.image.empty()  ? location.image + ">" + location.pathInImage
+                                            : Cp437ToUtf8(summary.reportPath);
+    }
+    const std::string line = EndOfRunLine(findingCount, report);
+    (void)WriteAll(STDERR_FILENO, line);
 }

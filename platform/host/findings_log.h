@@ -13,11 +13,16 @@
 #include "host_link/host_link.h"
 #include "platform/platform.h"
 
-// Creates (or empties) the file and installs the finding sink. False with
-// a message when it cannot be written.
+// Installs the finding sink: every finding is counted for the run's last
+// line, and with list (--list) written to standard output as it is made,
+// "HOSTPATH: NAME FOUND".
+void FindingsStart(bool list);
+// Creates (or empties) the --findings file. False with a message when it
+// cannot be written.
 bool FindingsLogOpen(const std::string& path, std::string& error);
-// Writes the summary line (once) with the process's exit status; called as
-// the machine exits. Does nothing without an open findings file.
+// Once, as the machine exits: the summary line with the process's exit
+// status in the findings file (when one is open), and on standard error the
+// run's last line: how many findings, and where the report went.
 void FindingsLogFinish(uint8_t exitStatus);
 
 // The JSON line (with its line feed) of a finding and of a summary, for
@@ -27,3 +32,7 @@ struct HostLocation;
 [[nodiscard]] std::string FindingLine(const FindingRecord& finding, const HostLocation& location,
                                       const HostLocation& renamedLocation);
 [[nodiscard]] std::string SummaryLine(const RunSummary& summary, uint8_t exitStatus);
+// The --list line of a finding, and the run's last line on standard error
+// (reportHostPath empty: no report went to a file).
+[[nodiscard]] std::string ListLine(const FindingRecord& finding, const HostLocation& location);
+[[nodiscard]] std::string EndOfRunLine(uint64_t findings, const std::string& reportHostPath);

@@ -82,6 +82,7 @@ struct HostCommandLine {
     std::vector<std::string> programArguments;   // without the program name
     std::vector<std::string> notes;              // lines for stderr ("tlvscan: /srv is drive D:")
     std::string findingsFile;                    // --findings FILE, or empty
+    bool listFindings = false;                   // --list
     std::string error;                           // with HostCommand::Error
     // The letters the further partitions of the hard-disk images take
     // (partition_table.h): no host path is given one of them.

@@ -184,6 +184,7 @@ constexpr HostOptionEntry Options[] = {
     {"--help", false},
     {"--version", false},
     {"--findings", true},
+    {"--list", false},
     {"--signatures", true},
     {"--boot-signatures", true},
     {"--all-signatures", false},
@@ -228,6 +229,8 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
             return false;
         }
         line.findingsFile = std::string(value);
+    } else if (name == "--list") {
+        line.listFindings = true;
     } else if (name == "--readonly") {
         letter = ParseLetter(value);
         if (letter == 0) {
@@ -600,6 +603,8 @@ std::string HostHelpText()
                        "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
                        "                        line, and a summary object at the end (see docs/findings.md).\n"
                        "  --help                this text.\n"
+                       "  --list                also write one line for every finding to standard output as\n"
+                       "                        it is made: \"HOSTPATH: NAME FOUND\".\n"
                        "  --version             one line: the name, the version and how it was built.\n"
                        "\n"
                        "A program argument that names an existing host directory or file by an absolute\n"
@@ -641,6 +646,7 @@ int HostMain(int argc, char** argv, ProgramEntry run)
         fprintf(stderr, "%s\n", note.c_str());
     if (NeedsInputNote(line, isatty(STDIN_FILENO) != 0))
         fputs(InputNote, stderr);
+    FindingsStart(line.listFindings);
     if (!line.findingsFile.empty() && !FindingsLogOpen(line.findingsFile, error)) {
         fprintf(stderr, "tlvscan: %s\n", error.c_str());
         return 2;

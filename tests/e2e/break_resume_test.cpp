@@ -1,5 +1,7 @@
 // Ctrl-C on a terminal, then C: the run goes on at once, every time. The
 // program runs on a pseudo-terminal, as a person at a keyboard would run it.
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -11,8 +13,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/e2e_runner.h"
 
@@ -53,7 +53,10 @@ public:
     TerminalRun(const TerminalRun&) = delete;
     TerminalRun& operator=(const TerminalRun&) = delete;
 
-    void Type(const std::string& keys) const { ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size())); }
+    void Type(const std::string& keys) const
+    {
+        ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
+    }
 
     // Reads what the program draws until condition holds over what it drew
     // since `from`; false after a minute, which only a stuck run reaches.

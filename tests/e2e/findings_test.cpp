@@ -211,6 +211,42 @@ TEST_F(Findings, FileInsideADiskImageIsNamedByTheImageAndItsPath)
     EXPECT_EQ(lines[1]["type"], "summary");
 }
 
+// --list names each finding on standard output where the user looks, and the
+// run's last line on standard error says how many and where the report went.
+TEST_F(Findings, ListLinesAndTheLastLineNameWhatWasFound)
+{
+    const TlvscanRun infected = RunTlvscan({"--list", "--drive", "C:=" + tree.path, "C:\\", "-BI", "-M"});
+    EXPECT_THAT(infected.stdoutText, HasSubstr(tree.path + "/A.COM: " + TestVirusName + " FOUND\n"));
+    EXPECT_THAT(infected.stdoutText, HasSubstr(tree.path + "/GAMES/play.com: " + TestVirusName + " FOUND\n"));
+    const std::vector<std::string> errors = Lines(infected.stderrText);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "tlvscan: 2 findings; the report is in " + tree.path + "/TLVSCAN.LOG");
+
+    TempDirectory clean;
+    clean.AddFile("CLEAN.COM", Bytes(0xC3));
+    const TlvscanRun nothing = RunTlvscan({"--drive", "C:=" + clean.path, "C:\\", "-BI", "-M"});
+    EXPECT_THAT(nothing.stdoutText, testing::Not(HasSubstr(" FOUND")));
+    const std::vector<std::string> cleanErrors = Lines(nothing.stderrText);
+    ASSERT_FALSE(cleanErrors.empty());
+    EXPECT_THAT(cleanErrors.back(), testing::StartsWith("tlvscan: no findings; "));
+
+    // A file in a disk image is named by the image and its path inside.
+    const std::string image = output.path + "/floppy.img";
+    const std::string carrier = output.path + "/A.COM";
+    {
+        std::ofstream out(carrier, std::ios::binary);
+        const std::vector<uint8_t> bytes = Carrying(3000, 200);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    const std::string make = "mkfs.fat -C '" + image + "' 1440 >/dev/null 2>&1 && mcopy -i '" + image + "' '" +
+                             carrier + "' ::GAMES.COM >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "mkfs.fat and mcopy (dosfstools, mtools) are needed";
+    const TlvscanRun inImage = RunTlvscan({"--list", "--disk", "A:=" + image, "A:\\", "-F", "-BI", "-M"});
+    EXPECT_THAT(inImage.stdoutText, HasSubstr(image + ">\\GAMES.COM: " + TestVirusName + " FOUND\n"));
+    EXPECT_THAT(Lines(inImage.stderrText).back(), HasSubstr("1 finding; the report is in /"));
+}
+
 TEST_F(Findings, FileThatCannotBeWrittenEndsTheRunBeforeTheScan)
 {
     const TlvscanRun run =
