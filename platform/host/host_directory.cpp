@@ -116,10 +116,24 @@ int OpenBeneath(int rootFd, const std::string& key, int flags)
     return -1;
 }
 
+// The mount an entry lies on, not following a link (name "" for the
+// descriptor's own file); 0 where the host cannot tell. A bind mount of a
+// directory of the same file system has the device of its surroundings but
+// a mount of its own.
+uint64_t MountOf(int directoryFd, const char* name)
+{
+    struct statx status = {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] == '\0' ? AT_EMPTY_PATH : 0);
+    if (statx(directoryFd, name, flags, STATX_MNT_ID, &status) != 0 || (status.stx_mask & STATX_MNT_ID) == 0)
+        return 0;
+    return status.stx_mnt_id;
+}
+
 class HostDirectoryFileSystem final : public HostDirectoryDrive {
 public:
     HostDirectoryFileSystem(std::string root, dev_t device, bool writeProtected, DirectoryHandle rootHandle)
-        : root(std::move(root)), rootDevice(device), writeProtected(writeProtected), rootHandle(std::move(rootHandle))
+        : root(std::move(root)), rootDevice(device), rootMount(MountOf(rootHandle->fd, "")),
+          writeProtected(writeProtected), rootHandle(std::move(rootHandle))
     {}
 
     OpenFileResult Open(const PathComponents& path, OpenMode mode) override;
@@ -167,6 +181,7 @@ private:
         uint64_t lastUse = 0;
         bool readable = true;                                // false: the directory could not be read
         std::vector<std::string> names;                      // byte order
+        std::vector<uint8_t> types;                          // by index in names: the d_type read with it
         std::vector<std::pair<std::string, size_t>> upper;   // upper-case name, index in names; sorted
         // By index in names: the name as listings show it (upper case, or
         // the host spelling for a case twin); empty when not listable.
@@ -207,8 +222,16 @@ private:
         skipped.insert(std::to_string(directory.st_dev) + ":" + std::to_string(directory.st_ino) + "/" + name);
     }
 
+    // Whether an entry lies beyond a mount point below the root (a bind
+    // mount included): the walk never goes there.
+    bool Foreign(int directoryFd, const char* name) const
+    {
+        return rootMount != 0 && MountOf(directoryFd, name) != rootMount;
+    }
+
     std::string root;   // real path
     dev_t rootDevice = 0;
+    uint64_t rootMount = 0;   // 0: the host cannot tell mounts apart
     bool writeProtected = false;
     DirectoryHandle rootHandle;
     // Hidden, system and archive bits by key, and the read-only attribute
@@ -267,7 +290,8 @@ DirectoryHandle HostDirectoryFileSystem::Enter(const DirectoryHandle& parent, co
     }
     auto handle = std::make_shared<HeldDirectory>();
     handle->fd = openat(parent->fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle->fd < 0 || fstat(handle->fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_dev != rootDevice)
+    if (handle->fd < 0 || fstat(handle->fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_dev != rootDevice ||
+        Foreign(handle->fd, ""))
         return nullptr;
     *slot = {key, handle, status.st_dev, status.st_ino, ++useCounter};
     return handle;
@@ -311,20 +335,26 @@ const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std
     slot->directory = key;
     slot->status = st;
     slot->names.clear();
+    slot->types.clear();
     slot->readable = false;
+    std::vector<std::pair<std::string, uint8_t>> read;
     const int fd = openat(directory->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (DIR* listing = fd >= 0 ? fdopendir(fd) : nullptr) {
         slot->readable = true;
         while (const struct dirent* entry = readdir(listing)) {
             const std::string_view name = entry->d_name;
             if (name != "." && name != "..")
-                slot->names.emplace_back(name);
+                read.emplace_back(name, entry->d_type);
         }
         closedir(listing);
     } else if (fd >= 0) {
         close(fd);
     }
-    std::sort(slot->names.begin(), slot->names.end());
+    std::sort(read.begin(), read.end());
+    for (auto& [name, type] : read) {
+        slot->names.push_back(std::move(name));
+        slot->types.push_back(type);
+    }
     slot->upper.clear();
     for (size_t i = 0; i < slot->names.size(); ++i) {
         if (IsListableHostName(slot->names[i]))
@@ -480,7 +510,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
         result.name = name;
         result.key = entryKey;
         result.exists = found;
-        if (!looked)
+        if (!looked || (!S_ISLNK(st.st_mode) && Foreign(directory->fd, name.c_str())))
             break;
         if (S_ISLNK(st.st_mode)) {
             // Followed only to a regular file below the root.
@@ -566,7 +596,7 @@ OpenFileResult HostDirectoryFileSystem::OpenEntry(const Resolved& found, OpenMod
         return {DosErrorFromErrno(errno, HostIo::Lookup), nullptr};
     }
     struct stat st = {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (!found.link && Foreign(fd, ""))) {
         close(fd);
         return {DosError::AccessDenied, nullptr};
     }
@@ -588,7 +618,7 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
         if (fd >= 0) {
             struct stat st = {};
             // O_NONBLOCK has no effect on reading a regular file, so it can stay.
-            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !Foreign(fd, "")) {
                 auto file = MakeHostFile(fd, true, false, writeProtected, int64_t(st.st_size));
                 return {DosError::None, std::move(file)};
             }
@@ -836,21 +866,41 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
             continue;   // not listable (counted when read)
         if (pattern != nullptr && !DosNameMatches(*pattern, shown))
             continue;
+        // A file or directory that the directory held when it was read but
+        // that is gone or has become something else since is still listed
+        // as what it was: the walk then fails to open it and calls it
+        // uncertain, instead of never seeing it.
+        const uint8_t readAs = listing.types[i];
+        const auto changed = [&](const struct stat* now) {
+            const bool wasDirectory = readAs == DT_DIR;
+            if ((!wasDirectory && readAs != DT_REG) ||
+                (now != nullptr && (wasDirectory ? S_ISDIR(now->st_mode) : S_ISREG(now->st_mode))))
+                return false;
+            out.push_back({shown, wasDirectory ? Attr::Directory : Attr::Archive, 0, 0, 0});
+            return true;
+        };
         struct stat st = {};
-        if (fstatat(handle->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(handle->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            (void)changed(nullptr);
             continue;
+        }
         const std::string entryKey = Join(found.key, name);
         if (S_ISLNK(st.st_mode)) {
             const int fd = OpenBeneath(rootHandle->fd, entryKey, O_PATH);
-            const bool file = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+            struct stat target = {};
+            const bool file = fd >= 0 && fstat(fd, &target) == 0 && S_ISREG(target.st_mode);
             if (fd >= 0)
                 close(fd);
             if (!file) {
-                CountSkipped(directoryStatus, name);
+                if (!changed(&st))
+                    CountSkipped(directoryStatus, name);
                 continue;
             }
-        } else if (S_ISDIR(st.st_mode) ? st.st_dev != rootDevice : !S_ISREG(st.st_mode)) {
-            CountSkipped(directoryStatus, name);
+            st = target;
+        } else if ((S_ISDIR(st.st_mode) ? st.st_dev != rootDevice : !S_ISREG(st.st_mode)) ||
+                   Foreign(handle->fd, name.c_str())) {
+            if (!changed(&st))
+                CountSkipped(directoryStatus, name);
             continue;
         }
         const PackedTime packed = PackHostTime(st.st_mtim.tv_sec);

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,6 +122,85 @@ TEST(Safety, DirectorySwappedForALinkCannotSteerTheWalkOutside)
         EXPECT_EQ(CountFiles(base / "outside"), Files) << run.stdoutText;
         for (size_t i = 0; i < Files; ++i)
             EXPECT_TRUE(base.Exists("outside/F" + std::to_string(i) + ".COM")) << i;
+    }
+}
+
+// The same exchange under a run that only reports: whatever the moment,
+// the swapped directory is either scanned (its files are infected) or
+// called uncertain; a run never ends clean.
+TEST(Safety, DirectorySwappedDuringTheWalkIsNeverLeftOutSilently)
+{
+    constexpr size_t Files = 30;
+    constexpr int Runs = 20;
+    TempDirectory base;
+    base.AddDirectory("drive");
+    base.AddDirectory("outside");
+    for (size_t i = 0; i < Files; ++i)
+        base.AddFile("drive/D/F" + std::to_string(i) + ".COM", Infected());
+    ASSERT_EQ(symlink((base / "outside").c_str(), (base / "drive/L").c_str()), 0);
+    std::atomic<bool> running{true};
+    std::thread swapper([&] {
+        const std::string directory = base / "drive/D";
+        const std::string link = base / "drive/L";
+        while (running.load())
+            (void)renameat2(AT_FDCWD, directory.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+    });
+    for (int i = 0; i < Runs; ++i) {
+        const TlvscanRun run = RunTlvscan({"--drive", "C:=" + (base / "drive"), "C:\\", "-BI", "-E"});
+        EXPECT_NE(run.exitCode & (ExitFlag::InfectedFile | ExitFlag::Incomplete), 0) << i << "\n" << run.stdoutText;
+    }
+    running = false;
+    swapper.join();
+}
+
+// Runs the program in a mount namespace of its own, after the shell
+// commands in setup (bind mounts); the exit status of the whole, 125 when
+// the namespace cannot be made.
+int RunWithMounts(const std::string& setup, const std::string& arguments, const std::string& output)
+{
+    const std::string command = "unshare --user --map-root-user --mount sh -c '" + setup + " && exec " +
+                                TLVSCAN_BINARY + " " + arguments + "' </dev/null >" + output + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool MountNamespacesWork()
+{
+    return std::system("unshare --user --map-root-user --mount true >/dev/null 2>&1") == 0;
+}
+
+// A bind mount inside the drive, of a directory or a file of the same file
+// system (so the device number is the same on both sides), is another
+// mount: the walk neither lists nor enters it, so removing and renaming
+// never reach the files it shows.
+TEST(Safety, BindMountsInsideTheDriveAreNotCrossed)
+{
+    if (!MountNamespacesWork())
+        GTEST_SKIP() << "no mount namespace can be made here (unshare --user --mount failed)";
+    for (const char* mode : {"-BR", "-BM"}) {
+        SCOPED_TRACE(mode);
+        TempDirectory base;
+        base.AddDirectory("drive/D");
+        base.AddFile("drive/X.COM", Bytes(0xC3));
+        base.AddFile("drive/E/IN.COM", Infected());
+        for (int i = 0; i < 3; ++i)
+            base.AddFile("outside/F" + std::to_string(i) + ".COM", Infected());
+        base.AddFile("alone.com", Infected());
+        const std::string setup = "mount --bind " + (base / "outside") + " " + (base / "drive/D") +
+                                  " && mount --bind " + (base / "alone.com") + " " + (base / "drive/X.COM");
+        const std::string output = base / "output.txt";
+        const int status =
+            RunWithMounts(setup, "--drive C:=" + (base / "drive") + " \"C:\\\\\" " + mode + " -E", output);
+        std::ifstream in(output);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_NE(status, 125) << text;
+        // The drive's own infected file was acted on: the run did work.
+        EXPECT_FALSE(base.Exists("drive/E/IN.COM")) << text;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(base.Exists("outside/F" + std::to_string(i) + ".COM")) << text;
+        EXPECT_TRUE(base.Exists("alone.com")) << text;
+        EXPECT_THAT(text, Not(HasSubstr("F0.COM")));
+        EXPECT_THAT(text, Not(HasSubstr("X.COM")));
     }
 }
 

@@ -530,6 +530,38 @@ TEST(HostSafety, DirectoryLinksAreNotListedSoAWalkCannotLoop)
     EXPECT_EQ(List("C:\\*.*", Attr::Directory), (Names{"SUB"}));
 }
 
+// Between reading a directory's names and looking at each entry, a
+// directory or a file is swapped for a link out of the drive (or removed).
+// The listing still shows it as what it was, so the walk tries to enter or
+// open it, fails and calls it uncertain instead of never seeing it. The
+// swap keeps the directory's time, so the names read before still serve.
+TEST(HostSafety, EntryChangedAfterItsDirectoryWasReadIsStillListed)
+{
+    TempDir dir;
+    fs::create_directories(dir / "root/sub");
+    fs::create_directory(dir / "outside");
+    WriteHostFile(dir / "root/file.com", Bytes(1));
+    WriteHostFile(dir / "root/gone.com", Bytes(1));
+    struct stat before = {};
+    ASSERT_EQ(stat((dir / "root").c_str(), &before), 0);
+    HostMachine machine(DriveC(dir / "root"));
+    const Names all{"FILE.COM", "GONE.COM", "SUB"};
+    EXPECT_EQ(List("C:\\*.*", Attr::Directory), all);
+    fs::rename(dir / "root/sub", dir / "outside/sub");
+    fs::rename(dir / "root/file.com", dir / "outside/file.com");
+    ASSERT_EQ(symlink((dir / "outside/sub").c_str(), (dir / "root/sub").c_str()), 0);
+    ASSERT_EQ(symlink((dir / "outside/file.com").c_str(), (dir / "root/file.com").c_str()), 0);
+    fs::remove(dir / "root/gone.com");
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir / "root").c_str(), times, 0), 0);
+    EXPECT_EQ(List("C:\\*.*", Attr::Directory), all);
+    FindState state;
+    EXPECT_EQ(DosFindFirst("C:\\SUB\\*.*", Attr::Directory, state), DosError::PathNotFound);
+    DosFindClose(state);
+    EXPECT_NE(DosOpen("C:\\FILE.COM", OpenMode::Read).error, DosError::None);
+    EXPECT_NE(DosOpen("C:\\GONE.COM", OpenMode::Read).error, DosError::None);
+}
+
 TEST(HostDevices, NulTakesEverythingAndMarksExistingDirectories)
 {
     TempDir dir;

@@ -153,7 +153,10 @@ TEST(HostLookup, ChangesOnTheHostAreSeenThoughDirectoryTimesStand)
         PinTime(root + "/a");
         EXPECT_EQ(Contents("C:\\A\\DEEP\\X.COM"), "error 3");
         EXPECT_EQ(Contents("C:\\A\\DEEP\\SECRET.COM"), "error 3");
-        EXPECT_EQ(List("C:\\A\\*.*"), (std::vector<std::string>{".", ".."}));
+        // Still listed as the directory it was when A was read, so that a
+        // walk calls it uncertain; entering it fails.
+        EXPECT_EQ(List("C:\\A\\*.*"), (std::vector<std::string>{".", "..", "DEEP"}));
+        EXPECT_EQ(List("C:\\A\\DEEP\\*.*"), (std::vector<std::string>{}));
     }
     {
         SCOPED_TRACE("a file swapped for a link leading out of the root");
@@ -161,7 +164,7 @@ TEST(HostLookup, ChangesOnTheHostAreSeenThoughDirectoryTimesStand)
         ASSERT_EQ(symlink((outside / "secret.com").c_str(), (root + "/b/z.com").c_str()), 0);
         PinTime(root + "/b");
         EXPECT_EQ(Contents("C:\\B\\Z.COM"), "error 2");
-        EXPECT_EQ(List("C:\\B\\*.*"), (std::vector<std::string>{".", ".."}));
+        EXPECT_EQ(List("C:\\B\\*.*"), (std::vector<std::string>{".", "..", "Z.COM"}));
     }
 }
 
