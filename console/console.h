@@ -54,9 +54,14 @@ void ScreenPaging();
 // A probe of whether a drive or a file can be reached or written: while one
 // lives the handler never prompts, fails the call and notes that it ran.
 // Probes nest; the handler notes the innermost.
+//
+// A probe that keeps the error fails the call with the operation's own
+// error, so that its caller can say why: batch mode runs its removals,
+// renames and repairs so, since nobody could answer the prompt and its
+// unattended answer would end the whole run.
 class CriticalErrorProbe {
 public:
-    CriticalErrorProbe();
+    explicit CriticalErrorProbe(bool keepError = false);
     ~CriticalErrorProbe();
     CriticalErrorProbe(const CriticalErrorProbe&) = delete;
     CriticalErrorProbe& operator=(const CriticalErrorProbe&) = delete;
@@ -68,6 +73,7 @@ public:
 private:
     friend CriticalDecision CriticalErrorHandler(uint8_t code);
     CriticalErrorProbe* outer;
+    bool keepError = false;
     bool tripped = false;
 };
 

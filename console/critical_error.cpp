@@ -48,7 +48,7 @@ const CriticalText& TextFor(uint8_t code)
 
 }   // namespace
 
-CriticalErrorProbe::CriticalErrorProbe() : outer(activeProbe)
+CriticalErrorProbe::CriticalErrorProbe(bool keepError) : outer(activeProbe), keepError(keepError)
 {
     activeProbe = this;
 }
@@ -62,7 +62,7 @@ CriticalDecision CriticalErrorHandler(uint8_t code)
 {
     if (activeProbe != nullptr) {
         activeProbe->tripped = true;
-        return {CriticalAction::Fail, DosError::FileNotFound};
+        return {CriticalAction::Fail, activeProbe->keepError ? DosError::None : DosError::FileNotFound};
     }
     const CriticalText& entry = TextFor(code);
     if (code == GeneralFailure)

@@ -60,7 +60,23 @@ bool Disinfect(FileScan& scan, const SignatureRecord& record)
     // inoculation file that exists).
     hit.inoculationPath = scanSettings.inoculationEnabled != 0 ? scanSettings.inoculationFile : nullptr;
     hit.routineAllowed = scan.pass < MaxRepairPasses;
+    if (scanSettings.batchMode == 0)
+        return RepairFile(scan.path, record, hit);
+    // Unattended, a disk error fails the repair instead of asking.
+    const CriticalErrorProbe quiet(true);
     return RepairFile(scan.path, record, hit);
+}
+
+// A repair that did not happen. In batch mode nobody could answer the
+// alert (its Esc would end the whole run): the file is left, its result
+// line says so, and the run goes on.
+Answer RepairNotDone(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, BatchAnswer& answer)
+{
+    if (scanSettings.batchMode != 0) {
+        (void)CopyText(answer.problem, sizeof answer.problem, "Could not be disinfected.");
+        return Answer::Ignore;
+    }
+    return VirusAlert(record, writesOff, false, scan.path, false, &scan.compression);
 }
 
 BatchAnswer Ask(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, bool canDisinfect)
@@ -139,7 +155,7 @@ void RecordResult(FileScan& scan, const SignatureRecord& record, const BatchAnsw
     const char* outcome = disinfected                ? "Disinfected."
                           : action == Answer::Remove ? "Removed."
                           : action == Answer::Rename ? "Renamed."
-                                                     : "";
+                                                     : answer.problem;
     char line[ScanPathMax + 256];
     std::snprintf(line, sizeof line, "%s%s.\r\n   %s infected with the %s virus. %s", scan.directory, scan.fileName,
                   gone ? "Was" : "Is", record.name != nullptr ? record.name : "", outcome);
@@ -205,10 +221,10 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
             lastDisinfected = 1;
         } else {
             scan.repairFailed = true;
-            action = VirusAlert(record, writesOff, false, scan.path, false, &scan.compression);
+            action = RepairNotDone(scan, record, writesOff, answer);
         }
     } else if (action == Answer::Disinfect) {
-        action = VirusAlert(record, writesOff, false, scan.path, false, &scan.compression);
+        action = RepairNotDone(scan, record, writesOff, answer);
     }
     if (cleared && saved.error == DosError::None)
         RestoreAttributes(action == Answer::Rename && answer.lastRenamedPath[0] != '\0' ? answer.lastRenamedPath

@@ -6,12 +6,43 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/console.h"
 #include "platform/platform.h"
 #include "run_services/scan_state.h"
 #include "run_services/text.h"
 #include "run_state/counters.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
+
+const char* FailureReason(DosError error)
+{
+    switch (error) {
+    case DosError::FileNotFound:
+    case DosError::PathNotFound:
+        return "file not found";
+    case DosError::TooManyOpenFiles:
+        return "too many open files";
+    case DosError::AccessDenied:
+        return "access denied";
+    case DosError::InsufficientMemory:
+        return "not enough memory";
+    case DosError::WriteProtected:
+        return "disk write-protected";
+    case DosError::DriveNotReady:
+        return "drive not ready";
+    case DosError::SharingViolation:
+    case DosError::LockViolation:
+        return "sharing violation";
+    case DosError::WriteFault:
+        return "write fault";
+    case DosError::ReadFault:
+        return "read fault";
+    case DosError::FileExists:
+        return "file exists";
+    default:
+        return "disk error";
+    }
+}
 
 namespace {
 
@@ -31,9 +62,12 @@ bool WithExtension(const char* path, const char* extension, char (&out)[ScanPath
     return n > 0 && size_t(n) < sizeof out;
 }
 
-// Renames to the first free name; a name in use is never replaced. True
-// when one rename succeeded (lastRenamedPath then holds the new name).
-bool RenameToFreeName(const char* path, char (&lastRenamedPath)[ScanPathMax + 1])
+// Renames to the first free name; a name in use is never replaced. None
+// when one rename succeeded (lastRenamedPath then holds the new name); else
+// the first failure that was not a name in use (AccessDenied when every
+// name was taken), since a file that cannot be renamed at all is not tried
+// 57 times.
+DosError RenameToFreeName(const char* path, char (&lastRenamedPath)[ScanPathMax + 1])
 {
     char target[ScanPathMax + 1];
     for (int number = 1; number <= LastNumberedExtension; ++number) {
@@ -43,13 +77,37 @@ bool RenameToFreeName(const char* path, char (&lastRenamedPath)[ScanPathMax + 1]
         else
             std::snprintf(extension, sizeof extension, "VI%d", number);
         if (!WithExtension(path, extension, target))
-            return false;
-        if (DosRename(path, target) == DosError::None) {
+            return DosError::PathNotFound;
+        const DosError error = DosRename(path, target);
+        if (error == DosError::None) {
             (void)CopyText(lastRenamedPath, sizeof lastRenamedPath, target);
-            return true;
+            return error;
         }
+        if (error != DosError::AccessDenied)
+            return error;
     }
-    return false;
+    return DosError::AccessDenied;
+}
+
+// The file stays as it is, and its result line says why.
+void NotDone(BatchAnswer& answer, const char* what, DosError error)
+{
+    answer.action = Answer::Ignore;
+    std::snprintf(answer.problem, sizeof answer.problem, "Not %s (%s).", what, FailureReason(error));
+}
+
+// A disk error fails these quietly with its own error (see
+// CriticalErrorProbe): the run goes on and says why.
+DosError DeleteUnprompted(const char* path)
+{
+    const CriticalErrorProbe quiet(true);
+    return DosDelete(path);
+}
+
+DosError RenameUnprompted(const char* path, char (&lastRenamedPath)[ScanPathMax + 1])
+{
+    const CriticalErrorProbe quiet(true);
+    return RenameToFreeName(path, lastRenamedPath);
 }
 
 }   // namespace
@@ -68,16 +126,20 @@ BatchAnswer BatchAction(const SignatureRecord& record, uint16_t writesOff, bool 
         // infected, and it is reported as such.
         if (bootFlag || (writesOff & WritesOff::NoWrites) != 0)
             return answer;
-        if (DosDelete(path) != DosError::None) {
-            answer.action = Answer::Ignore;
+        if (const DosError error = DeleteUnprompted(path); error != DosError::None) {
+            NotDone(answer, "removed", error);
             return answer;
         }
         ++scanCounters.filesDeleted;
         answer.action = Answer::Remove;
         return answer;
     case BatchActionCode::Rename:
-        if (!bootFlag)
-            answer.action = RenameToFreeName(path, answer.lastRenamedPath) ? Answer::Rename : Answer::Ignore;
+        if (bootFlag)
+            return answer;
+        if (const DosError error = RenameUnprompted(path, answer.lastRenamedPath); error != DosError::None)
+            NotDone(answer, "renamed", error);
+        else
+            answer.action = Answer::Rename;
         return answer;
     case BatchActionCode::Disinfect:
         if (!bootFlag && record.kind == SignatureKind::Boot)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
 #include "run_services/scan_state.h"
 
 struct SignatureRecord;
@@ -24,7 +25,13 @@ struct BatchAnswer {
     Answer action = Answer::Ignore;
     // The file's new name after Rename, "" otherwise.
     char lastRenamedPath[ScanPathMax + 1] = {};
+    // Why the action did not happen, for the file's result line ("Not
+    // removed (sharing violation)."); "" when it did.
+    char problem[64] = {};
 };
+
+// The words for why a file operation failed: "sharing violation".
+[[nodiscard]] const char* FailureReason(DosError error);
 
 // Disinfect, Remove, Rename, Ignore or Continue; removes or renames the file
 // itself.

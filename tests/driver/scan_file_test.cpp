@@ -327,7 +327,7 @@ TEST_F(PipelineTest, RenameNeverReplacesAFile)
     EXPECT_EQ(Scan("W.COM", 3000), ScanResult::Infected);
     EXPECT_TRUE(FileExists(sim, "C:\\W.COM"));
     EXPECT_EQ(FileBytes(sim, "C:\\W.VI57"), TextBytes("taken"));
-    EXPECT_EQ(LastLogLine(), "C:\\W.COM.\r\n   Is infected with the Abraxash-1 virus. ");
+    EXPECT_EQ(LastLogLine(), "C:\\W.COM.\r\n   Is infected with the Abraxash-1 virus. Not renamed (access denied).");
 }
 
 TEST_F(PipelineTest, RemovalThatFailsIsNotCounted)
@@ -338,7 +338,7 @@ TEST_F(PipelineTest, RemovalThatFailsIsNotCounted)
     EXPECT_EQ(Scan("V.COM", 3000), ScanResult::Infected);
     EXPECT_TRUE(FileExists(sim, "C:\\V.COM"));
     EXPECT_EQ(scanCounters.filesDeleted, 0);
-    EXPECT_EQ(LastLogLine(), "C:\\V.COM.\r\n   Is infected with the Abraxash-1 virus. ");
+    EXPECT_EQ(LastLogLine(), "C:\\V.COM.\r\n   Is infected with the Abraxash-1 virus. Not removed (access denied).");
     (void)ExitStatusFor(0);
     EXPECT_NE(scanCounters.ExitFlags & ExitFlag::InfectedFile, 0);
 }
@@ -448,7 +448,8 @@ TEST_F(PipelineTest, RepairIsRescannedAndBounded)
     const RepairCase cases[] = {
         {"one layer", CutLastCopy, 1, 1, 1, 1, "   Was infected with the Abraxash-1 virus. Disinfected."},
         {"two layers", CutLastCopy, 2, 2, 2, 1, "   Was infected with the Abraxash-1 virus. Disinfected."},
-        {"success without a change", ClaimOnly, 1, 1, 0, 0, "   Is infected with the Abraxash-1 virus. "},
+        {"success without a change", ClaimOnly, 1, 1, 0, 0,
+         "   Is infected with the Abraxash-1 virus. Could not be disinfected."},
         {"changes that never remove it", AppendOnly, 1, 15, 15, 0,
          "   Was infected with the Abraxash-1 virus. Disinfected."},
     };
@@ -611,6 +612,54 @@ TEST_F(PipelineTest, FailedRemovalRunKeepsTheInfectedBit)
     sim.faults.clear();
     const SimRun removed = RunProgramOnSim(sim, {"C:\\", "-BR", "-E", "-M"});
     EXPECT_EQ(removed.exitCode & ExitFlag::InfectedFile, 0);
+}
+
+// Refuses every repair.
+bool RefuseRepair(const char*, FileHandle, const SignatureRecord&)
+{
+    ++routineCalls;
+    return false;
+}
+
+// An unattended batch run meets files it cannot act on: each is reported
+// with the reason, counted infected, and the next file is still examined.
+TEST_F(PipelineTest, BatchRunGoesOnPastFilesItCannotActOn)
+{
+    struct Case {
+        const char* name;
+        const char* action;
+        SimOperation failing;
+        DosError error;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"removal busy", "-BR", SimOperation::Delete, DosError::SharingViolation,
+         "Is infected with the Abraxash-1 virus. Not removed (sharing violation)."},
+        {"removal on a locked disk", "-BR", SimOperation::Delete, DosError::WriteProtected,
+         "Is infected with the Abraxash-1 virus. Not removed (disk write-protected)."},
+        {"rename busy", "-BM", SimOperation::Rename, DosError::SharingViolation,
+         "Is infected with the Abraxash-1 virus. Not renamed (sharing violation)."},
+        {"rename read fault", "-BM", SimOperation::Rename, DosError::ReadFault,
+         "Is infected with the Abraxash-1 virus. Not renamed (read fault)."},
+        {"repair refused", "-BD", SimOperation::Any, DosError::None,
+         "Is infected with the Abraxash-1 virus. Could not be disinfected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim = SimMachine();
+        GiveRoutine(*ExactRecord(TestFileVirus), RefuseRepair);
+        sim.AddFile("C:\\A.COM", Carrying(3000, 100));
+        sim.AddFile("C:\\B.COM", Carrying(3000, 100));
+        if (c.error != DosError::None)
+            sim.faults.push_back({"C:\\A.COM", c.failing, c.error, -1});
+        const SimRun run = RunProgramOnSim(sim, {"C:\\", c.action, "-E", "-M"});
+        EXPECT_THAT(run.report, HasSubstr(std::string("C:\\A.COM  \r\n   ") + c.line));
+        EXPECT_THAT(run.report, HasSubstr("C:\\B.COM  \r\n   "));
+        EXPECT_THAT(run.transcript, testing::Not(HasSubstr("Aborted")));
+        EXPECT_THAT(run.transcript, testing::Not(HasSubstr("Press any key")));
+        EXPECT_NE(run.exitCode & ExitFlag::InfectedFile, 0);
+        EXPECT_EQ(run.exitCode & ExitFlag::Incomplete, 0);
+    }
 }
 
 }   // namespace

@@ -193,22 +193,30 @@ TlvscanRun RunTlvscan(const std::vector<std::string>& arguments, const TlvscanOp
 namespace {
 const char* simTranscriptPath = nullptr;
 
-// Runs in the child as the machine exits: hands the transcript to the parent.
+void WriteWhole(const std::string& path, const char* data, size_t left)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return;
+    while (left > 0) {
+        const ssize_t wrote = write(fd, data, left);
+        if (wrote <= 0)
+            break;
+        data += wrote;
+        left -= size_t(wrote);
+    }
+    close(fd);
+}
+
+// Runs in the child as the machine exits: hands the transcript and the
+// report to the parent.
 void WriteTranscriptAndExit(const SimMachine& machine)
 {
-    const int fd = open(simTranscriptPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd >= 0) {
-        const char* data = machine.transcript.data();
-        size_t left = machine.transcript.size();
-        while (left > 0) {
-            const ssize_t wrote = write(fd, data, left);
-            if (wrote <= 0)
-                break;
-            data += wrote;
-            left -= size_t(wrote);
-        }
-        close(fd);
-    }
+    WriteWhole(simTranscriptPath, machine.transcript.data(), machine.transcript.size());
+    const auto report = machine.drives[2].files.find("\\TLVSCAN.LOG");
+    if (report != machine.drives[2].files.end())
+        WriteWhole(std::string(simTranscriptPath) + ".report",
+                   reinterpret_cast<const char*>(report->second.bytes.data()), report->second.bytes.size());
 #ifdef TLVSCAN_LEAK_CHECK
     // _exit skips the leak check a sanitizer build makes at a normal end.
     __lsan_do_leak_check();
@@ -238,5 +246,6 @@ SimRun RunProgramOnSim(SimMachine& sim, std::vector<const char*> arguments)
     }
     run.exitCode = WaitFor(pid, 60);
     run.transcript = ReadText(transcriptPath);
+    run.report = ReadText(transcriptPath + ".report");
     return run;
 }

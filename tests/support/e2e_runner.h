@@ -75,6 +75,7 @@ size_t LinesIn(const std::string& path);
 struct SimRun {
     int exitCode = -1;
     std::string transcript;   // everything written by teletype
+    std::string report;       // C:\TLVSCAN.LOG as the run left it ("" when none)
 };
 
 // The machine is installed in the child; arguments come after the program
