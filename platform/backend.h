@@ -20,6 +20,14 @@ public:
     virtual CountResult Read(FileHandle handle, std::span<uint8_t> buffer) = 0;
     virtual CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) = 0;
     virtual PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) = 0;
+    // Writes bytes at the file's end in one step (DosAppend). By default a
+    // seek to the end and one write, enough where no other program shares
+    // the file.
+    virtual CountResult Append(FileHandle handle, std::span<const uint8_t> bytes)
+    {
+        (void)Seek(handle, 0, SeekOrigin::End);   // the printer has no end to seek to
+        return Write(handle, bytes);
+    }
     // The size of handle's file when it was opened, where the open learnt
     // it without asking more of the machine; -1 otherwise. Only a hint for
     // the read cache, which checks it by reading at that end.

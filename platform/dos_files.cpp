@@ -227,6 +227,12 @@ CountResult DosFiles::Write(FileHandle handle, std::span<const uint8_t> bytes)
     return file != nullptr ? file->Write(bytes) : CountResult{DosError::InvalidHandle, 0};
 }
 
+CountResult DosFiles::Append(FileHandle handle, std::span<const uint8_t> bytes)
+{
+    DriveFile* file = FileOf(handle);
+    return file != nullptr ? file->Append(bytes) : CountResult{DosError::InvalidHandle, 0};
+}
+
 PositionResult DosFiles::Seek(FileHandle handle, int32_t offset, SeekOrigin origin)
 {
     DriveFile* file = FileOf(handle);

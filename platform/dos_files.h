@@ -79,6 +79,7 @@ public:
     HandleResult Create(const char* path, uint8_t attributes, bool exclusive);
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer);
     CountResult Write(FileHandle handle, std::span<const uint8_t> bytes);
+    CountResult Append(FileHandle handle, std::span<const uint8_t> bytes);
     PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin);
     int64_t SizeAtOpen(FileHandle handle);
     DosError Close(FileHandle handle);

@@ -28,6 +28,13 @@ public:
     // Zero bytes cut the file at the current position.
     virtual CountResult Write(std::span<const uint8_t> bytes) = 0;
     virtual PositionResult Seek(int32_t offset, SeekOrigin origin) = 0;
+    // Writes bytes at the end in one step (DosAppend). By default a seek to
+    // the end and one write: the drive's files are this program's alone.
+    virtual CountResult Append(std::span<const uint8_t> bytes)
+    {
+        (void)Seek(0, SeekOrigin::End);   // a device has no end to seek to
+        return Write(bytes);
+    }
     // The file's size when it was opened, where the open learnt it; -1 otherwise.
     virtual int64_t SizeAtOpen() const { return -1; }
     virtual FileTimeResult GetTime() = 0;

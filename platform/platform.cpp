@@ -89,6 +89,17 @@ CountResult DosWrite(FileHandle handle, std::span<const uint8_t> bytes)
     return wrote;
 }
 
+CountResult DosAppend(FileHandle handle, std::span<const uint8_t> bytes)
+{
+    DropReadCache();
+    if (TextHandle* text = FindText(handle))
+        text->endOfText = false;
+    const CountResult wrote = WithCriticalRetry([&] { return backend->Append(handle, bytes); });
+    if (wrote.error != DosError::None)
+        return {wrote.error, 0};
+    return wrote;
+}
+
 PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
 {
     PositionResult answered;

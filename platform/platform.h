@@ -132,6 +132,11 @@ struct FindState {
 [[nodiscard]] CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer);
 // A write of zero bytes cuts the file at the current position.
 [[nodiscard]] CountResult DosWrite(FileHandle handle, std::span<const uint8_t> bytes);
+// Writes bytes at the end of handle's file in one step, as they are (no
+// text-mode translation): programs sharing the file that append the same way
+// (under an advisory lock on the host) never cut into one another's bytes,
+// and none is lost. A device without an end (the printer) just writes.
+[[nodiscard]] CountResult DosAppend(FileHandle handle, std::span<const uint8_t> bytes);
 [[nodiscard]] PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin);
 DosError DosClose(FileHandle handle);
 [[nodiscard]] HandleResult DosDuplicateHandle(FileHandle handle);

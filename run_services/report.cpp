@@ -15,6 +15,7 @@
 #include "run_services/internal/report.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -49,20 +50,18 @@ bool firstReport = true;
 bool destinationAsked = false;
 bool destinationDeclined = false;
 
-// Writes text; on the console a bare line feed becomes CR LF (the teletype
-// needs both), while a file gets CR LF from its text mode: a CR already in
-// front of a line feed is left out there, so the file never holds CR CR LF.
+// Writes text; a bare line feed becomes CR LF, on the console (the
+// teletype needs both) as in a file's DOS text form; a CR already in front
+// of a line feed is kept, so the file never holds CR CR LF.
 void Put(const ReportStream& stream, std::string_view text)
 {
     if (!stream.console) {
-        size_t start = 0;
-        for (size_t i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != '\r' || text[i + 1] != '\n')
-                continue;
-            (void)DosWrite(stream.handle, {reinterpret_cast<const uint8_t*>(text.data() + start), i - start});
-            start = i + 1;
+        std::string& out = *stream.text;
+        for (const char c : text) {
+            if (c == '\n' && (out.empty() || out.back() != '\r'))
+                out += '\r';
+            out += c;
         }
-        (void)DosWrite(stream.handle, {reinterpret_cast<const uint8_t*>(text.data() + start), text.size() - start});
         return;
     }
     size_t start = 0;
@@ -176,15 +175,18 @@ int RunTimeErrorNumber(DosError error)
     }
 }
 
-// Opens path for appending in text mode, creating it when it is missing.
+// Opens path for appending, creating it when it is missing. Another run
+// sharing the log file may create it meanwhile; it is opened then, never
+// emptied.
 HandleResult OpenForAppend(const char* path)
 {
-    HandleResult opened = DosOpen(path, OpenMode::Write, FileMode::Text);
-    if (opened.error == DosError::FileNotFound)
-        return DosCreate(path, 0, FileMode::Text);
-    if (opened.error == DosError::None)
-        (void)DosSeek(opened.handle, 0, SeekOrigin::End);   // the printer has no end to seek to
-    return opened;
+    const HandleResult opened = DosOpen(path, OpenMode::Write);
+    if (opened.error != DosError::FileNotFound)
+        return opened;
+    const HandleResult created = DosCreateNew(path);
+    if (created.error == DosError::FileExists)
+        return DosOpen(path, OpenMode::Write);
+    return created;
 }
 
 // The destination question: 'P', 'D' or 'E'. A lost keyboard (or Esc) is
@@ -378,7 +380,9 @@ uint16_t WriteReportAsking(bool ask)
         PrintLog({}, ConsolePageLines());
         return 1;
     }
-    PrintLog({false, opened.handle}, FilePageLines);
+    std::string text;
+    PrintLog({false, &text}, FilePageLines);
+    (void)DosAppend(opened.handle, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     (void)DosClose(opened.handle);
     (void)CopyText(reportWrittenTo, sizeof reportWrittenTo, destination);
     ShowSummaryOnConsole();

@@ -242,7 +242,8 @@ void FindingsStart(bool list)
 
 bool FindingsLogOpen(const std::string& path, std::string& error)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = path == "-" ? fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)
+                               : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "--findings: cannot write " + path + ": " + std::strerror(errno);
         return false;

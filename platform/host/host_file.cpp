@@ -3,6 +3,7 @@
 #include "platform/host/host_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +57,34 @@ public:
         }
         if (offset >= 0)
             offset += int64_t(done);
+        return {DosError::None, uint32_t(done)};
+    }
+
+    // Runs that share a file (the log of many parallel scans) each hold the
+    // file's advisory lock while they find its end and write there, so no
+    // two appends overlap or cut into one another.
+    CountResult Append(std::span<const uint8_t> bytes) override
+    {
+        if (!canWrite)
+            return {DosError::AccessDenied, 0};
+        if (writeProtected)
+            return {DosError::WriteProtected, 0};
+        int locked = flock(fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR)
+            locked = flock(fd, LOCK_EX);
+        // A file system without locks still gets the one write at its end.
+        const off_t end = lseek(fd, 0, SEEK_END);
+        if (end < 0) {
+            const DosError error = DosErrorFromErrno(errno, HostIo::Write);
+            (void)flock(fd, LOCK_UN);
+            return {error, 0};
+        }
+        const size_t done = WriteAll(fd, bytes);
+        const int failure = errno;
+        (void)flock(fd, LOCK_UN);
+        offset = done < bytes.size() ? -1 : int64_t(end) + int64_t(done);
+        if (done < bytes.size() && failure != ENOSPC && failure != EDQUOT)
+            return {DosErrorFromErrno(failure, HostIo::Write), 0};
         return {DosError::None, uint32_t(done)};
     }
 

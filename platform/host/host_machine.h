@@ -90,6 +90,10 @@ public:
     }
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override { return files.Read(handle, buffer); }
     CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) override { return files.Write(handle, bytes); }
+    CountResult Append(FileHandle handle, std::span<const uint8_t> bytes) override
+    {
+        return files.Append(handle, bytes);
+    }
     PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override
     {
         return files.Seek(handle, offset, origin);

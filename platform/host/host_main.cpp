@@ -601,7 +601,8 @@ std::string HostHelpText()
                        "  --all-signatures      also search every public DOS-era scan string the program\n"
                        "                        carries (about 9,500 beyond the built-in signatures).\n"
                        "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
-                       "                        line, and a summary object at the end (see docs/findings.md).\n"
+                       "                        line, and a summary object at the end (see docs/findings.md);\n"
+                       "                        - is standard output (the screen then goes to standard error).\n"
                        "  --help                this text.\n"
                        "  --list                also write one line for every finding to standard output as\n"
                        "                        it is made: \"HOSTPATH: NAME FOUND\".\n"
@@ -646,12 +647,20 @@ int HostMain(int argc, char** argv, ProgramEntry run)
         fprintf(stderr, "%s\n", note.c_str());
     if (NeedsInputNote(line, isatty(STDIN_FILENO) != 0))
         fputs(InputNote, stderr);
+    if (line.listFindings && line.findingsFile == "-") {
+        fprintf(stderr, "tlvscan: --list and --findings - both want standard output\n");
+        return 2;
+    }
     FindingsStart(line.listFindings);
     if (!line.findingsFile.empty() && !FindingsLogOpen(line.findingsFile, error)) {
         fprintf(stderr, "tlvscan: %s\n", error.c_str());
         return 2;
     }
-    if (!HostConsoleStart(line.options.console, error)) {
+    // With the findings on standard output the screen goes to standard
+    // error, so that the output holds JSON lines only.
+    const bool findingsOnOutput = line.findingsFile == "-";
+    if (!HostConsoleStartOn(line.options.console, STDIN_FILENO, findingsOnOutput ? STDERR_FILENO : STDOUT_FILENO,
+                            error)) {
         fprintf(stderr, "tlvscan: %s\n", error.c_str());
         return 2;
     }

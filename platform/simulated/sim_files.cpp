@@ -195,6 +195,11 @@ CountResult SimMachine::Write(FileHandle handle, std::span<const uint8_t> bytes)
     return dos.Write(handle, bytes);
 }
 
+CountResult SimMachine::Append(FileHandle handle, std::span<const uint8_t> bytes)
+{
+    return dos.Append(handle, bytes);
+}
+
 int64_t SimMachine::SizeAtOpen(FileHandle handle)
 {
     return dos.SizeAtOpen(handle);

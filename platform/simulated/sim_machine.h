@@ -216,6 +216,7 @@ struct SimMachine : SimState, PlatformBackend, DosDriveTable {
     HandleResult Create(const char* path, uint8_t attributes, bool exclusive) override;
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override;
     CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) override;
+    CountResult Append(FileHandle handle, std::span<const uint8_t> bytes) override;
     PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override;
     int64_t SizeAtOpen(FileHandle handle) override;
     DosError Close(FileHandle handle) override;

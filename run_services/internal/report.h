@@ -3,13 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 
-// The console, or an open file or printer.
+// The console, or the text of a report for a file or the printer, which is
+// gathered whole and appended in one step (DosAppend), so that runs sharing
+// the log file never cut into one another's reports. The text is in DOS
+// form: every line ends with CR LF.
 struct ReportStream {
     bool console = true;
-    FileHandle handle = {};
+    std::string* text = nullptr;   // with console false
 };
 
 // Lines a page of the report holds on a file or the printer.

@@ -247,6 +247,30 @@ TEST_F(Findings, ListLinesAndTheLastLineNameWhatWasFound)
     EXPECT_THAT(Lines(inImage.stderrText).back(), HasSubstr("1 finding; the report is in /"));
 }
 
+// "-" is standard output, which then holds the JSON lines alone: the
+// screen has gone to standard error.
+TEST_F(Findings, DashWritesTheLinesToStandardOutputAndTheScreenToStandardError)
+{
+    const TlvscanRun run =
+        RunTlvscan({"--findings", "-", "--drive", "C:=" + tree.path, "C:\\", "-BI", "-M", "-E"}, {.screen = false});
+    EXPECT_EQ(run.exitCode, 4);
+    const std::vector<Json> lines = ParseLines(run.stdoutText);
+    ASSERT_EQ(lines.size(), 3u) << run.stdoutText;
+    std::set<std::string> paths;
+    for (size_t i = 0; i < 2; ++i)
+        paths.insert(lines[i]["dos_path"].get<std::string>());
+    EXPECT_EQ(paths, (std::set<std::string>{"C:\\A.COM", "C:\\GAMES\\PLAY.COM"}));
+    EXPECT_EQ(lines[2]["type"], "summary");
+    EXPECT_EQ(lines[2]["files_infected"], 2);
+    EXPECT_THAT(run.stderrText, HasSubstr("3 files examined."));
+    EXPECT_FALSE(output.Exists("-"));
+    EXPECT_FALSE(tree.Exists("-"));
+    // --list writes to standard output too: the two are refused together.
+    const TlvscanRun both = RunTlvscan({"--list", "--findings", "-", "--drive", "C:=" + tree.path, "C:\\", "-BI"});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_THAT(both.stderrText, HasSubstr("--list and --findings - both want standard output"));
+}
+
 TEST_F(Findings, FileThatCannotBeWrittenEndsTheRunBeforeTheScan)
 {
     const TlvscanRun run =

@@ -223,6 +223,28 @@ TEST_P(PlatformConformance, ReplacePutsANewFileInPlaceKeepingAttributes)
     ASSERT_EQ(DosSetAttributes("C:\\A.COM", 0), DosError::None);
 }
 
+// Two handles on one file (two runs sharing a log) each append after what
+// the other wrote, wherever their positions stand; a handle open for
+// reading appends nothing.
+TEST_P(PlatformConformance, AppendWritesAtTheEndWhateverThePosition)
+{
+    const auto drives = InstallDrives(GetParam(), {{"C:\\LOG.TXT", Bytes(1, 2, 3)}});
+    ASSERT_TRUE(drives);
+    const HandleResult first = DosOpen("C:\\LOG.TXT", OpenMode::Write);
+    const HandleResult second = DosOpen("C:\\LOG.TXT", OpenMode::Write);
+    const HandleResult reader = DosOpen("C:\\LOG.TXT", OpenMode::Read);
+    ASSERT_EQ(first.error, DosError::None);
+    ASSERT_EQ(second.error, DosError::None);
+    ASSERT_EQ(reader.error, DosError::None);
+    EXPECT_EQ(DosAppend(first.handle, Bytes(4, 5)).count, 2u);
+    EXPECT_EQ(DosAppend(second.handle, Bytes(6)).count, 1u);
+    EXPECT_EQ(DosAppend(first.handle, Bytes(7)).count, 1u);
+    EXPECT_NE(DosAppend(reader.handle, Bytes(8)).error, DosError::None);
+    for (const HandleResult& handle : {first, second, reader})
+        (void)DosClose(handle.handle);
+    EXPECT_EQ(ReadAll("C:\\LOG.TXT"), Bytes(1, 2, 3, 4, 5, 6, 7));
+}
+
 TEST_P(PlatformConformance, ZeroByteWriteCutsTheFileAtThePosition)
 {
     const auto drives = InstallDrives(GetParam(), {{"C:\\A.COM", Bytes(1, 2, 3, 4, 5)}});
