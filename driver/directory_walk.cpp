@@ -5,11 +5,13 @@
 //   Directory C:\GAMES is clean        (when the directory is done)
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "console/console.h"
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
 #include "driver/scan_file.h"
+#include "host_link/host_link.h"
 #include "platform/platform.h"
 #include "run_services/log_book.h"
 #include "run_services/scan_state.h"
@@ -181,16 +183,59 @@ void WalkSubdirectories(const char* directory)
     DosFindClose(state);
 }
 
+// The longest name a listing gives (8.3).
+constexpr size_t DosNameMax = 12;
+constexpr const char* TooLongReason = "its path is too long for DOS";
+
+// A directory too deep for DOS paths that no letter could be had for: named
+// in order, with the reason, on the screen, in the log and in the findings,
+// and counted uncertain.
+void ReportTooDeep(const char* path)
+{
+    MoveCursor(1, screenLine);
+    ClearToEndOfLine();
+    ConsoleWrite("  Can't open ");
+    ConsoleWrite(path);
+    ConsoleWrite(" (");
+    ConsoleWrite(TooLongReason);
+    ConsoleWrite(")\r\n");
+    ScreenPaging();
+    const std::string line = std::string(path) + "\n   could not be checked for infection: " + TooLongReason;
+    AddLogLine(line.c_str());
+    FindingRecord finding;
+    finding.dosPath = path;
+    finding.notChecked = TooLongReason;
+    ReportFinding(finding);
+    ++scanCounters.filesUncertain;
+}
+
+// Walks a directory whose files' paths would be too long for DOS under a
+// letter of its own, as SUBST gives one; the log says which letter stands
+// for which directory.
+void ScanSubstituted(const char* path)
+{
+    const char letter = DosSubstitute(path);
+    if (letter == 0) {
+        ReportTooDeep(path);
+        return;
+    }
+    const char root[4] = {letter, ':', '\\', '\0'};
+    const std::string line = std::string(root) + "\n   stands for " + path + " (" + TooLongReason + ")";
+    AddLogLine(line.c_str());
+    ScanTree(root);
+    DosEndSubstitute(letter);
+}
+
 }   // namespace
 
 void ScanTree(const char* path)
 {
     const size_t length = std::strlen(path);
     const bool separated = length > 0 && (path[length - 1] == '\\' || path[length - 1] == '/');
-    // A directory whose files could not be named in a DOS path is skipped
-    // as one that cannot be opened.
-    if (length + (separated ? 0 : 1) > ScanPathMax) {
-        ReportUnopenedTarget(path);
+    // A directory whose files could not all be named in a DOS path is
+    // walked under a letter of its own.
+    if (length + (separated ? 0 : 1) + DosNameMax > ScanPathMax) {
+        ScanSubstituted(path);
         return;
     }
     ++scanCounters.directoriesExamined;

@@ -59,6 +59,8 @@ struct FindingRecord {
     const char* renamedTo = nullptr;        // DOS path, with FindingAction::Renamed
     const char* compression = nullptr;      // "LZE Before Compression" and the like
     const char* memoryLocation = nullptr;   // "9FC0:0012", for memory
+    // Why a file (or directory) could not be checked at all; no virus then.
+    const char* notChecked = nullptr;
 };
 // The run's counts; 32-bit, so they never wrap for any tree.
 struct RunSummary {

@@ -52,6 +52,14 @@ public:
     virtual uint8_t GetCurrentDrive() = 0;
     virtual DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) = 0;
     virtual DosError Truename(const char* path, std::span<char, 128> out) = 0;
+    // A drive letter of its own for directory (see DosSubstitute); 0 where
+    // the machine cannot give one.
+    virtual char Substitute(const char* directory)
+    {
+        (void)directory;
+        return 0;
+    }
+    virtual void EndSubstitute(char letter) { (void)letter; }
     virtual WordResult IoctlIsRemovable(uint8_t drive) = 0;
     virtual WordResult IoctlIsRemote(uint8_t drive) = 0;
     virtual DosVersionInfo Version() = 0;

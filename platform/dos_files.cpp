@@ -102,7 +102,37 @@ DosPath DosFiles::Parse(const char* text, bool keepLast)
             path.components.push_back(raw[i]);
         }
     }
+    // A substituted letter is its directory: ".." stops at its root, as at
+    // any drive's.
+    const auto substitute = substitutes.find(path.letter);
+    if (substitute != substitutes.end()) {
+        PathComponents full = substitute->second.directory;
+        full.insert(full.end(), path.components.begin(), path.components.end());
+        path.components = std::move(full);
+        path.letter = substitute->second.letter;
+    }
     return path;
+}
+
+char DosFiles::Substitute(const char* directory)
+{
+    const DosPath path = Parse(directory);
+    DosError error = DosError::None;
+    DriveFileSystem* files = FilesOf(path, error);
+    if (files == nullptr)
+        return 0;
+    if (!path.components.empty()) {
+        const AttributeResult found = files->GetAttributes(path.components);
+        if (found.error != DosError::None || (found.attributes & Attr::Directory) == 0)
+            return 0;
+    }
+    for (char letter = 'Z'; letter >= 'D'; --letter) {
+        if (substitutes.count(letter) != 0 || table.Drive(letter, false).present)
+            continue;
+        substitutes[letter] = {path.letter, path.components};
+        return letter;
+    }
+    return 0;
 }
 
 DriveFileSystem* DosFiles::FilesOf(const DosPath& path, DosError& error)

@@ -98,6 +98,10 @@ public:
     uint8_t GetCurrentDrive() { return table.CurrentDrive(); }
     DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out);
     DosError Truename(const char* path, std::span<char, 128> out);
+    // A letter no drive has standing for directory (see DosSubstitute); 0
+    // when directory is no directory or no letter is free.
+    char Substitute(const char* directory);
+    void EndSubstitute(char letter) { substitutes.erase(letter); }
     WordResult IoctlIsRemovable(uint8_t drive);
     WordResult IoctlIsRemote(uint8_t drive);
 
@@ -109,6 +113,7 @@ public:
     {
         handles.clear();
         listings.clear();
+        substitutes.clear();
         nextHandle = 5;
         nextListing = 1;
     }
@@ -134,4 +139,10 @@ private:
     int32_t nextHandle = 5;
     std::map<uint32_t, Listing> listings;
     uint32_t nextListing = 1;
+    // The substituted letters: each the drive and directory it stands for.
+    struct Substituted {
+        char letter = 'C';
+        PathComponents directory;
+    };
+    std::map<char, Substituted> substitutes;
 };

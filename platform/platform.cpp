@@ -196,6 +196,16 @@ DosError DosTruename(const char* path, std::span<char, 128> out)
     return backend->Truename(path, out);
 }
 
+char DosSubstitute(const char* directory)
+{
+    return backend->Substitute(directory);
+}
+
+void DosEndSubstitute(char letter)
+{
+    backend->EndSubstitute(letter);
+}
+
 void DosDiskReset()
 {
     backend->DiskReset();

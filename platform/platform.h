@@ -164,6 +164,13 @@ void DosFindClose(FindState& state);
 [[nodiscard]] DosError DosGetCurrentDirectory(uint8_t drive, std::span<char, 64> out);
 // The canonical full path (function 60h) into out (128 bytes).
 [[nodiscard]] DosError DosTruename(const char* path, std::span<char, 128> out);
+// Gives an existing directory a drive letter of its own, as SUBST does, so
+// that the files below a directory whose path is too long for DOS can be
+// named: "Z:\GAME.COM" is then the file GAME.COM of directory (a path of
+// any length). The letter is one no drive has, from Z: down; 0 when none is
+// free or the machine cannot. DosEndSubstitute gives the letter up again.
+[[nodiscard]] char DosSubstitute(const char* directory);
+void DosEndSubstitute(char letter);
 void DosDiskReset();
 // IOCTL 4408h: value 0 removable, 1 fixed. IOCTL 4409h: value is DX, bit 12
 // (1000h) set for a remote drive. drive: 0 = default, 1 = A:.

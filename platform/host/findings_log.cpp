@@ -143,7 +143,8 @@ void WriteLine(const std::string& line)
 
 void WriteFinding(const FindingRecord& finding)
 {
-    ++findingCount;
+    if (finding.notChecked == nullptr)
+        ++findingCount;
     const HostLocation location = finding.dosPath != nullptr ? LocateOnHost(finding.dosPath) : HostLocation{};
     if (listFindings)
         (void)WriteAll(STDOUT_FILENO, ListLine(finding, location));
@@ -181,6 +182,7 @@ std::string FindingLine(const FindingRecord& finding, const HostLocation& locati
     line["renamed_to"] = Cp437Text(finding.renamedTo);
     line["renamed_to_host_path"] = HostText(renamedLocation.hostPath);
     line["compression"] = Cp437Text(finding.compression);
+    line["not_checked"] = Cp437Text(finding.notChecked);
     return Line(line);
 }
 
@@ -204,6 +206,8 @@ std::string ListLine(const FindingRecord& finding, const HostLocation& location)
         where += " (boot record)";
     else if (finding.object == FindingObject::PartitionRecord)
         where += " (partition record)";
+    if (finding.notChecked != nullptr)
+        return where + ": not checked: " + Cp437ToUtf8(finding.notChecked) + "\n";
     return where + ": " + Cp437ToUtf8(finding.virusName != nullptr ? finding.virusName : "") + " FOUND\n";
 }
 

@@ -414,6 +414,21 @@ HostLocation HostBackend::Locate(const char* text)
     return location;
 }
 
+// The letter's note names the directory by its host path, where the user
+// can find it (its DOS path is too long to be of use).
+char HostBackend::Substitute(const char* directory)
+{
+    const char letter = files.Substitute(directory);
+    if (letter != 0) {
+        const HostLocation location = Locate(directory);
+        const std::string where = !location.hostPath.empty() ? location.hostPath
+                                  : !location.image.empty()  ? location.image + ">" + location.pathInImage
+                                                             : std::string(directory);
+        fprintf(stderr, "tlvscan: %c: is %s for the walk (its DOS path is too long)\n", letter, where.c_str());
+    }
+    return letter;
+}
+
 HostLocation LocateOnHost(const char* dosPath)
 {
     HostBackend* host = dynamic_cast<HostBackend*>(InstalledBackend());

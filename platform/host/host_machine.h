@@ -127,6 +127,8 @@ public:
         return files.GetCurrentDirectory(drive, out);
     }
     DosError Truename(const char* path, std::span<char, 128> out) override { return files.Truename(path, out); }
+    char Substitute(const char* directory) override;
+    void EndSubstitute(char letter) override { files.EndSubstitute(letter); }
     WordResult IoctlIsRemovable(uint8_t drive) override { return files.IoctlIsRemovable(drive); }
     WordResult IoctlIsRemote(uint8_t drive) override { return files.IoctlIsRemote(drive); }
     void DiskReset() override;

@@ -235,6 +235,8 @@ struct SimMachine : SimState, PlatformBackend, DosDriveTable {
     uint8_t GetCurrentDrive() override;
     DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) override;
     DosError Truename(const char* path, std::span<char, 128> out) override;
+    char Substitute(const char* directory) override { return dos.Substitute(directory); }
+    void EndSubstitute(char letter) override { dos.EndSubstitute(letter); }
     void DiskReset() override;
     WordResult IoctlIsRemovable(uint8_t drive) override;
     WordResult IoctlIsRemote(uint8_t drive) override;

@@ -121,17 +121,50 @@ TEST_F(Walk, ScreenLinesOfEachDirectory)
     EXPECT_EQ(canOpenBeeped, 0);
 }
 
-TEST_F(Walk, PathsUpToTheDosLimit)
+// Files past DOS's path limit are still checked: a directory whose files'
+// paths would be too long is walked under a letter of its own (as SUBST
+// gives one), again deeper down; with no letter free it is named with the
+// reason and counted uncertain.
+TEST_F(Walk, PathsPastTheDosLimitAreWalkedUnderALetterOfTheirOwn)
 {
-    const std::string deep = "C:\\" + std::string(50, 'D') + "\\" + std::string(50, 'E');
+    const std::string deep = "C:\\" + std::string(50, 'D') + "\\" + std::string(50, 'E');   // 104 characters
+    const std::string deeper = deep + "\\" + std::string(30, 'F');                          // 135
+    std::string deepest = deeper;
+    for (int i = 0; i < 15; ++i)
+        deepest += "\\" + std::string(8, char('G' + i));   // 270
+    std::vector<uint8_t> infected(2000, 0x90);
+    std::copy(TestFileText.begin(), TestFileText.end(), infected.begin() + 300);
     AddFile(sim, deep + "\\LONGNAME.COM", Bytes(0xC3));
-    // A directory whose path no longer fits a DOS path is not entered: it
-    // is reported and counted as uncertain.
-    AddFile(sim, deep + "\\" + std::string(30, 'F') + "\\X.COM", Bytes(0xC3));
+    AddFile(sim, deeper + "\\X.COM", Bytes(0xC3));
+    AddFile(sim, deepest + "\\VIRUS.COM", infected);
+    ScanTree("C:\\");
+    EXPECT_EQ(scanCounters.filesExamined, 3);
+    EXPECT_EQ(scanCounters.filesInfected, 1);
+    EXPECT_EQ(scanCounters.filesUncertain, 0);
+    const std::vector<std::string> scanned = Scanned();
+    EXPECT_THAT(scanned, testing::Contains(deep + "\\LONGNAME.COM"));
+    EXPECT_THAT(scanned, testing::Contains("Z:\\X.COM"));
+    EXPECT_THAT(scanned, testing::Contains("Z:\\\n   stands for " + deeper + " (its path is too long for DOS)"));
+    // The second letter stands for a directory below the first.
+    EXPECT_THAT(scanned, testing::Contains(testing::StartsWith("Y:\\\n   stands for Z:\\")));
+    EXPECT_THAT(scanned, testing::Contains(testing::AllOf(testing::StartsWith("Y:\\"), HasSubstr("VIRUS.COM"))));
+    // Every letter is given up again after its walk.
+    EXPECT_NE(DosSubstitute("C:\\"), 0);
+    for (char letter = 'D'; letter <= 'Z'; ++letter)
+        DosEndSubstitute(letter);
+
+    ResetLogBook();
+    scanCounters = {};
+    while (DosSubstitute("C:\\") != 0) {
+    }
     ScanTree("C:\\");
     EXPECT_EQ(scanCounters.filesExamined, 1);
     EXPECT_EQ(scanCounters.filesUncertain, 1);
-    EXPECT_EQ(scanCounters.directoriesExamined, 3);
+    EXPECT_THAT(Scanned(),
+                testing::Contains(deeper + "\n   could not be checked for infection: its path is too long for DOS"));
+    EXPECT_THAT(ScreenText(sim), HasSubstr("too long for DOS)"));   // wrapped at column 80
+    for (char letter = 'D'; letter <= 'Z'; ++letter)
+        DosEndSubstitute(letter);
 }
 
 TEST_F(Walk, EscBetweenFilesAbortsTheTarget)

@@ -271,6 +271,34 @@ TEST_F(Findings, DashWritesTheLinesToStandardOutputAndTheScreenToStandardError)
     EXPECT_THAT(both.stderrText, HasSubstr("--list and --findings - both want standard output"));
 }
 
+// Files whose DOS paths pass 127 characters (here at 150 and 300) are
+// scanned under letters of their own and named by their host paths.
+TEST_F(Findings, FilesPastTheDosPathLimitAreScannedAndNamedOnTheHost)
+{
+    TempDirectory deep;
+    std::string at150;
+    std::string at300;
+    std::string relative;
+    for (int level = 0; relative.size() < 300; ++level) {
+        relative += (relative.empty() ? "" : "/") + std::string("LEVEL") + char('A' + level / 10) +
+                    char('0' + level % 10) + "X";
+        if (at150.empty() && relative.size() + 3 >= 150)
+            at150 = relative;
+    }
+    at300 = relative;
+    deep.AddFile(at150 + "/CLEAN.COM", Bytes(0xC3));
+    deep.AddFile(at300 + "/INFECTED.COM", Carrying(3000, 200));
+    const TlvscanRun run =
+        RunTlvscan({"--findings", FindingsPath(), "--drive", "C:=" + deep.path, "C:\\", "-BI", "-M", "-E"});
+    const std::vector<Json> lines = ParseLines(ReadWholeFile(FindingsPath()));
+    ASSERT_EQ(lines.size(), 2u) << run.stdoutText << run.stderrText;
+    EXPECT_EQ(lines[0]["virus"], TestVirusName);
+    EXPECT_EQ(lines[0]["host_path"], deep.path + "/" + at300 + "/INFECTED.COM");
+    EXPECT_EQ(lines[1]["files_examined"], 2);
+    EXPECT_EQ(lines[1]["files_uncertain"], 0);
+    EXPECT_THAT(run.stderrText, HasSubstr(": is " + deep.path + "/"));
+}
+
 TEST_F(Findings, FileThatCannotBeWrittenEndsTheRunBeforeTheScan)
 {
     const TlvscanRun run =
