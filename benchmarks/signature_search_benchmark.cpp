@@ -24,7 +24,7 @@ void PrepareOnce()
         return;
     InstallBackend(&machine);
     ResetScanSettings();
-    screenLine = 5;   // the progress row, as start-up leaves it
+    runState.screenLine = 5;   // the progress row, as start-up leaves it
     (void)LoadExternalSignatures();
     PrepareWildcardTable();
     BuildLookupTables();

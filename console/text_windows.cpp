@@ -291,15 +291,15 @@ void BlankSentenceBreak(char* text)
 
 void ScreenPaging()
 {
-    ++screenLine;
+    ++runState.screenLine;
     // A height the console could not report sensibly pages as 24 rows.
-    const uint16_t rows = screenRows < 6 ? 24 : screenRows;
-    if (screenLine < rows)
+    const uint16_t rows = runState.screenRows < 6 ? 24 : runState.screenRows;
+    if (runState.screenLine < rows)
         return;
     ClearScreen();
     MoveCursor(1, 1);
     PrintBanner();
-    screenLine = 5;
+    runState.screenLine = 5;
     MoveCursor(1, 5);
 }
 

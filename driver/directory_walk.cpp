@@ -44,7 +44,7 @@ constexpr ProgramExtension ProgramExtensions[] = {
 
 void PrintScanningLine(const char* directory)
 {
-    MoveCursor(1, screenLine);
+    MoveCursor(1, runState.screenLine);
     ConsoleWrite("Scanning: ");
     ConsoleWrite(directory);
 }
@@ -67,7 +67,7 @@ void AbortScan()
 // file that cannot be opened, and its verdict is uncertain.
 void ReportUnlistedDirectory(const char* directory)
 {
-    MoveCursor(1, screenLine);
+    MoveCursor(1, runState.screenLine);
     ClearToEndOfLine();
     // Shown without its closing separator, as the verdict line names it.
     char shown[WalkPathSize];
@@ -133,8 +133,8 @@ uint16_t ScanDirectoryFiles(const char* directory)
         if (scanSettings.allFiles != 0) {
             scanMode = ScanMode::WholeFile;
             std::snprintf(mask, sizeof mask, "%s*.*", directory);
-        } else if (wildcardMask[0] != '\0') {
-            std::snprintf(mask, sizeof mask, "%s%s", directory, wildcardMask);
+        } else if (runState.wildcardMask[0] != '\0') {
+            std::snprintf(mask, sizeof mask, "%s%s", directory, runState.wildcardMask);
         } else {
             std::snprintf(mask, sizeof mask, "%s*.%s", directory, entry.extension);
             onePass = false;
@@ -143,7 +143,7 @@ uint16_t ScanDirectoryFiles(const char* directory)
         if (onePass || !goOn)
             break;
     }
-    MoveCursor(int(std::strlen(directory)) + 10, screenLine);
+    MoveCursor(int(std::strlen(directory)) + 10, runState.screenLine);
     ClearToEndOfLine();
     return result;
 }
@@ -159,7 +159,7 @@ void PrintVerdict(uint16_t result)
     } else {
         ConsoleWrite(" is clean");
     }
-    MoveCursor(1, screenLine);
+    MoveCursor(1, runState.screenLine);
     ConsoleWrite("Directory\r\n");
 }
 
@@ -244,7 +244,7 @@ void ScanTree(const char* path)
 
     const uint16_t result = ScanDirectoryFiles(directory);
     PrintVerdict(result);
-    canOpenBeeped = 0;
+    runState.canOpenBeeped = 0;
     ScreenPaging();
     if (scanCounters.scanAborted != 0)
         return;

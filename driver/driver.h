@@ -31,7 +31,6 @@ inline constexpr uint8_t PlainNormalRun = 0x13;
 inline constexpr uint8_t BootRecordCheck = 0x1A;
 inline constexpr uint8_t FileCheck = 0x1B;
 }   // namespace CallerMode
-extern uint8_t invocationMode;
 [[nodiscard]] bool IsCallerMode(uint8_t mode);
 
 // Back to the state at program start (tests).
@@ -65,7 +64,7 @@ struct CanonicalPath {
 [[nodiscard]] bool FullPath(const char* target, char (&out)[TargetPathMax + 1]);
 
 // Splits a path holding '?' or '*' into the directory (ending with its
-// separator) and wildcardMask. False, and wildcardMask emptied, without one.
+// separator) and runState.wildcardMask. False, and runState.wildcardMask emptied, without one.
 bool SplitWildcard(char* path);
 
 enum class TargetKind : uint8_t { Missing = 0, Directory = 1, File = 2, Locked = 3 };

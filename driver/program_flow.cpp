@@ -20,7 +20,6 @@
 #include "run_state/counters.h"
 #include "run_state/settings.h"
 
-uint8_t invocationMode = 0;
 bool IsCallerMode(uint8_t mode)
 {
     switch (mode) {
@@ -41,15 +40,7 @@ bool IsCallerMode(uint8_t mode)
 void ResetDriverState()
 {
     ResetWorkBuffer();
-    screenRows = 24;
-    screenLine = 5;
-    invocationMode = 0;
-    currentTarget[0] = '\0';
-    wildcardMask[0] = '\0';
-    targetList[0] = '\0';
-    targetLines = {};
-    previousInfected = 0;
-    previousUncertain = 0;
+    runState = {};
     ResetScanCounters();
 }
 
@@ -216,29 +207,29 @@ void StartUp(std::vector<const char*>& args)
     SetBreakHook(BreakHandler);
     SetRunSummarySource(RunSummaryNow);
     scanCounters.ExitFlags = 0;
-    screenRows = ReadScreenRows();
+    runState.screenRows = ReadScreenRows();
     DosDiskReset();
     ResetWorkBuffer();
     SettleDatabaseDefaults();
     scanSettings.singleFloppy = 0;
     ParseCommandLine(int(args.size()), args.data());
-    invocationMode = args.size() > 1 ? uint8_t(args[1][0]) : 0;
-    if (scanSettings.ageCheck != 0 && invocationMode != CallerMode::MemoryOnly)
+    runState.invocationMode = args.size() > 1 ? uint8_t(args[1][0]) : 0;
+    if (scanSettings.ageCheck != 0 && runState.invocationMode != CallerMode::MemoryOnly)
         ShowAgeWarning();
     if (args.size() < 2)
         ShowUsage();
     (void)LoadSignaturesPhase();
-    if (IsCallerMode(invocationMode)) {
+    if (IsCallerMode(runState.invocationMode)) {
         scanSettings.exitStatusAsErrorlevel = 1;
         scanSettings.monochrome = 1;
     }
-    if (scanSettings.memoryOnly != 0 || invocationMode == CallerMode::MemoryOnly)
+    if (scanSettings.memoryOnly != 0 || runState.invocationMode == CallerMode::MemoryOnly)
         ExitProgram(uint8_t(0x40 | (MemoryScanPhase() & 0xFF)));
-    if (invocationMode == CallerMode::PlainNormalRun) {
+    if (runState.invocationMode == CallerMode::PlainNormalRun) {
         args[1] = "";
         scanSettings.plainOutput = 1;
     }
-    switch (invocationMode) {
+    switch (runState.invocationMode) {
     case CallerMode::QuietFileCheck:
     case CallerMode::IntegrityCheck:
     case CallerMode::AddOrScan:
@@ -261,7 +252,7 @@ void RunProgram(int argc, char** argv)
     if (args.empty())
         args.push_back("TLVSCAN");
     StartUp(args);
-    switch (invocationMode) {
+    switch (runState.invocationMode) {
     case CallerMode::BootRecordCheck:
         RunBootRecordMode(args);
     case CallerMode::QuietFileCheck:

@@ -22,8 +22,6 @@
 #include "signatures/signatures.h"
 #include "unpack/unpack.h"
 
-uint16_t canOpenBeeped = 0;
-
 namespace {
 
 uint16_t lastDisinfected = 0;
@@ -236,11 +234,11 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
 
 uint16_t ReportNotOpened(FileScan& scan)
 {
-    MoveCursor(1, screenLine);
+    MoveCursor(1, runState.screenLine);
     ClearToEndOfLine();
-    if (canOpenBeeped == 0) {
+    if (runState.canOpenBeeped == 0) {
         ConsoleWrite("\a");
-        canOpenBeeped = 1;
+        runState.canOpenBeeped = 1;
     }
     ConsoleWrite("  Can't open ");
     ConsoleWrite(scan.path[0] != '\0' ? scan.path : scan.fileName);
@@ -254,7 +252,7 @@ uint16_t ReportNotOpened(FileScan& scan)
 
 void ShowName(const FileScan& scan)
 {
-    MoveCursor(int(std::strlen(scan.directory)) + 11, screenLine);
+    MoveCursor(int(std::strlen(scan.directory)) + 11, runState.screenLine);
     char shown[16];
     std::snprintf(shown, sizeof shown, "%-13.13s", scan.fileName);
     ConsoleWrite(shown);
@@ -347,6 +345,5 @@ uint16_t ScanSingleFile(const char* path)
 
 void ResetScanFileState()
 {
-    canOpenBeeped = 0;
     lastDisinfected = 0;
 }

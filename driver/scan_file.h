@@ -9,9 +9,6 @@
 #include "run_services/batch_action.h"
 #include "run_state/run_state.h"
 
-// The first file of a directory that cannot be opened beeps once.
-extern uint16_t canOpenBeeped;
-
 namespace ScanResult {
 inline constexpr uint16_t Clean = 0;
 inline constexpr uint16_t Infected = 1;

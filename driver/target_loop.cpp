@@ -39,12 +39,12 @@ void ResetDisk(uint8_t biosDrive)
 // The report's list of targets; one that no longer fits is left out of it.
 void AppendToTargetList(const std::string& target)
 {
-    const size_t used = std::strlen(targetList);
+    const size_t used = std::strlen(runState.targetList);
     if (used + target.size() + 1 > TargetPathMax)
         return;
-    std::memcpy(targetList + used, target.data(), target.size());
-    targetList[used + target.size()] = ' ';
-    targetList[used + target.size() + 1] = '\0';
+    std::memcpy(runState.targetList + used, target.data(), target.size());
+    runState.targetList[used + target.size()] = ' ';
+    runState.targetList[used + target.size() + 1] = '\0';
 }
 
 [[noreturn]] void FinishRun()
@@ -69,7 +69,7 @@ void StartNextDiskette()
     if (key.noMoreDisks)
         ExitProgram(0);
     if (key.code == 0x1B) {
-        endedAtDiskPrompt = true;
+        runState.endedAtDiskPrompt = true;
         ExitProgram(1);
     }
 }
@@ -79,7 +79,7 @@ void StartNextDiskette()
 void SkipOverlongTarget(const std::string& typed, bool more)
 {
     ReportUnopenedTarget(typed.c_str());
-    previousUncertain = scanCounters.filesUncertain;
+    runState.previousUncertain = scanCounters.filesUncertain;
     if (!more)
         FinishRun();
 }
@@ -88,17 +88,17 @@ void SkipOverlongTarget(const std::string& typed, bool more)
 // Returns when the next target is due.
 void RunDiskLoop(const std::string& typed, bool fixed, bool more)
 {
-    const char letter = FoldUpper(currentTarget[0]);
+    const char letter = FoldUpper(runState.currentTarget[0]);
     const uint8_t dosDrive = uint8_t(letter - 'A');
     for (;;) {
         scanCounters.summaryFlag = 0;
         const uint8_t biosDrive = letter == 'A' ? 0x00 : letter == 'B' ? 0x01 : 0x80;
         ResetDisk(biosDrive);
-        (void)ProbeWrites(currentTarget);
+        (void)ProbeWrites(runState.currentTarget);
         ResetDisk(biosDrive);
         BootRecordPhase(dosDrive);
         ResetDisk(biosDrive);
-        ScanTree(currentTarget);
+        ScanTree(runState.currentTarget);
         if (scanSettings.callerQuiet == 0) {
             ClearScreen();
             PrintBanner();
@@ -124,34 +124,34 @@ void RunTarget(const std::string& typed, const std::string& given, bool more)
     const CanonicalPath canonical = fits ? CanonicalTarget(typed.c_str()) : CanonicalPath{};
     if (fits && canonical.failed)
         PrintFormatted("? Unable to read that disk. %s may not be a valid path or disk.\r\n", typed.c_str());
-    if (!fits || !FullPath(canonical.path, currentTarget)) {
+    if (!fits || !FullPath(canonical.path, runState.currentTarget)) {
         SkipOverlongTarget(typed, more);
         return;
     }
-    UpperInPlace(currentTarget);
+    UpperInPlace(runState.currentTarget);
 
-    const bool wildcard = SplitWildcard(currentTarget);
-    const TargetKind kind = wildcard ? TargetKind::Directory : ClassifyTarget(currentTarget);
+    const bool wildcard = SplitWildcard(runState.currentTarget);
+    const TargetKind kind = wildcard ? TargetKind::Directory : ClassifyTarget(runState.currentTarget);
     if (kind == TargetKind::Missing) {
         // A host path that named nothing is named as it was given, not as
         // the DOS path it was read as.
-        PrintFormatted("?No such file or directory: %s\r\n", given[0] == '/' ? given.c_str() : currentTarget);
+        PrintFormatted("?No such file or directory: %s\r\n", given[0] == '/' ? given.c_str() : runState.currentTarget);
         ExitProgram(1);
     }
     if (kind == TargetKind::Locked) {
-        PrintFormatted("?Not able to open file: %s. It may be locked,\r\n", currentTarget);
+        PrintFormatted("?Not able to open file: %s. It may be locked,\r\n", runState.currentTarget);
         ExitProgram(1);
     }
     if (kind == TargetKind::File) {
-        (void)ProbeWrites(currentTarget);
-        (void)ScanSingleFile(currentTarget);
+        (void)ProbeWrites(runState.currentTarget);
+        (void)ScanSingleFile(runState.currentTarget);
         scanCounters.filesExamined = 1;
         if (more && scanCounters.scanAborted == 0)
             return;
         FinishRun();
     }
 
-    const bool fixed = IsFixedOrRemote(uint8_t(FoldUpper(currentTarget[0]) - 'A'));
+    const bool fixed = IsFixedOrRemote(uint8_t(FoldUpper(runState.currentTarget[0]) - 'A'));
     PrintFormatted("Checking files and boot against %d signatures\r\n", int(SignatureCountPhase()));
     RunDiskLoop(typed, fixed, more);
 }
@@ -168,16 +168,16 @@ void AddTargetLine(const std::string& typed)
         FormatText(line, "%s is uncertain (Scan was aborted!)", typed.c_str());
     } else {
         const char* verdict = "clean";
-        if (scanCounters.filesInfected > previousInfected)
+        if (scanCounters.filesInfected > runState.previousInfected)
             verdict = "dirty";
-        else if (scanCounters.filesUncertain > previousUncertain)
+        else if (scanCounters.filesUncertain > runState.previousUncertain)
             verdict = "uncertain";
         FormatText(line, "%s is %s", typed.c_str(), verdict);
     }
-    previousInfected = scanCounters.filesInfected;
-    previousUncertain = scanCounters.filesUncertain;
-    if (std::strlen(line) < TargetLineSize && targetLines.count < MaxTargetLines)
-        std::strcpy(targetLines.lines[targetLines.count++], line);
+    runState.previousInfected = scanCounters.filesInfected;
+    runState.previousUncertain = scanCounters.filesUncertain;
+    if (std::strlen(line) < TargetLineSize && runState.targetLines.count < MaxTargetLines)
+        std::strcpy(runState.targetLines.lines[runState.targetLines.count++], line);
 }
 
 void StartDisketteCounters()
@@ -199,7 +199,7 @@ void StartDisketteCounters()
     earlier.bootRecordsInfected += counters.bootRecordsInfected;
     earlier.bootRecordsRepaired += counters.bootRecordsRepaired;
     counters.filesUncertain = 0;
-    previousUncertain = 0;
+    runState.previousUncertain = 0;
     counters.virusesRemoved = 0;
     counters.filesInfected = 0;
     counters.filesCleaned = 0;
@@ -230,7 +230,7 @@ void RunTargets(const std::string& joined, const std::string& given)
         const std::string asGiven = given.size() >= at + typed.size() ? given.substr(at, typed.size()) : typed;
         remaining = blank == std::string_view::npos ? std::string_view() : remaining.substr(blank + 1);
         RunTarget(typed, asGiven, !remaining.empty());
-        screenLine = 5;
+        runState.screenLine = 5;
         ClearScreen();
     }
 }

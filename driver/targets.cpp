@@ -3,7 +3,7 @@
 // lies on, and whether that drive can be written.
 //
 //   "C:"      -> C:\ (or C:\DOS when \DOS is current)   directory
-//   "*.COM"   -> C:\ with wildcardMask *.COM             directory
+//   "*.COM"   -> C:\ with runState.wildcardMask *.COM             directory
 //   "A:\X.COM"                                           file
 #include <cstring>
 #include <span>
@@ -235,13 +235,13 @@ bool FullPath(const char* target, char (&out)[TargetPathMax + 1])
 bool SplitWildcard(char* path)
 {
     if (std::strpbrk(path, "?*") == nullptr) {
-        wildcardMask[0] = '\0';
+        runState.wildcardMask[0] = '\0';
         return false;
     }
     size_t cut = std::strlen(path);
     while (cut > 0 && !IsSeparator(path[cut - 1]) && path[cut - 1] != ':')
         --cut;
-    (void)CopyText(wildcardMask, sizeof wildcardMask, path + cut);
+    (void)CopyText(runState.wildcardMask, sizeof runState.wildcardMask, path + cut);
     path[cut] = '\0';
     return true;
 }

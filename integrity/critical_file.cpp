@@ -171,7 +171,7 @@ void RepaintBanner()
     ConsoleClearScreen();
     ConsoleSetCursor(1, 1);
     PrintBanner();
-    screenLine = 5;
+    runState.screenLine = 5;
     ConsoleSetCursor(1, 5);
 }
 

@@ -143,7 +143,7 @@ uint32_t VerifyEntry(FileHandle protection, const ProtectionEntry& entry, const 
         finding.dosPath = entry.path;
         finding.method = FindingMethod::IntegrityMismatch;
         ReportFinding(finding);
-        ++screenLine;
+        ++runState.screenLine;
         const uint8_t answer = AskAboutMismatch(entry.path, file, code, inoculationPath);
         if (answer == 'U' || answer == 'B') {
             if (RewriteProtectionEntry(protection, entry, entry.path, code))
@@ -169,7 +169,7 @@ bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHand
     for (int round = 0; found != nullptr; ++round) {
         ++scanCounters.filesInfected;
         SayFormatted("Virus in: %s\n  `%s Virus' found in file\a\n", path, found->name);
-        ++screenLine;
+        ++runState.screenLine;
         if (round >= MaxRepairRounds || !HandleInfectedFile(path, *found, handle, inoculationPath))
             return true;
         if (handle.IsOpen())

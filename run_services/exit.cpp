@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "run_services/log_book.h"
 #include "run_state/counters.h"
+#include "run_state/run_state.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
 
@@ -48,8 +49,6 @@ uint32_t Count(int64_t earlier, int32_t counter)
 
 }   // namespace
 
-bool endedAtDiskPrompt = false;
-
 RunSummary RunSummaryNow()
 {
     const ScanCounters& counters = scanCounters;
@@ -71,7 +70,7 @@ RunSummary RunSummaryNow()
 
 void ExitProgram(uint8_t code)
 {
-    runCompleted = scanCounters.scanAborted == 0 && (code != 1 || endedAtDiskPrompt);
+    runCompleted = scanCounters.scanAborted == 0 && (code != 1 || runState.endedAtDiskPrompt);
     WipeSignaturePatterns();
     ClearLogBook();
     DosExit(ExitStatusFor(code));

@@ -19,9 +19,5 @@
 // the keyboard input ends while it waits, it takes the exit.
 BreakAnswer BreakHandler(bool inputEnded);
 
-// Set when the run ends with the end answer at the "Insert new disk"
-// prompt: a whole scan, though its code is 1.
-extern bool endedAtDiskPrompt;
-
 // The counts the machine asks for as the run ends (the findings file).
 [[nodiscard]] RunSummary RunSummaryNow();

@@ -93,9 +93,9 @@ void PrintSummary(const ReportStream& stream)
     const ScanCounters& counters = scanCounters;
     if (counters.scanAborted)
         Put(stream, "\n\nScan Manually Aborted By Operator.\n\n");
-    PutFormatted(stream, "Scanning: %s\n", targetList);
-    for (uint16_t i = 0; i < targetLines.count && i < MaxTargetLines; ++i)
-        PutFormatted(stream, "%s\n", targetLines.lines[i]);
+    PutFormatted(stream, "Scanning: %s\n", runState.targetList);
+    for (uint16_t i = 0; i < runState.targetLines.count && i < MaxTargetLines; ++i)
+        PutFormatted(stream, "%s\n", runState.targetLines.lines[i]);
     Put(stream, "\n\n");
     PutFormatted(stream, "\n%d director%s examined.  %d file%s examined.\n", counters.directoriesExamined,
                  Plural(counters.directoriesExamined, "y", "ies"), counters.filesExamined,
@@ -117,11 +117,11 @@ void PrintSummary(const ReportStream& stream)
     if (scanSettings.memoryCheck)
         PutFormatted(stream, "Memory check shows %d virus%s found\n", counters.memoryVirusesFound,
                      Plural(counters.memoryVirusesFound, "", "es"));
-    if (stream.console || optionLines.count == 0)
+    if (stream.console || runState.optionLines.count == 0)
         return;
     Put(stream, "Options and arguments:\n");
-    for (uint16_t i = 0; i < optionLines.count && i < MaxOptionLines; ++i)
-        PutFormatted(stream, "      - %s\n", optionLines.lines[i]);
+    for (uint16_t i = 0; i < runState.optionLines.count && i < MaxOptionLines; ++i)
+        PutFormatted(stream, "      - %s\n", runState.optionLines.lines[i]);
     Put(stream, "-----\n");
 }
 
@@ -268,7 +268,7 @@ void PrintLogToConsole()
 uint16_t ConsolePageLines()
 {
     // A height the console could not report sensibly counts as 24 rows.
-    const uint16_t rows = screenRows < 6 ? 24 : screenRows;
+    const uint16_t rows = runState.screenRows < 6 ? 24 : runState.screenRows;
     return uint16_t(rows - 1);
 }
 
@@ -323,7 +323,7 @@ void PrintLog(const ReportStream& stream, uint16_t pageLength)
     if (!stream.console) {
         n = PrintHeader(stream);
         if (firstReport) {
-            PutFormatted(stream, "Scanning: %s\n", currentTarget);
+            PutFormatted(stream, "Scanning: %s\n", runState.currentTarget);
             ++n;
             firstReport = false;
         }

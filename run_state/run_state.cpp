@@ -10,14 +10,7 @@ uint8_t workStorage[WorkBufferSize];
 }
 
 uint8_t* workBuffer = workStorage;
-uint8_t screenRows = 24;
-uint16_t screenLine = 5;
-char currentTarget[TargetPathMax + 1] = {};
-char wildcardMask[TargetPathMax + 1] = {};
-char targetList[TargetPathMax + 1] = {};
-TargetLines targetLines;
-int32_t previousInfected = 0;
-int32_t previousUncertain = 0;
+RunState runState;
 
 void ResetWorkBuffer()
 {

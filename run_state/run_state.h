@@ -13,19 +13,11 @@ extern uint8_t* workBuffer;   // WorkBufferSize bytes
 // Points workBuffer at its storage and zeroes it (start-up, tests).
 void ResetWorkBuffer();
 
-// Text rows of the screen (24 when the console cannot be asked) and the row
-// of the next progress line (5 below the banner).
-extern uint8_t screenRows;
-extern uint16_t screenLine;
-
 // Writes the banner (at most four rows, first line "TLVSCAN 2.93").
 void PrintBanner();
 
 // Paths the driver keeps, at most TargetPathMax characters.
 inline constexpr size_t TargetPathMax = 127;
-extern char currentTarget[TargetPathMax + 1];   // full path, upper case
-extern char wildcardMask[TargetPathMax + 1];    // "*.DAT" of C:\DOS\*.DAT, or empty
-extern char targetList[TargetPathMax + 1];      // every target, each with a blank
 
 // One line per fixed or network target for the summary ("C:\ is clean").
 inline constexpr uint16_t MaxTargetLines = 12;
@@ -34,6 +26,40 @@ struct TargetLines {
     char lines[MaxTargetLines][TargetLineSize] = {};
     uint16_t count = 0;
 };
-extern TargetLines targetLines;
-extern int32_t previousInfected;
-extern int32_t previousUncertain;
+
+// The option messages the report lists: at most MaxOptionLines, each cut to
+// OptionLineSize - 1 characters; later ones are dropped.
+inline constexpr uint16_t MaxOptionLines = 10;
+inline constexpr uint16_t OptionLineSize = 80;
+struct OptionLines {
+    char lines[MaxOptionLines][OptionLineSize] = {};
+    uint16_t count = 0;
+};
+
+// What the run keeps for its whole length besides its settings, counters and
+// work buffer, in one record: a fresh RunState is a run that has not begun.
+struct RunState {
+    // The first byte of the first argument; a caller mode when it is one of
+    // the CallerMode values (driver/driver.h).
+    uint8_t invocationMode = 0;
+    // Text rows of the screen (24 when the console cannot be asked) and the
+    // row of the next progress line (5 below the banner).
+    uint8_t screenRows = 24;
+    uint16_t screenLine = 5;
+    char currentTarget[TargetPathMax + 1] = {};   // full path, upper case
+    char wildcardMask[TargetPathMax + 1] = {};    // "*.DAT" of C:\DOS\*.DAT, or empty
+    char targetList[TargetPathMax + 1] = {};      // every target, each with a blank
+    TargetLines targetLines;
+    // filesInfected and filesUncertain after the last target, so that a
+    // target's line reports only what it added.
+    int32_t previousInfected = 0;
+    int32_t previousUncertain = 0;
+    OptionLines optionLines;   // recorded by the command line for the report
+    // The first file of a directory that cannot be opened beeps once;
+    // cleared after each directory.
+    uint16_t canOpenBeeped = 0;
+    // Set when the run ends with the end answer at the "Insert new disk"
+    // prompt: a whole scan, though its code is 1.
+    bool endedAtDiskPrompt = false;
+};
+extern RunState runState;

@@ -3,20 +3,21 @@
 
 #include <cstring>
 
+#include "run_state/run_state.h"
+
 ScanSettings scanSettings;
-OptionLines optionLines;
 
 void ResetScanSettings()
 {
     scanSettings = {};
-    optionLines = {};
+    runState.optionLines = {};
 }
 
 void RecordOptionLine(const char* text)
 {
-    if (optionLines.count >= MaxOptionLines)
+    if (runState.optionLines.count >= MaxOptionLines)
         return;
-    char* line = optionLines.lines[optionLines.count++];
+    char* line = runState.optionLines.lines[runState.optionLines.count++];
     std::strncpy(line, text, OptionLineSize - 1);
     line[OptionLineSize - 1] = '\0';
 }

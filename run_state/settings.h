@@ -62,17 +62,9 @@ struct ScanSettings {
 
 extern ScanSettings scanSettings;
 
-// The option messages the report lists: at most MaxOptionLines, each cut to
-// OptionLineSize - 1 characters; later ones are dropped.
-inline constexpr uint16_t MaxOptionLines = 10;
-inline constexpr uint16_t OptionLineSize = 80;
-struct OptionLines {
-    char lines[MaxOptionLines][OptionLineSize] = {};
-    uint16_t count = 0;
-};
-extern OptionLines optionLines;
+// Adds a line to runState.optionLines.
 void RecordOptionLine(const char* text);
 
-// Sets scanSettings and optionLines back to their defaults (tests call it
+// Sets scanSettings and runState.optionLines back to their defaults (tests call it
 // through ResetRunState).
 void ResetScanSettings();

@@ -419,14 +419,14 @@ class ScreenPagingTest : public SimTest {};
 
 TEST_F(ScreenPagingTest, ClearsAndRewritesTheBannerWhenTheScreenIsFull)
 {
-    screenRows = 24;
-    screenLine = 22;
+    runState.screenRows = 24;
+    runState.screenLine = 22;
     ConsoleWrite("old");
     ScreenPaging();
-    EXPECT_EQ(screenLine, 23);
+    EXPECT_EQ(runState.screenLine, 23);
     EXPECT_EQ(ScreenRowText(sim, 1), "old");
     ScreenPaging();
-    EXPECT_EQ(screenLine, 5);
+    EXPECT_EQ(runState.screenLine, 5);
     EXPECT_EQ(ScreenText(sim).find("old"), std::string::npos);
     EXPECT_NE(ScreenText(sim).find("TLVSCAN 2.93"), std::string::npos);
     EXPECT_EQ(ConsoleGetCursor().column, 1);
@@ -437,12 +437,12 @@ TEST_F(ScreenPagingTest, TinyReportedHeightPagesAsTwentyFourRows)
 {
     for (const uint8_t rows : {uint8_t(0), uint8_t(1), uint8_t(5)}) {
         SCOPED_TRACE(int(rows));
-        screenRows = rows;
-        screenLine = 5;
+        runState.screenRows = rows;
+        runState.screenLine = 5;
         for (int line = 0; line < 18; ++line)
             ScreenPaging();
-        EXPECT_EQ(screenLine, 23);
+        EXPECT_EQ(runState.screenLine, 23);
         ScreenPaging();
-        EXPECT_EQ(screenLine, 5);
+        EXPECT_EQ(runState.screenLine, 5);
     }
 }

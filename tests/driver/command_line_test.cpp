@@ -26,7 +26,10 @@ protected:
         ParseCommandLine(int(arguments.size()), arguments.data());
     }
 
-    std::vector<std::string> Recorded() const { return {optionLines.lines, optionLines.lines + optionLines.count}; }
+    std::vector<std::string> Recorded() const
+    {
+        return {runState.optionLines.lines, runState.optionLines.lines + runState.optionLines.count};
+    }
 };
 
 using Field = uint16_t ScanSettings::*;
@@ -204,10 +207,10 @@ TEST_F(CommandLine, RecordsTenLinesAtMostEachCutTo79)
 {
     const std::string longTarget = "C:\\" + std::string(120, 'D');
     Parse({longTarget.c_str(), "-O", "-A", "-C", "-E", "-F", "-K", "-L", "-M", "-S", "-X", "-B"});
-    ASSERT_EQ(optionLines.count, 10);
-    EXPECT_EQ(std::strlen(optionLines.lines[0]), 79u);
-    EXPECT_EQ(std::string(optionLines.lines[0]).substr(0, 33), "Only the listed directory of: C:\\");
-    EXPECT_STREQ(optionLines.lines[9], "Extra Memory Check Enabled");
+    ASSERT_EQ(runState.optionLines.count, 10);
+    EXPECT_EQ(std::strlen(runState.optionLines.lines[0]), 79u);
+    EXPECT_EQ(std::string(runState.optionLines.lines[0]).substr(0, 33), "Only the listed directory of: C:\\");
+    EXPECT_STREQ(runState.optionLines.lines[9], "Extra Memory Check Enabled");
     // The eleventh switch still takes effect; only its line is dropped.
     EXPECT_EQ(scanSettings.batchMode, 1);
 }

@@ -81,7 +81,7 @@ TEST_F(Walk, MasksOfTheSwitches)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetLogBook();
-        std::snprintf(wildcardMask, sizeof wildcardMask, "%s", c.mask);
+        std::snprintf(runState.wildcardMask, sizeof runState.wildcardMask, "%s", c.mask);
         scanSettings.allFiles = c.allFiles;
         scanSettings.onlyTargetDirectory = c.onlyTarget;
         ScanTree("C:\\");
@@ -107,18 +107,18 @@ TEST_F(Walk, ScreenLinesOfEachDirectory)
     AddFile(sim, "C:\\DIRTY\\V.COM", Carrying(3000, 100));
     AddFile(sim, "C:\\LOCKED\\L.COM", Bytes(0xC3));
     sim.faults.push_back({"C:\\LOCKED\\L.COM", SimOperation::Open, DosError::AccessDenied, -1});
-    screenRows = 25;
+    runState.screenRows = 25;
     ScanTree("C:\\");
     EXPECT_EQ(ScreenRowText(sim, 5), "Directory C: is clean");
     EXPECT_EQ(ScreenRowText(sim, 6), "Directory C:\\CLEAN is clean");
     EXPECT_EQ(ScreenRowText(sim, 7), "Directory C:\\DIRTY is dirty");
     EXPECT_EQ(ScreenRowText(sim, 8), "  Can't open C:\\LOCKED\\L.COM");
     EXPECT_EQ(ScreenRowText(sim, 9), "Directory C:\\LOCKED is uncertain");
-    EXPECT_EQ(screenLine, 10);
+    EXPECT_EQ(runState.screenLine, 10);
     EXPECT_EQ(scanCounters.filesExamined, 2);
     EXPECT_EQ(scanCounters.filesUncertain, 1);
     EXPECT_THAT(sim.transcript, HasSubstr(" is dirty\a"));
-    EXPECT_EQ(canOpenBeeped, 0);
+    EXPECT_EQ(runState.canOpenBeeped, 0);
 }
 
 // Files past DOS's path limit are still checked: a directory whose files'

@@ -227,7 +227,7 @@ TEST_F(Flow, AddOrScanModeShowsThePathAndTheChoice)
 TEST_F(SimTest, AddTargetLineReportsWhatTheTargetAdded)
 {
     scanCounters.filesInfected = 2;   // found by an earlier target
-    previousInfected = 2;
+    runState.previousInfected = 2;
     AddTargetLine("C:\\");
     scanCounters.filesInfected = 3;
     AddTargetLine("D:\\");
@@ -236,15 +236,15 @@ TEST_F(SimTest, AddTargetLineReportsWhatTheTargetAdded)
     scanCounters.scanAborted = 1;
     AddTargetLine("F:\\");
     AddTargetLine("C:\\" + std::string(40, 'L'));   // 50 characters: dropped
-    ASSERT_EQ(targetLines.count, 4);
-    EXPECT_STREQ(targetLines.lines[0], "C:\\ is clean");
-    EXPECT_STREQ(targetLines.lines[1], "D:\\ is dirty");
-    EXPECT_STREQ(targetLines.lines[2], "E:\\ is uncertain");
-    EXPECT_STREQ(targetLines.lines[3], "F:\\ is uncertain (Scan was aborted!)");
+    ASSERT_EQ(runState.targetLines.count, 4);
+    EXPECT_STREQ(runState.targetLines.lines[0], "C:\\ is clean");
+    EXPECT_STREQ(runState.targetLines.lines[1], "D:\\ is dirty");
+    EXPECT_STREQ(runState.targetLines.lines[2], "E:\\ is uncertain");
+    EXPECT_STREQ(runState.targetLines.lines[3], "F:\\ is uncertain (Scan was aborted!)");
     EXPECT_EQ(scanCounters.ExitFlags, ExitFlag::Incomplete);
     for (int i = 0; i < 20; ++i)
         AddTargetLine("G:\\");
-    EXPECT_EQ(targetLines.count, MaxTargetLines);
+    EXPECT_EQ(runState.targetLines.count, MaxTargetLines);
 }
 
 }   // namespace

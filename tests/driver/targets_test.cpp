@@ -113,12 +113,12 @@ TEST_F(Targets, SplitWildcardCutsTheMaskOff)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        std::strcpy(wildcardMask, "STALE");   // a target without one clears it
+        std::strcpy(runState.wildcardMask, "STALE");   // a target without one clears it
         char path[TargetPathMax + 1];
         std::strcpy(path, c.path);
         EXPECT_EQ(SplitWildcard(path), c.split);
         EXPECT_STREQ(path, c.directory);
-        EXPECT_STREQ(wildcardMask, c.mask);
+        EXPECT_STREQ(runState.wildcardMask, c.mask);
     }
 }
 

@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         SimTest::SetUp();
-        std::strcpy(currentTarget, "C:\\");
-        std::strcpy(targetList, "C:\\ ");
+        std::strcpy(runState.currentTarget, "C:\\");
+        std::strcpy(runState.targetList, "C:\\ ");
     }
 };
 
@@ -127,8 +127,8 @@ TEST_F(Report, BatchModeAppendsToTheLogFileEvenWhenNothingWasFound)
 
 TEST_F(Report, LayoutOnAFileForOneInfectedFile)
 {
-    std::strcpy(targetLines.lines[0], "C:\\ is dirty");
-    targetLines.count = 1;
+    std::strcpy(runState.targetLines.lines[0], "C:\\ is dirty");
+    runState.targetLines.count = 1;
     RecordOptionLine("Batch mode: no action.");
     scanSettings.batchMode = 1;
     scanCounters.directoriesExamined = 1;
@@ -220,7 +220,7 @@ TEST_F(Report, ConsoleListingPausesEveryScreenful)
         SCOPED_TRACE(c.name);
         sim.transcript.clear();
         ClearLogBook();
-        screenRows = c.rows;
+        runState.screenRows = c.rows;
         scanSettings.batchMode = c.batchMode;
         TypeKeys(sim, std::string(c.pausedAfter.size(), ' '));
         AddFindings(40);
@@ -259,7 +259,7 @@ TEST_F(Report, DataFileAnswerTakesTheTypedPathOrTheLogFile)
         sim = SimMachine();
         InstallBackend(&sim);
         ResetRunState();
-        std::strcpy(currentTarget, "C:\\");
+        std::strcpy(runState.currentTarget, "C:\\");
         AddDirectory(sim, "C:\\LOGS");
         std::strcpy(scanSettings.logFileName, c.logFileName);
         scanCounters.filesInfected = 1;
