@@ -1,4 +1,4 @@
-// FAT12/FAT16 volumes inside disk images as drives (see fat_drive.h).
+// FAT12, FAT16 and FAT32 volumes inside disk images as drives (see fat_drive.h).
 #include "platform/host/fat_drive.h"
 
 #include <cstring>
@@ -283,7 +283,7 @@ public:
             return DosError::AccessDenied;
         if (!volume->Writable())
             return DosError::WriteProtected;
-        const uint16_t oldChain = oldEntry.FirstCluster();
+        const uint32_t oldChain = oldEntry.FirstCluster();
         oldEntry.SetTime(newEntry.Time(), newEntry.Date());
         oldEntry.SetFirstCluster(newEntry.FirstCluster());
         oldEntry.SetSize(newEntry.Size());

@@ -1,4 +1,4 @@
-// The FAT12 or FAT16 file system of a disk image as a drive's files, with
+// The FAT12, FAT16 or FAT32 file system of a disk image as a drive's files, with
 // DOS 5's behaviour: 8.3 names found in any case and listed as stored,
 // long-name and deleted entries not listed, the volume label listed only to
 // a search for it, attributes and times from the directory entries, both

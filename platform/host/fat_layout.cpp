@@ -83,6 +83,12 @@ uint8_t FatEntry::LongNameChecksum() const
     return sum;
 }
 
+bool IsFsInfoSector(std::span<const uint8_t> sector)
+{
+    return sector.size() >= 512 && LoadDword(&sector[0]) == 0x41615252 && LoadDword(&sector[484]) == 0x61417272 &&
+           LoadDword(&sector[508]) == 0xAA550000;
+}
+
 bool ReadFatLayout(std::span<const uint8_t> boot, uint64_t volumeBytes, FatLayout& out, std::string& reason)
 {
     if (boot.size() < 512) {
@@ -99,6 +105,15 @@ bool ReadFatLayout(std::span<const uint8_t> boot, uint64_t volumeBytes, FatLayou
     if (l.totalSectors == 0)
         l.totalSectors = LoadDword(&boot[0x20]);
     l.sectorsPerFat = LoadWord(&boot[0x16]);
+    const bool fat32 = l.sectorsPerFat == 0;
+    if (fat32) {
+        l.sectorsPerFat = LoadDword(&boot[0x24]);
+        l.mirrored = (boot[0x28] & 0x80) == 0;
+        l.activeFat = l.mirrored ? 0 : uint8_t(boot[0x28] & 0x0F);
+        l.rootCluster = LoadDword(&boot[0x2C]);
+        l.fsInfoSector = LoadWord(&boot[0x30]);
+        l.backupBootSector = LoadWord(&boot[0x32]);
+    }
     const uint16_t bps = l.bytesPerSector;
     if (bps != 512 && bps != 1024 && bps != 2048 && bps != 4096) {
         reason = "bytes per sector is not 512, 1024, 2048 or 4096";
@@ -113,7 +128,7 @@ bool ReadFatLayout(std::span<const uint8_t> boot, uint64_t volumeBytes, FatLayou
         return false;
     }
     if (l.sectorsPerFat == 0) {
-        reason = "no FAT12/FAT16 size (FAT32 is not read)";
+        reason = "no FAT size";
         return false;
     }
     if (uint64_t(l.totalSectors) * bps > volumeBytes) {
@@ -122,16 +137,16 @@ bool ReadFatLayout(std::span<const uint8_t> boot, uint64_t volumeBytes, FatLayou
     }
     const uint64_t rootSectors = (uint64_t(l.rootEntries) * FatEntryBytes + bps - 1) / bps;
     const uint64_t firstData = l.reservedSectors + uint64_t(l.fatCount) * l.sectorsPerFat + rootSectors;
-    if (l.rootEntries == 0 || firstData >= l.totalSectors) {
+    if ((fat32 ? l.rootEntries != 0 : l.rootEntries == 0) || firstData >= l.totalSectors) {
         reason = "no root directory or no room for data";
         return false;
     }
     const uint64_t clusters = (l.totalSectors - firstData) / l.sectorsPerCluster;
-    if (clusters == 0 || clusters >= 65525) {
-        reason = clusters == 0 ? "no data cluster" : "too many clusters for FAT16";
+    if (clusters == 0 || (!fat32 && clusters >= 65525) || clusters >= 0x0FFFFFF5 - 2) {
+        reason = clusters == 0 ? "no data cluster" : "too many clusters for its FAT";
         return false;
     }
-    l.fatBits = clusters < 4085 ? 12 : 16;
+    l.fatBits = fat32 ? 32 : clusters < 4085 ? 12 : 16;
     l.clusterCount = uint32_t(clusters);
     l.clusterBytes = uint32_t(l.sectorsPerCluster) * bps;
     const uint64_t fatBytes = uint64_t(l.sectorsPerFat) * bps;
@@ -139,6 +154,19 @@ bool ReadFatLayout(std::span<const uint8_t> boot, uint64_t volumeBytes, FatLayou
         reason = "the FAT is too small for the clusters";
         return false;
     }
+    if (fat32 && (l.rootCluster < 2 || l.rootCluster >= clusters + 2)) {
+        reason = "the root directory lies outside the volume";
+        return false;
+    }
+    if (l.activeFat >= l.fatCount) {
+        reason = "the active FAT is not one of its FATs";
+        return false;
+    }
+    // An FSInfo or backup sector outside the reserved sectors is none.
+    if (l.fsInfoSector >= l.reservedSectors)
+        l.fsInfoSector = 0;
+    if (l.backupBootSector >= l.reservedSectors)
+        l.backupBootSector = 0;
     l.fatOffset = uint64_t(l.reservedSectors) * bps;
     l.rootOffset = l.fatOffset + uint64_t(l.fatCount) * fatBytes;
     l.rootBytes = uint32_t(l.rootEntries) * FatEntryBytes;

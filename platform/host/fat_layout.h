@@ -1,5 +1,7 @@
-// The on-disk layout of a FAT12 or FAT16 volume: the parameter block of its
-// boot sector, and the 32-byte directory entries with their 8.3 names.
+// The on-disk layout of a FAT12, FAT16 or FAT32 volume: the parameter block
+// of its boot sector, and the 32-byte directory entries with their 8.3
+// names. A volume is FAT32 when its block gives no 16-bit FAT size (as
+// DOS 7.1 tells them); else FAT12 below 4085 clusters, FAT16 above.
 #pragma once
 
 #include <cstdint>
@@ -41,18 +43,30 @@ struct FatLayout {
     uint8_t fatCount = 0;
     uint16_t rootEntries = 0;
     uint32_t totalSectors = 0;
-    uint16_t sectorsPerFat = 0;
-    uint8_t fatBits = 0;         // 12 or 16
+    uint32_t sectorsPerFat = 0;
+    uint8_t fatBits = 0;         // 12, 16 or 32
     uint32_t clusterCount = 0;   // data clusters, numbered from 2
     uint32_t clusterBytes = 0;
     uint64_t fatOffset = 0;   // bytes from the volume's start
-    uint64_t rootOffset = 0;
+    uint64_t rootOffset = 0;   // FAT12/16: the fixed root directory
     uint32_t rootBytes = 0;
     uint64_t dataOffset = 0;
+    // FAT32: the root directory's first cluster, the FSInfo sector and the
+    // backup boot sector (0: none), and whether the FATs are mirrored.
+    uint32_t rootCluster = 0;
+    uint16_t fsInfoSector = 0;
+    uint16_t backupBootSector = 0;
+    bool mirrored = true;
+    uint8_t activeFat = 0;   // the FAT read and written when not mirrored
 };
 
+// FSInfo sector fields (FAT32).
+inline constexpr size_t FsInfoFreeCount = 488;
+inline constexpr size_t FsInfoNextFree = 492;
+[[nodiscard]] bool IsFsInfoSector(std::span<const uint8_t> sector);
+
 // The layout a boot sector describes for a volume of volumeBytes; false
-// with the reason when it describes no FAT12/FAT16 volume that fits.
+// with the reason when it describes no FAT volume that fits.
 [[nodiscard]] bool ReadFatLayout(std::span<const uint8_t> bootSector, uint64_t volumeBytes, FatLayout& out,
                                  std::string& reason);
 
@@ -69,7 +83,8 @@ struct FatLayout {
 // A view of one directory entry inside a directory's bytes.
 class FatEntry {
 public:
-    explicit FatEntry(uint8_t* bytes) : bytes(bytes) {}
+    // wide: a FAT32 entry, whose first cluster has a high word at 14h.
+    explicit FatEntry(uint8_t* bytes, bool wide = false) : bytes(bytes), wide(wide) {}
 
     // 00h in the first byte: this entry and all after it are unused.
     [[nodiscard]] bool EndsDirectory() const { return bytes[0] == 0x00; }
@@ -84,8 +99,16 @@ public:
 
     [[nodiscard]] uint8_t Attributes() const { return bytes[11]; }
     void SetAttributes(uint8_t attributes) { bytes[11] = attributes; }
-    [[nodiscard]] uint16_t FirstCluster() const { return LoadWord(bytes + 0x1A); }
-    void SetFirstCluster(uint16_t cluster) { StoreWord(bytes + 0x1A, cluster); }
+    [[nodiscard]] uint32_t FirstCluster() const
+    {
+        return LoadWord(bytes + 0x1A) | (wide ? uint32_t(LoadWord(bytes + 0x14)) << 16 : 0);
+    }
+    void SetFirstCluster(uint32_t cluster)
+    {
+        StoreWord(bytes + 0x1A, uint16_t(cluster));
+        if (wide)
+            StoreWord(bytes + 0x14, uint16_t(cluster >> 16));
+    }
     [[nodiscard]] uint32_t Size() const { return LoadDword(bytes + 0x1C); }
     void SetSize(uint32_t size) { StoreDword(bytes + 0x1C, size); }
     [[nodiscard]] uint16_t Time() const { return LoadWord(bytes + 0x16); }
@@ -106,4 +129,5 @@ public:
 
 private:
     uint8_t* bytes;
+    bool wide = false;
 };

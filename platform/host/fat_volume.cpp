@@ -1,4 +1,4 @@
-// A FAT12/FAT16 volume inside a disk image (see fat_volume.h).
+// A FAT12, FAT16 or FAT32 volume inside a disk image (see fat_volume.h).
 #include "platform/host/fat_volume.h"
 
 #include <algorithm>
@@ -6,6 +6,8 @@
 
 uint32_t FatVolume::Next(uint32_t cluster) const
 {
+    if (layout.fatBits == 32)
+        return LoadDword(&fat[size_t(cluster) * 4]) & 0x0FFFFFFFu;
     if (layout.fatBits == 16)
         return LoadWord(&fat[size_t(cluster) * 2]);
     const size_t at = size_t(cluster) * 3 / 2;
@@ -15,7 +17,19 @@ uint32_t FatVolume::Next(uint32_t cluster) const
 
 void FatVolume::SetNext(uint32_t cluster, uint32_t value)
 {
+    const uint32_t old = Next(cluster);
+    if (old == 0 && value != 0)
+        --freeCount;
+    else if (old != 0 && value == 0)
+        ++freeCount;
     size_t at = 0;
+    if (layout.fatBits == 32) {
+        // The top four bits are reserved and kept.
+        at = size_t(cluster) * 4;
+        StoreDword(&fat[at], (LoadDword(&fat[at]) & 0xF0000000u) | (value & 0x0FFFFFFFu));
+        dirtyFatSectors.insert(uint32_t(at / layout.bytesPerSector));
+        return;
+    }
     if (layout.fatBits == 16) {
         at = size_t(cluster) * 2;
         StoreWord(&fat[at], uint16_t(value));
@@ -33,15 +47,37 @@ void FatVolume::SetNext(uint32_t cluster, uint32_t value)
 bool FatVolume::FlushFat()
 {
     bool ok = true;
+    const bool changed = !dirtyFatSectors.empty();
     for (const uint32_t sector : dirtyFatSectors) {
         const size_t at = size_t(sector) * layout.bytesPerSector;
         if (at >= fat.size())
             continue;
         const std::span<const uint8_t> bytes(fat.data() + at, layout.bytesPerSector);
         for (uint8_t copy = 0; copy < layout.fatCount; ++copy)
-            ok = image->Write(base + layout.fatOffset + uint64_t(copy) * fat.size() + at, bytes) && ok;
+            if (layout.mirrored || copy == layout.activeFat)
+                ok = image->Write(base + layout.fatOffset + uint64_t(copy) * fat.size() + at, bytes) && ok;
     }
     dirtyFatSectors.clear();
+    if (changed && layout.fatBits == 32)
+        ok = WriteFsInfo() && ok;
+    return ok;
+}
+
+bool FatVolume::WriteFsInfo()
+{
+    bool ok = true;
+    const uint16_t sectors[] = {
+        layout.fsInfoSector,
+        uint16_t(layout.backupBootSector != 0 ? layout.backupBootSector + layout.fsInfoSector : 0)};
+    const bool valid[] = {fsInfoValid, fsInfoBackupValid};
+    for (size_t i = 0; i < 2; ++i) {
+        if (!valid[i])
+            continue;
+        uint8_t fields[8];
+        StoreDword(fields, freeCount);
+        StoreDword(fields + 4, freeHint);
+        ok = image->Write(base + uint64_t(sectors[i]) * layout.bytesPerSector + FsInfoFreeCount, fields) && ok;
+    }
     return ok;
 }
 
@@ -73,14 +109,14 @@ bool FatVolume::Mount()
     fat.assign(size_t(layout.sectorsPerFat) * layout.bytesPerSector, 0);
     // A short image's FAT is read as far as the image goes: the clusters
     // past it are free, and nothing past it is ever read.
-    const uint64_t fatStart = base + layout.fatOffset;
+    const uint64_t fatStart = base + layout.fatOffset + uint64_t(layout.activeFat) * fat.size();
     const size_t present = size_t(std::min<uint64_t>(fat.size(), Present(fatStart)));
     if (present == 0 || !image->Read(fatStart, std::span(fat.data(), present))) {
         problem = "no FAT file system: the FAT cannot be read";
         return false;
     }
     std::vector<uint8_t> other(fat.size());
-    for (uint8_t copy = 1; copy < layout.fatCount; ++copy) {
+    for (uint8_t copy = 1; layout.mirrored && copy < layout.fatCount; ++copy) {
         const uint64_t at = fatStart + uint64_t(copy) * fat.size();
         if (Present(at) < fat.size())
             continue;
@@ -89,6 +125,18 @@ bool FatVolume::Mount()
     }
     mounted = true;
     freeHint = 2;
+    freeCount = 0;
+    for (uint32_t cluster = 2; cluster < layout.clusterCount + 2; ++cluster)
+        freeCount += Next(cluster) == 0 ? 1 : 0;
+    fsInfoValid = fsInfoBackupValid = false;
+    if (layout.fatBits == 32 && layout.fsInfoSector != 0) {
+        std::vector<uint8_t> sector(layout.bytesPerSector);
+        fsInfoValid =
+            image->Read(base + uint64_t(layout.fsInfoSector) * layout.bytesPerSector, sector) && IsFsInfoSector(sector);
+        const uint64_t backup = layout.backupBootSector != 0 ? layout.backupBootSector + layout.fsInfoSector : 0;
+        fsInfoBackupValid = backup != 0 && backup < layout.reservedSectors &&
+                            image->Read(base + backup * layout.bytesPerSector, sector) && IsFsInfoSector(sector);
+    }
     LoadTree();
     problem = damage.empty() ? "" : "file system damaged (" + damage + "); nothing is written to it";
     return true;
@@ -107,12 +155,13 @@ void FatVolume::LoadTree()
         const uint32_t first = pending.back();
         pending.pop_back();
         FatDirectory directory;
-        if (first == 0) {
+        directory.wide = layout.fatBits == 32;
+        if (first == 0 && layout.fatBits != 32) {
             directory.extents = {base + layout.rootOffset};
             directory.extentBytes = layout.rootBytes;
         } else {
             directory.extentBytes = cb;
-            uint32_t cluster = first;
+            uint32_t cluster = ChainOf(first);
             for (;;) {
                 if (!InRange(cluster)) {
                     Damage("a directory's chain leaves the volume");
@@ -422,7 +471,7 @@ void FatVolume::UpdateNodeEntry(FatNode& node, bool stampTime)
     if (node.deleted)
         return;
     FatEntry entry = DirectoryAt(node.directory)->At(node.index);
-    entry.SetFirstCluster(uint16_t(node.chain.empty() ? 0 : node.chain.front()));
+    entry.SetFirstCluster(node.chain.empty() ? 0 : node.chain.front());
     entry.SetSize(node.size);
     if (node.written)
         entry.SetAttributes(entry.Attributes() | Attr::Archive);
@@ -455,13 +504,13 @@ int64_t FatVolume::NewSlot(uint32_t directoryCluster, DosError& error)
         if (directory->At(i).EndsDirectory() || directory->At(i).Free())
             return i;
     error = DosError::AccessDenied;
-    if (directoryCluster == 0)
+    if (directoryCluster == 0 && layout.fatBits != 32)
         return -1;
     const uint32_t cluster = Allocate();
     if (cluster == 0)
         return -1;
     const std::vector<uint8_t> zeros(layout.clusterBytes, 0);
-    uint32_t last = directoryCluster;
+    uint32_t last = ChainOf(directoryCluster);
     for (uint32_t steps = 0; steps < layout.clusterCount && !IsEnd(Next(last)); ++steps)
         last = Next(last);
     SetNext(last, cluster);

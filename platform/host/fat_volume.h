@@ -1,4 +1,4 @@
-// A mounted FAT12 or FAT16 volume of a disk image, as the drive
+// A mounted FAT12, FAT16 or FAT32 volume of a disk image, as the drive
 // (fat_drive.h) works on it: the FAT and every directory read whole at
 // mount, every chain followed once (damage noted, see fat_drive.h), files'
 // data read and written by cluster, directory entries changed in memory
@@ -43,9 +43,10 @@ struct FatDirectory {
     std::vector<uint64_t> extents;   // image offsets of its clusters (one extent for the root)
     uint32_t extentBytes = 0;
     std::vector<uint8_t> bytes;
+    bool wide = false;   // FAT32 entries
     [[nodiscard]] uint32_t Count() const { return uint32_t(bytes.size() / FatEntryBytes); }
     uint8_t* Entry(uint32_t i) { return bytes.data() + size_t(i) * FatEntryBytes; }
-    FatEntry At(uint32_t i) { return FatEntry(Entry(i)); }
+    FatEntry At(uint32_t i) { return FatEntry(Entry(i), wide); }
     [[nodiscard]] uint64_t Offset(uint32_t i) const
     {
         const uint64_t at = uint64_t(i) * FatEntryBytes;
@@ -115,8 +116,20 @@ public:
 private:
     static uint64_t Key(uint32_t directory, uint32_t index) { return uint64_t(directory) << 32 | index; }
     [[nodiscard]] bool InRange(uint32_t cluster) const { return cluster >= 2 && cluster < layout.clusterCount + 2; }
-    [[nodiscard]] bool IsEnd(uint32_t value) const { return value >= (layout.fatBits == 12 ? 0xFF8u : 0xFFF8u); }
-    [[nodiscard]] uint32_t EndMark() const { return layout.fatBits == 12 ? 0xFFFu : 0xFFFFu; }
+    [[nodiscard]] bool IsEnd(uint32_t value) const
+    {
+        return value >= (layout.fatBits == 12 ? 0xFF8u : layout.fatBits == 16 ? 0xFFF8u : 0x0FFFFFF8u);
+    }
+    [[nodiscard]] uint32_t EndMark() const
+    {
+        return layout.fatBits == 12 ? 0xFFFu : layout.fatBits == 16 ? 0xFFFFu : 0x0FFFFFFFu;
+    }
+    // The first cluster of a directory (0: the root): FAT32's root is a
+    // chain of clusters too.
+    [[nodiscard]] uint32_t ChainOf(uint32_t directory) const { return directory == 0 ? layout.rootCluster : directory; }
+    // FAT32: the FSInfo sector (and its backup) says the free count and
+    // where to look for a free cluster.
+    bool WriteFsInfo();
     [[nodiscard]] uint32_t Next(uint32_t cluster) const;
     void SetNext(uint32_t cluster, uint32_t value);
     [[nodiscard]] uint64_t ClusterOffset(uint32_t cluster) const
@@ -151,6 +164,9 @@ private:
     std::vector<uint8_t> fat;
     std::set<uint32_t> dirtyFatSectors;
     uint32_t freeHint = 2;
+    uint32_t freeCount = 0;   // free clusters, kept as the FAT changes
+    bool fsInfoValid = false;
+    bool fsInfoBackupValid = false;
     std::unordered_map<uint32_t, FatDirectory> directories;
     std::set<uint64_t> bad;     // entries on bad chains
     std::set<uint32_t> grown;   // clusters this run added to directories

@@ -167,6 +167,13 @@ std::unique_ptr<HostDisk> OpenHostDiskImage(std::shared_ptr<DiskImage> image, ch
         first != nullptr ? first->sectors : uint32_t(std::min<uint64_t>(disk->sectorCount, UINT32_MAX));
     if (first != nullptr && uint64_t(first->start) + first->sectors > disk->sectorCount)
         disk->statedBytes = (uint64_t(first->start) + first->sectors) * SectorBytes;
+    // A disk that is one volume from sector 0 and shorter than its boot
+    // sector says is read as a short diskette is.
+    const BlockShape block = ParameterBlockShape(sector);
+    if (first == nullptr && block.total > disk->sectorCount) {
+        disk->statedBytes = uint64_t(block.total) * SectorBytes;
+        disk->partitionSectors = block.total;
+    }
     disk->partitions = std::move(list.partitions);
     disk->partitionNotes = std::move(list.notes);
     return disk;

@@ -129,6 +129,11 @@ PartitionList ReadPartitions(std::span<const uint8_t> record, uint64_t diskSecto
     PartitionList out;
     if (!Signed(record))
         return out;
+    // Boot flags other than 00h and 80h: no table but the code of a
+    // volume's boot sector (a disk that is one volume from sector 0).
+    for (size_t slot = 0; slot < 4; ++slot)
+        if (record[TableOffset + slot * 16] != 0x00 && record[TableOffset + slot * 16] != 0x80)
+            return out;
     out.validTable = true;
     Lister lister(diskSectors, out);
     TableEntry entries[4];

@@ -33,7 +33,7 @@ struct DosPartition {
 };
 
 struct PartitionList {
-    bool validTable = false;   // sector 0 carries the 55h AAh signature
+    bool validTable = false;   // signed, every boot flag 00h or 80h
     std::vector<DosPartition> partitions;
     std::vector<std::string> notes;   // damage found on the way
 };

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Makes the seed images of the FAT fuzzer with dosfstools and mtools:
-# diskettes and a partitioned hard disk, FAT12 and FAT16, with directories,
+# Makes the seed images of the FAT fuzzer with dosfstools, sfdisk and mtools:
+# diskettes and partitioned hard disks, FAT12, FAT16 and FAT32, with directories,
 # long names, hidden and deleted entries and a fragmented file. Trailing
 # zero bytes are cut off (the exercise pads an image to its stated size),
 # so the seeds stay small.
@@ -50,6 +50,19 @@ with open(p, "r+b") as f:
 PY
 mkfs.fat -F 16 -s 1 --offset 63 "$out/hd-fat16.img" 3000 >/dev/null
 fill "$out/hd-fat16.img@@32256"
+# FAT32: a superfloppy (a volume from sector 0) of the fewest clusters
+# mtools takes for FAT32; the FATs make most of the seed.
+mkfs.fat -F 32 -s 1 -C "$out/fat32-33m.img" 33800 >/dev/null 2>&1
+fill "$out/fat32-33m.img"
+# A hard disk with a primary partition and an extended one holding two
+# logical drives, the second without a file system.
+head -c $((3000 * 512)) /dev/zero > "$out/hd-extended.img"
+printf 'label: dos\nstart=63, size=500, type=1\nstart=600, type=5\nstart=700, size=500, type=1\nstart=1300, size=1600, type=6\n' |
+    /usr/sbin/sfdisk -q "$out/hd-extended.img"
+mkfs.fat -F 12 --offset 63 "$out/hd-extended.img" 250 >/dev/null 2>&1
+mkfs.fat -F 12 --offset 700 "$out/hd-extended.img" 250 >/dev/null 2>&1
+fill "$out/hd-extended.img@@$((63 * 512))"
+fill "$out/hd-extended.img@@$((700 * 512))"
 for image in "$out"/*.img; do
     fsck.fat -n "$image" >/dev/null 2>&1 || case "$image" in *hd-*) ;; *) echo "unclean: $image" >&2; exit 1;; esac
     trim "$image"

@@ -252,3 +252,109 @@ TEST(DamagedImages, DosOneDiskettesWithoutAParameterBlockAreRead)
 }
 
 }   // namespace
+
+namespace {
+
+// The free count a FAT32 volume's FSInfo sector holds, and the one its FAT
+// gives.
+struct FreeCounts {
+    uint32_t stated = 0;
+    uint32_t counted = 0;
+};
+
+uint32_t Le(const std::vector<uint8_t>& bytes, size_t at, size_t width)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i)
+        value |= uint32_t(bytes[at + i]) << (8 * i);
+    return value;
+}
+
+FreeCounts Fat32FreeCounts(const std::vector<uint8_t>& image, uint64_t volume)
+{
+    FreeCounts counts;
+    const size_t boot = size_t(volume);
+    const uint32_t bps = Le(image, boot + 0x0B, 2);
+    const uint32_t reserved = Le(image, boot + 0x0E, 2);
+    const uint32_t fats = image[boot + 0x10];
+    const uint32_t total = Le(image, boot + 0x20, 4);
+    const uint32_t perFat = Le(image, boot + 0x24, 4);
+    const uint32_t clusters = (total - reserved - fats * perFat) / image[boot + 0x0D];
+    counts.stated = Le(image, boot + Le(image, boot + 0x30, 2) * bps + 488, 4);
+    const size_t fat = boot + size_t(reserved) * bps;
+    for (uint32_t c = 2; c < clusters + 2; ++c)
+        counts.counted += (Le(image, fat + size_t(c) * 4, 4) & 0x0FFFFFFF) == 0 ? 1 : 0;
+    return counts;
+}
+
+// FAT32 volumes as DOS 7.1 left them: partitions of types 0Bh and 0Ch and
+// a superfloppy (a volume from sector 0, no partition record). Files are
+// found, the image is left as it was by a run that changes nothing, and
+// renames and removals (with the report written onto the volume) leave
+// fsck.fat finding it clean, both FATs alike and FSInfo's free count true.
+TEST(Fat32Volumes, AreReadAndWrittenLikeFat16)
+{
+    TempDirectory dir;
+    struct Case {
+        const char* name;
+        const char* type;   // nullptr: a superfloppy
+        std::string letter;
+    };
+    const Case cases[] = {{"type 0Bh", "b", "C:"}, {"type 0Ch", "c", "C:"}, {"superfloppy", nullptr, "A:"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string pristine = dir / "fat32.img";
+        uint64_t volume = 0;
+        if (c.type != nullptr) {
+            volume = 2048 * 512;
+            Shell("rm -f " + pristine + " && truncate -s 60M " + pristine);
+            Shell("printf 'label: dos\\nstart=2048, type=" + std::string(c.type) + "\\n' | sfdisk -q " + pristine);
+            Shell("mkfs.fat -F 32 -s 1 --offset 2048 " + pristine + " 2>&1");
+        } else {
+            Shell("rm -f " + pristine + " && mkfs.fat -F 32 -s 1 -C " + pristine + " 50000 >/dev/null");
+        }
+        std::vector<ImageFile> files = {{"ROOT.COM", CascadeCarrier(), ""}, {"CLEAN.COM", Bytes(0xC3), ""}};
+        // Enough files that the root and a subdirectory take several clusters.
+        for (int i = 0; i < 40; ++i)
+            files.push_back({"DEEP/DIR/F" + std::to_string(i) + ".COM", CascadeCarrier(), ""});
+        MtoolsCopy(pristine + "@@" + std::to_string(volume), files);
+        const std::vector<uint8_t> before = ReadWholeHostFile(pristine);
+        const std::string image = dir / "work.img";
+        const std::string target = c.letter + "\\";
+
+        WriteWholeHostFile(image, before);
+        const TlvscanRun scan =
+            RunTlvscan({"--disk", c.letter + "=" + image, target, "-BI"}, {.workingDirectory = dir.path});
+        EXPECT_THAT(scan.stdoutText, HasSubstr("42 files examined."));
+        EXPECT_THAT(scan.stdoutText, HasSubstr("41 files infected."));
+        EXPECT_THAT(scan.stdoutText, HasSubstr("Directory " + c.letter + "\\DEEP\\DIR is dirty"));
+        EXPECT_THAT(scan.stderrText, Not(HasSubstr("no FAT file system")));
+        EXPECT_EQ(ReadWholeHostFile(image), before);
+
+        for (const char* action : {"-BM", "-BR"}) {
+            SCOPED_TRACE(action);
+            WriteWholeHostFile(image, before);
+            const TlvscanRun run =
+                RunTlvscan({"--disk", c.letter + "=" + image, target, action, "-R" + c.letter + "\\SCAN.LOG"},
+                           {.workingDirectory = dir.path});
+            EXPECT_EQ(run.exitCode, 0) << run.stdoutText << run.stderrText;
+            const std::string on = image + "@@" + std::to_string(volume);
+            const std::string names = Shell("mdir -a -b -/ -i " + on + " ::/");
+            EXPECT_THAT(names, HasSubstr("SCAN.LOG"));
+            EXPECT_THAT(names, HasSubstr("CLEAN.COM"));
+            EXPECT_EQ(names.find("F7.VIR") != std::string::npos, std::string(action) == "-BM") << names;
+            EXPECT_THAT(names, Not(HasSubstr("F7.COM")));
+            std::vector<uint8_t> after = ReadWholeHostFile(image);
+            const FreeCounts counts = Fat32FreeCounts(after, volume);
+            EXPECT_EQ(counts.stated, counts.counted);
+            const std::string alone = dir / "volume.img";
+            WriteWholeHostFile(alone, std::vector<uint8_t>(after.begin() + long(volume), after.end()));
+            int status = 0;
+            const std::string fsck = Shell("fsck.fat -n " + alone, &status);
+            EXPECT_EQ(status, 0) << fsck;
+            EXPECT_THAT(fsck, Not(HasSubstr("differ")));
+        }
+    }
+}
+
+}   // namespace

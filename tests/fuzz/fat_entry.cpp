@@ -1,4 +1,5 @@
-// The FAT fuzz entry: a whole-image exercise of the FAT volume code.
+// The FAT fuzz entry: a whole-image exercise of the FAT12/16/32 volume code
+// and of the partition tables (every partition a hard disk lists).
 #include <algorithm>
 #include <span>
 
@@ -128,15 +129,20 @@ void ExerciseFatImage(std::span<const uint8_t> bytes)
         std::unique_ptr<HostDisk> disk = OpenHostDiskImage(image, letter, error);
         if (disk == nullptr)
             continue;
-        FatMount mount = MountFatVolume(image, uint64_t(disk->partitionStart) * 512,
-                                        uint64_t(disk->partitionSectors) * 512, false, nullptr);
-        if (mount.files == nullptr)
-            continue;
-        int budget = 400;
-        ExerciseTree(*mount.files, {}, 0, budget);
-        ExerciseChanges(*mount.files);
-        budget = 400;
-        ExerciseTree(*mount.files, {}, 0, budget);
+        // The drive's volume, then every further partition's (a hard disk).
+        std::vector<std::pair<uint64_t, uint64_t>> volumes = {{disk->partitionStart, disk->partitionSectors}};
+        for (size_t i = 1; i < disk->partitions.size() && i < 8; ++i)
+            volumes.push_back({disk->partitions[i].start, disk->partitions[i].sectors});
+        for (const auto& [start, sectors] : volumes) {
+            FatMount mount = MountFatVolume(image, start * 512, sectors * 512, false, nullptr);
+            if (mount.files == nullptr)
+                continue;
+            int budget = 400;
+            ExerciseTree(*mount.files, {}, 0, budget);
+            ExerciseChanges(*mount.files);
+            budget = 400;
+            ExerciseTree(*mount.files, {}, 0, budget);
+        }
     }
 }
 

@@ -362,6 +362,81 @@ TEST(FatVolume, FullDiskAndFullRootEndAsDosEnds)
     EXPECT_TRUE(std::equal(back.begin(), back.end(), block.begin()));
 }
 
+// FAT32: clusters past 65535 (the entry's high word), a root directory
+// that grows by clusters, a disk filled to its end; fsck.fat finds the
+// volume clean, both FATs alike and the FSInfo free count true, and what
+// was written reads back through mtools and through a new mount.
+TEST(FatVolume, Fat32HighClustersAGrowingRootAndTheFreeCount)
+{
+    TempDirectory dir;
+    const std::string image = dir / "fat32.img";
+    Shell("mkfs.fat -F 32 -s 1 -C " + image + " 40000 >/dev/null");
+    std::string error;
+    std::shared_ptr<DiskImage> disk = DiskImage::OpenRaw(image, false, error);
+    ASSERT_NE(disk, nullptr) << error;
+    const std::vector<uint8_t> last = Counting(3000, 3);
+    {
+        FatMount mount = MountFatVolume(disk, 0, disk->SizeBytes(), false, nullptr);
+        ASSERT_NE(mount.files, nullptr) << mount.problem;
+        OpenFileResult big = mount.files->Create({"BIG.DAT"}, 0, false);
+        ASSERT_NE(big.file, nullptr);
+        const std::vector<uint8_t> block = Counting(1 << 20, 7);
+        for (int i = 0; i < 34; ++i)
+            ASSERT_EQ(big.file->Write(block).count, block.size());
+        (void)big.file->Close();
+        // Forty names in the root: 512-byte clusters of 16 entries each.
+        for (int i = 0; i < 40; ++i)
+            ASSERT_EQ(mount.files->Create({"F" + std::to_string(i)}, 0, true).error, DosError::None);
+        OpenFileResult high = mount.files->Create({"HIGH.COM"}, 0, true);
+        ASSERT_NE(high.file, nullptr);
+        ASSERT_EQ(high.file->Write(last).count, last.size());
+        (void)high.file->Close();
+        // The rest of the disk, until it is full.
+        OpenFileResult fill = mount.files->Create({"FILL.DAT"}, 0, true);
+        ASSERT_NE(fill.file, nullptr);
+        while (fill.file->Write(block).count == block.size()) {
+        }
+        (void)fill.file->Close();
+        EXPECT_EQ(mount.files->Delete({"F7"}), DosError::None);
+        EXPECT_EQ(mount.files->Delete({"BIG.DAT"}), DosError::None);
+        ASSERT_TRUE(disk->Commit(error)) << error;
+    }
+    int status = 0;
+    const std::string check = Shell("fsck.fat -n " + image, &status);
+    EXPECT_EQ(status, 0) << check;
+    const std::vector<uint8_t> bytes = ReadWholeHostFile(image);
+    FatLayout layout;
+    std::string reason;
+    ASSERT_TRUE(ReadFatLayout(bytes, bytes.size(), layout, reason)) << reason;
+    EXPECT_EQ(layout.fatBits, 32);
+    const size_t fatBytes = size_t(layout.sectorsPerFat) * layout.bytesPerSector;
+    EXPECT_TRUE(std::equal(bytes.begin() + long(layout.fatOffset), bytes.begin() + long(layout.fatOffset + fatBytes),
+                           bytes.begin() + long(layout.fatOffset + fatBytes)));
+    uint32_t free = 0;
+    for (uint32_t c = 2; c < layout.clusterCount + 2; ++c)
+        free += (LoadDword(&bytes[layout.fatOffset + size_t(c) * 4]) & 0x0FFFFFFF) == 0 ? 1 : 0;
+    EXPECT_EQ(LoadDword(&bytes[size_t(layout.fsInfoSector) * 512 + FsInfoFreeCount]), free);
+    EXPECT_GT(free, 60000u);   // BIG.DAT's clusters are free again
+    // HIGH.COM's first cluster lies past 65535.
+    bool found = false;
+    for (size_t at = 0; at + 32 <= bytes.size() && !found; at += 32)
+        if (std::memcmp(&bytes[at], "HIGH    COM", 11) == 0) {
+            found = true;
+            EXPECT_NE(LoadWord(&bytes[at + 0x14]), 0);
+        }
+    EXPECT_TRUE(found);
+    Shell("mcopy -n -i " + image + " ::/HIGH.COM " + (dir / "high.out"));
+    EXPECT_EQ(ReadWholeHostFile(dir / "high.out"), last);
+    FatMount again = MountFatVolume(disk, 0, disk->SizeBytes(), false, nullptr);
+    ASSERT_NE(again.files, nullptr);
+    EXPECT_EQ(again.problem, "");
+    OpenFileResult opened = again.files->Open({"HIGH.COM"}, OpenMode::Read);
+    ASSERT_NE(opened.file, nullptr);
+    std::vector<uint8_t> read(last.size());
+    EXPECT_EQ(opened.file->Read(read).count, last.size());
+    EXPECT_EQ(read, last);
+}
+
 // Each damage made by hand in the image: the mount says why, sound files
 // still read, files on bad chains do not open, and nothing is written.
 TEST_F(FatImage, DamagedFileSystemsAreReadButNeverWritten)
