@@ -192,7 +192,7 @@ constexpr const char* TooLongReason = "its path is too long for DOS";
 // and counted uncertain.
 void ReportTooDeep(const char* path)
 {
-    MoveCursor(1, screenLine);
+    MoveCursor(1, runState.screenLine);
     ClearToEndOfLine();
     ConsoleWrite("  Can't open ");
     ConsoleWrite(path);
