@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "console/console.h"
 #include "driver/driver.h"
 #include "platform/simulated/sim_machine.h"
 #include "run_state/settings.h"
@@ -25,7 +26,7 @@ void PrepareOnce()
     InstallBackend(&machine);
     ResetScanSettings();
     runState.screenLine = 5;   // the progress row, as start-up leaves it
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures({ConsoleWrite, WaitKey});
     PrepareWildcardTable();
     BuildLookupTables();
     prepared = true;
@@ -124,7 +125,7 @@ void BM_PrepareTables(benchmark::State& state)
         state.PauseTiming();
         ResetSignatureState();
         state.ResumeTiming();
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures({ConsoleWrite, WaitKey});
         PrepareWildcardTable();
         BuildLookupTables();
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/console.h"
 #include "driver/driver.h"
 #include "filescan/scan_contents.h"
 #include "integrity/integrity.h"
@@ -49,7 +50,7 @@ void PrepareOnce()
     InstallBackend(&machine);
     ResetScanSettings();
     scanSettings.plainOutput = 1;
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures({ConsoleWrite, WaitKey});
     PrepareWildcardTable();
     BuildLookupTables();
     machine.AddFile("C:\\PLAIN.EXE", Image());

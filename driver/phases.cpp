@@ -2,7 +2,9 @@
 // its subsystem.
 #include "driver/internal/phases.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "bootrec/bootrec.h"
 #include "console/console.h"
@@ -19,6 +21,39 @@
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 
+const LoaderTalk ConsoleTalk = {ConsoleWrite, WaitKey};
+
+namespace {
+
+// "NAME line N skipped: WHY", NAME the database's file name without its
+// directories, so the line fits the screen.
+void ReportSkippedExtraLine(std::string_view origin, uint32_t line, std::string_view, ExtraLineProblem problem)
+{
+    const size_t slash = origin.find_last_of('/');
+    if (slash != std::string_view::npos)
+        origin.remove_prefix(slash + 1);
+    char message[160];
+    std::snprintf(message, sizeof message, "%.*s line %u skipped: %s\r\n", int(std::min<size_t>(origin.size(), 24)),
+                  origin.data(), unsigned(line), ExtraLineProblemText(problem));
+    ConsoleWrite(message);
+}
+
+// One record of the list: "NAME !(Disinfector)".
+void ListRecord(const SignatureRecord& record)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %s%s\r\n", record.name != nullptr ? record.name : "",
+                  IsVirulent(record) ? "!" : "", HasRepairRoutine(record) ? "(Disinfector)" : "");
+    ConsoleWrite(line);
+}
+
+void ListSeparator()
+{
+    ConsoleWrite("================\r\n");
+}
+
+}   // namespace
+
 void ShowLookupTableShortfall(const LookupTableShortfall& shortfall)
 {
     if (shortfall.table2) {
@@ -33,10 +68,10 @@ void ShowLookupTableShortfall(const LookupTableShortfall& shortfall)
 
 uint16_t LoadSignaturesPhase()
 {
-    const uint16_t inUse = LoadExternalSignatures();
+    const uint16_t inUse = LoadExternalSignatures(ConsoleTalk);
     PrepareWildcardTable();
     ShowLookupTableShortfall(BuildLookupTables());
-    (void)LoadExtraSignatures();
+    (void)LoadExtraSignatures(ReportSkippedExtraLine, ConsoleTalk);
     return inUse;
 }
 
@@ -45,9 +80,24 @@ uint16_t SignatureCountPhase()
     return CountSignatures();
 }
 
+// The exact table by kind (boot, then file), the detector records, then the
+// wildcard table, each group behind a separator line.
 void ListSignaturesPhase()
 {
-    ListSignatures();
+    SignatureKind kind = SignatureKind::Free;
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i) {
+        if (i == 0 || SignatureTable[i].kind != kind) {
+            ListSeparator();
+            kind = SignatureTable[i].kind;
+        }
+        ListRecord(SignatureTable[i]);
+    }
+    ListSeparator();
+    for (size_t i = 0; DetectorRecords[i] != nullptr; ++i)
+        ListRecord(*DetectorRecords[i]);
+    ListSeparator();
+    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
+        ListRecord(WildcardTable[i]);
 }
 
 void WipeSignaturesPhase()

@@ -16,10 +16,11 @@ status=0
 # a library may use those before it, never one after it. The machine
 # (platform) knows no virus: what the program and the host hand each other
 # beside it (findings, the run's counts, the signature databases) is the
-# host link, above it. The two machine backends (platform/host,
+# host link, above it. The signature engine is pure: it knows neither the
+# run's settings nor the console. The two machine backends (platform/host,
 # platform/simulated) use only the platform, the host backend also the host
 # link, and only the program's entry (driver/main.cpp) uses the host backend.
-libraries="platform host_link run_state console signatures run_services unpack filescan integrity disinfect integrity_run memscan bootrec driver"
+libraries="platform host_link signatures run_state console run_services unpack filescan integrity disinfect integrity_run memscan bootrec driver"
 backends="platform_host platform_sim"
 
 hostish='#include <(unistd|fcntl|termios|dirent|signal|poll)\.h>|#include <sys/|#include <filesystem>|[^a-z_](fopen|fread|fwrite|fclose|fgets|fputs|printf|puts|getchar)\('

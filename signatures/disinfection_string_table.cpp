@@ -46,14 +46,14 @@ constexpr DisinfectionString BuiltinStrings[BuiltinDisinfectionStrings] = {
 };
 
 // The text of a refused string up to its end, or up to the next "<".
-void ReportBadString(const char* text)
+void ReportBadString(const char* text, const LoaderTalk& talk)
 {
     size_t length = 1;
     while (text[length] != '\0' && text[length] != '<' && text[length - 1] != '>')
         ++length;
     char line[200];
     std::snprintf(line, sizeof line, "Bad Disinfection String:|%.*s|\r\n", int(length < 120 ? length : 120), text);
-    ConsoleWrite(line);
+    talk.say(line);
 }
 
 const char* NextString(const char* text)
@@ -122,15 +122,15 @@ bool ReadHexField(HexFieldReader& reader, size_t n, uint16_t& value)
     return true;
 }
 
-const char* ParseDisinfectionString(const char* text)
+const char* ParseDisinfectionString(const char* text, const LoaderTalk& talk)
 {
     if (externalDisinfectionCount >= MaxExternalDisinfectionStrings) {
-        ConsoleWrite("Maximum External Disinfectors Already Used.\a\r\n");
+        talk.say("Maximum External Disinfectors Already Used.\a\r\n");
         return text + 1;
     }
     DisinfectionString entry;
     if (!ReadString(text, entry)) {
-        ReportBadString(text);
+        ReportBadString(text, talk);
         return NextString(text);
     }
     DisinfectionStringTable[BuiltinDisinfectionStrings + externalDisinfectionCount] = entry;
@@ -138,20 +138,20 @@ const char* ParseDisinfectionString(const char* text)
     return NextString(text);
 }
 
-uint16_t ParseDisinfectionStrings(const char* text)
+uint16_t ParseDisinfectionStrings(const char* text, const LoaderTalk& talk)
 {
     const uint16_t before = externalDisinfectionCount;
     if (before >= MaxExternalDisinfectionStrings) {
         // One message for the whole text: no part of it can be stored.
-        (void)ParseDisinfectionString(text);
+        (void)ParseDisinfectionString(text, talk);
         return before;
     }
-    const char* next = ParseDisinfectionString(text);
+    const char* next = ParseDisinfectionString(text, talk);
     const bool first = externalDisinfectionCount > before;
     if (*next == '\0')
         return before;
     const uint16_t second = externalDisinfectionCount;
-    (void)ParseDisinfectionString(next);
+    (void)ParseDisinfectionString(next, talk);
     // Only a stored first string and a stored second make a pair; a lone
     // second string stands for the whole text.
     if (first && externalDisinfectionCount > second)

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <span>
@@ -624,19 +623,6 @@ void BuildClass(SearchClass& c)
     }
 }
 
-// "NAME line N skipped: WHY", NAME the database's file name without its
-// directories, so the line fits the screen.
-void ReportToConsole(std::string_view origin, uint32_t line, std::string_view, ExtraLineProblem problem)
-{
-    const size_t slash = origin.find_last_of('/');
-    if (slash != std::string_view::npos)
-        origin.remove_prefix(slash + 1);
-    char message[160];
-    std::snprintf(message, sizeof message, "%.*s line %u skipped: %s\r\n", int(std::min<size_t>(origin.size(), 24)),
-                  origin.data(), unsigned(line), ExtraLineProblemText(problem));
-    ConsoleWrite(message);
-}
-
 }   // namespace
 
 const char* ExtraLineProblemText(ExtraLineProblem problem)
@@ -880,9 +866,10 @@ bool DeriveEntries(std::span<const uint32_t> order, unsigned shift, uint32_t key
 }
 
 // Takes the generated index of the data set as the store's; reports the
-// lines the generator skipped as a parse would. False, with nothing in use,
-// when the program holds none or it does not fit this build.
-bool AttachGeneratedIndex()
+// lines the generator skipped as a parse would (through report, when
+// given). False, with nothing in use, when the program holds none or it
+// does not fit this build.
+bool AttachGeneratedIndex(ExtraLineReport report)
 {
     const std::span<const uint8_t> blob = GeneratedDataSetIndex();
     IndexHeader header;
@@ -982,8 +969,9 @@ bool AttachGeneratedIndex()
     for (size_t v = 1; v < store.pairStart.size(); ++v)
         store.pairStart[v] += store.pairStart[v - 1];
     for (const IndexSkip& skip : skips)
-        ReportToConsole(skip.boot != 0 ? "data set (boot)" : "data set (file)", skip.line, {},
-                        ExtraLineProblem(skip.problem));
+        if (report != nullptr)
+            report(skip.boot != 0 ? "data set (boot)" : "data set (file)", skip.line, {},
+                   ExtraLineProblem(skip.problem));
     store.records.assign(n, SignatureRecord{});
     for (size_t r = 0; r < n; ++r) {
         SignatureRecord& record = store.records[r];
@@ -1072,13 +1060,13 @@ std::vector<uint8_t> SerializeExtraIndex(std::span<const SkippedLine> skipped)
     return out;
 }
 
-uint32_t LoadExtraSignatures()
+uint32_t LoadExtraSignatures(ExtraLineReport report, const LoaderTalk& talk)
 {
     ReleaseExtraSignatures();
     const SignatureDatabaseSet set = HostSignatureDatabases();
     if (set.programDataSet) {
-        if (!AttachGeneratedIndex())
-            ConsoleWrite("The program's own data set is unusable in this build\r\n");
+        if (!AttachGeneratedIndex(report))
+            talk.say("The program's own data set is unusable in this build\r\n");
         else if (set.databases.empty())
             return ExtraSignatureCount();
         else
@@ -1086,7 +1074,7 @@ uint32_t LoadExtraSignatures()
     }
     for (const SignatureDatabase& database : set.databases)
         (void)AddExtraSignatures(database.text, database.origin,
-                                 database.boot ? SignatureKind::Boot : SignatureKind::File, ReportToConsole);
+                                 database.boot ? SignatureKind::Boot : SignatureKind::File, report);
     if (store.patterns.empty())
         return 0;
     FinishExtraSignatures();

@@ -1,6 +1,6 @@
 // Signature databases beyond the built-in tables: records in the extended
 // signature format (one "Name:TargetType:Offset:HexSignature" line a
-// record) from files the machine names, and the program's own data set of
+// record) from files the host names, and the program's own data set of
 // every public DOS-era scan string. They are searched beside the built-in
 // exact table by FindSignature, on every buffer it is given, through an
 // index of their own, so the built-in search is unchanged whether or not
@@ -64,11 +64,11 @@ struct SkippedLine {
 // the data set is parsed.
 [[nodiscard]] std::span<const uint8_t> GeneratedDataSetIndex();
 
-// Loads what the machine asks for at start-up (its named databases and,
-// when asked, the program's own data set from its generated index), prints
-// one line for each line skipped, and builds the index. Returns the records
-// in use.
-uint32_t LoadExtraSignatures();
+// Loads what the host asks for at start-up (its named databases and, when
+// asked, the program's own data set from its generated index), reports each
+// line skipped, says when the data set's index does not fit this build,
+// and builds the index. Returns the records in use.
+uint32_t LoadExtraSignatures(ExtraLineReport report, const LoaderTalk& talk);
 
 // The earliest match of an extra record in the buffer (the whole pattern
 // within the buffer); at one position the record added first wins.

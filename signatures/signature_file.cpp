@@ -15,13 +15,13 @@
 // wildcard patterns that begin with a wildcard or end with a gap, an
 // undoubled "?" or "*", a full table, a locator bracket of fewer than three
 // numbers, a locator naming record 0, and disinfection strings for a boot
-// signature.
+// signature. The messages, and the keys waited for after them, go through
+// the caller's LoaderTalk.
 #include "signatures/internal/signature_file.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "console/console.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "signatures/internal/signature_memory.h"
@@ -87,33 +87,33 @@ bool ReadLineOfFile(LineReader& reader, char* line)
     return length != 0;
 }
 
-void Say(const char* text)
+void Say(const LoaderTalk& talk, const char* text)
 {
-    ConsoleWrite(text);
+    talk.say(text);
 }
 
 // Prints a text whose line breaks are single LF characters.
-void SayLines(const char* text)
+void SayLines(const LoaderTalk& talk, const char* text)
 {
     for (const char* p = text; *p != '\0';) {
         const char* end = std::strchr(p, '\n');
         if (end == nullptr) {
-            ConsoleWrite(p);
+            talk.say(p);
             return;
         }
-        ConsoleWrite(std::string_view(p, size_t(end - p)));
-        ConsoleWrite("\r\n");
+        talk.say(std::string_view(p, size_t(end - p)));
+        talk.say("\r\n");
         p = end + 1;
     }
 }
 
-void SayAndWait(const char* format, const char* text)
+void SayAndWait(const LoaderTalk& talk, const char* format, const char* text)
 {
     char message[TokenBytes + 80];
     std::snprintf(message, sizeof message, format, text);
-    SayLines(message);
-    Say("\r\n");
-    (void)WaitKey();
+    SayLines(talk, message);
+    Say(talk, "\r\n");
+    (void)talk.waitKey();
 }
 
 // The line without its line break, for messages that quote it.
@@ -126,12 +126,12 @@ void Unbroken(const char* line, char* out)
     out[n] = '\0';
 }
 
-void* Allocate(size_t sizeBytes, const char* failure)
+void* Allocate(const LoaderTalk& talk, size_t sizeBytes, const char* failure)
 {
     void* block = AllocateSignatureMemory(sizeBytes);
     if (block == nullptr) {
-        Say(failure);
-        Say("\r\n");
+        Say(talk, failure);
+        Say(talk, "\r\n");
         DosExit(1);
     }
     allocatedBlocks[allocatedCount++] = block;
@@ -187,7 +187,7 @@ struct Pattern {
 
 // Converts an upper-case pattern text. False, after the message, for a text
 // the search could not use.
-bool ConvertPattern(const char* text, const char* line, Pattern& pattern)
+bool ConvertPattern(const LoaderTalk& talk, const char* text, const char* line, Pattern& pattern)
 {
     const size_t chars = std::strlen(text);
     pattern.wildcard = std::strpbrk(text, "?*") != nullptr;
@@ -197,8 +197,8 @@ bool ConvertPattern(const char* text, const char* line, Pattern& pattern)
             char message[64];
             std::snprintf(message, sizeof message, "Mismatched wild card: %c != %c\r\n", wild ? text[i] : text[i + 1],
                           wild ? text[i + 1] : text[i]);
-            Say(message);
-            (void)WaitKey();
+            Say(talk, message);
+            (void)talk.waitKey();
             return false;
         }
     }
@@ -207,10 +207,10 @@ bool ConvertPattern(const char* text, const char* line, Pattern& pattern)
     Unbroken(line, quoted);
     const bool wildEdge = pattern.wildcard && (text[0] == '?' || text[0] == '*' || text[chars - 1] == '*');
     if (chars % 2 != 0 || (!pattern.wildcard && items < MinExactPattern) || items > 255 || wildEdge) {
-        SayAndWait("Bad Signature String:|%s|", quoted);
+        SayAndWait(talk, "Bad Signature String:|%s|", quoted);
         return false;
     }
-    pattern.bytes = static_cast<uint8_t*>(Allocate(items + 2, "No memory for extra string alloc"));
+    pattern.bytes = static_cast<uint8_t*>(Allocate(talk, items + 2, "No memory for extra string alloc"));
     for (size_t k = 0; k < items; ++k) {
         const char high = text[2 * k];
         if (high == '?' || high == '*') {
@@ -227,42 +227,43 @@ bool ConvertPattern(const char* text, const char* line, Pattern& pattern)
 }
 
 // The checksum test of the extra token; true when the signature is taken.
-bool ChecksumAccepted(const char* extra, const char* line, uint16_t actual)
+bool ChecksumAccepted(const LoaderTalk& talk, const char* extra, const char* line, uint16_t actual)
 {
     const char* text = extra[0] == '!' ? extra + 1 : extra;
     const uint32_t stated = ReadHexNumber(text, nullptr);
     if (stated == 0 || stated == actual)
         return true;
-    Say("  \aError on checksums in .VIR file:\r\n  ");
-    SayLines(line);
+    Say(talk, "  \aError on checksums in .VIR file:\r\n  ");
+    SayLines(talk, line);
     char message[96];
     std::snprintf(message, sizeof message, "     Actual checksum is: %.4x, stated checksum is: %.4x\r\n",
                   unsigned(actual), unsigned(stated));
-    Say(message);
-    Say("  Press 'Y' to accept new signature anyway:");
-    const uint8_t key = WaitKey();
-    Say("\r\n");
+    Say(talk, message);
+    Say(talk, "  Press 'Y' to accept new signature anyway:");
+    const uint8_t key = talk.waitKey();
+    Say(talk, "\r\n");
     if (key == 'Y' || key == 'y')
         return true;
-    Say("\r\nSkipping new virus signature.\r\n");
+    Say(talk, "\r\nSkipping new virus signature.\r\n");
     return false;
 }
 
 // Stores the strings at text; the table index + 1 of the first one, or 0.
-uint8_t AddStrings(const char* text)
+uint8_t AddStrings(const LoaderTalk& talk, const char* text)
 {
-    const uint16_t before = ParseDisinfectionStrings(text);
+    const uint16_t before = ParseDisinfectionStrings(text, talk);
     if (externalDisinfectionCount == before)
         return 0;
     return uint8_t(before + BuiltinDisinfectionStrings + 1);
 }
 
-void ProcessSignatureLine(char type, const char* name, const char* patternText, const char* extra, const char* line)
+void ProcessSignatureLine(const LoaderTalk& talk, char type, const char* name, const char* patternText,
+                          const char* extra, const char* line)
 {
     if (name[0] == '\0' || patternText[0] == '\0')
         return;
     if (std::strlen(name) > MaxNameChars) {
-        SayAndWait("Viral name too long: %s", name);
+        SayAndWait(talk, "Viral name too long: %s", name);
         return;
     }
     char upper[TokenBytes];
@@ -276,13 +277,13 @@ void ProcessSignatureLine(char type, const char* name, const char* patternText, 
     char quoted[LineBytes];
     Unbroken(line, quoted);
     if (insertion >= end || (wildcard && insertion - BuiltinWildcardSignatures >= MaxExternalWildcards)) {
-        SayAndWait("Signature table full:|%s|", quoted);
+        SayAndWait(talk, "Signature table full:|%s|", quoted);
         return;
     }
     Pattern pattern;
-    if (!ConvertPattern(upper, line, pattern))
+    if (!ConvertPattern(talk, upper, line, pattern))
         return;
-    if (!ChecksumAccepted(extra, line, pattern.checksum)) {
+    if (!ChecksumAccepted(talk, extra, line, pattern.checksum)) {
         Release(pattern.bytes);
         return;
     }
@@ -290,10 +291,10 @@ void ProcessSignatureLine(char type, const char* name, const char* patternText, 
     strings = std::strchr(strings, '<');
     uint8_t number = 0;
     if (strings != nullptr && type == 'B')
-        SayAndWait("Disinfection strings are for program signatures only:|%s|", quoted);
+        SayAndWait(talk, "Disinfection strings are for program signatures only:|%s|", quoted);
     else if (strings != nullptr)
-        number = AddStrings(strings);
-    char* copy = static_cast<char*>(Allocate(std::strlen(name) + 1, "No memory for extra name alloc"));
+        number = AddStrings(talk, strings);
+    char* copy = static_cast<char*>(Allocate(talk, std::strlen(name) + 1, "No memory for extra name alloc"));
     std::memcpy(copy, name, std::strlen(name) + 1);
     SignatureRecord& record = wildcard ? WildcardTable[insertion] : SignatureTable[insertion];
     record = {};
@@ -361,48 +362,48 @@ bool ReadBracket(const char* bracket, uint32_t (&values)[3])
     return true;
 }
 
-void ProcessLocatorLine(const char* line)
+void ProcessLocatorLine(const LoaderTalk& talk, const char* line)
 {
     char quoted[LineBytes];
     Unbroken(line, quoted);
     const char* bracket = std::strchr(line, '<');
     uint32_t values[3] = {};
     if (bracket == nullptr || !ReadBracket(bracket, values)) {
-        SayAndWait("Bad Locator String:|%s|", quoted);
+        SayAndWait(talk, "Bad Locator String:|%s|", quoted);
         return;
     }
     char name[LineBytes];
     NameBefore(line, bracket, name);
     if (name[0] == '\0') {
-        Say("Bad Locator String2\r\n");
-        (void)WaitKey();
+        Say(talk, "Bad Locator String2\r\n");
+        (void)talk.waitKey();
         return;
     }
     const long index = FindRecord(name);
     if (index <= 0) {
-        SayAndWait(index == 0 ? "Locator for the first record refused: `%s'."
-                              : "Viral name not found for locator `%s'.",
-                   name);
+        SayAndWait(
+            talk, index == 0 ? "Locator for the first record refused: `%s'." : "Viral name not found for locator `%s'.",
+            name);
         return;
     }
     size_t last = 0;
     while (last < LocatorTableSize && LocatorTable[last].recordIndex != 0)
         ++last;
     if (last >= LocatorTableSize - 1) {
-        SayAndWait("Locator table full:|%s|", quoted);
+        SayAndWait(talk, "Locator table full:|%s|", quoted);
         return;
     }
     LocatorTable[last] = {uint16_t(index), int32_t(values[0]), int32_t(values[2]), int32_t(values[1])};
     LocatorTable[last + 1] = {};
 }
 
-void ProcessDisinfectorLine(char* line)
+void ProcessDisinfectorLine(const LoaderTalk& talk, char* line)
 {
     char quoted[LineBytes];
     Unbroken(line, quoted);
     char* bracket = std::strchr(line, '<');
     if (bracket == nullptr) {
-        SayAndWait("Bad Disinfector String:|%s|", quoted);
+        SayAndWait(talk, "Bad Disinfector String:|%s|", quoted);
         return;
     }
     if (char* close = std::strrchr(bracket, '>'))
@@ -410,20 +411,20 @@ void ProcessDisinfectorLine(char* line)
     char name[LineBytes];
     NameBefore(line, bracket, name);
     if (name[0] == '\0') {
-        SayAndWait("Bad Disinfector String:|%s|", quoted);
+        SayAndWait(talk, "Bad Disinfector String:|%s|", quoted);
         return;
     }
     const long index = FindRecord(name);
     if (index < 0) {
-        SayAndWait("Viral name not found for `%s'.", name);
+        SayAndWait(talk, "Viral name not found for `%s'.", name);
         return;
     }
     SignatureRecord& record = SignatureTable[index];
     if (record.kind != SignatureKind::File) {
-        SayAndWait("Disinfection strings are for program signatures only:|%s|", quoted);
+        SayAndWait(talk, "Disinfection strings are for program signatures only:|%s|", quoted);
         return;
     }
-    const uint8_t number = AddStrings(bracket);
+    const uint8_t number = AddStrings(talk, bracket);
     if (number != 0) {
         // The file's string wins over any routine of the record's own.
         record.flags = uint8_t((record.flags & SignatureFlag::Virulent) | number << 1);
@@ -431,16 +432,16 @@ void ProcessDisinfectorLine(char* line)
     }
 }
 
-void ProcessLine(char* line)
+void ProcessLine(const LoaderTalk& talk, char* line)
 {
     const size_t length = std::strlen(line);
     std::memcpy(line + length, " #", 3);
     line[0] = FoldUpper(line[0]);
     const char type = line[0];
     if (type == 'L') {
-        ProcessLocatorLine(line);
+        ProcessLocatorLine(talk, line);
     } else if (type == 'D') {
-        ProcessDisinfectorLine(line);
+        ProcessDisinfectorLine(talk, line);
     } else if (type == 'B' || type == 'P') {
         char name[TokenBytes];
         char pattern[TokenBytes];
@@ -448,13 +449,13 @@ void ProcessLine(char* line)
         const char* next = Token(line + 1, name);
         next = Token(next, pattern);
         (void)Token(next, extra);
-        ProcessSignatureLine(type, name, pattern, extra, line);
+        ProcessSignatureLine(talk, type, name, pattern, extra, line);
     }
 }
 
 }   // namespace
 
-uint16_t LoadExternalSignatures()
+uint16_t LoadExternalSignatures(const LoaderTalk& talk)
 {
     uint16_t wildcards = 0;
     while (wildcards < WildcardTableSize && WildcardTable[wildcards].length != 0)
@@ -469,7 +470,7 @@ uint16_t LoadExternalSignatures()
         reader.handle = opened.handle;
         char line[LineBytes];
         while (externalSignatureCount < MaxExternalSignatures && ReadLineOfFile(reader, line))
-            ProcessLine(line);
+            ProcessLine(talk, line);
         (void)DosClose(opened.handle);
     }
     return uint16_t(restored + externalSignatureCount + otherSignatureCount);

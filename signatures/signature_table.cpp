@@ -1,12 +1,10 @@
 // The signature tables and their start-up preparation: turning the stored
 // patterns into plain form, the wildcard table's first-element counts, the
-// lookup structures of the exact search, the signature list and the wipe at
-// exit.
+// lookup structures of the exact search and the wipe at exit.
 //
 // Stored form, e.g. with offset 5Ah: the plain bytes B4 2A CD 21 are kept
 // as 0E 84 27 7B; a wildcard pattern "B4 ?? CD" is kept as 0E 7C 3F 27 FF 00.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -118,20 +116,6 @@ void MarkPairs(const uint8_t* pattern)
     uint8_t* offsets = SparseArray2 + SparseArrayBytes;
     for (uint32_t o = 0; o < SampleStep; ++o)
         offsets[pattern[o] | pattern[o + 1] << 8] |= uint8_t(1u << o);
-}
-
-// One record of the list: "NAME !(Disinfector)".
-void ListRecord(const SignatureRecord& record)
-{
-    char line[160];
-    std::snprintf(line, sizeof line, "%s %s%s\r\n", record.name != nullptr ? record.name : "",
-                  IsVirulent(record) ? "!" : "", HasRepairRoutine(record) ? "(Disinfector)" : "");
-    ConsoleWrite(line);
-}
-
-void ListSeparator()
-{
-    ConsoleWrite("================\r\n");
 }
 
 // Decodes one escaped wildcard pattern in place: exactly length elements,
@@ -378,24 +362,6 @@ uint16_t CountSignatures()
         ++addedWildcards;
     const uint32_t total = uint32_t(named) + otherSignatureCount + addedWildcards + ExtraSignatureCount();
     return uint16_t(std::min<uint32_t>(total, 0xFFFF));
-}
-
-void ListSignatures()
-{
-    SignatureKind kind = SignatureKind::Free;
-    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i) {
-        if (i == 0 || SignatureTable[i].kind != kind) {
-            ListSeparator();
-            kind = SignatureTable[i].kind;
-        }
-        ListRecord(SignatureTable[i]);
-    }
-    ListSeparator();
-    for (size_t i = 0; DetectorRecords[i] != nullptr; ++i)
-        ListRecord(*DetectorRecords[i]);
-    ListSeparator();
-    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
-        ListRecord(WildcardTable[i]);
 }
 
 void WipeSignaturePatterns()

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "host_link/host_link.h"
 #include "platform/platform.h"
@@ -187,14 +188,23 @@ struct HexFieldReader {
 // Reads the next n (1, 2 or 4) hexadecimal digits, either case. False, with
 // the position unmoved, when one of them is missing or no digit.
 [[nodiscard]] bool ReadHexField(HexFieldReader& reader, size_t n, uint16_t& value);
+// How the start-up's loaders talk to the user about what they refuse: the
+// text they say, and the key they wait for after a refusal (the checksum
+// question of the signature file takes its answer from it). The program's
+// talk is the console's (driver/internal/phases.h: ConsoleTalk).
+struct LoaderTalk {
+    void (*say)(std::string_view text) = nullptr;
+    uint8_t (*waitKey)() = nullptr;
+};
+
 // Stores the string that begins at text (a "<") in the next external entry,
 // when it is complete and well formed (a message otherwise). Returns the
 // position of the next "<", or the end of the text.
-const char* ParseDisinfectionString(const char* text);
+const char* ParseDisinfectionString(const char* text, const LoaderTalk& talk);
 // Stores one string, and a second one when more text follows; returns the
 // number of external entries stored before the call. Whether anything was
 // stored shows in externalDisinfectionCount.
-uint16_t ParseDisinfectionStrings(const char* text);
+uint16_t ParseDisinfectionStrings(const char* text, const LoaderTalk& talk);
 
 // ---- Preparation ----
 
@@ -206,7 +216,7 @@ uint16_t RestorePatterns();
 // signature file C:\TOLVA\TOLVA.VIR into the tables when there is one.
 // Returns the number of signatures in use: the built-in exact ones, the
 // added ones and otherSignatureCount.
-uint16_t LoadExternalSignatures();
+uint16_t LoadExternalSignatures(const LoaderTalk& talk);
 inline constexpr size_t MaxExternalSignatures = 64;
 extern uint16_t externalSignatureCount;   // signatures the file added
 void PrepareWildcardTable();
@@ -223,8 +233,6 @@ void ReleaseTable2();
 // The number the start-up line shows: named exact records, otherSignatureCount
 // and the wildcard records the signature file added.
 [[nodiscard]] uint16_t CountSignatures();
-// Prints the three groups of the signature list.
-void ListSignatures();
 // Overwrites the plain pattern bytes of both tables with zeros (at exit).
 void WipeSignaturePatterns();
 // Back to the built-in tables in stored form, lookup structures released.

@@ -9,6 +9,9 @@
 // Signatures: restore the built-in patterns, load the external signature
 // file, prepare the search tables. Returns the number of signatures in use.
 uint16_t LoadSignaturesPhase();
+// The signature loaders' talk: on the console, a key waited for with WaitKey.
+struct LoaderTalk;
+extern const LoaderTalk ConsoleTalk;
 // Tells the user what the exact search's lookup structures lack, each with
 // its message (a key is waited for after the TABLE2 one).
 struct LookupTableShortfall;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bootrec/bootrec.h"
+#include "driver/internal/phases.h"
 #include "platform/simulated/sim_machine.h"
 #include "signatures/signatures.h"
 
@@ -149,7 +150,7 @@ inline void LoadBuiltinSignatures()
     SimMachine empty;
     if (installed == nullptr)
         InstallBackend(&empty);
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures(ConsoleTalk);
     if (installed == nullptr)
         InstallBackend(nullptr);
     PrepareWildcardTable();

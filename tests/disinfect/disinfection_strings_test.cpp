@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/internal/phases.h"
 #include "tests/disinfect/repair_fixture.h"
 
 using testing::HasSubstr;
@@ -84,7 +85,7 @@ TEST_F(RepairTest, ParserStoresWholeStringsOnly)
         SCOPED_TRACE(c.name);
         ResetSignatureState();
         sim.transcript.clear();
-        EXPECT_EQ(ParseDisinfectionStrings(c.text.c_str()), 0);
+        EXPECT_EQ(ParseDisinfectionStrings(c.text.c_str(), ConsoleTalk), 0);
         EXPECT_EQ(externalDisinfectionCount, c.stored);
         EXPECT_EQ(External(0).pairedWithNext, c.paired);
         if (c.message != nullptr)
@@ -93,10 +94,10 @@ TEST_F(RepairTest, ParserStoresWholeStringsOnly)
             EXPECT_EQ(sim.transcript, "");
     }
     ResetSignatureState();
-    (void)ParseDisinfectionStrings("<CFFFFFFD54FFE70000>");
+    (void)ParseDisinfectionStrings("<CFFFFFFD54FFE70000>", ConsoleTalk);
     EXPECT_TRUE(SameString(External(0), DisinfectionStringTable[0])) << "the text form of entry 0";
     const std::string ten = "<CFFFF0000" + Copies(10) + ">";
-    (void)ParseDisinfectionStrings(ten.c_str());
+    (void)ParseDisinfectionStrings(ten.c_str(), ConsoleTalk);
     EXPECT_EQ(External(1).count, 10);
     EXPECT_EQ(External(1).operations[9].source, 9);
 }
@@ -104,13 +105,13 @@ TEST_F(RepairTest, ParserStoresWholeStringsOnly)
 TEST_F(RepairTest, ParserRefusesTheTwentyFirstString)
 {
     for (int i = 0; i < 19; ++i)
-        EXPECT_EQ(ParseDisinfectionStrings("<EFFFF13A8>"), i);
-    EXPECT_EQ(ParseDisinfectionStrings("<CFFFFFFD54FFE70000><EFFFF13A8>"), 19);
+        EXPECT_EQ(ParseDisinfectionStrings("<EFFFF13A8>", ConsoleTalk), i);
+    EXPECT_EQ(ParseDisinfectionStrings("<CFFFFFFD54FFE70000><EFFFF13A8>", ConsoleTalk), 19);
     EXPECT_EQ(externalDisinfectionCount, 20);
     EXPECT_FALSE(External(19).pairedWithNext) << "its second string found no room";
     EXPECT_THAT(sim.transcript, HasSubstr("Maximum External Disinfectors Already Used.\a"));
     sim.transcript.clear();
-    EXPECT_EQ(ParseDisinfectionStrings("<CFFFFFFD54FFE70000><EFFFF13A8>"), 20);
+    EXPECT_EQ(ParseDisinfectionStrings("<CFFFFFFD54FFE70000><EFFFF13A8>", ConsoleTalk), 20);
     EXPECT_EQ(externalDisinfectionCount, 20);
     EXPECT_EQ(sim.transcript, "Maximum External Disinfectors Already Used.\a\r\n") << "one message";
 }
@@ -282,7 +283,7 @@ TEST_F(RepairTest, StringsThatDoNotFitChangeNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSignatureState();
-        (void)ParseDisinfectionStrings(c.text);
+        (void)ParseDisinfectionStrings(c.text, ConsoleTalk);
         ASSERT_EQ(externalDisinfectionCount, 1);
         EXPECT_EQ(RunString(sim, c.file, UsingEntry(11)), c.done);
         EXPECT_EQ(FileBytes(sim, "C:\\T.COM"), c.expected);
@@ -299,8 +300,8 @@ TEST_F(RepairTest, EntryOfTheOtherTypeIsNotUsed)
     EXPECT_EQ(FileBytes(sim, "C:\\G.EXE"), exe);
     // A lone external string is never followed into another text's string.
     ResetSignatureState();
-    (void)ParseDisinfectionStrings("<CFFFF0010>");
-    (void)ParseDisinfectionStrings("<EFFFF0010>");
+    (void)ParseDisinfectionStrings("<CFFFF0010>", ConsoleTalk);
+    (void)ParseDisinfectionStrings("<EFFFF0010>", ConsoleTalk);
     sim.transcript.clear();
     TypeKeys(sim, " ");
     EXPECT_FALSE(RunString(sim, exe, UsingEntry(11)));

@@ -13,6 +13,7 @@
 
 #include "disinfect/disinfect.h"
 #include "driver/driver.h"
+#include "driver/internal/phases.h"
 #include "driver/scan_file.h"
 #include "run_services/log_book.h"
 #include "run_state/counters.h"
@@ -44,7 +45,7 @@ protected:
     static void PrepareTables()
     {
         ResetSignatureState();
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures(ConsoleTalk);
         PrepareWildcardTable();
         BuildLookupTables();
     }

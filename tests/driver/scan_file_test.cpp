@@ -10,6 +10,7 @@
 
 #include "disinfect/disinfect.h"
 #include "driver/driver.h"
+#include "driver/internal/phases.h"
 #include "driver/scan_file.h"
 #include "integrity/integrity.h"
 #include "run_services/log_book.h"
@@ -25,7 +26,7 @@ void PipelineTest::SetUp()
 {
     SimTest::SetUp();
     ResetSignatureState();
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures(ConsoleTalk);
     PrepareWildcardTable();
     BuildLookupTables();
     scanSettings.batchMode = 1;

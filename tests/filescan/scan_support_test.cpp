@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "driver/internal/phases.h"
 #include "driver/scan_file.h"
 #include "integrity/integrity.h"
 #include "run_services/log_book.h"
@@ -11,7 +12,7 @@ void ContentsTest::SetUp()
 {
     SimTest::SetUp();
     ResetSignatureState();
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures(ConsoleTalk);
     PrepareWildcardTable();
     BuildLookupTables();
     scanSettings.batchMode = 1;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/internal/phases.h"
 #include "platform/backend.h"
 #include "platform/simulated/sim_machine.h"
 #include "run_state/run_state.h"
@@ -37,7 +38,7 @@ SimMachine& UnpackMachine()
         InstallBackend(made);
         ResetWorkBuffer();
         ResetSignatureState();
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures(ConsoleTalk);
         PrepareWildcardTable();
         BuildLookupTables();
         return made;

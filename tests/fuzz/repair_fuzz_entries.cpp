@@ -8,6 +8,7 @@
 
 #include "disinfect/disinfect.h"
 #include "driver/driver.h"
+#include "driver/internal/phases.h"
 #include "platform/simulated/sim_machine.h"
 #include "signatures/signatures.h"
 #include "tests/fuzz/fuzz_entries.h"
@@ -29,7 +30,7 @@ int FuzzSignatureFile(const uint8_t* data, size_t size)
     GiveKeys(sim, 2 * size + 16, 'y');
     InstallBackend(&sim);
     ResetSignatureState();
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures(ConsoleTalk);
     PrepareWildcardTable();
     BuildLookupTables();
     (void)CountSignatures();
@@ -51,7 +52,7 @@ int FuzzDisinfectionStrings(const uint8_t* data, size_t size)
     // The text up to the first zero byte; parsed from every "<" in it.
     const std::string text(reinterpret_cast<const char*>(data), std::find(data, data + size, uint8_t(0)) - data);
     for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
-        (void)ParseDisinfectionStrings(text.c_str() + at);
+        (void)ParseDisinfectionStrings(text.c_str() + at, ConsoleTalk);
     std::vector<uint8_t> com(data, data + size);
     if (com.size() < 3)
         com.resize(3);

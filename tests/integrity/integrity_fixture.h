@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/internal/phases.h"
 #include "integrity/integrity.h"
 #include "integrity_run/integrity_run.h"
 #include "run_state/settings.h"
@@ -19,7 +20,7 @@ protected:
     {
         SimTest::SetUp();
         ResetSignatureState();
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures(ConsoleTalk);
         PrepareWildcardTable();
         BuildLookupTables();
         std::snprintf(scanSettings.protectionFile, sizeof scanSettings.protectionFile, "C:\\TOLVA.DAT");

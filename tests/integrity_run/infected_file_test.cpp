@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "disinfect/disinfect.h"
+#include "driver/internal/phases.h"
 #include "run_state/counters.h"
 #include "tests/integrity/integrity_fixture.h"
 #include "tests/support/builders.h"
@@ -36,7 +37,7 @@ protected:
     {
         AddFile(sim, "C:\\TOLVA\\TOLVA.VIR", TextBytes(lines));
         ResetSignatureState();
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures(ConsoleTalk);
         PrepareWildcardTable();
         BuildLookupTables();
     }

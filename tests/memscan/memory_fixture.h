@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/internal/phases.h"
 #include "memscan/memscan.h"
 #include "signatures/signatures.h"
 #include "tests/support/sim_test.h"
@@ -33,7 +34,7 @@ protected:
     // program does that itself: its tests plant patterns, then reset.
     static void PrepareTables()
     {
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures(ConsoleTalk);
         PrepareWildcardTable();
         BuildLookupTables();
     }

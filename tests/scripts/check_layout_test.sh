@@ -74,6 +74,8 @@ platform/platform.cpp|host_link/host_link.h|fail
 platform/simulated/sim_machine.cpp|host_link/host_link.h|fail
 host_link/host_link.cpp|signatures/signatures.h|fail
 signatures/signature_table.cpp|bootrec/bootrec.h|fail
+signatures/signature_scans.cpp|run_state/settings.h|fail
+signatures/signature_file.cpp|console/console.h|fail
 driver/program_flow.cpp|memscan/memscan.h|pass
 bootrec/record_check.cpp|run_services/log_book.h|pass
 CASES
@@ -104,6 +106,14 @@ void ResetFromTheMachine() { ResetScanCounters(); }
 CODE
 expect fail "a machine backend calling the program" \
     "platform/simulated/back_reference.cpp: platform_sim -> run_state (ResetScanCounters())"
+
+copy_tree
+add_object signatures/back_key.cpp signatures <<'CODE'
+unsigned char WaitKey();
+unsigned char AskFromTheEngine() { return WaitKey(); }
+CODE
+expect fail "the signature engine waiting for a key by a declaration of its own" \
+    "signatures/back_key.cpp: signatures -> console (WaitKey())"
 
 copy_tree
 add_object driver/down_reference.cpp driver <<'CODE'

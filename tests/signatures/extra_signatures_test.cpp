@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/internal/phases.h"
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 #include "tests/signatures/signature_fixture.h"
@@ -363,7 +364,7 @@ TEST_F(ExtraSignatures, GeneratedIndexMatchesTheDataFiles)
     EXPECT_GT(std::count_if(parsed.begin(), parsed.end(), [](const auto& a) { return a.has_value(); }), 500);
 
     SetSignatureDatabases({{}, true});
-    ASSERT_EQ(LoadExtraSignatures(), parsedCount);
+    ASSERT_EQ(LoadExtraSignatures(nullptr, ConsoleTalk), parsedCount);
     EXPECT_EQ(LongestExtraSpan(), parsedSpan);
     EXPECT_TRUE(SerializeExtraIndex({}) == made) << "every table taken from the blob as it was made";
     EXPECT_TRUE(AnswersFor(buffers) == parsed);
@@ -372,7 +373,7 @@ TEST_F(ExtraSignatures, GeneratedIndexMatchesTheDataFiles)
     const std::string own = "Own.Record:0:*:" + std::string("0102030405060708090a0b") + "\n";
     const SignatureDatabase database = {"own.ndb", own, false};
     SetSignatureDatabases({{&database, 1}, true});
-    ASSERT_EQ(LoadExtraSignatures(), parsedCount + 1);
+    ASSERT_EQ(LoadExtraSignatures(nullptr, ConsoleTalk), parsedCount + 1);
     std::vector<std::vector<uint8_t>> withOwn = buffers;
     withOwn.push_back(Filler(100));
     Put(withOwn.back(), 40, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});

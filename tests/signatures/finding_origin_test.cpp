@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "driver/internal/phases.h"
 #include "signatures/signatures.h"
 #include "tests/signatures/signature_fixture.h"
 
@@ -12,7 +13,7 @@ TEST_F(SignatureTest, FindingOriginFollowsTheRecordsTable)
     AddFile(sim, "C:\\TOLVA\\TOLVA.VIR",
             TextBytes("P EXTRA.EXACT 0102030405060708090A0B\r\nP EXTRA.WILD B8??00CD21**CD20C3\r\n"));
     ResetSignatureState();
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures(ConsoleTalk);
     struct Case {
         const char* name;
         const SignatureRecord* record;

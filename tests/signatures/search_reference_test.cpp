@@ -6,6 +6,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "driver/internal/phases.h"
 #include "signatures/internal/search_index.h"
 #include "signatures/internal/signature_memory.h"
 #include "tests/signatures/signature_fixture.h"
@@ -50,7 +51,7 @@ void SignatureTest::TearDown()
 
 void SignatureTest::PrepareTables()
 {
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures(ConsoleTalk);
     PrepareWildcardTable();
     BuildLookupTables();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "disinfect/disinfect.h"
+#include "driver/internal/phases.h"
 #include "signatures/signatures.h"
 #include "tests/signatures/signature_fixture.h"
 
@@ -29,7 +30,7 @@ uint16_t Load(SimMachine& sim, const std::string& text)
     }
     AddFile(sim, VirPath, TextBytes(dos));
     ResetSignatureState();
-    return LoadExternalSignatures();
+    return LoadExternalSignatures(ConsoleTalk);
 }
 
 const SignatureRecord& Added(size_t i)
@@ -246,7 +247,7 @@ TEST_F(SignatureTest, SignatureFileEdges)
 {
     // No file: the built-in tables alone.
     ResetSignatureState();
-    const uint16_t total = LoadExternalSignatures();
+    const uint16_t total = LoadExternalSignatures(ConsoleTalk);
     EXPECT_EQ(total, BuiltinTotal());
     EXPECT_EQ(externalSignatureCount, 0);
     // A line longer than 127 characters is read in pieces: here the second

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "driver/internal/phases.h"
 #include "signatures/internal/signature_memory.h"
 #include "tests/signatures/signature_fixture.h"
 
@@ -146,7 +147,7 @@ TEST_F(SignatureTest, RecordsOfOneListAreTriedInTableOrder)
     for (bool longerFirst : {true, false}) {
         SCOPED_TRACE(longerFirst ? "longer first" : "shorter first");
         ResetSignatureState();
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures(ConsoleTalk);
         SignatureRecord a = {SignatureKind::File, longer, uint8_t(sizeof longer), "A", {}, 0, 0};
         SignatureRecord b = {SignatureKind::File, shorter, uint8_t(sizeof shorter), "B", {}, 0, 0};
         SignatureTable[BuiltinSignatureCount] = longerFirst ? a : b;

@@ -203,7 +203,7 @@ TEST_F(SignatureTest, DisinfectionNumbersSurviveTheKeys)
 TEST_F(SignatureTest, StartUpCountsAndFirstElements)
 {
     EXPECT_EQ(minWildcardLength, 256);
-    EXPECT_EQ(LoadExternalSignatures(), 1966);
+    EXPECT_EQ(LoadExternalSignatures(ConsoleTalk), 1966);
     PrepareWildcardTable();
     BuildLookupTables();
     EXPECT_EQ(CountSignatures(), 1966);
@@ -235,7 +235,7 @@ TEST_F(SignatureTest, EscapedFirstElementIsCountedAsTheWildcard)
                         0x00};
     WildcardTable[BuiltinWildcardSignatures] = {
         SignatureKind::File, stored, 5, "test", {}, WildcardState::StoredEscapedAlt, 0};
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures(ConsoleTalk);
     PrepareWildcardTable();
     EXPECT_EQ(std::vector<uint8_t>(stored, stored + 5), Bytes(0x3F, 0xB4, 0x2A, 0xCD, 0x21));
     EXPECT_EQ(minWildcardLength, 5);
@@ -273,7 +273,7 @@ TEST_F(SignatureTest, OutOfMemoryPathsKeepEverySignatureFindable)
         sim.nextKey = 0;
         TypeKeys(sim, " ");
         FailAllocations(c.fault);
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures(ConsoleTalk);
         PrepareWildcardTable();
         const LookupTableShortfall shortfall = BuildLookupTables();
         // The engine says nothing itself; the start-up shows what it lacks.
@@ -297,7 +297,7 @@ TEST_F(SignatureTest, OutOfMemoryPathsKeepEverySignatureFindable)
 
 TEST_F(SignatureTest, ListShowsThreeGroupsWithMarks)
 {
-    ListSignatures();
+    ListSignaturesPhase();
     std::vector<std::string> lines;
     std::istringstream in(sim.transcript);
     for (std::string line; std::getline(in, line);)
@@ -323,7 +323,7 @@ TEST_F(SignatureTest, ListMarksDisinfectorsAndVirulence)
     SignatureTable[0].flags = SignatureFlag::Virulent;
     SignatureTable[1].routine = RepairRoutine::None;
     SignatureTable[2].routine = RepairRoutine::DisinfectCascade;
-    ListSignatures();
+    ListSignaturesPhase();
     const std::string lines = std::string(SignatureTable[0].name) + " !(Disinfector)\r\n" + SignatureTable[1].name +
                               " \r\n" + SignatureTable[2].name + " \r\n";
     EXPECT_EQ(sim.transcript.substr(0, 18 + lines.size()), "================\r\n" + lines);

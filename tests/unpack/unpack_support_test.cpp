@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "driver/internal/phases.h"
 #include "run_state/settings.h"
 #include "tests/unpack/unpack_fixture.h"
 #include "unpack/unpack.h"
@@ -14,7 +15,7 @@ void UnpackTest::SetUp()
 {
     SimTest::SetUp();
     ResetSignatureState();
-    (void)LoadExternalSignatures();
+    (void)LoadExternalSignatures(ConsoleTalk);
     PrepareWildcardTable();
     BuildLookupTables();
 }
