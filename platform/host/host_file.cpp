@@ -31,8 +31,30 @@ public:
     {
         if (!canRead)
             return {DosError::AccessDenied, 0};
-        const ssize_t done = ReadFull(fd, buffer);
-        if (done < 0) {
+        // A position moved by Seek alone is read at with pread; the host's
+        // own position stays behind until something needs it (Sync).
+        size_t done = 0;
+        bool failed = false;
+        while (done < buffer.size()) {
+            const std::span<uint8_t> rest = buffer.subspan(done);
+            const ssize_t got = seekPending ? pread(fd, rest.data(), rest.size(), off_t(offset + int64_t(done)))
+                                            : read(fd, rest.data(), rest.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                failed = got < 0;
+                break;
+            }
+            done += size_t(got);
+            // A short read that reaches the end the open saw is the end: the
+            // file has not grown, or the read would have brought more.
+            if (done < buffer.size() && offset >= 0 && !shared && sizeAtOpen >= 0 &&
+                offset + int64_t(done) >= sizeAtOpen)
+                break;
+        }
+        if (failed) {
+            if (seekPending)
+                (void)Sync();
             offset = -1;
             return {DosErrorFromErrno(errno, HostIo::Read), 0};
         }
@@ -47,6 +69,8 @@ public:
             return {DosError::AccessDenied, 0};
         if (writeProtected)
             return {DosError::WriteProtected, 0};
+        if (!Sync())
+            return {DosErrorFromErrno(errno, HostIo::Write), 0};
         if (bytes.empty())
             return Truncate();
         const size_t done = WriteAll(fd, bytes);
@@ -92,8 +116,12 @@ public:
     // the simulated machine does.
     PositionResult Seek(int32_t distance, SeekOrigin origin) override
     {
-        // One call where the host can do it: it refuses a negative result
-        // without moving, and a result past 4 GB is undone.
+        // A position this file knows moves without a host call: the next
+        // read reads there (see Read). Otherwise one call where the host can
+        // do it: it refuses a negative result without moving, and a result
+        // past 4 GB is undone.
+        if (origin == SeekOrigin::Current && offset >= 0 && !shared)
+            return MoveTo(offset + distance);
         if (origin == SeekOrigin::Current || (origin == SeekOrigin::End && offset >= 0)) {
             const int64_t before = offset;
             const off_t moved = lseek(fd, distance, origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END);
@@ -101,8 +129,10 @@ public:
                 if (errno == EINVAL)
                     return Refused();
                 offset = -1;
+                seekPending = false;
                 return {DosErrorFromErrno(errno, HostIo::Read), 0};
             }
+            seekPending = false;
             if (moved <= off_t(UINT32_MAX)) {
                 offset = moved;
                 return {DosError::None, uint32_t(moved)};
@@ -118,15 +148,7 @@ public:
                 return {DosErrorFromErrno(errno, HostIo::Read), 0};
             base = int64_t(st.st_size);
         }
-        const int64_t target = base + distance;
-        if (target < 0 || target > int64_t(UINT32_MAX))
-            return Refused();
-        if (lseek(fd, off_t(target), SEEK_SET) < 0) {
-            offset = -1;
-            return {DosErrorFromErrno(errno, HostIo::Read), 0};
-        }
-        offset = target;
-        return {DosError::None, uint32_t(target)};
+        return MoveTo(base + distance);
     }
 
     FileTimeResult GetTime() override
@@ -149,6 +171,10 @@ public:
 
     std::unique_ptr<DriveFile> Duplicate(DosError& error) override
     {
+        if (!Sync()) {
+            error = DosErrorFromErrno(errno, HostIo::Lookup);
+            return nullptr;
+        }
         const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (copy < 0) {
             error = DosErrorFromErrno(errno, HostIo::Lookup);
@@ -156,8 +182,10 @@ public:
         }
         error = DosError::None;
         offset = -1;   // moved through the copy as well from now on
+        shared = true;
         auto duplicate = std::make_unique<HostFile>(copy, canRead, canWrite, writeProtected, -1);
         duplicate->offset = -1;
+        duplicate->shared = true;
         return duplicate;
     }
 
@@ -173,6 +201,33 @@ public:
     }
 
 private:
+    // A position from 0 to 4 GB, taken without a host call; any other is refused.
+    PositionResult MoveTo(int64_t target)
+    {
+        if (target < 0 || target > int64_t(UINT32_MAX))
+            return Refused();
+        if (shared && lseek(fd, off_t(target), SEEK_SET) < 0) {
+            offset = -1;
+            return {DosErrorFromErrno(errno, HostIo::Read), 0};
+        }
+        offset = target;
+        seekPending = !shared;
+        return {DosError::None, uint32_t(target)};
+    }
+
+    // Puts the host's position where this file's is, before a call that
+    // uses it.
+    bool Sync()
+    {
+        if (!seekPending)
+            return true;
+        seekPending = false;
+        if (lseek(fd, off_t(offset), SEEK_SET) >= 0)
+            return true;
+        offset = -1;
+        return false;
+    }
+
     PositionResult Refused()
     {
         const off_t here = offset >= 0 ? off_t(offset) : lseek(fd, 0, SEEK_CUR);
@@ -181,6 +236,8 @@ private:
 
     CountResult Truncate()
     {
+        if (!Sync())
+            return {DosErrorFromErrno(errno, HostIo::Write), 0};
         const off_t here = lseek(fd, 0, SEEK_CUR);
         if (here < 0 || ftruncate(fd, here) != 0)
             return {DosErrorFromErrno(errno, HostIo::Write), 0};
@@ -205,6 +262,10 @@ private:
     // The host position as this file last moved it; -1 unknown (after a
     // failure, or shared with a duplicate that may move it).
     int64_t offset = 0;
+    // offset is where the file stands, and the host's position is not
+    // there yet; only ever with offset known and the position not shared.
+    bool seekPending = false;
+    bool shared = false;   // with a duplicate: every move goes to the host
 };
 
 }   // namespace

@@ -514,3 +514,54 @@ TEST(HostPositions, DuplicatesShareThePositionEveryAnswerTells)
     (void)DosClose(copy.handle);
     (void)DosClose(first.handle);
 }
+
+// A host file moves its position without a host call where it knows it, and
+// puts the host's position there before anything that uses it: writes,
+// cuts and duplicates land where the seeks before them said, on both
+// backends alike.
+TEST(HostPositions, WritesCutsAndDuplicatesAfterSeeksLandWhereTheSeeksSaid)
+{
+    for (const BackendKind kind : {BackendKind::Simulated, BackendKind::Host}) {
+        SCOPED_TRACE(kind == BackendKind::Host ? "host" : "simulated");
+        std::vector<uint8_t> model = Pattern(3000, 4);
+        const auto drives = InstallDrives(kind, {{"C:\\F.COM", model}});
+        ASSERT_TRUE(drives);
+        const HandleResult file = DosOpen("C:\\F.COM", OpenMode::ReadWrite);
+        ASSERT_EQ(file.error, DosError::None);
+        uint8_t buffer[8] = {};
+        ASSERT_EQ(DosRead(file.handle, {buffer, 4}).count, 4u);
+        // Seeks alone, then a write.
+        EXPECT_EQ(DosSeek(file.handle, 100, SeekOrigin::Start).position, 100u);
+        EXPECT_EQ(DosSeek(file.handle, 20, SeekOrigin::Current).position, 120u);
+        const uint8_t ab[2] = {'A', 'B'};
+        ASSERT_EQ(DosWrite(file.handle, ab).count, 2u);
+        model[120] = 'A';
+        model[121] = 'B';
+        EXPECT_EQ(DosSeek(file.handle, -2, SeekOrigin::Current).position, 120u);
+        ASSERT_EQ(DosRead(file.handle, {buffer, 3}).count, 3u);
+        EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 3),
+                  std::vector<uint8_t>(model.begin() + 120, model.begin() + 123));
+        // A duplicate made after a seek stands where the seek put the original.
+        EXPECT_EQ(DosSeek(file.handle, 2000, SeekOrigin::Start).position, 2000u);
+        const HandleResult copy = DosDuplicateHandle(file.handle);
+        ASSERT_EQ(copy.error, DosError::None);
+        ASSERT_EQ(DosRead(copy.handle, {buffer, 1}).count, 1u);
+        EXPECT_EQ(buffer[0], model[2000]);
+        if (kind == BackendKind::Host) {   // the simulated machine's duplicates keep positions of their own
+            EXPECT_EQ(DosSeek(file.handle, 0, SeekOrigin::Current).position, 2001u);
+        }
+        (void)DosClose(copy.handle);
+        // A cut at a position reached by seeks alone.
+        EXPECT_EQ(DosSeek(file.handle, 10, SeekOrigin::Start).position, 10u);
+        EXPECT_EQ(DosSeek(file.handle, 1490, SeekOrigin::Current).position, 1500u);
+        ASSERT_EQ(DosWrite(file.handle, {}).error, DosError::None);
+        model.resize(1500);
+        EXPECT_EQ(DosSeek(file.handle, 0, SeekOrigin::End).position, 1500u);
+        EXPECT_EQ(DosSeek(file.handle, 0, SeekOrigin::Start).position, 0u);
+        std::vector<uint8_t> whole(4000);
+        const CountResult all = DosRead(file.handle, whole);
+        whole.resize(all.count);
+        EXPECT_TRUE(whole == model);
+        (void)DosClose(file.handle);
+    }
+}
