@@ -169,8 +169,9 @@ void WalkSubdirectories(const char* directory)
     char mask[WalkPathSize + 8];
     std::snprintf(mask, sizeof mask, "%s*.*", directory);
     FindState state;
-    for (DosError error = DosFindFirst(mask, DirectoryListMask, state); error == DosError::None;
-         error = DosFindNext(state)) {
+    DosError error = DosFindFirst(mask, DirectoryListMask, state);
+    DosEndDirectoryWalk();
+    for (; error == DosError::None; error = DosFindNext(state)) {
         if ((state.attributes & Attr::Directory) != 0 && state.name[0] != '.' &&
             scanSettings.onlyTargetDirectory == 0) {
             char child[WalkPathSize + FindNameSize];
@@ -242,11 +243,16 @@ void ScanTree(const char* path)
     char directory[WalkPathSize];
     std::snprintf(directory, sizeof directory, separated ? "%s" : "%s\\", path);
 
+    // The directory is read once for its pattern passes and the listing of
+    // its subdirectories; that walk ends before the first subdirectory's.
+    DosBeginDirectoryWalk(directory);
     const uint16_t result = ScanDirectoryFiles(directory);
     PrintVerdict(result);
     runState.canOpenBeeped = 0;
     ScreenPaging();
-    if (scanCounters.scanAborted != 0)
+    if (scanCounters.scanAborted != 0) {
+        DosEndDirectoryWalk();
         return;
+    }
     WalkSubdirectories(directory);
 }

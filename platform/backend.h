@@ -49,6 +49,9 @@ public:
     virtual DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state) = 0;
     virtual DosError FindNext(FindState& state) = 0;
     virtual void FindClose(FindState& state) = 0;
+    // See DosBeginDirectoryWalk.
+    virtual void BeginDirectoryWalk(const char* directory) = 0;
+    virtual void EndDirectoryWalk() = 0;
     virtual uint8_t GetCurrentDrive() = 0;
     virtual DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) = 0;
     virtual DosError Truename(const char* path, std::span<char, 128> out) = 0;

@@ -220,7 +220,10 @@ HandleResult DosFiles::Open(const char* text, OpenMode mode)
     OpenFileResult opened = files->Open(path.components, mode);
     if (opened.error != DosError::None)
         return {opened.error, {}};
-    return AddHandle(std::move(opened.file));
+    const HandleResult added = AddHandle(std::move(opened.file));
+    if (added.error == DosError::None && mode != OpenMode::Read)
+        writers[added.handle.value] = {path.letter, path.components};
+    return added;
 }
 
 HandleResult DosFiles::Create(const char* text, uint8_t attributes, bool exclusive)
@@ -240,9 +243,13 @@ HandleResult DosFiles::Create(const char* text, uint8_t attributes, bool exclusi
     if (handles.size() >= MaxOpenHandles)
         return {DosError::TooManyOpenFiles, {}};
     OpenFileResult created = files->Create(path.components, attributes, exclusive);
+    Changed(path.letter, path.components);
     if (created.error != DosError::None)
         return {created.error, {}};
-    return AddHandle(std::move(created.file));
+    const HandleResult added = AddHandle(std::move(created.file));
+    if (added.error == DosError::None)
+        writers[added.handle.value] = {path.letter, path.components};
+    return added;
 }
 
 CountResult DosFiles::Read(FileHandle handle, std::span<uint8_t> buffer)
@@ -253,6 +260,8 @@ CountResult DosFiles::Read(FileHandle handle, std::span<uint8_t> buffer)
 
 CountResult DosFiles::Write(FileHandle handle, std::span<const uint8_t> bytes)
 {
+    if (const auto writer = writers.find(handle.value); writer != writers.end())
+        Changed(writer->second.letter, writer->second.path);
     DriveFile* file = FileOf(handle);
     return file != nullptr ? file->Write(bytes) : CountResult{DosError::InvalidHandle, 0};
 }
@@ -282,6 +291,10 @@ DosError DosFiles::Close(FileHandle handle)
         return DosError::InvalidHandle;
     const DosError result = found->second->Close();
     handles.erase(found);
+    if (const auto writer = writers.find(handle.value); writer != writers.end()) {
+        Changed(writer->second.letter, writer->second.path);   // a time set on the handle lands now
+        writers.erase(writer);
+    }
     return result;
 }
 
@@ -296,7 +309,10 @@ HandleResult DosFiles::Duplicate(FileHandle handle)
     std::unique_ptr<DriveFile> copy = file->Duplicate(error);
     if (copy == nullptr)
         return {error, {}};
-    return AddHandle(std::move(copy));
+    const HandleResult added = AddHandle(std::move(copy));
+    if (const auto writer = writers.find(handle.value); writer != writers.end() && added.error == DosError::None)
+        writers[added.handle.value] = writer->second;
+    return added;
 }
 
 FileTimeResult DosFiles::GetFileTime(FileHandle handle)
@@ -307,6 +323,8 @@ FileTimeResult DosFiles::GetFileTime(FileHandle handle)
 
 DosError DosFiles::SetFileTime(FileHandle handle, uint16_t time, uint16_t date)
 {
+    if (const auto writer = writers.find(handle.value); writer != writers.end())
+        Changed(writer->second.letter, writer->second.path);
     DriveFile* file = FileOf(handle);
     return file != nullptr ? file->SetTime(time, date) : DosError::InvalidHandle;
 }
@@ -320,6 +338,7 @@ DosError DosFiles::Delete(const char* text)
     if (DeviceOf(path, error) != DosDevice::None)
         return DosError::AccessDenied;
     DriveFileSystem* files = FilesOf(path, error);
+    Changed(path.letter, path.components);
     return files != nullptr ? files->Delete(path.components) : error;
 }
 
@@ -335,6 +354,8 @@ DosError DosFiles::Rename(const char* oldText, const char* newText)
         return to.error;
     if (to.letter != from.letter)
         return DosError::NotSameDevice;
+    Changed(from.letter, from.components);
+    Changed(to.letter, to.components);
     return files->Rename(from.components, to.components);
 }
 
@@ -352,6 +373,8 @@ DosError DosFiles::Replace(const char* newText, const char* text)
         return to.error;
     if (to.letter != from.letter)
         return DosError::NotSameDevice;
+    Changed(from.letter, from.components);
+    Changed(to.letter, to.components);
     return files->Replace(from.components, to.components);
 }
 
@@ -374,6 +397,7 @@ DosError DosFiles::SetAttributes(const char* text, uint8_t attributes)
     if (DeviceOf(path, error) != DosDevice::None)
         return DosError::AccessDenied;
     DriveFileSystem* files = FilesOf(path, error);
+    Changed(path.letter, path.components);
     return files != nullptr ? files->SetAttributes(path.components, attributes) : error;
 }
 
@@ -388,6 +412,66 @@ DosError DosFiles::CheckWritable(const char* text)
 }
 
 // ---- Listings ----
+
+namespace {
+
+bool SameFolded(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldUpper(x) == FoldUpper(y); });
+}
+
+}   // namespace
+
+void DosFiles::BeginDirectoryWalk(const char* directory)
+{
+    walk = {};
+    const std::string pattern = std::string(directory) + "*.*";
+    const DosPath path = Parse(pattern.c_str(), true);
+    if (path.error != DosError::None || path.components.empty())
+        return;
+    walk.active = true;
+    walk.letter = path.letter;
+    walk.directory = WithoutLast(path.components);
+}
+
+void DosFiles::Changed(char letter, const PathComponents& path)
+{
+    if (!walk.active || !walk.read || letter != walk.letter)
+        return;
+    // The entry's own directory, or the walk's directory lies at or below path.
+    const PathComponents& directory = walk.directory;
+    const bool inside =
+        path.size() == directory.size() + 1 && std::equal(directory.begin(), directory.end(), path.begin(), SameFolded);
+    const bool above =
+        path.size() <= directory.size() && std::equal(path.begin(), path.end(), directory.begin(), SameFolded);
+    if (inside || above) {
+        walk.read = false;
+        walk.entries.clear();
+    }
+}
+
+DosError DosFiles::ListFor(DriveFileSystem* files, char letter, const PathComponents& directory,
+                           std::string_view pattern, std::vector<DriveEntry>& out)
+{
+    const bool withDots = !directory.empty();
+    if (!walk.active || letter != walk.letter || directory != walk.directory)
+        return files->ListMatching(directory, withDots, pattern, out);
+    if (!walk.read) {
+        // Every entry, as the listing of "*.*" gives them.
+        const DosError listed = files->ListMatching(directory, withDots, "*.*", walk.entries);
+        if (listed != DosError::None) {
+            walk.entries.clear();
+            return listed;
+        }
+        walk.read = true;
+    }
+    out.clear();
+    for (const DriveEntry& entry : walk.entries)
+        if (DosNameMatches(pattern, entry.name))
+            out.push_back(entry);
+    return DosError::None;
+}
 
 DosError DosFiles::FindFirst(const char* pattern, uint8_t attributeMask, FindState& state)
 {
@@ -412,7 +496,7 @@ DosError DosFiles::FindFirst(const char* pattern, uint8_t attributeMask, FindSta
             if (HasWildcards(part))
                 return DosError::PathNotFound;
         std::vector<DriveEntry> entries;
-        const DosError listed = files->ListMatching(directory, !directory.empty(), last, entries);
+        const DosError listed = ListFor(files, path.letter, directory, last, entries);
         if (listed != DosError::None)
             return listed;
         // A mask of exactly 08h lists the volume label only; other masks

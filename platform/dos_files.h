@@ -92,6 +92,16 @@ public:
     DosError CheckWritable(const char* path);
     FileTimeResult GetFileTime(FileHandle handle);
     DosError SetFileTime(FileHandle handle, uint16_t time, uint16_t date);
+    // The walk of one directory ("C:\GAMES\"): from here to
+    // EndDirectoryWalk, every listing of that directory answers from one
+    // reading of it, made at its first listing. The program's own changes
+    // there (a file created, written, renamed, deleted, its attributes or
+    // time set; the directory or one above it renamed or removed) make the
+    // next listing read it again, so it answers as a fresh listing would;
+    // changes made by others are seen at the next walk, as a listing made
+    // before them shows them. One walk at a time: a new one ends the last.
+    void BeginDirectoryWalk(const char* directory);
+    void EndDirectoryWalk() { walk = {}; }
     DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state);
     DosError FindNext(FindState& state);
     void FindClose(FindState& state);
@@ -114,6 +124,8 @@ public:
         handles.clear();
         listings.clear();
         substitutes.clear();
+        writers.clear();
+        walk = {};
         nextHandle = 5;
         nextListing = 1;
     }
@@ -125,6 +137,21 @@ private:
         std::vector<DriveEntry> entries;
         size_t next = 0;
     };
+    // The directory of the walk and what its one reading found.
+    struct Walk {
+        bool active = false;
+        char letter = 0;
+        PathComponents directory;
+        bool read = false;   // entries hold the reading, still valid
+        std::vector<DriveEntry> entries;
+    };
+    // A change at path (its entry, or the directory itself or one above it)
+    // makes the walk's reading invalid when it falls in the walk's directory.
+    void Changed(char letter, const PathComponents& path);
+    // The entries of a listing of directory on files: from the walk's
+    // reading where it is the walk's directory.
+    DosError ListFor(DriveFileSystem* files, char letter, const PathComponents& directory, std::string_view pattern,
+                     std::vector<DriveEntry>& out);
     // The file system of a parsed path; error InvalidDrive when it has none.
     DriveFileSystem* FilesOf(const DosPath& path, DosError& error);
     DosDevice DeviceOf(const DosPath& path, DosError& error);
@@ -145,4 +172,11 @@ private:
         PathComponents directory;
     };
     std::map<char, Substituted> substitutes;
+    Walk walk;
+    // The handles that can write, by the path of their file.
+    struct Writer {
+        char letter = 0;
+        PathComponents path;
+    };
+    std::map<int32_t, Writer> writers;
 };

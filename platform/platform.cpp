@@ -171,6 +171,16 @@ DosError DosFindFirst(const char* pattern, uint8_t attributeMask, FindState& sta
     return WithCriticalRetry([&] { return backend->FindFirst(pattern, attributeMask, state); });
 }
 
+void DosBeginDirectoryWalk(const char* directory)
+{
+    backend->BeginDirectoryWalk(directory);
+}
+
+void DosEndDirectoryWalk()
+{
+    backend->EndDirectoryWalk();
+}
+
 DosError DosFindNext(FindState& state)
 {
     return backend->FindNext(state);

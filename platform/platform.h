@@ -158,6 +158,13 @@ DosError DosClose(FileHandle handle);
 [[nodiscard]] DosError DosFindFirst(const char* pattern, uint8_t attributeMask, FindState& state);
 [[nodiscard]] DosError DosFindNext(FindState& state);
 void DosFindClose(FindState& state);
+// The walk of one directory ("C:\GAMES\", with its closing separator):
+// until DosEndDirectoryWalk (or the next walk), its listings answer from one
+// reading of it, in DOS order and by DOS's rules as ever; the program's own
+// changes there are seen at once, as a fresh listing would show them, and
+// others' changes at the next walk.
+void DosBeginDirectoryWalk(const char* directory);
+void DosEndDirectoryWalk();
 [[nodiscard]] uint8_t DosGetCurrentDrive();   // 0 = A:
 // Current directory of drive (0 = default, 1 = A:) without drive and leading
 // '\', into out (64 bytes); "" at the root.

@@ -121,6 +121,8 @@ public:
     }
     DosError FindNext(FindState& state) override { return files.FindNext(state); }
     void FindClose(FindState& state) override { files.FindClose(state); }
+    void BeginDirectoryWalk(const char* directory) override { files.BeginDirectoryWalk(directory); }
+    void EndDirectoryWalk() override { files.EndDirectoryWalk(); }
     uint8_t GetCurrentDrive() override { return files.GetCurrentDrive(); }
     DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) override
     {

@@ -232,6 +232,8 @@ struct SimMachine : SimState, PlatformBackend, DosDriveTable {
     DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state) override;
     DosError FindNext(FindState& state) override;
     void FindClose(FindState& state) override;
+    void BeginDirectoryWalk(const char* directory) override { dos.BeginDirectoryWalk(directory); }
+    void EndDirectoryWalk() override { dos.EndDirectoryWalk(); }
     uint8_t GetCurrentDrive() override;
     DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) override;
     DosError Truename(const char* path, std::span<char, 128> out) override;
