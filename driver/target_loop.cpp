@@ -10,7 +10,9 @@
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
 #include "driver/internal/phases.h"
+#include "host_link/host_link.h"
 #include "platform/platform.h"
+#include "run_services/exit.h"
 #include "run_services/log_book.h"
 #include "run_services/text.h"
 #include "run_state/counters.h"
@@ -96,6 +98,10 @@ void RunDiskLoop(const std::string& typed, bool fixed, bool more)
         ResetDisk(biosDrive);
         (void)ProbeWrites(runState.currentTarget);
         ResetDisk(biosDrive);
+        // The report of each diskette names the image it came from.
+        const std::string medium = fixed ? std::string() : MediumName(letter);
+        if (!medium.empty())
+            AddLogLine((std::string(1, letter) + ": holds the disk image " + medium).c_str());
         BootRecordPhase(dosDrive);
         ResetDisk(biosDrive);
         ScanTree(runState.currentTarget);
@@ -109,6 +115,8 @@ void RunDiskLoop(const std::string& typed, bool fixed, bool more)
             return;
         scanCounters.summaryFlag = 1;
         (void)WriteReport();
+        if (!fixed)
+            ReportDiskSummary({letter, DiskSummaryNow()});
         if (fixed || scanSettings.singleFloppy != 0)
             ExitProgram(0);
         StartNextDiskette();

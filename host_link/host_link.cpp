@@ -44,3 +44,31 @@ RunSummary CurrentRunSummary()
 {
     return runSummarySource != nullptr ? runSummarySource() : RunSummary{};
 }
+
+// ---- Disks of a stack ----
+
+namespace {
+DiskSummarySink diskSummarySink = nullptr;
+MediumNameSource mediumNameSource = nullptr;
+}   // namespace
+
+void SetDiskSummarySink(DiskSummarySink sink)
+{
+    diskSummarySink = sink;
+}
+
+void SetMediumNameSource(MediumNameSource source)
+{
+    mediumNameSource = source;
+}
+
+void ReportDiskSummary(const DiskSummary& summary)
+{
+    if (diskSummarySink != nullptr)
+        diskSummarySink(summary);
+}
+
+std::string MediumName(char drive)
+{
+    return mediumNameSource != nullptr ? mediumNameSource(drive) : std::string();
+}

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // ---- Signature databases ----
@@ -87,3 +88,19 @@ void SetRunSummarySource(RunSummarySource source);
 void ReportFinding(const FindingRecord& finding);
 // The counts as the program gives them now ({} without a source).
 [[nodiscard]] RunSummary CurrentRunSummary();
+
+// ---- Disks of a stack ----
+// After each diskette (of a stack, or a single image) the program hands the
+// host that disk's own counts; the host names the medium the drive held.
+struct DiskSummary {
+    char drive = 'A';
+    RunSummary counts;   // this disk's alone
+};
+using DiskSummarySink = void (*)(const DiskSummary& summary);
+// The name of the medium in a drive (the host: the disk image's path), ""
+// when the drive holds none the user named.
+using MediumNameSource = std::string (*)(char drive);
+void SetDiskSummarySink(DiskSummarySink sink);
+void SetMediumNameSource(MediumNameSource source);
+void ReportDiskSummary(const DiskSummary& summary);
+[[nodiscard]] std::string MediumName(char drive);

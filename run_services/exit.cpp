@@ -68,6 +68,22 @@ RunSummary RunSummaryNow()
     return summary;
 }
 
+RunSummary DiskSummaryNow()
+{
+    const ScanCounters& counters = scanCounters;
+    RunSummary summary;
+    summary.directoriesExamined = Count(0, counters.directoriesExamined);
+    summary.filesExamined = Count(0, counters.filesExamined);
+    summary.filesInfected = Count(0, counters.filesInfected);
+    summary.virusesRemoved = Count(0, counters.virusesRemoved);
+    summary.filesDeleted = Count(0, counters.filesDeleted);
+    summary.filesUncertain = Count(0, counters.filesUncertain);
+    summary.bootRecordsInfected = Count(0, counters.bootRecordsInfected);
+    summary.bootRecordsRepaired = Count(0, counters.bootRecordsRepaired);
+    summary.completed = counters.scanAborted == 0;
+    return summary;
+}
+
 void ExitProgram(uint8_t code)
 {
     runCompleted = scanCounters.scanAborted == 0 && (code != 1 || runState.endedAtDiskPrompt);

@@ -21,3 +21,5 @@ BreakAnswer BreakHandler(bool inputEnded);
 
 // The counts the machine asks for as the run ends (the findings file).
 [[nodiscard]] RunSummary RunSummaryNow();
+// The current diskette's own counts (after each disk of a stack).
+[[nodiscard]] RunSummary DiskSummaryNow();

@@ -154,6 +154,11 @@ void WriteFinding(const FindingRecord& finding)
     WriteLine(FindingLine(finding, location, renamed));
 }
 
+void WriteDiskSummary(const DiskSummary& disk)
+{
+    WriteLine(DiskSummaryLine(disk, MediumName(disk.drive)));
+}
+
 std::string Plural(uint64_t count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -219,6 +224,34 @@ std::string EndOfRunLine(uint64_t findings, const std::string& reportHostPath)
     return line + "\n";
 }
 
+namespace {
+
+void PutCounts(Json& line, const RunSummary& summary)
+{
+    line["directories_examined"] = summary.directoriesExamined;
+    line["files_examined"] = summary.filesExamined;
+    line["files_infected"] = summary.filesInfected;
+    line["viruses_removed"] = summary.virusesRemoved;
+    line["files_deleted"] = summary.filesDeleted;
+    line["files_uncertain"] = summary.filesUncertain;
+    line["boot_records_infected"] = summary.bootRecordsInfected;
+    line["boot_records_repaired"] = summary.bootRecordsRepaired;
+}
+
+}   // namespace
+
+std::string DiskSummaryLine(const DiskSummary& disk, const std::string& image)
+{
+    Json line;
+    line["type"] = "disk_summary";
+    const char drive[3] = {disk.drive, ':', '\0'};
+    line["drive"] = drive;
+    line["image"] = HostText(image);
+    PutCounts(line, disk.counts);
+    line["completed"] = disk.counts.completed;
+    return Line(line);
+}
+
 std::string SummaryLine(const RunSummary& summary, uint8_t exitStatus)
 {
     Json line;
@@ -242,6 +275,7 @@ void FindingsStart(bool list)
     listFindings = list;
     findingCount = 0;
     SetFindingSink(WriteFinding);
+    SetDiskSummarySink(WriteDiskSummary);
 }
 
 bool FindingsLogOpen(const std::string& path, std::string& error)

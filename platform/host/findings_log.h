@@ -32,6 +32,8 @@ struct HostLocation;
 [[nodiscard]] std::string FindingLine(const FindingRecord& finding, const HostLocation& location,
                                       const HostLocation& renamedLocation);
 [[nodiscard]] std::string SummaryLine(const RunSummary& summary, uint8_t exitStatus);
+// The line after each disk of a stack: its drive, its image and its own counts.
+[[nodiscard]] std::string DiskSummaryLine(const DiskSummary& disk, const std::string& image);
 // The --list line of a finding, and the run's last line on standard error
 // (reportHostPath empty: no report went to a file).
 [[nodiscard]] std::string ListLine(const FindingRecord& finding, const HostLocation& location);

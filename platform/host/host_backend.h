@@ -73,6 +73,8 @@ struct HostLocation {
     std::string pathInImage;
 };
 [[nodiscard]] HostLocation LocateOnHost(const char* dosPath);
+// The disk image in a drive of the installed host machine, "" without.
+[[nodiscard]] std::string HostMediumName(char letter);
 
 // The command line split into host options and the program's arguments.
 enum class HostCommand : uint8_t { Run, Help, Version, Error };

@@ -429,6 +429,20 @@ char HostBackend::Substitute(const char* directory)
     return letter;
 }
 
+std::string HostBackend::MediumIn(char letter) const
+{
+    if (letter < 'A' || letter > 'Z')
+        return {};
+    const HostDrive& drive = drives[size_t(letter - 'A')];
+    return drive.disk != nullptr ? drive.imagePath : std::string();
+}
+
+std::string HostMediumName(char letter)
+{
+    const HostBackend* host = dynamic_cast<const HostBackend*>(InstalledBackend());
+    return host != nullptr ? host->MediumIn(letter) : std::string();
+}
+
 HostLocation LocateOnHost(const char* dosPath)
 {
     HostBackend* host = dynamic_cast<HostBackend*>(InstalledBackend());

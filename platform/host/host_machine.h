@@ -130,6 +130,8 @@ public:
     }
     DosError Truename(const char* path, std::span<char, 128> out) override { return files.Truename(path, out); }
     char Substitute(const char* directory) override;
+    // The disk image in a drive now (a stack's current one), "" without.
+    [[nodiscard]] std::string MediumIn(char letter) const;
     void EndSubstitute(char letter) override { files.EndSubstitute(letter); }
     WordResult IoctlIsRemovable(uint8_t drive) override { return files.IoctlIsRemovable(drive); }
     WordResult IoctlIsRemote(uint8_t drive) override { return files.IoctlIsRemote(drive); }

@@ -667,6 +667,7 @@ int HostMain(int argc, char** argv, ProgramEntry run)
     }
     // The machine and the arguments live until the process ends in DosExit.
     InstallBackend(backend.release());
+    SetMediumNameSource(HostMediumName);
     static std::vector<HostMachineOptions::SignatureFile> signatureFiles;
     static std::vector<SignatureDatabase> databases;
     signatureFiles = std::move(line.options.signatureFiles);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,35 @@ TEST_F(DiskImages, StackOfThreeDiskettesIsScannedByOneCommand)
         EXPECT_THAT(summary, HasSubstr("\"files_examined\":3,"));
         EXPECT_THAT(summary, HasSubstr("\"files_infected\":2,"));
         EXPECT_THAT(summary, HasSubstr("\"exit_status\":4"));
+        // Each diskette's own summary follows it, naming its image; they add
+        // up to the run's.
+        std::vector<nlohmann::json> disks;
+        nlohmann::json total;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
+            if (object.is_object() && object["type"] == "disk_summary")
+                disks.push_back(object);
+            else if (object.is_object() && object["type"] == "summary")
+                total = object;
+        }
+        ASSERT_EQ(disks.size(), 3u) << text;
+        EXPECT_EQ(disks[0]["image"], one);
+        EXPECT_EQ(disks[1]["image"], two);
+        EXPECT_EQ(disks[2]["image"], three);
+        for (const char* count :
+             {"directories_examined", "files_examined", "files_infected", "files_uncertain", "boot_records_infected"}) {
+            uint64_t sum = 0;
+            for (const nlohmann::json& disk : disks)
+                sum += disk[count].get<uint64_t>();
+            EXPECT_EQ(sum, total[count].get<uint64_t>()) << count;
+        }
+        EXPECT_EQ(disks[1]["files_infected"], 0);
+        // The log's report of each diskette names its image.
+        const std::vector<uint8_t> logBytes = ReadWholeHostFile(dir / "TLVSCAN.LOG");
+        const std::string log(logBytes.begin(), logBytes.end());
+        for (const std::string& image : {one, three})
+            EXPECT_THAT(log, HasSubstr("A: holds the disk image " + image)) << log;
     }
     // A clean stack and a clean single image end with 0, not with the 1 of
     // a target that is missing.

@@ -203,12 +203,14 @@ TEST_F(Findings, FileInsideADiskImageIsNamedByTheImageAndItsPath)
     const TlvscanRun run =
         RunTlvscan({"--findings", FindingsPath(), "--disk", "A:=" + image, "A:\\", "-F", "-BI", "-M"});
     const std::vector<Json> lines = ParseLines(ReadWholeFile(FindingsPath()));
-    ASSERT_EQ(lines.size(), 2u) << run.stdoutText;
+    ASSERT_EQ(lines.size(), 3u) << run.stdoutText;
     EXPECT_EQ(lines[0]["dos_path"], "A:\\GAMES.COM");
     EXPECT_TRUE(lines[0]["host_path"].is_null());
     EXPECT_EQ(lines[0]["image"], image);
     EXPECT_EQ(lines[0]["path_in_image"], "\\GAMES.COM");
-    EXPECT_EQ(lines[1]["type"], "summary");
+    EXPECT_EQ(lines[1]["type"], "disk_summary");
+    EXPECT_EQ(lines[1]["image"], image);
+    EXPECT_EQ(lines[2]["type"], "summary");
 }
 
 // --list names each finding on standard output where the user looks, and the

@@ -162,9 +162,12 @@ TEST(ManualExamples, ParallelRunsSharingTheLogKeepEveryReportWhole)
     EXPECT_EQ(log.rfind(title, 0), 0u) << "the log starts with a report";
     const std::regex dateLine("Scan run on: [A-Z][a-z][a-z] [ 0-9][0-9], [0-9]{4} at [0-9:]{8} ");
     const std::regex number("F1[0-9][0-9]\\.COM");
+    const std::regex image("d1[0-9][0-9]\\.img");
     std::map<std::string, int> shapes;
     for (const std::string& report : reports)
-        ++shapes[std::regex_replace(std::regex_replace(report, dateLine, "Scan run on: DATE "), number, "F.COM")];
+        ++shapes[std::regex_replace(
+            std::regex_replace(std::regex_replace(report, dateLine, "Scan run on: DATE "), number, "F.COM"), image,
+            "d.img")];
     ASSERT_EQ(shapes.size(), 2u) << log;
     for (const auto& [shape, count] : shapes) {
         const bool isInfected = shape.find("Is infected with the Abraxash-1 virus.") != std::string::npos;
