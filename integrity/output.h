@@ -21,6 +21,10 @@ void SayFormatted(const char* format, Args... args)
     Say(line);
 }
 
+// Creates a new file beside path, never replacing or following anything:
+// "$$$.$$$" first, then "$$$.$00" to "$$$.$99". name receives its path.
+[[nodiscard]] HandleResult CreateTemporaryBeside(const char* path, std::span<char> name);
+
 // Waits one second on the BIOS clock.
 void WaitOneSecond();
 

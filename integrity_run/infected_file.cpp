@@ -10,6 +10,7 @@
 #include "integrity_run/integrity_run.h"
 #include "run_state/counters.h"
 #include "run_state/run_state.h"
+#include "run_state/settings.h"
 #include "signatures/signatures.h"
 
 namespace {
@@ -25,6 +26,17 @@ void RemoveFile(const char* path, FileHandle& handle)
     }
     SayFormatted("\nCan't remove %s\n", path);
     scanCounters.ExitFlags |= ExitFlag::InfectedFile;
+}
+
+// The answer batch mode gives for itself, since nobody is there to press a
+// key: its action where the file allows it, else ignore.
+uint8_t UnattendedAnswer(bool repairable)
+{
+    if (scanSettings.batchAction == BatchActionCode::Remove && (scanSettings.writesOff & WritesOff::NoWrites) == 0)
+        return 'R';
+    if (scanSettings.batchAction == BatchActionCode::Disinfect && repairable)
+        return 'D';
+    return 'I';
 }
 
 }   // namespace
@@ -44,7 +56,9 @@ bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHan
         repairable ? "Press `D' to disinfect, `R' to remove, or `I' to ignore."
                    : "Press `R' to remove, or `I' to ignore.",
     };
-    const uint8_t answer = PromptBox(MessageLines, PromptMode::OneOf, repairable ? "DRI" : "RI");
+    const uint8_t answer = scanSettings.batchMode != 0
+                               ? UnattendedAnswer(repairable)
+                               : PromptBox(MessageLines, PromptMode::OneOf, repairable ? "DRI" : "RI");
     if (answer == 'R') {
         RemoveFile(path, handle);
         return false;
@@ -61,6 +75,11 @@ bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHan
     hit.MessageLines = MessageLines;
     if (RepairFile(path, record, hit))
         return true;
+    if (scanSettings.batchMode != 0) {
+        SayFormatted("%s could not be disinfected\n", path);
+        scanCounters.ExitFlags |= ExitFlag::InfectedFile;
+        return false;
+    }
     MessageLines[0] = "Unable to repair virus infection found in file.";
     MessageLines[3] = "Press `R' to remove, or `I' to ignore.";
     if (MessageLines[1] == nullptr || MessageLines[2] == nullptr) {

@@ -2,6 +2,7 @@
 // protection file, records targets in the databases, or repairs.
 #include "integrity_run/integrity_run.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "integrity/integrity.h"
 #include "integrity/output.h"
 #include "integrity_run/internal/run.h"
+#include "run_state/counters.h"
+#include "run_state/run_state.h"
 #include "run_state/settings.h"
 
 namespace {
@@ -33,13 +36,26 @@ std::vector<std::string> SplitTargets(const char* targets)
     return list;
 }
 
-// Opens the protection file for update, creating it when it does not exist.
-FileHandle OpenProtectionFile(const char* path)
+// Opens the protection file for update. One that does not exist yet is
+// made under a temporary name beside it (temporary receives that name), so
+// that a run that ends early never leaves a part of one under its own name.
+FileHandle OpenProtectionFile(const char* path, std::span<char> temporary)
 {
     HandleResult opened = DosOpen(path, OpenMode::ReadWrite);
     if (opened.error == DosError::FileNotFound)
-        opened = DosCreateNew(path);
+        opened = CreateTemporaryBeside(path, temporary);
     return opened.error == DosError::None ? opened.handle : FileHandle{};
+}
+
+// Gives a new protection file its name once it is complete; a file of that
+// name made meanwhile is never replaced. False (said) when it cannot be.
+bool NameNewProtectionFile(const char* temporary, const char* path)
+{
+    if (scanCounters.scanAborted == 0 && DosRename(temporary, path) == DosError::None)
+        return true;
+    SayFormatted("Can not write Protection File: %s\n", path);
+    (void)DosDelete(temporary);
+    return false;
 }
 
 void SaveCmosWhenTicking(const char* inoculationPath)
@@ -54,8 +70,9 @@ uint16_t Record(uint16_t mode, const char* protectionPath, const char* inoculati
     const bool protection = (mode & IntegrityMode::RecordProtection) != 0;
     const bool inoculation = (mode & IntegrityMode::RecordInoculation) != 0;
     FileHandle protectionFile;
+    char temporary[TargetPathMax + 1] = {};
     if (protection) {
-        protectionFile = OpenProtectionFile(protectionPath);
+        protectionFile = OpenProtectionFile(protectionPath, temporary);
         if (!protectionFile.IsOpen()) {
             SayFormatted(inoculation ? "Can not open Protection File: %s\n" : "Can not open Protection file: %s\n",
                          protectionPath);
@@ -76,6 +93,8 @@ uint16_t Record(uint16_t mode, const char* protectionPath, const char* inoculati
         DosClose(protectionFile);
     if (inoculationFile.IsOpen())
         DosClose(inoculationFile);
+    if (temporary[0] != '\0' && !NameNewProtectionFile(temporary, protectionPath))
+        return 1;
     return 0;
 }
 

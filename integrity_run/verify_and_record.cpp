@@ -102,6 +102,14 @@ uint8_t AskAboutMismatch(const char* path, FileHandle file, uint16_t code, const
     return answer;
 }
 
+// A file or directory the run could not read: never taken for one that
+// verified or was recorded.
+void CountUncertain()
+{
+    ++scanCounters.filesUncertain;
+    scanCounters.ExitFlags |= ExitFlag::IntegrityMismatch;
+}
+
 void ReportNoEntry(const char* requested, const char* protectionPath)
 {
     char dialogPath[TargetPathMax + 1];
@@ -125,6 +133,8 @@ uint32_t VerifyEntry(FileHandle protection, const ProtectionEntry& entry, const 
     const HandleResult opened = DosOpen(entry.path, OpenMode::Read);
     if (opened.error != DosError::None) {
         SayFormatted("Unable to open %s for verification\n", entry.path);
+        CountUncertain();
+        ScreenPaging();
         return next;
     }
     FileHandle file = opened.handle;
@@ -144,14 +154,16 @@ uint32_t VerifyEntry(FileHandle protection, const ProtectionEntry& entry, const 
         finding.method = FindingMethod::IntegrityMismatch;
         ReportFinding(finding);
         ++runState.screenLine;
-        const uint8_t answer = AskAboutMismatch(entry.path, file, code, inoculationPath);
+        // A changed file is reported whatever is answered; in batch mode
+        // nobody is asked, and every entry is still verified.
+        scanCounters.ExitFlags |= ExitFlag::IntegrityMismatch;
+        const uint8_t answer =
+            scanSettings.batchMode != 0 ? 'I' : AskAboutMismatch(entry.path, file, code, inoculationPath);
         if (answer == 'U' || answer == 'B') {
             if (RewriteProtectionEntry(protection, entry, entry.path, code))
                 resume = entry.entryOffset;
             else
                 SayFormatted("Can not rewrite the entry of %s\n", entry.path);
-        } else if (answer == 'I') {
-            scanCounters.ExitFlags |= ExitFlag::IntegrityMismatch;
         }
     }
     if (file.IsOpen())
@@ -220,7 +232,7 @@ void VerifyProtectionFile(FileHandle protection, const char* protectionPath, con
         ReportNoEntry(requested, protectionPath);
 }
 
-void RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, uint16_t mode,
+bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, uint16_t mode,
                  const char* inoculationPath)
 {
     const size_t pathLength = std::strlen(path);
@@ -229,6 +241,15 @@ void RecordFiles(const char* path, FileHandle protection, FileHandle inoculation
     std::snprintf(pattern, sizeof pattern, directory ? "%s*.*" : "%s", path);
     FindState find;
     DosError listed = DosFindFirst(pattern, FileSearchAttributes, find);
+    // A directory that is not there has nothing to record; one that is
+    // there and cannot be listed is uncertain.
+    if (listed != DosError::None && listed != DosError::NoMoreFiles && listed != DosError::FileNotFound &&
+        listed != DosError::PathNotFound) {
+        SayFormatted("Unable to list %s for check\n", path);
+        CountUncertain();
+        ScreenPaging();
+        return false;
+    }
     for (; listed == DosError::None; listed = DosFindNext(find)) {
         if (scanCounters.scanAborted != 0)
             break;
@@ -248,6 +269,8 @@ void RecordFiles(const char* path, FileHandle protection, FileHandle inoculation
         const HandleResult opened = DosOpen(file, OpenMode::Read);
         if (opened.error != DosError::None) {
             SayFormatted("Unable to open %s for check\n", file);
+            CountUncertain();
+            ScreenPaging();
             continue;
         }
         FileHandle handle = opened.handle;
@@ -278,6 +301,7 @@ void RecordFiles(const char* path, FileHandle protection, FileHandle inoculation
         ScreenPaging();
     }
     DosFindClose(find);
+    return true;
 }
 
 void RecordTree(const char* target, FileHandle protection, FileHandle inoculation, uint16_t mode,
@@ -292,8 +316,7 @@ void RecordTree(const char* target, FileHandle protection, FileHandle inoculatio
     const bool ended = length > 0 && (target[length - 1] == '\\' || target[length - 1] == '/');
     if (std::snprintf(path, sizeof path, isFile || ended ? "%s" : "%s\\", target) >= int(sizeof path))
         return;
-    RecordFiles(path, protection, inoculation, mode, inoculationPath);
-    if (isFile)
+    if (!RecordFiles(path, protection, inoculation, mode, inoculationPath) || isFile)
         return;
     char pattern[TargetPathMax + 8];
     std::snprintf(pattern, sizeof pattern, "%s*.*", path);

@@ -14,10 +14,6 @@
 // or ':'), then name, into out. False when it does not fit.
 [[nodiscard]] bool PathBeside(const char* path, const char* name, std::span<char> out);
 
-// Creates a new file beside path, never replacing or following anything:
-// "$$$.$$$" first, then "$$$.$00" to "$$$.$99". name receives its path.
-[[nodiscard]] HandleResult CreateTemporaryBeside(const char* path, std::span<char> name);
-
 // Writes all of bytes at offset in one write; false unless all were written.
 [[nodiscard]] bool WriteAt(FileHandle handle, uint32_t offset, std::span<const uint8_t> bytes);
 

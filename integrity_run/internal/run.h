@@ -11,7 +11,9 @@ void VerifyProtectionFile(FileHandle file, const char* protectionPath, const cha
 // Records a target (directory or file) and everything below it.
 void RecordTree(const char* target, FileHandle protection, FileHandle inoculation, uint16_t mode,
                 const char* inoculationPath);
-void RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, uint16_t mode,
+// The program files of one directory (or the one file path names). False
+// when the directory could not be listed (reported and counted uncertain).
+bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, uint16_t mode,
                  const char* inoculationPath);
 // The virus loop of verify and recording for an open file: reports, asks,
 // rescans after a repair. True when a virus was found (whatever became of

@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,6 +16,7 @@
 
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
+#include "tests/support/running_tlvscan.h"
 #include "tests/support/test_virus.h"
 
 using testing::HasSubstr;
@@ -109,7 +114,7 @@ TEST_F(IntegrityRunE2e, RecordInfectVerifyRepairCompare)
     const TlvscanRun a = verify("C:\\GAMES\\A.COM", "DY");
     EXPECT_THAT(a.screenText + a.stdoutText, Not(HasSubstr("could not")));
     const TlvscanRun c = verify("C:\\GAMES\\C.COM", "RY");
-    EXPECT_EQ(c.exitCode, 0);
+    EXPECT_EQ(c.exitCode, 0x02);   // a mismatch is reported whatever became of it
     const TlvscanRun d = verify("C:\\UTIL\\D.COM", "R{Space}I");
     EXPECT_EQ(d.exitCode, 0x02);   // the mismatch was ignored
 
@@ -125,6 +130,52 @@ TEST_F(IntegrityRunE2e, RecordInfectVerifyRepairCompare)
     EXPECT_EQ(after.exitCode, 0);
     EXPECT_THAT(after.stdoutText, Not(HasSubstr("Mismatch")));
     EXPECT_THAT(after.stdoutText, Not(HasSubstr("Virus in")));
+}
+
+// A first recording killed part-way leaves no protection file under its
+// name: -V afterwards says there is none, instead of verifying a part.
+TEST(IntegrityRunKilled, FirstRecordingKilledLeavesNoPartialProtectionFile)
+{
+    constexpr int Files = 10000;
+    TempDirectory tree;
+    for (int i = 0; i < Files; ++i)
+        tree.AddFile("P" + std::to_string(i % 10) + "/F" + std::to_string(i) + ".COM", Program(uint8_t(i), 16));
+    RunningTlvscan run({"--drive", "C:=" + tree.path, "-V+C:\\TOLVA.DAT", "C:\\", "-E"});
+    ASSERT_TRUE(run.WaitUntil([&] { return run.OutputSoFar().find("Added: C:\\P0\\F1") != std::string::npos; }));
+    run.Signal(SIGKILL);
+    (void)run.Wait();
+    // Gone, or complete when the run was faster than the kill.
+    if (tree.Exists("TOLVA.DAT")) {
+        EXPECT_EQ(LinesIn(tree / "TOLVA.DAT"), size_t(Files));
+        return;
+    }
+    const TlvscanRun verify = RunTlvscan({"--drive", "C:=" + tree.path, "-VC:\\TOLVA.DAT", "C:", "-E"});
+    EXPECT_THAT(verify.stdoutText, HasSubstr("Can not locate checksum file"));
+    EXPECT_THAT(verify.stdoutText, Not(HasSubstr("Verified")));
+}
+
+// With few descriptors (a shell's "ulimit -n 20") a recording of a tree of
+// many directories cannot open everything; what it could not open or list
+// is reported and counted, so the run does not end as if all was recorded.
+TEST(IntegrityRunLimits, WhatCannotBeOpenedForLackOfDescriptorsIsCounted)
+{
+    TempDirectory tree;
+    for (int d = 0; d < 50; ++d)
+        for (int i = 0; i < 4; ++i) {
+            tree.AddFile("A" + std::to_string(d) + "/F" + std::to_string(i) + ".COM", Program(uint8_t(i), 64));
+            tree.AddFile("A" + std::to_string(d) + "/B/G" + std::to_string(i) + ".COM", Program(uint8_t(i), 64));
+        }
+    const std::string output = tree / "out.txt";
+    const std::string command = "(ulimit -n 20 && exec " + std::string(TLVSCAN_BINARY) + " --drive C:=" + tree.path +
+                                " -V+C:\\\\TOLVA.DAT -I+C:\\\\INOC.TLO C:\\\\ -E) </dev/null >" + output + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(output);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    if (LinesIn(tree / "TOLVA.DAT") == 400u)
+        GTEST_SKIP() << "every file could be opened with 20 descriptors";
+    EXPECT_NE(WEXITSTATUS(status) & 0x02, 0) << text;
+    EXPECT_THAT(text, HasSubstr("Unable to"));
 }
 
 }   // namespace

@@ -111,6 +111,60 @@ TEST_F(ProtectionFile, CannotOpenTexts)
     EXPECT_THAT(sim.transcript, HasSubstr("Can not open Protection file: C:\\TOLVA.DAT\r\n"));
 }
 
+// A directory that cannot be listed and a file that cannot be opened (no
+// descriptors left, say) are reported and counted uncertain, never passed
+// over as if recorded.
+TEST_F(ProtectionFile, WhatCannotBeReadIsCountedUncertain)
+{
+    AddFile(sim, "C:\\GAMES\\A.COM", Of("abc"));
+    AddFile(sim, "C:\\GAMES\\B.COM", Of("abc"));
+    AddFile(sim, "C:\\GAMES\\LOCKED\\C.COM", Of("abc"));
+    sim.faults.push_back({"C:\\GAMES\\B.COM", SimOperation::Open, DosError::TooManyOpenFiles, -1});
+    sim.faults.push_back({"C:\\GAMES\\LOCKED\\*.*", SimOperation::Find, DosError::AccessDenied, -1});
+    EXPECT_EQ(Run(IntegrityMode::RecordProtection, "C:\\GAMES"), 0);
+    EXPECT_EQ(Text("C:\\TOLVA.DAT"), "C=C:\\GAMES\\A.COM[01525]+\r\n");
+    EXPECT_THAT(sim.transcript, HasSubstr("Unable to open C:\\GAMES\\B.COM for check\r\n"));
+    EXPECT_THAT(sim.transcript, HasSubstr("Unable to list C:\\GAMES\\LOCKED\\ for check\r\n"));
+    EXPECT_EQ(scanCounters.filesUncertain, 2);
+    EXPECT_NE(scanCounters.ExitFlags & ExitFlag::IntegrityMismatch, 0);
+}
+
+// A new protection file is made under a temporary name and takes its own
+// name only when the recording is complete: a recording ended early, or a
+// name that cannot be given, leaves no protection file (and no temporary).
+TEST_F(ProtectionFile, NewFileTakesItsNameOnlyWhenComplete)
+{
+    struct Case {
+        const char* name;
+        bool aborted;
+        bool renameFails;
+        uint16_t result;
+        bool made;
+    };
+    const Case cases[] = {
+        {"complete", false, false, 0, true},
+        {"ended by Esc", true, false, 1, false},
+        {"name cannot be given", false, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim = SimMachine();
+        ResetRunState();
+        AddFile(sim, "C:\\GAMES\\A.COM", Of("abc"));
+        AddFile(sim, "C:\\GAMES\\B.COM", Of("abc"));
+        if (c.aborted)
+            TypeAhead(sim, "\x1B");
+        if (c.renameFails)
+            sim.faults.push_back({"C:\\TOLVA.DAT", SimOperation::Rename, DosError::AccessDenied, -1});
+        EXPECT_EQ(Run(IntegrityMode::RecordProtection, "C:\\GAMES"), c.result);
+        EXPECT_EQ(FileExists(sim, "C:\\TOLVA.DAT"), c.made);
+        EXPECT_FALSE(FileExists(sim, "C:\\$$$.$$$"));
+        if (!c.made) {
+            EXPECT_THAT(sim.transcript, HasSubstr("Can not write Protection File: C:\\TOLVA.DAT\r\n"));
+        }
+    }
+}
+
 class Verify : public IntegrityTest {
 protected:
     void SetUp() override
@@ -166,10 +220,11 @@ TEST_F(Verify, MismatchAnswers)
         int verified;
     };
     const uint16_t current = IntegrityCode(Of("xyz"), 0);
+    // A mismatch is reported in the exit code whatever the answer.
     const Case cases[] = {
-        {"U", current, false, 0},   // a named file is not read again
+        {"U", current, true, 0},   // a named file is not read again
         {"I", 1525, true, 0},
-        {"\x1B", 1525, false, 0},
+        {"\x1B", 1525, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -216,6 +271,29 @@ TEST_F(Verify, UpdatedEntryIsVerifiedOnceMoreInADirectoryRun)
     EXPECT_EQ(Verified(), 2);   // A.COM after its update, and DOSX\B.COM
 }
 
+// Unattended, every mismatch is reported without a question (whose made-up
+// Esc keys would end the run after a few) and every entry is verified.
+TEST_F(Verify, BatchModeReportsEveryMismatchWithoutAsking)
+{
+    constexpr int Changed = 12;
+    std::string entries;
+    for (int i = 0; i < Changed; ++i) {
+        const std::string path = "C:\\M\\F" + std::to_string(i) + ".COM";
+        AddFile(sim, path, Of("xyz"));
+        entries += "C=" + path + "[01525]+\r\n";
+    }
+    entries += "C=C:\\OTHER\\C.COM[01525]+\r\n";
+    AddFile(sim, "C:\\TOLVA.DAT", Of(entries));
+    scanSettings.batchMode = 1;
+    EXPECT_EQ(Run(IntegrityMode::Verify, ""), 0);
+    EXPECT_EQ(sim.endOfInputReads, 0);
+    for (int i = 0; i < Changed; ++i)
+        EXPECT_THAT(sim.transcript, HasSubstr("Mismatch: C:\\M\\F" + std::to_string(i) + ".COM\r\n"));
+    EXPECT_EQ(Verified(), 1);
+    EXPECT_NE(scanCounters.ExitFlags & ExitFlag::IntegrityMismatch, 0);
+    EXPECT_EQ(Text("C:\\TOLVA.DAT"), entries);
+}
+
 TEST_F(Verify, DialogWithoutInoculationFile)
 {
     sim.FindFile("C:\\DOS\\A.COM")->bytes = Of("xyz");
@@ -238,6 +316,7 @@ TEST_F(Verify, MissingFilesDamagedEntriesAndGarbage)
     EXPECT_THAT(sim.transcript, HasSubstr("Unable to open C:\\GONE.COM for verification\r\n"));
     EXPECT_THAT(sim.transcript, HasSubstr("Damaged entry for C:\\DOS\\A.COM"));
     EXPECT_EQ(Verified(), 1);
+    EXPECT_EQ(scanCounters.filesUncertain, 1);
     EXPECT_NE(scanCounters.ExitFlags & ExitFlag::IntegrityMismatch, 0);
     // Nothing was written.
     EXPECT_EQ(Text("C:\\TOLVA.DAT").substr(0, 23), "C=C:\\GONE.COM[01525]+\r\n");
