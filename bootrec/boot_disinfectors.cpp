@@ -25,9 +25,9 @@ uint8_t Read(uint8_t biosDrive, uint8_t head, uint16_t cylinder, uint8_t sector,
 
 // The record kept at head 0, cylinder 0, sector 1, written back over the
 // record under repair.
-bool WriteMaster(uint8_t dosDrive, std::span<const uint8_t, SectorSize> buffer)
+bool WriteMaster(uint8_t dosDrive, RepairRoutine routine, std::span<const uint8_t, SectorSize> buffer)
 {
-    return WriteRestoredRecord(dosDrive, MasterRecordKind(dosDrive), buffer);
+    return WriteRestoredRecord(dosDrive, MasterRecordKind(dosDrive), routine, buffer);
 }
 
 uint16_t Word(std::span<const uint8_t> bytes, size_t offset)
@@ -36,12 +36,12 @@ uint16_t Word(std::span<const uint8_t> bytes, size_t offset)
 }
 
 // Reads a saved DOS boot record and writes it to logical sector 0.
-bool RestoreDosBootFrom(uint8_t dosDrive, uint8_t head, uint16_t cylinder, uint8_t sector)
+bool RestoreDosBootFrom(uint8_t dosDrive, RepairRoutine routine, uint8_t head, uint16_t cylinder, uint8_t sector)
 {
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
     if (Read(BiosDriveOf(dosDrive), head, cylinder, sector, buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
         return false;
-    return WriteRestoredRecord(dosDrive, RecordKind::Boot, buffer);
+    return WriteRestoredRecord(dosDrive, RecordKind::Boot, routine, buffer);
 }
 
 bool IsMonkeyRecord(std::span<const uint8_t> sector)
@@ -59,19 +59,19 @@ bool DisinfectForm(uint8_t dosDrive)
     const uint8_t head = buffer[0x4C];
     const uint16_t cylinder = uint16_t(buffer[0x4A] + ((buffer[0x49] & 0xC0) << 2));
     const uint8_t sector = uint8_t(buffer[0x49] & 0x3F);
-    return RestoreDosBootFrom(dosDrive, head, cylinder, sector);
+    return RestoreDosBootFrom(dosDrive, RepairRoutine::DisinfectForm, head, cylinder, sector);
 }
 
 bool DisinfectAircop(uint8_t dosDrive)
 {
-    return RestoreDosBootFrom(dosDrive, 1, 39, 9);
+    return RestoreDosBootFrom(dosDrive, RepairRoutine::DisinfectAircop, 1, 39, 9);
 }
 
 bool DisinfectPrScrBoo(uint8_t dosDrive)
 {
     if (IsDiskette(BiosDriveOf(dosDrive)))
-        return RestoreDosBootFrom(dosDrive, 1, 0, 3);
-    return RestoreDosBootFrom(dosDrive, 3, 1, 13);
+        return RestoreDosBootFrom(dosDrive, RepairRoutine::DisinfectPrScrBoo, 1, 0, 3);
+    return RestoreDosBootFrom(dosDrive, RepairRoutine::DisinfectPrScrBoo, 3, 1, 13);
 }
 
 // On a diskette the saved record sits at the end of the root directory,
@@ -80,7 +80,7 @@ bool DisinfectWxyc(uint8_t dosDrive)
 {
     const uint8_t biosDrive = BiosDriveOf(dosDrive);
     if (!IsDiskette(biosDrive))
-        return RestoreDosBootFrom(dosDrive, 0, 0, 3);
+        return RestoreDosBootFrom(dosDrive, RepairRoutine::DisinfectWxyc, 0, 0, 3);
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
     uint8_t sector = 3;
     switch (buffer[0x16]) {
@@ -98,7 +98,7 @@ bool DisinfectWxyc(uint8_t dosDrive)
     }
     if (Read(biosDrive, 1, 0, sector, buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
         return false;
-    return WriteMaster(dosDrive, buffer);
+    return WriteMaster(dosDrive, RepairRoutine::DisinfectWxyc, buffer);
 }
 
 // The virus's own code names the saved sector (byte 08h) and cylinder
@@ -119,7 +119,7 @@ bool DisinfectMichelangelo(uint8_t dosDrive)
     const uint8_t head = sector == 7 ? 0 : 1;
     if (ReportRecordError(Read(biosDrive, head, cylinder, sector, buffer), 0, buffer, "Mich 2") != 0)
         return false;
-    return WriteMaster(dosDrive, buffer);
+    return WriteMaster(dosDrive, RepairRoutine::DisinfectMichelangelo, buffer);
 }
 
 // The place comes from a word the virus adds to the boot record and the
@@ -144,7 +144,7 @@ bool DisinfectDiskKiller(uint8_t dosDrive)
         return false;
     if (ReportRecordError(Read(biosDrive, uint8_t(head), cylinder, uint8_t(sector), buffer), 0, buffer, "Ogre 2") != 0)
         return false;
-    return WriteRestoredRecord(dosDrive, RecordKind::Boot, buffer);
+    return WriteRestoredRecord(dosDrive, RecordKind::Boot, RepairRoutine::DisinfectDiskKiller, buffer);
 }
 
 // The virus marks its boot record with 1357h at 1FCh and keeps the logical
@@ -178,6 +178,8 @@ bool DisinfectPingPong(uint8_t dosDrive)
         WaitAnyKey();
         return false;
     }
+    if (!LookBeforeRepair(dosDrive, RecordKind::Boot, RepairRoutine::DisinfectPingPong))
+        return false;
     if (!WriteLogicalSector(dosDrive, 0, buffer, &error)) {
         PrintFormatted("Error: %x on write\n", unsigned(error));
         ExitProgram(1);
@@ -194,13 +196,13 @@ bool DisinfectAzusa(uint8_t dosDrive)
     if (IsDiskette(biosDrive)) {
         if (Read(biosDrive, 1, 39, 8, buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
             return false;
-        return WriteMaster(dosDrive, buffer);
+        return WriteMaster(dosDrive, RepairRoutine::DisinfectAzusa, buffer);
     }
     if (!ReadRecordUnderRepair(dosDrive, RecordKind::Partition, buffer) || !IsValidRecord(buffer))
         return false;
     std::memcpy(buffer.data(), MasterBootProgram, MasterBootProgramSize);
     std::fill(buffer.begin() + MasterBootProgramSize, buffer.begin() + 446, uint8_t(0));
-    return WriteRestoredRecord(dosDrive, RecordKind::Partition, buffer);
+    return WriteRestoredRecord(dosDrive, RecordKind::Partition, RepairRoutine::DisinfectAzusa, buffer);
 }
 
 // The saved record is kept with every byte XORed with 2Eh.
@@ -224,7 +226,7 @@ bool DisinfectMonkey(uint8_t dosDrive)
         return false;
     for (uint8_t& byte : buffer)
         byte ^= MonkeyKey;
-    return WriteMaster(dosDrive, buffer);
+    return WriteMaster(dosDrive, RepairRoutine::DisinfectMonkey, buffer);
 }
 
 // The saved record is the very last sector of the first hard disk.
@@ -241,5 +243,5 @@ bool DisinfectWw2048Boot(uint8_t dosDrive)
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
     if (Read(biosDrive, last.maxHead, cylinder, uint8_t(cl & 0x3F), buffer) != BiosStatus::Ok || !IsValidRecord(buffer))
         return false;
-    return WriteMaster(dosDrive, buffer);
+    return WriteMaster(dosDrive, RepairRoutine::DisinfectWw2048Boot, buffer);
 }

@@ -59,10 +59,41 @@ void SetRecordUnderRepair(std::optional<RecordKind> kind);
 // Reads the record under repair (natural: the routine's own kind when none
 // is set). False when it cannot be read.
 [[nodiscard]] bool ReadRecordUnderRepair(uint8_t dosDrive, RecordKind natural, std::span<uint8_t, SectorSize> buffer);
-// Writes record where the record under repair lies, only when plausible
-// for that place; otherwise says so and writes nothing. True when written.
-[[nodiscard]] bool WriteRestoredRecord(uint8_t dosDrive, RecordKind natural,
+// Writes record where the record under repair lies, for routine: only when
+// record is plausible for that place and free of the routine's marks and
+// the record under repair carries them (LookBeforeRepair); otherwise notes
+// why and writes nothing. Over a partition record it puts
+// the code of record and keeps the disk's own bytes from 440 on (disk
+// signature, partition table) while they hold a sound table; over an
+// unsound table it writes record whole. True when written.
+[[nodiscard]] bool WriteRestoredRecord(uint8_t dosDrive, RecordKind natural, RepairRoutine routine,
                                        std::span<const uint8_t, SectorSize> record);
+// ---- Looking before a repair writes ----
+//
+// A routine restores a record only when that record carries the marks of a
+// virus the routine removes, never because some saved sector merely ends in
+// 55h AAh; a drive whose logical sector 0 is its disk's partition record (a
+// hard disk with no DOS partition inside it) has no boot record to repair.
+// Each refusal, and each choice about a partition table, is noted for the
+// report; nothing is written on a refusal.
+
+// Whether sector holds the pattern of a searchable boot record of the
+// signature table (built in or a user's) that names routine.
+[[nodiscard]] bool CarriesMarksOf(RepairRoutine routine, std::span<const uint8_t> sector);
+// Whether the drive's logical sector 0 is its hard disk's partition record:
+// the same sector at both places, holding a sound partition table or no
+// parameter block of a volume.
+[[nodiscard]] bool BootRecordIsPartitionRecord(uint8_t dosDrive);
+// Reads the record under repair (natural: the routine's own kind when none
+// is set) and tells whether routine may repair it; otherwise notes why.
+[[nodiscard]] bool LookBeforeRepair(uint8_t dosDrive, RecordKind natural, RepairRoutine routine);
+// The decision a repair last noted, for the log line ("" when none); show
+// also writes it to the console (a refusal, which says why nothing was
+// written).
+void NoteRepair(const char* text, bool show);
+[[nodiscard]] const char* RepairNote();
+void ClearRepairNote();
+
 // The kind a record at head 0, cylinder 0, sector 1 is on this drive.
 [[nodiscard]] RecordKind MasterRecordKind(uint8_t dosDrive);
 [[nodiscard]] inline bool IsDiskette(uint8_t biosDrive)
@@ -87,9 +118,11 @@ struct DiskLocation {
     uint8_t sector = 0;      // 1..63
 };
 
-// Reads the saved record at the diskette or hard-disk location, checks it
-// and writes it over head 0, cylinder 0, sector 1. True when written.
-[[nodiscard]] bool RestoreSavedRecord(uint8_t dosDrive, DiskLocation diskette, DiskLocation hardDisk);
+// For routine: reads the saved record at the diskette or hard-disk
+// location, checks it and writes it over the record under repair
+// (WriteRestoredRecord). True when written.
+[[nodiscard]] bool RestoreSavedRecord(uint8_t dosDrive, RepairRoutine routine, DiskLocation diskette,
+                                      DiskLocation hardDisk);
 // The last root-directory sector of a diskette, from the parameter block of
 // its boot record; nothing when that cannot be read or makes no sense.
 [[nodiscard]] std::optional<DiskLocation> RootDirectoryEndLocation(uint8_t dosDrive);

@@ -122,6 +122,7 @@ void ExamineRecord(const char* target, const char* label)
     const bool repairable = IsRepairable(record, target, label);
     AddCount(scanCounters.bootRecordsInfected);
     bool repaired = false;
+    ClearRepairNote();
     if (repairable && choice == Answer::Disinfect) {
         if (HasBootRoutine(record)) {
             // The routine restores this record where it lies, and no other.
@@ -153,6 +154,13 @@ void ExamineRecord(const char* target, const char* label)
     std::snprintf(line, sizeof line, "%s Record on Drive %c:\r\n   %s infected with the %s virus. %s", label, letter,
                   repaired ? "Was" : "Is", record.name, repaired ? "Disinfected." : "");
     AddLogLine(line);
+    // What the repair decided (a refusal, a partition table kept) follows
+    // as a line of its own.
+    if (RepairNote()[0] != '\0') {
+        std::snprintf(line, sizeof line, "   %s", RepairNote());
+        AddLogLine(line);
+    }
+    ClearRepairNote();
 }
 
 void CheckBootRecords(const char* target)
@@ -167,7 +175,14 @@ void CheckBootRecords(const char* target)
     // The summary says "Boot Record was not infected." only for a record that
     // was read: a drive without sectors (a host directory) has none to judge.
     const bool hasSectors = ReadLogicalSector(dosDrive, 0, SectorBuffer());
-    if (hasSectors) {
+    // A hard disk with no DOS partition inside it gives its drive the disk
+    // from sector 0: that sector is the partition record, checked as such
+    // below, never as a boot record.
+    const bool noBootRecord = hasSectors && BootRecordIsPartitionRecord(dosDrive);
+    if (noBootRecord) {
+        PrintFormatted("Drive %c: has no DOS partition: its sector 0 is the partition record, not a boot record.\r\n",
+                       letter);
+    } else if (hasSectors) {
         scanCounters.bootRecordChecked = 1;
         ExamineRecord(target, "Boot");
     }

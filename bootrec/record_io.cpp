@@ -51,6 +51,12 @@ uint8_t BiosDriveOf(uint8_t dosDrive)
 namespace {
 
 std::optional<RecordKind> recordUnderRepair;
+char repairNote[160] = "";
+
+// Bytes 440 to 511 of a partition record: the disk signature (440-445), the
+// partition table (446-509) and the 55h AAh mark. A repair restores the code
+// before them and keeps the disk's own.
+constexpr size_t DiskOwnBytesAt = 440;
 
 uint32_t Dword(std::span<const uint8_t> bytes, size_t offset)
 {
@@ -77,11 +83,108 @@ bool IsSoundPartitionTable(std::span<const uint8_t> sector)
     return partitions > 0 && active <= 1;
 }
 
+bool HoldsParameterBlock(std::span<const uint8_t> sector)
+{
+    const bool jump = sector[0] == 0xEB || sector[0] == 0xE9;
+    return jump && sector[0x0B] == 0x00 && sector[0x0C] == 0x02;
+}
+
+bool ContainsPattern(std::span<const uint8_t> sector, const SignatureRecord& record)
+{
+    if (record.pattern == nullptr || record.length == 0 || record.length > sector.size())
+        return false;
+    const uint8_t* const end = sector.data() + sector.size();
+    return std::search(sector.data(), end, record.pattern, record.pattern + record.length) != end;
+}
+
+// The name of a virus the routine removes, for the messages.
+const char* VirusOfRoutine(RepairRoutine routine)
+{
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].kind != SignatureKind::Free; ++i)
+        if (SignatureTable[i].kind == SignatureKind::Boot && SignatureTable[i].routine == routine)
+            return SignatureTable[i].name;
+    return "boot";
+}
+
 }   // namespace
 
 void SetRecordUnderRepair(std::optional<RecordKind> kind)
 {
     recordUnderRepair = kind;
+}
+
+void NoteRepair(const char* text, bool show)
+{
+    std::snprintf(repairNote, sizeof repairNote, "%s", text);
+    if (show)
+        PrintFormatted("%s\r\n", text);
+}
+
+const char* RepairNote()
+{
+    return repairNote;
+}
+
+void ClearRepairNote()
+{
+    repairNote[0] = '\0';
+}
+
+bool CarriesMarksOf(RepairRoutine routine, std::span<const uint8_t> sector)
+{
+    if (routine == RepairRoutine::None)
+        return false;
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].kind != SignatureKind::Free; ++i) {
+        const SignatureRecord& record = SignatureTable[i];
+        if (record.kind == SignatureKind::Boot && record.routine == routine && Searchable(record) &&
+            ContainsPattern(sector, record))
+            return true;
+    }
+    return false;
+}
+
+bool BootRecordIsPartitionRecord(uint8_t dosDrive)
+{
+    const uint8_t biosDrive = BiosDriveOf(dosDrive);
+    if (biosDrive == NoBiosDisk || IsDiskette(biosDrive))
+        return false;
+    uint8_t boot[SectorSize] = {};
+    uint8_t master[SectorSize] = {};
+    if (!ReadLogicalSector(dosDrive, 0, boot) ||
+        BiosDisk(BiosCommand::Read, biosDrive, 0, 0, 1, 1, master) != BiosStatus::Ok)
+        return false;
+    if (!std::equal(boot, boot + SectorSize, master))
+        return false;
+    // One sector at both places: the drive starts at the disk's sector 0. A
+    // volume there without a partition table (its parameter block and no
+    // sound table) is a boot record; anything else is the partition record.
+    return IsSoundPartitionTable(master) || !HoldsParameterBlock(master);
+}
+
+bool LookBeforeRepair(uint8_t dosDrive, RecordKind natural, RepairRoutine routine)
+{
+    const RecordKind kind = recordUnderRepair.value_or(natural);
+    const char* const label = kind == RecordKind::Partition ? "partition" : "boot";
+    if (kind == RecordKind::Boot && BootRecordIsPartitionRecord(dosDrive)) {
+        NoteRepair("The drive has no boot record of its own (its sector 0 is the partition record): nothing written.",
+                   true);
+        return false;
+    }
+    uint8_t current[SectorSize] = {};
+    if (!ReadRecordUnderRepair(dosDrive, natural, current)) {
+        char note[120];
+        std::snprintf(note, sizeof note, "The %s record cannot be read: nothing written.", label);
+        NoteRepair(note, true);
+        return false;
+    }
+    if (!CarriesMarksOf(routine, current)) {
+        char note[160];
+        std::snprintf(note, sizeof note, "The %s record carries no mark of the %s virus: nothing written.", label,
+                      VirusOfRoutine(routine));
+        NoteRepair(note, true);
+        return false;
+    }
+    return true;
 }
 
 RecordKind RecordUnderRepair(RecordKind natural)
@@ -95,10 +198,7 @@ bool IsPlausibleRecord(RecordKind kind, std::span<const uint8_t> sector, bool ho
         return false;
     if (kind == RecordKind::Partition)
         return IsSoundPartitionTable(sector);
-    if (!holdsParameterBlock)
-        return true;
-    const bool jump = sector[0] == 0xEB || sector[0] == 0xE9;
-    return jump && sector[0x0B] == 0x00 && sector[0x0C] == 0x02;
+    return !holdsParameterBlock || HoldsParameterBlock(sector);
 }
 
 RecordKind MasterRecordKind(uint8_t dosDrive)
@@ -117,22 +217,53 @@ bool ReadRecordUnderRepair(uint8_t dosDrive, RecordKind natural, std::span<uint8
     return BiosDisk(BiosCommand::Read, biosDrive, 0, 0, 1, 1, buffer) == BiosStatus::Ok;
 }
 
-bool WriteRestoredRecord(uint8_t dosDrive, RecordKind natural, std::span<const uint8_t, SectorSize> record)
+bool WriteRestoredRecord(uint8_t dosDrive, RecordKind natural, RepairRoutine routine,
+                         std::span<const uint8_t, SectorSize> record)
 {
     const RecordKind kind = recordUnderRepair.value_or(natural);
     const uint8_t biosDrive = BiosDriveOf(dosDrive);
     if (biosDrive == NoBiosDisk)
         return false;
+    const char* const label = kind == RecordKind::Partition ? "partition" : "boot";
+    char note[160];
     if (!IsPlausibleRecord(kind, record, !IsDiskette(biosDrive))) {
-        PrintFormatted("The saved copy is no sound %s record: nothing written.\r\n",
-                       kind == RecordKind::Partition ? "partition" : "boot");
+        std::snprintf(note, sizeof note, "The saved copy is no sound %s record: nothing written.", label);
+        NoteRepair(note, true);
         return false;
     }
+    if (CarriesMarksOf(routine, record)) {
+        std::snprintf(note, sizeof note, "The saved copy carries the %s virus itself: nothing written.",
+                      VirusOfRoutine(routine));
+        NoteRepair(note, true);
+        return false;
+    }
+    if (!LookBeforeRepair(dosDrive, natural, routine))
+        return false;
     if (kind == RecordKind::Boot && !IsDiskette(biosDrive))
         return WriteLogicalSector(dosDrive, 0, record);
     // BiosDisk takes a writable buffer for both directions; a write leaves it as it is.
     uint8_t copy[SectorSize];
     std::copy(record.begin(), record.end(), copy);
+    if (kind == RecordKind::Partition) {
+        // The saved copy gives the code; the disk keeps its own table and
+        // disk signature unless its table is unsound (the saved one is sound).
+        uint8_t current[SectorSize] = {};
+        if (BiosDisk(BiosCommand::Read, biosDrive, 0, 0, 1, 1, current) != BiosStatus::Ok) {
+            NoteRepair("The partition record cannot be read again: nothing written.", true);
+            return false;
+        }
+        const char* decision = "The disk's partition table is unsound: the saved copy's sound table was restored.";
+        if (IsValidRecord(current) && IsSoundPartitionTable(current)) {
+            const bool same = std::equal(copy + DiskOwnBytesAt, copy + SectorSize, current + DiskOwnBytesAt);
+            std::copy(current + DiskOwnBytesAt, current + SectorSize, copy + DiskOwnBytesAt);
+            decision = same ? "The code was restored; the disk's own partition table was kept."
+                            : "The code was restored; the disk's own partition table was kept, not the saved copy's.";
+        }
+        if (BiosDisk(BiosCommand::Write, biosDrive, 0, 0, 1, 1, copy) != BiosStatus::Ok)
+            return false;
+        NoteRepair(decision, false);
+        return true;
+    }
     return BiosDisk(BiosCommand::Write, biosDrive, 0, 0, 1, 1, copy) == BiosStatus::Ok;
 }
 

@@ -54,7 +54,7 @@ constexpr SavedPlace Zharinov = {{1, 0, 0}, {0, 0, 6}};
 constexpr SavedPlace EmpireB2 = {{1, 0, 0}, {0, 0, 3}};
 }   // namespace Place
 
-bool RestoreFrom(uint8_t dosDrive, const SavedPlace& place)
+bool RestoreFrom(uint8_t dosDrive, RepairRoutine routine, const SavedPlace& place)
 {
     DiskLocation diskette = place.diskette;
     if (place.rootEnd && IsDiskette(BiosDriveOf(dosDrive))) {
@@ -63,7 +63,7 @@ bool RestoreFrom(uint8_t dosDrive, const SavedPlace& place)
             return false;
         diskette = *end;
     }
-    return RestoreSavedRecord(dosDrive, diskette, place.hardDisk);
+    return RestoreSavedRecord(dosDrive, routine, diskette, place.hardDisk);
 }
 
 // Where a virus names the place in its own code: the offsets of the bytes
@@ -94,7 +94,7 @@ constexpr NamedPlace FinSpray = {0x43, 0x42, 0x44, 0, -1, false};
 // place from it and restores from there. A sector outside 1..63 fails
 // without writing: 0 would start the diskette probe, and 64 would spill
 // into the cylinder bits.
-bool RestoreFromNamed(uint8_t dosDrive, const NamedPlace& named)
+bool RestoreFromNamed(uint8_t dosDrive, RepairRoutine routine, const NamedPlace& named)
 {
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
     if (!ReadRecordUnderRepair(dosDrive, MasterRecordKind(dosDrive), buffer))
@@ -110,12 +110,12 @@ bool RestoreFromNamed(uint8_t dosDrive, const NamedPlace& named)
     DiskLocation hardDisk = at;
     if (named.hardDiskHeadZero)
         hardDisk.head = 0;
-    return RestoreSavedRecord(dosDrive, at, hardDisk);
+    return RestoreSavedRecord(dosDrive, routine, at, hardDisk);
 }
 
 }   // namespace
 
-bool RestoreSavedRecord(uint8_t dosDrive, DiskLocation diskette, DiskLocation hardDisk)
+bool RestoreSavedRecord(uint8_t dosDrive, RepairRoutine routine, DiskLocation diskette, DiskLocation hardDisk)
 {
     const uint8_t biosDrive = BiosDriveOf(dosDrive);
     const std::span<uint8_t, SectorSize> buffer = SectorBuffer();
@@ -140,7 +140,7 @@ bool RestoreSavedRecord(uint8_t dosDrive, DiskLocation diskette, DiskLocation ha
         WaitAnyKey();
         return false;
     }
-    return WriteRestoredRecord(dosDrive, MasterRecordKind(dosDrive), buffer);
+    return WriteRestoredRecord(dosDrive, MasterRecordKind(dosDrive), routine, buffer);
 }
 
 std::optional<DiskLocation> RootDirectoryEndLocation(uint8_t dosDrive)
@@ -170,98 +170,98 @@ std::optional<DiskLocation> RootDirectoryEndLocation(uint8_t dosDrive)
 
 bool DisinfectPrtyboot(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Prtyboot);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectPrtyboot, Place::Prtyboot);
 }
 bool DisinfectEmpireA(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::EmpireA);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectEmpireA, Place::EmpireA);
 }
 bool DisinfectStoned2(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Stoned2);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectStoned2, Place::Stoned2);
 }
 bool DisinfectEmpireB1(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::EmpireB1);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectEmpireB1, Place::EmpireB1);
 }
 bool DisinfectStonedFace(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::StonedFace);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectStonedFace, Place::StonedFace);
 }
 bool DisinfectStoned(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Stoned);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectStoned, Place::Stoned);
 }
 bool DisinfectSpook(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Spook);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectSpook, Place::Spook);
 }
 bool DisinfectStoned16(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Stoned16);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectStoned16, Place::Stoned16);
 }
 bool DisinfectGuillion(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Guillion);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectGuillion, Place::Guillion);
 }
 bool DisinfectStoned8(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Stoned8);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectStoned8, Place::Stoned8);
 }
 bool DisinfectEdv(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Edv);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectEdv, Place::Edv);
 }
 bool DisinfectAngelina(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Angelina);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectAngelina, Place::Angelina);
 }
 bool DisinfectBunny(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Bunny);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectBunny, Place::Bunny);
 }
 bool DisinfectDevil(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Devil);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectDevil, Place::Devil);
 }
 bool DisinfectRipper(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Ripper);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectRipper, Place::Ripper);
 }
 bool DisinfectZharinov(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::Zharinov);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectZharinov, Place::Zharinov);
 }
 bool DisinfectEmpireB2(uint8_t dosDrive)
 {
-    return RestoreFrom(dosDrive, Place::EmpireB2);
+    return RestoreFrom(dosDrive, RepairRoutine::DisinfectEmpireB2, Place::EmpireB2);
 }
 
 bool DisinfectJoshi(uint8_t dosDrive)
 {
-    return RestoreFromNamed(dosDrive, Named::Joshi);
+    return RestoreFromNamed(dosDrive, RepairRoutine::DisinfectJoshi, Named::Joshi);
 }
 bool DisinfectChinFish(uint8_t dosDrive)
 {
-    return RestoreFromNamed(dosDrive, Named::ChinFish);
+    return RestoreFromNamed(dosDrive, RepairRoutine::DisinfectChinFish, Named::ChinFish);
 }
 bool DisinfectQuox(uint8_t dosDrive)
 {
-    return RestoreFromNamed(dosDrive, Named::Quox);
+    return RestoreFromNamed(dosDrive, RepairRoutine::DisinfectQuox, Named::Quox);
 }
 bool DisinfectFlip(uint8_t dosDrive)
 {
-    return RestoreFromNamed(dosDrive, Named::Flip);
+    return RestoreFromNamed(dosDrive, RepairRoutine::DisinfectFlip, Named::Flip);
 }
 bool DisinfectLzr(uint8_t dosDrive)
 {
-    return RestoreFromNamed(dosDrive, Named::Lzr);
+    return RestoreFromNamed(dosDrive, RepairRoutine::DisinfectLzr, Named::Lzr);
 }
 bool DisinfectAntiExe(uint8_t dosDrive)
 {
-    return RestoreFromNamed(dosDrive, Named::AntiExe);
+    return RestoreFromNamed(dosDrive, RepairRoutine::DisinfectAntiExe, Named::AntiExe);
 }
 bool DisinfectFinSpray(uint8_t dosDrive)
 {
-    return RestoreFromNamed(dosDrive, Named::FinSpray);
+    return RestoreFromNamed(dosDrive, RepairRoutine::DisinfectFinSpray, Named::FinSpray);
 }

@@ -283,8 +283,16 @@ bool RestoreBootRecords(const char* drive, const char* inoculationPath)
     bool failed = false;
     const std::span<uint8_t> saved{record + PartitionAt, SectorBytes};
     uint8_t current[SectorBytes];
+    // A drive whose logical sector 0 is the disk's sector 0 (a hard disk
+    // with no DOS partition inside it) has no boot record of its own: the
+    // saved "boot record" is the partition record, whose table the boot
+    // restore would put back over the disk's own. Found before any write.
+    bool bootIsPartitionRecord = false;
     if (HasPartitionRecord(letter) &&
         BiosDisk(BiosCommand::Read, HardDiskOf(letter), 0, 0, 1, 1, current) == BiosStatus::Ok) {
+        uint8_t boot[SectorBytes];
+        bootIsPartitionRecord =
+            ReadBootSector(uint8_t(letter - 'A'), boot) && std::memcmp(boot, current, SectorBytes) == 0;
         SayFormatted("Restoring Partition Record on Drive %c:...\r\n", letter);
         // A partition area saved without a readable sector is never written.
         if (IsWholeSector(saved)) {
@@ -296,6 +304,10 @@ bool RestoreBootRecords(const char* drive, const char* inoculationPath)
             written = written || ok;
             failed = failed || !ok;
         }
+    }
+    if (bootIsPartitionRecord) {
+        SayFormatted("Drive %c: has no DOS partition: no boot record to restore.\r\n", letter);
+        return written && !failed;
     }
     SayFormatted("Restoring Boot Record on Drive %c:...\r\n", letter);
     const std::span<const uint8_t> boot{record + BootAt, SectorBytes};

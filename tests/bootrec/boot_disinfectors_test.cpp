@@ -41,18 +41,20 @@ TEST_F(BootRoutines, DosBootRecordRestoredFromTheVirusPlace)
     struct Case {
         const char* name;
         BootRoutine routine;
+        const char* virus;
         bool hardDisk;
         uint8_t head;
         uint16_t cylinder;
         uint8_t sector;
     };
     const Case cases[] = {
-        {"Aircop diskette", DisinfectAircop, false, 1, 39, 9},
-        {"Aircop hard disk", DisinfectAircop, true, 1, 39, 9},
-        {"PrScrBoo diskette", DisinfectPrScrBoo, false, 1, 0, 3},
-        {"PrScrBoo hard disk", DisinfectPrScrBoo, true, 3, 1, 13},
-        {"WXYC hard disk", DisinfectWxyc, true, 0, 0, 3},
+        {"Aircop diskette", DisinfectAircop, "Aircop", false, 1, 39, 9},
+        {"Aircop hard disk", DisinfectAircop, "AircopC", true, 1, 39, 9},
+        {"PrScrBoo diskette", DisinfectPrScrBoo, "PrScrBoo", false, 1, 0, 3},
+        {"PrScrBoo hard disk", DisinfectPrScrBoo, "PrScrBoo", true, 3, 1, 13},
+        {"WXYC hard disk", DisinfectWxyc, "WXYC", true, 0, 0, 3},
     };
+    AddUserBootRecord(sim, "WXYC");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim = SimMachine();
@@ -61,10 +63,10 @@ TEST_F(BootRoutines, DosBootRecordRestoredFromTheVirusPlace)
         if (c.hardDisk) {
             SetUpHardDisk(sim);
             PutSector(Hard(), 0, 0, 1, MakePartitionRecord(0x10));
-            PutSector(Hard(), 1, 0, 1, Infect(MakeHardDiskBoot(0x11), "Aircop"));
+            PutSector(Hard(), 1, 0, 1, Infect(MakeHardDiskBoot(0x11), c.virus));
         } else {
             SetUpDiskette(sim, Diskette360);
-            PutSector(Floppy(), 0, 0, 1, Infect(MakeDisketteBoot(Diskette360, 0x11), "Aircop"));
+            PutSector(Floppy(), 0, 0, 1, Infect(MakeDisketteBoot(Diskette360, 0x11), c.virus));
         }
         SimBiosDisk& disk = c.hardDisk ? Hard() : Floppy();
         PutSector(disk, c.head, c.cylinder, c.sector, clean);
@@ -79,7 +81,7 @@ TEST_F(BootRoutines, DosBootRecordRestoredFromTheVirusPlace)
         Sector invalid = clean;
         invalid[510] = 0;
         PutSector(disk, c.head, c.cylinder, c.sector, invalid);
-        PutSector(disk, c.hardDisk ? 1 : 0, 0, 1, Infect(clean, "Aircop"));
+        PutSector(disk, c.hardDisk ? 1 : 0, 0, 1, Infect(clean, c.virus));
         const std::vector<uint8_t> before = disk.image;
         EXPECT_FALSE(c.routine(dosDrive));
         EXPECT_TRUE(disk.image == before);
@@ -121,6 +123,7 @@ TEST_F(BootRoutines, WxycDisketteSectorFromTheFatSize)
         {&Diskette360, 2, 3},   {&Diskette720, 3, 5},  {&Diskette1200, 7, 14},
         {&Diskette1440, 9, 15}, {&Diskette1440, 4, 3},
     };
+    AddUserBootRecord(sim, "WXYC");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format->name) + " FAT " + std::to_string(c.sectorsPerFat));
         sim = SimMachine();
@@ -276,8 +279,8 @@ TEST_F(BootRoutines, AzusaRebuildsThePartitionRecordAroundItsTable)
     const Sector master = GetSector(Hard(), 0, 0, 1);
     EXPECT_TRUE(std::equal(MasterBootProgram, MasterBootProgram + MasterBootProgramSize, master.begin()));
     EXPECT_TRUE(
-        std::all_of(master.begin() + MasterBootProgramSize, master.begin() + 446, [](uint8_t b) { return b == 0; }));
-    EXPECT_TRUE(std::equal(table.begin() + 446, table.end(), master.begin() + 446));
+        std::all_of(master.begin() + MasterBootProgramSize, master.begin() + 440, [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::equal(table.begin() + 440, table.end(), master.begin() + 440)) << "disk signature and table";
 
     Sector invalid = Infect(table, "Stoned.Azusa");
     invalid[511] = 0;
@@ -343,6 +346,7 @@ TEST_F(BootRoutines, MonkeyDecodesTheSavedRecord)
 
 TEST_F(BootRoutines, Ww2048RestoresTheLastSectorOfTheHardDisk)
 {
+    AddUserBootRecord(sim, "WW2048");
     SetUpHardDisk(sim);
     PutSector(Hard(), 0, 0, 1, Infect(MakePartitionRecord(0x11), "WW2048"));
     const Sector clean = MakePartitionRecord(0x22);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "driver/internal/phases.h"
 #include "platform/simulated/sim_machine.h"
 #include "signatures/signatures.h"
+#include "tests/support/sim_test.h"
 
 struct DisketteFormat {
     const char* name;
@@ -87,12 +89,17 @@ inline Sector MakeHardDiskBoot(uint8_t marker)
     return s;
 }
 
-// A partition record: code bytes filled with marker, one active DOS entry
-// from head 1, cylinder 0, sector 1 to the end of the disk.
+// The disk signature of the hard disk's partition record (bytes 440-443).
+inline constexpr uint32_t HardDiskSignature = 0x5EED1DE5;
+
+// A partition record: code bytes filled with marker, the disk signature,
+// one active DOS entry from head 1, cylinder 0, sector 1 to the end of the
+// disk.
 inline Sector MakePartitionRecord(uint8_t marker)
 {
     Sector s(512, 0);
-    std::memset(s.data(), marker, 446);
+    std::memset(s.data(), marker, 440);
+    std::memcpy(&s[440], &HardDiskSignature, 4);
     uint8_t* entry = &s[446];
     entry[0] = 0x80;
     entry[1] = 1;      // head
@@ -111,11 +118,13 @@ inline Sector MakePartitionRecord(uint8_t marker)
     return s;
 }
 
-// The plain pattern of a built-in record (the tables must be loaded).
+// The plain pattern of the first record of that name that the searches
+// compare (the tables must be loaded): a built-in one, or for a name whose
+// built-in record never matches, the one a user added (AddUserBootRecord).
 inline std::vector<uint8_t> BuiltinPattern(const char* name)
 {
     for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
-        if (std::strcmp(SignatureTable[i].name, name) == 0)
+        if (std::strcmp(SignatureTable[i].name, name) == 0 && Searchable(SignatureTable[i]))
             return {SignatureTable[i].pattern, SignatureTable[i].pattern + SignatureTable[i].length};
     ADD_FAILURE() << "no built-in record " << name;
     return {};
@@ -155,6 +164,24 @@ inline void LoadBuiltinSignatures()
         InstallBackend(nullptr);
     PrepareWildcardTable();
     BuildLookupTables();
+}
+
+// Adds a boot record of that name to the machine's signature file and loads
+// the tables again: a user's record of a name whose built-in record never
+// matches, which gets the built-in record's routine. Its pattern is the
+// text "user's NAME record".
+inline void AddUserBootRecord(SimMachine& sim, const char* name)
+{
+    const std::string text = std::string("user's ") + name + " record";
+    std::string line = std::string("B ") + name + " ";
+    for (const char c : text) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", unsigned(uint8_t(c)));
+        line += hex;
+    }
+    line += "\r\n";
+    AddFile(sim, "C:\\TOLVA\\TOLVA.VIR", std::vector<uint8_t>(line.begin(), line.end()));
+    LoadBuiltinSignatures();
 }
 
 // ---- The machine's disks ----

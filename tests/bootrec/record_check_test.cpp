@@ -94,8 +94,9 @@ TEST_F(RecordCheck, InfectedPartitionRecordIsLoggedUnderTheTargetDrive)
         CheckBootRecords(target);
         EXPECT_TRUE(Hard().image == expected);
         const std::string letter(1, target[0]);
-        EXPECT_EQ(Log(),
-                  "Partition Record on Drive " + letter + ":\r\n   Was infected with the Stoned virus. Disinfected.|");
+        EXPECT_EQ(Log(), "Partition Record on Drive " + letter +
+                             ":\r\n   Was infected with the Stoned virus. Disinfected.|"
+                             "   The code was restored; the disk's own partition table was kept.|");
         EXPECT_THAT(sim.transcript, HasSubstr("Checking Partition Record on Drive " + letter + ":...\r\n"));
     }
 }

@@ -271,4 +271,92 @@ TEST_F(RecordRun, RepairsWriteOnlyWhereTheRecordWasRead)
     }
 }
 
+// A hard disk of 10,303 sectors (16 heads, 63 sectors a track) whose
+// partition record lists one partition of 10,240 sectors from sector 63 as
+// entry 1 (80 01 01 00 type 0F 3F 00 3F000000 00280000), Stoned in its code.
+std::vector<uint8_t> TenThousandSectorDisk(uint8_t type, uint32_t start)
+{
+    constexpr uint32_t Sectors = 10303;
+    std::vector<uint8_t> image(size_t(Sectors) * 512, 0);
+    Sector master(512, 0);
+    std::fill(master.begin(), master.begin() + 440, uint8_t(0x22));
+    const uint8_t entry[16] = {0x80, 0x01, 0x01, 0x00, type, 0x0F, 0x3F, 0x00, 0, 0, 0, 0, 0x00, 0x28, 0x00, 0x00};
+    std::copy(std::begin(entry), std::end(entry), master.begin() + 446);
+    std::memcpy(&master[446 + 8], &start, 4);
+    master[510] = 0x55;
+    master[511] = 0xAA;
+    Put(image, 0, Infect(master, "Stoned"));
+    return image;
+}
+
+// The reproductions of two partition-table losses. Stoned keeps its copy
+// of the partition record at sector 7.
+// - A disk whose table names no DOS partition inside it (83h, 05h only, a
+//   DOS entry past the end), with a boot record (empty table) at sector 7:
+//   its sector 0 was taken for the drive's boot record and the copy written
+//   over it, zeroing entry 1. It is the partition record only, and a boot
+//   record is no partition record: nothing is written.
+// - A DOS disk whose sector 7 holds a sound partition record describing a
+//   5,000-sector partition: that table replaced the disk's own 10,240-sector
+//   one. The code comes back, the disk's own table and signature stay.
+TEST_F(RecordRun, PartitionTablesAreKept)
+{
+    LoadBuiltinSignatures();
+    Sector bootCopy = MakeBootSector(0x33, 63, 16, 40, 512, 10240, 0xF8);
+    std::fill(bootCopy.begin() + 446, bootCopy.begin() + 510, uint8_t(0));
+    struct Case {
+        const char* name;
+        uint8_t type;
+        uint32_t start;
+        bool savedIsPartitionRecord;
+        const char* logText;
+    };
+    const Case cases[] = {
+        {"Linux partition", 0x83, 63, false, "The saved copy is no sound partition record: nothing written."},
+        // The image of these two is read as damaged and never written.
+        {"extended partition only", 0x05, 63, false, "Is infected with the Stoned virus."},
+        {"DOS partition past the end", 0x06, 20000, false, "Is infected with the Stoned virus."},
+        {"saved copy of another table", 0x06, 63, true,
+         "The code was restored; the disk's own partition table was kept, not the saved copy's."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> image = TenThousandSectorDisk(c.type, c.start);
+        const Sector own(image.begin(), image.begin() + 512);
+        Sector saved = bootCopy;
+        if (c.savedIsPartitionRecord) {
+            saved = Sector(512, 0x44);
+            std::copy(own.begin() + 440, own.end(), saved.begin() + 440);
+            const uint32_t otherSignature = 0x0BADF00D;
+            const uint32_t otherCount = 5000;
+            std::memcpy(&saved[440], &otherSignature, 4);
+            std::memcpy(&saved[446 + 12], &otherCount, 4);
+            Sector boot = MakeBootSector(0x33, 63, 16, 40, 512, 10240, 0xF8);
+            PutWord(boot, 0x1C, 63);
+            Put(image, 63 * 512, boot);
+        }
+        Put(image, 6 * 512, saved);
+        std::vector<uint8_t> expected = image;
+        if (c.savedIsPartitionRecord) {
+            Sector repaired = saved;
+            std::copy(own.begin() + 440, own.end(), repaired.begin() + 440);
+            Put(expected, 0, repaired);
+        }
+        WriteHostFile(Image(), image);
+
+        const TlvscanRun run = Run("C:", {"C:\\", "-BD", "-E"});
+        const std::vector<uint8_t> after = ReadHostFile(Image());
+        EXPECT_TRUE(after == expected) << run.stdoutText;
+        EXPECT_TRUE(std::equal(own.begin() + 440, own.end(), after.begin() + 440)) << "the disk's own table";
+        EXPECT_THAT(LogText(), HasSubstr(c.logText));
+        EXPECT_THAT(LogText(), HasSubstr("Partition Record on Drive C:"));
+        if (!c.savedIsPartitionRecord) {
+            EXPECT_THAT(run.stdoutText, HasSubstr("Drive C: has no DOS partition"));
+            EXPECT_THAT(LogText(), Not(HasSubstr("Boot Record on Drive C:")));
+            EXPECT_EQ(run.exitCode & 0x10, 0x10) << "the infection stays";
+        }
+        std::remove((logs.path + "/TLVSCAN.LOG").c_str());
+    }
+}
+
 }   // namespace

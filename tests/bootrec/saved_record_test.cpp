@@ -229,6 +229,7 @@ TEST_F(SavedRecord, PlaceNamedInTheVirusCode)
     struct Case {
         const char* name;
         BootRoutine routine;
+        const char* virus;   // whose pattern the infected record carries
         bool hardDisk;
         uint16_t chAt, clAt, headAt;
         uint8_t ch, cl, head;
@@ -236,21 +237,24 @@ TEST_F(SavedRecord, PlaceNamedInTheVirusCode)
     };
     const Case cases[] = {
         // The sector field of CL is its low six bits: 09h is sector 9.
-        {"Joshi sector 9", DisinfectJoshi, false, 0x1E, 0x1F, 0x20, 39, 0x09, 1, Place{1, 39, 9}},
-        {"Joshi on the hard disk", DisinfectJoshi, true, 0x1E, 0x1F, 0x20, 0, 0x02, 0, Place{0, 0, 2}},
-        {"QuoxG cylinder bits", DisinfectQuox, true, 0x1B1, 0x1B0, 0x1B3, 3, 0x47, 2, Place{2, 259, 7}},
-        {"Flip", DisinfectFlip, true, 0x2B, 0x2A, 0x2D, 0, 0x0D, 5, Place{5, 0, 13}},
-        {"Stoned.LZR sector + 1", DisinfectLzr, false, 0x5A, 0x59, 0x5D, 0, 0x02, 1, Place{1, 0, 3}},
-        {"AntiEXE hard-disk head 0", DisinfectAntiExe, true, 0x05, 0x04, 0x06, 0, 0x0D, 7, Place{0, 0, 13}},
-        {"AntiEXE diskette keeps head", DisinfectAntiExe, false, 0x05, 0x04, 0x06, 79, 0x09, 1, Place{1, 79, 9}},
-        {"FinSpray sector - 1", DisinfectFinSpray, true, 0x43, 0x42, 0x44, 0, 0x08, 0, Place{0, 0, 7}},
-        {"ChinFish CL + 2", DisinfectChinFish, false, 0xB5, 0xB6, 0xB7, 0, 0x05, 1, Place{1, 0, 7}},
-        {"ChinFish carry into cylinder", DisinfectChinFish, true, 0xB5, 0xB6, 0xB7, 1, 0x3F, 3, Place{0, 257, 1}},
+        {"Joshi sector 9", DisinfectJoshi, "Joshi.A", false, 0x1E, 0x1F, 0x20, 39, 0x09, 1, Place{1, 39, 9}},
+        {"Joshi on the hard disk", DisinfectJoshi, "Joshi.A", true, 0x1E, 0x1F, 0x20, 0, 0x02, 0, Place{0, 0, 2}},
+        {"QuoxG cylinder bits", DisinfectQuox, "QuoxG", true, 0x1B1, 0x1B0, 0x1B3, 3, 0x47, 2, Place{2, 259, 7}},
+        {"Flip", DisinfectFlip, "Flip", true, 0x2B, 0x2A, 0x2D, 0, 0x0D, 5, Place{5, 0, 13}},
+        {"Stoned.LZR sector + 1", DisinfectLzr, "Stoned.LZR", false, 0x5A, 0x59, 0x5D, 0, 0x02, 1, Place{1, 0, 3}},
+        {"AntiEXE hard-disk head 0", DisinfectAntiExe, "AntiEXE", true, 0x05, 0x04, 0x06, 0, 0x0D, 7, Place{0, 0, 13}},
+        {"AntiEXE diskette keeps head", DisinfectAntiExe, "AntiEXE", false, 0x05, 0x04, 0x06, 79, 0x09, 1,
+         Place{1, 79, 9}},
+        {"FinSpray sector - 1", DisinfectFinSpray, "FinSpray", true, 0x43, 0x42, 0x44, 0, 0x08, 0, Place{0, 0, 7}},
+        {"ChinFish CL + 2", DisinfectChinFish, "ChinFish", false, 0xB5, 0xB6, 0xB7, 0, 0x05, 1, Place{1, 0, 7}},
+        {"ChinFish carry into cylinder", DisinfectChinFish, "ChinFish", true, 0xB5, 0xB6, 0xB7, 1, 0x3F, 3,
+         Place{0, 257, 1}},
         // Sectors outside 1..63 would probe or spill into the cylinder bits.
-        {"FinSpray sector 0", DisinfectFinSpray, false, 0x43, 0x42, 0x44, 0, 0x01, 1, std::nullopt},
-        {"ChinFish sector 0", DisinfectChinFish, false, 0xB5, 0xB6, 0xB7, 0, 0x3E, 1, std::nullopt},
-        {"Stoned.LZR sector 64", DisinfectLzr, true, 0x5A, 0x59, 0x5D, 0, 0x3F, 0, std::nullopt},
+        {"FinSpray sector 0", DisinfectFinSpray, "FinSpray", false, 0x43, 0x42, 0x44, 0, 0x01, 1, std::nullopt},
+        {"ChinFish sector 0", DisinfectChinFish, "ChinFish", false, 0xB5, 0xB6, 0xB7, 0, 0x3E, 1, std::nullopt},
+        {"Stoned.LZR sector 64", DisinfectLzr, "Stoned.LZR", true, 0x5A, 0x59, 0x5D, 0, 0x3F, 0, std::nullopt},
     };
+    AddUserBootRecord(sim, "FinSpray");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim = SimMachine();
@@ -261,11 +265,11 @@ TEST_F(SavedRecord, PlaceNamedInTheVirusCode)
             SetUpHardDisk(sim);
             sim.biosDisks[2].cylinders = 300;
             sim.biosDisks[2].image.resize(size_t(300) * HardHeads * HardSectorsPerTrack * 512, 0xF6);
-            infected = MakePartitionRecord(0x11);
+            infected = Infect(MakePartitionRecord(0x11), c.virus);
         } else {
             SetUpDiskette(sim, Diskette720);
             dosDrive = 0;
-            infected = MakeDisketteBoot(Diskette720, 0x11);
+            infected = Infect(MakeDisketteBoot(Diskette720, 0x11), c.virus);
         }
         SimBiosDisk& disk = c.hardDisk ? sim.biosDisks[2] : sim.biosDisks[0];
         infected[c.chAt] = c.ch;

@@ -147,6 +147,31 @@ TEST_F(CriticalFile, RestoreKeepsThePartitionTableUnlessTheWholeRecordIsAsked)
     }
 }
 
+// A disk whose table names no DOS partition inside it: its drive starts at
+// sector 0, so the saved boot record is the partition record as it was
+// recorded. Restoring it as a boot record would put the old table back over
+// the disk's own; only the partition record is restored, its table kept.
+TEST_F(CriticalFile, DiskWithoutDosPartitionGetsNoBootRecordRestore)
+{
+    sim.drives[2].partitionOffset = 0;
+    Sector linux = partition;
+    linux[446 + 4] = 0x83;
+    PutSector(Disk(), 0, 0, 1, linux);
+    ASSERT_TRUE(RecordBootRecords("C:", "C:\\INOC.TLO"));
+    const SignatureRecord* virus = BootVirusWithoutRoutine();
+    ASSERT_NE(virus, nullptr);
+    Sector infected = Infect(linux, virus->name);
+    const uint32_t grown = 8000;   // the table changed since it was recorded
+    std::memcpy(&infected[446 + 12], &grown, 4);
+    PutSector(Disk(), 0, 0, 1, infected);
+    EXPECT_TRUE(RestoreBootRecords("C:", "C:\\INOC.TLO"));
+    Sector expected = linux;
+    std::copy(infected.begin() + 446, infected.end(), expected.begin() + 446);
+    EXPECT_EQ(GetSector(Disk(), 0, 0, 1), expected);
+    EXPECT_THAT(sim.transcript, HasSubstr("Drive C: has no DOS partition: no boot record to restore.\r\n"));
+    EXPECT_THAT(sim.transcript, Not(HasSubstr("Restoring Boot Record")));
+}
+
 TEST_F(CriticalFile, SectorsNeverReadAreNeverWritten)
 {
     // A record saved while the first hard disk could not be read: its
