@@ -240,7 +240,9 @@ def wild_ok(w):
 
 
 class Selector:
-    def __init__(self, data_dir):
+    def __init__(self, data_dir, false_alarms=None):
+        # Clean code a record's slice was found in: name -> list of bytes.
+        self.false_alarms = false_alarms or {}
         self.rows = []
         with open(os.path.join(data_dir, "dos-scan-strings.tsv")) as f:
             for line in f:
@@ -276,6 +278,11 @@ class Selector:
             fams = text.split("of family ")[1].rstrip(")").lower().split("/")
             rows += [r for r in self.rows if family(r["name"]) in fams and r not in rows]
         return rows
+
+    def in_clean_code(self, row, pat):
+        """Whether the plain slice pat occurs in clean code recorded for the row."""
+        needle = bytes.fromhex(pat)
+        return any(needle in sample for sample in self.false_alarms.get(row["name"], []))
 
     def exact_slice(self, row, sizes):
         elems = row["elems"]
@@ -313,7 +320,7 @@ class Selector:
             starts = []
             for start in range(0, len(elems) - size + 1):
                 w = elems[start:start + size]
-                if exact_ok(w) and "".join(w) not in self.used_patterns:
+                if exact_ok(w) and "".join(w) not in self.used_patterns and not self.in_clean_code(row, "".join(w)):
                     starts.append((score(w), -start, start))
             if not starts:
                 continue
@@ -377,8 +384,9 @@ def main():
     parser.add_argument("--out", default=os.path.join(root, "signatures", "data", "builtin_signatures.tsv"))
     parser.add_argument("--extra-dir", default=None)
     parser.add_argument("--exclusions", default=os.path.join(here, "extra_exclusions.tsv"))
+    parser.add_argument("--false-alarms", default=os.path.join(here, "false_alarms.tsv"))
     args = parser.parse_args()
-    sel = Selector(args.data)
+    sel = Selector(args.data, read_false_alarms(args.false_alarms))
     unmatched = []
     records = {"boot": [], "file": [], "wild": []}
 
@@ -533,7 +541,10 @@ HEADER = """\
 #
 # Made by tools/sigdata/select_signatures.py from the scan-string data in
 # tools/sigdata/data/; run it again to redo the selection, then
-# tools/sigdata/generate_signatures.py to rebuild the stored form.
+# tools/sigdata/generate_signatures.py to rebuild the stored form. A slice
+# found in clean code (tools/sigdata/false_alarms.tsv, from the figures of
+# scripts/false-alarms.sh) is never taken: the record gets another slice of
+# the same string.
 #
 # Without a pattern: these {count} records name viruses for which no public
 # scan string exists. Each keeps its place in the table, the listing and the
@@ -595,6 +606,18 @@ def read_exclusions(path):
                     continue
                 name, reason = line.rstrip("\n").split("\t", 1)
                 out[name] = reason
+    return out
+
+
+def read_false_alarms(path):
+    out = {}
+    if os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                if line.startswith("#") or not line.strip():
+                    continue
+                name, sample, _where = line.rstrip("\n").split("\t", 2)
+                out.setdefault(name, []).append(bytes.fromhex(sample))
     return out
 
 
