@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -129,6 +130,38 @@ uint64_t MountOf(int directoryFd, const char* name)
     return status.stx_mnt_id;
 }
 
+// An entry's status (not following a link; name "" for the descriptor's
+// own file) and the mount it lies on, in one host call: 0 for the mount
+// where the host cannot tell. False, with errno set, when there is none.
+bool StatusAndMount(int directoryFd, const char* name, struct stat& st, uint64_t& mount)
+{
+    struct statx status = {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] == '\0' ? AT_EMPTY_PATH : 0);
+    if (statx(directoryFd, name, flags, STATX_BASIC_STATS | STATX_MNT_ID, &status) != 0)
+        return false;
+    if ((status.stx_mask & STATX_BASIC_STATS) != STATX_BASIC_STATS) {
+        // A file system that does not give them all: asked the plain way.
+        mount = MountOf(directoryFd, name);
+        return (name[0] == '\0' ? fstat(directoryFd, &st) : fstatat(directoryFd, name, &st, AT_SYMLINK_NOFOLLOW)) == 0;
+    }
+    st = {};
+    st.st_dev = makedev(status.stx_dev_major, status.stx_dev_minor);
+    st.st_ino = ino_t(status.stx_ino);
+    st.st_mode = mode_t(status.stx_mode);
+    st.st_nlink = nlink_t(status.stx_nlink);
+    st.st_uid = uid_t(status.stx_uid);
+    st.st_gid = gid_t(status.stx_gid);
+    st.st_rdev = makedev(status.stx_rdev_major, status.stx_rdev_minor);
+    st.st_size = off_t(status.stx_size);
+    st.st_blksize = blksize_t(status.stx_blksize);
+    st.st_blocks = blkcnt_t(status.stx_blocks);
+    st.st_atim = {time_t(status.stx_atime.tv_sec), long(status.stx_atime.tv_nsec)};
+    st.st_mtim = {time_t(status.stx_mtime.tv_sec), long(status.stx_mtime.tv_nsec)};
+    st.st_ctim = {time_t(status.stx_ctime.tv_sec), long(status.stx_ctime.tv_nsec)};
+    mount = (status.stx_mask & STATX_MNT_ID) != 0 ? status.stx_mnt_id : 0;
+    return true;
+}
+
 class HostDirectoryFileSystem final : public HostDirectoryDrive {
 public:
     HostDirectoryFileSystem(std::string root, dev_t device, bool writeProtected, DirectoryHandle rootHandle)
@@ -228,6 +261,8 @@ private:
     {
         return rootMount != 0 && MountOf(directoryFd, name) != rootMount;
     }
+    // The same for a mount StatusAndMount told.
+    [[nodiscard]] bool ForeignMount(uint64_t mount) const { return rootMount != 0 && mount != rootMount; }
 
     std::string root;   // real path
     dev_t rootDevice = 0;
@@ -617,8 +652,9 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
             openat(listed.parent->fd, listed.name.c_str(), O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY);
         if (fd >= 0) {
             struct stat st = {};
+            uint64_t mount = 0;
             // O_NONBLOCK has no effect on reading a regular file, so it can stay.
-            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !Foreign(fd, "")) {
+            if (StatusAndMount(fd, "", st, mount) && S_ISREG(st.st_mode) && !ForeignMount(mount)) {
                 auto file = MakeHostFile(fd, true, false, writeProtected, int64_t(st.st_size));
                 return {DosError::None, std::move(file)};
             }
@@ -880,7 +916,8 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
             return true;
         };
         struct stat st = {};
-        if (fstatat(handle->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        uint64_t mount = 0;
+        if (!StatusAndMount(handle->fd, name.c_str(), st, mount)) {
             (void)changed(nullptr);
             continue;
         }
@@ -897,8 +934,7 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
                 continue;
             }
             st = target;
-        } else if ((S_ISDIR(st.st_mode) ? st.st_dev != rootDevice : !S_ISREG(st.st_mode)) ||
-                   Foreign(handle->fd, name.c_str())) {
+        } else if ((S_ISDIR(st.st_mode) ? st.st_dev != rootDevice : !S_ISREG(st.st_mode)) || ForeignMount(mount)) {
             if (!changed(&st))
                 CountSkipped(directoryStatus, name);
             continue;
