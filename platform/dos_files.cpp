@@ -425,7 +425,7 @@ bool SameFolded(const std::string& a, const std::string& b)
 
 void DosFiles::BeginDirectoryWalk(const char* directory)
 {
-    walk = {};
+    EndDirectoryWalk();
     const std::string pattern = std::string(directory) + "*.*";
     const DosPath path = Parse(pattern.c_str(), true);
     if (path.error != DosError::None || path.components.empty())
@@ -433,6 +433,17 @@ void DosFiles::BeginDirectoryWalk(const char* directory)
     walk.active = true;
     walk.letter = path.letter;
     walk.directory = WithoutLast(path.components);
+    const DosDriveState drive = table.Drive(path.letter, false);
+    walk.files = drive.present ? drive.files : nullptr;
+    if (walk.files != nullptr)
+        walk.files->HoldDirectory(walk.directory);
+}
+
+void DosFiles::EndDirectoryWalk()
+{
+    if (walk.files != nullptr)
+        walk.files->ReleaseDirectory();
+    walk = {};
 }
 
 void DosFiles::Changed(char letter, const PathComponents& path)

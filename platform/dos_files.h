@@ -101,7 +101,7 @@ public:
     // changes made by others are seen at the next walk, as a listing made
     // before them shows them. One walk at a time: a new one ends the last.
     void BeginDirectoryWalk(const char* directory);
-    void EndDirectoryWalk() { walk = {}; }
+    void EndDirectoryWalk();
     DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state);
     DosError FindNext(FindState& state);
     void FindClose(FindState& state);
@@ -142,6 +142,7 @@ private:
         bool active = false;
         char letter = 0;
         PathComponents directory;
+        DriveFileSystem* files = nullptr;   // told of the walk
         bool read = false;   // entries hold the reading, still valid
         std::vector<DriveEntry> entries;
     };

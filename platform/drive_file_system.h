@@ -91,6 +91,11 @@ public:
         (void)pattern;
         return List(directory, withDots, out);
     }
+    // The walk of a directory begins (see DosFiles::BeginDirectoryWalk) or
+    // ends: meanwhile a drive may hold that directory by handle and find
+    // the names below it there, without looking up the path above it again.
+    virtual void HoldDirectory(const PathComponents& directory) { (void)directory; }
+    virtual void ReleaseDirectory() {}
     // The path as listings spell it: existing components by their listed
     // names, a missing last component in upper case. PathNotFound when a
     // directory on the way does not exist.

@@ -181,6 +181,16 @@ public:
     DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
                           std::vector<DriveEntry>& out) override;
     DosError CheckWritable(const PathComponents& path) override;
+    void HoldDirectory(const PathComponents& directory) override
+    {
+        walkHold = {directory, directory.empty() ? rootHandle : nullptr, "/"};
+        holding = true;
+    }
+    void ReleaseDirectory() override
+    {
+        walkHold = {};
+        holding = false;
+    }
     uint64_t SkippedEntries() const override { return skipped.size(); }
     std::string HostPathOf(const PathComponents& path) override
     {
@@ -233,6 +243,8 @@ private:
     {
         for (HeldSlot& slot : held)
             slot = {};
+        if (!walkHold.path.empty())
+            walkHold.handle = nullptr;   // entered again by the next look-up through it
     }
     // The directory name in parent, entered without following a link and
     // only on the root's file system; nullptr when it is none of that.
@@ -296,6 +308,17 @@ private:
     };
     static constexpr size_t HeldHandles = 32;
     std::array<HeldSlot, HeldHandles> held;
+    // The directory of the walk (HoldDirectory): once a look-up has entered
+    // it, the names in it are found there, the path above it not looked up
+    // again, for as long as the walk lasts. A directory moved meanwhile is
+    // read where it went, as the walk listed it.
+    struct WalkHold {
+        PathComponents path;
+        DirectoryHandle handle;   // nullptr until entered
+        std::string key;
+    };
+    WalkHold walkHold;
+    bool holding = false;
     // Host entries a listing could not show: names that are no DOS names,
     // devices, pipes, links out of the drive, other file systems; each once.
     std::set<std::string> skipped;
@@ -325,8 +348,9 @@ DirectoryHandle HostDirectoryFileSystem::Enter(const DirectoryHandle& parent, co
     }
     auto handle = std::make_shared<HeldDirectory>();
     handle->fd = openat(parent->fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle->fd < 0 || fstat(handle->fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_dev != rootDevice ||
-        Foreign(handle->fd, ""))
+    uint64_t mount = 0;
+    if (handle->fd < 0 || !StatusAndMount(handle->fd, "", status, mount) || !S_ISDIR(status.st_mode) ||
+        status.st_dev != rootDevice || ForeignMount(mount))
         return nullptr;
     *slot = {key, handle, status.st_dev, status.st_ino, ++useCounter};
     return handle;
@@ -374,15 +398,30 @@ const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std
     slot->readable = false;
     std::vector<std::pair<std::string, uint8_t>> read;
     const int fd = openat(directory->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (DIR* listing = fd >= 0 ? fdopendir(fd) : nullptr) {
+    if (fd >= 0) {
+        // The entries as the kernel gives them, a buffer at a time, without
+        // the status and flag calls of a directory stream.
         slot->readable = true;
-        while (const struct dirent* entry = readdir(listing)) {
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..")
-                read.emplace_back(name, entry->d_type);
+        alignas(8) char buffer[32768];
+        for (;;) {
+            const long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            for (long at = 0; at < got;) {
+                uint16_t length = 0;
+                std::memcpy(&length, buffer + at + offsetof(struct dirent64, d_reclen), sizeof length);
+                if (length == 0 || at + length > got)
+                    break;
+                const uint8_t type = uint8_t(buffer[at + offsetof(struct dirent64, d_type)]);
+                const char* text = buffer + at + offsetof(struct dirent64, d_name);
+                const std::string_view name(text, strnlen(text, size_t(buffer + at + length - text)));
+                if (name != "." && name != "..")
+                    read.emplace_back(name, type);
+                at += length;
+            }
         }
-        closedir(listing);
-    } else if (fd >= 0) {
         close(fd);
     }
     std::sort(read.begin(), read.end());
@@ -478,14 +517,22 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
         result.usable = true;
         return result;
     }
-    for (size_t i = 0; i < path.size(); ++i) {
+    size_t first = 0;
+    if (holding && walkHold.handle != nullptr && !needListed && path.size() == walkHold.path.size() + 1 &&
+        std::equal(walkHold.path.begin(), walkHold.path.end(), path.begin())) {
+        directory = walkHold.handle;
+        key = walkHold.key;
+        first = walkHold.path.size();
+    }
+    for (size_t i = first; i < path.size(); ++i) {
         const bool last = i + 1 == path.size();
         const DosError notFound = last ? DosError::FileNotFound : DosError::PathNotFound;
         if (!IsListableHostName(path[i]) || path[i] == "." || path[i] == "..")
             return Failed(notFound);
         std::string name;
         struct stat st = {};
-        bool looked = false;   // st is the entry's, not following a link
+        uint64_t mount = 0;
+        bool looked = false;   // st (and mount) are the entry's, not following a link
         bool found = false;
         // The exact spelling wins when the host has it, so where it does the
         // listing need not be read nor checked.
@@ -494,7 +541,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             found = true;
             if (last && !statLast)
                 break;
-            looked = fstatat(directory->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            looked = StatusAndMount(directory->fd, name.c_str(), st, mount);
         }
         for (int attempt = 0; !looked && attempt < 2; ++attempt) {
             // A name the listing has but the host has not: the listing is
@@ -525,7 +572,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             found = true;
             if (last && !statLast)
                 break;
-            looked = fstatat(directory->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            looked = StatusAndMount(directory->fd, name.c_str(), st, mount);
         }
         const std::string entryKey = Join(key, name);
         if (!last) {
@@ -538,6 +585,11 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             directory = std::move(child);
             key = entryKey;
             directoryKnown = true;
+            if (holding && walkHold.handle == nullptr && i + 1 == walkHold.path.size() &&
+                std::equal(walkHold.path.begin(), walkHold.path.end(), path.begin())) {
+                walkHold.handle = directory;
+                walkHold.key = key;
+            }
             continue;
         }
         result.parent = directory;
@@ -545,7 +597,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
         result.name = name;
         result.key = entryKey;
         result.exists = found;
-        if (!looked || (!S_ISLNK(st.st_mode) && Foreign(directory->fd, name.c_str())))
+        if (!looked || (!S_ISLNK(st.st_mode) && ForeignMount(mount)))
             break;
         if (S_ISLNK(st.st_mode)) {
             // Followed only to a regular file below the root.

@@ -1,6 +1,7 @@
-// The walk of a directory: its listings answer from one reading of it. The
-// program's own changes between two listings are seen at the next one,
-// exactly as a fresh listing shows them; another process's changes at the
+// The walk of a directory: its listings answer from one reading of it, and
+// its files are opened where it was found. The program's own changes
+// between two listings are seen at the next one and by the next open,
+// exactly as a fresh listing and open show them; another process's changes at the
 // next walk, as a listing made before them showed the directory. On every
 // drive kind.
 #include <gtest/gtest.h>
@@ -50,11 +51,32 @@ std::string Describe(const Listed& listed)
 const std::vector<std::pair<const char*, uint8_t>> LaterPasses = {
     {"C:\\D\\*.COM", 0x27}, {"C:\\D\\*.EXE", 0x27}, {"C:\\D\\*.*", 0x37}, {"C:\\D\\B.EXE", 0x27}};
 
-std::vector<Listed> Passes()
+// What opening a file gives: its error, or its first bytes.
+Listed Opened(const char* path)
+{
+    Listed opened;
+    const HandleResult file = DosOpen(path, OpenMode::Read);
+    opened.error = file.error;
+    if (file.error == DosError::None) {
+        uint8_t bytes[4] = {};
+        const CountResult got = DosRead(file.handle, bytes);
+        opened.entries.emplace_back(std::string(bytes, bytes + got.count), 0, 0, 0, got.count);
+        (void)DosClose(file.handle);
+    }
+    return opened;
+}
+
+// Every pass; with opens, then an open of each file the directory had or
+// may have (an open always finds the file as it is now).
+std::vector<Listed> Passes(bool withOpens = true)
 {
     std::vector<Listed> all;
     for (const auto& [pattern, mask] : LaterPasses)
         all.push_back(List(pattern, mask));
+    if (!withOpens)
+        return all;
+    for (const char* path : {"C:\\D\\A.COM", "C:\\D\\B.EXE", "C:\\D\\Z.EXE", "C:\\D\\X.COM", "C:\\D\\SUB\\IN.TXT"})
+        all.push_back(Opened(path));
     return all;
 }
 
@@ -113,6 +135,7 @@ TEST_P(DirectoryWalk, TheProgramsOwnChangesAreSeenAsAFreshListingShowsThem)
         DosBeginDirectoryWalk("C:\\D\\");
         const Listed first = List("C:\\D\\*.COM", 0x27);
         ASSERT_EQ(first.error, DosError::None);
+        ASSERT_EQ(Opened("C:\\D\\B.EXE").error, DosError::None);   // as the walk opens its files
         change.make();
         const std::vector<Listed> walked = Passes();
         DosEndDirectoryWalk();
@@ -160,14 +183,14 @@ TEST_P(DirectoryWalk, OthersChangesAreSeenAtTheNextWalk)
         DosBeginDirectoryWalk("C:\\D\\");
         const Listed first = List("C:\\D\\*.COM", 0x27);
         ASSERT_EQ(first.error, DosError::None);
-        const std::vector<Listed> before = Passes();
+        const std::vector<Listed> before = Passes(false);
         change.make(*drives);
-        EXPECT_TRUE(Passes() == before) << "the walk's reading stands";
+        EXPECT_TRUE(Passes(false) == before) << "the walk's reading stands";
         DosEndDirectoryWalk();
-        const std::vector<Listed> fresh = Passes();
+        const std::vector<Listed> fresh = Passes(false);
         EXPECT_FALSE(fresh == before) << "a listing outside the walk reads the directory";
         DosBeginDirectoryWalk("C:\\D\\");
-        EXPECT_TRUE(Passes() == fresh) << "the next walk sees the change";
+        EXPECT_TRUE(Passes(false) == fresh) << "the next walk sees the change";
         DosEndDirectoryWalk();
     }
 }
