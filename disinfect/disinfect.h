@@ -68,6 +68,12 @@ struct RepairHit {
 // compressionKind.
 Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
                   bool bootFlag, CompressionState* compression = nullptr);
+// The alert for a member of an archive (memberName: the archive's path, '>'
+// and the member's): the title says that an archive is never rewritten, so
+// no disinfection is offered; `R' removes the archive itself. Answers as
+// VirusAlert.
+Answer ArchiveMemberAlert(const SignatureRecord& record, uint16_t writesOff, const char* archivePath,
+                          const char* memberName);
 // Three tones.
 void AlertTones();
 // One tone: timer divisor high byte, duration in clock ticks, adjustment.

@@ -155,13 +155,11 @@ Answer RemoveFile(const char* path)
     return Answer::Remove;
 }
 
-}   // namespace
-
-Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
-                  bool bootFlag, CompressionState* compression)
+// The alert as VirusAlert shows it; shown names the object in the box
+// (location, unless a member of it), title replaces the usual title.
+Answer Alert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
+             const char* shown, const char* title, bool bootFlag, CompressionState* compression)
 {
-    if (location == nullptr)
-        location = "";
     CompressionState plain;
     CompressionState& state = compression != nullptr ? *compression : plain;
     if ((state.lzeDetected || state.pklDetected) && (state.compressionKind & CompressionKind::FoundUnpacked) != 0)
@@ -177,8 +175,10 @@ Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repair
     FormatHit(text, record);
     FormatActions(text, record, repairable);
     FormatTitle(text, state);
-    ShowAlert(text.title, location, text.hit, text.action);
-    (void)NetworkAlert(location);
+    if (title != nullptr)
+        std::snprintf(text.title, sizeof text.title, "%s", title);
+    ShowAlert(text.title, shown, text.hit, text.action);
+    (void)NetworkAlert(shown);
     (void)NetworkAlert(text.hit);
     const uint8_t key = ReadAnswer(text.keys);
     ConsoleRestoreRect(AlertLeft, AlertTop, AlertRight, AlertBottom, saved);
@@ -197,4 +197,22 @@ Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repair
     default:
         return Answer(key);   // Continue or Escape
     }
+}
+
+}   // namespace
+
+Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
+                  bool bootFlag, CompressionState* compression)
+{
+    if (location == nullptr)
+        location = "";
+    return Alert(record, writesOff, repairable, location, location, nullptr, bootFlag, compression);
+}
+
+Answer ArchiveMemberAlert(const SignatureRecord& record, uint16_t writesOff, const char* archivePath,
+                          const char* memberName)
+{
+    // An archive is never rewritten, so a member cannot be disinfected.
+    return Alert(record, writesOff, false, archivePath, memberName,
+                 "  VIRUS ALERT in an archive! It is never rewritten: no disinfection.", false, nullptr);
 }

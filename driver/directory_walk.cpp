@@ -5,7 +5,9 @@
 //   Directory C:\GAMES is clean        (when the directory is done)
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "driver/driver.h"
@@ -40,6 +42,11 @@ struct ProgramExtension {
 constexpr ProgramExtension ProgramExtensions[] = {
     {"COM", ScanMode::Windows}, {"EXE", ScanMode::Executable}, {"SYS", ScanMode::Windows},
     {"BIN", ScanMode::Windows}, {"OV?", ScanMode::Windows},
+};
+// With --archives, the names archives usually have, after the programs.
+constexpr ProgramExtension ArchiveExtensions[] = {
+    {"ZIP", ScanMode::Windows}, {"ARJ", ScanMode::Windows}, {"LZH", ScanMode::Windows},
+    {"LHA", ScanMode::Windows}, {"ISO", ScanMode::Windows},
 };
 
 void PrintScanningLine(const char* directory)
@@ -116,6 +123,8 @@ bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, uin
         if (answer == ScanResult::NotOpened) {
             --scanCounters.filesExamined;
             PrintScanningLine(directory);
+        } else if ((answer & ScanResult::Uncertain) == ScanResult::Uncertain) {
+            PrintScanningLine(directory);
         }
     }
     DosFindClose(state);
@@ -126,7 +135,10 @@ uint16_t ScanDirectoryFiles(const char* directory)
 {
     PrintScanningLine(directory);
     uint16_t result = 0;
-    for (const ProgramExtension& entry : ProgramExtensions) {
+    std::vector<ProgramExtension> extensions(std::begin(ProgramExtensions), std::end(ProgramExtensions));
+    if (HostArchiveSettings().enabled)
+        extensions.insert(extensions.end(), std::begin(ArchiveExtensions), std::end(ArchiveExtensions));
+    for (const ProgramExtension& entry : extensions) {
         ScanMode scanMode = entry.mode;
         char mask[WalkPathSize + 16];
         bool onePass = true;

@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "archives/archives.h"
 #include "console/console.h"
 #include "disinfect/disinfect.h"
 #include "driver/driver.h"
@@ -47,7 +50,21 @@ struct FileScan {
     FindingMethod method = FindingMethod::WindowSearch;   // of this pass's finding
     int pass = 0;
     uint16_t result = ScanResult::Clean;
+    // A member of the archive at path is the one found infected.
+    const ArchiveFinding* member = nullptr;
+    BatchAnswer memberAnswer;   // what was done with the archive for its first infected member
 };
+
+// The file's name as the log shows it: a member's with its containers,
+// "C:\GAMES\PACK.ZIP>INNER\PROG.COM".
+std::string ShownName(const FileScan& scan, const ArchiveFinding* member)
+{
+    std::string shown = std::string(scan.directory) + scan.fileName;
+    if (member != nullptr)
+        for (const std::string& name : member->members)
+            shown += ">" + name;
+    return shown;
+}
 
 // Repairs the file (closing the pipeline's handle first). True on success.
 bool Disinfect(FileScan& scan, const SignatureRecord& record)
@@ -65,16 +82,25 @@ bool Disinfect(FileScan& scan, const SignatureRecord& record)
     return RepairFile(scan.path, record, hit);
 }
 
+Answer Alert(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, bool canDisinfect)
+{
+    if (scan.member != nullptr)
+        return ArchiveMemberAlert(record, writesOff, scan.path, ShownName(scan, scan.member).c_str());
+    return VirusAlert(record, writesOff, canDisinfect, scan.path, false, &scan.compression);
+}
+
 // A repair that did not happen. In batch mode nobody could answer the
 // alert (its Esc would end the whole run): the file is left, its result
 // line says so, and the run goes on.
 Answer RepairNotDone(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, BatchAnswer& answer)
 {
     if (scanSettings.batchMode != 0) {
-        (void)CopyText(answer.problem, sizeof answer.problem, "Could not be disinfected.");
+        (void)CopyText(answer.problem, sizeof answer.problem,
+                       scan.member != nullptr ? "Not disinfected: an archive is never rewritten."
+                                              : "Could not be disinfected.");
         return Answer::Ignore;
     }
-    return VirusAlert(record, writesOff, false, scan.path, false, &scan.compression);
+    return Alert(scan, record, writesOff, false);
 }
 
 BatchAnswer Ask(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, bool canDisinfect)
@@ -82,7 +108,7 @@ BatchAnswer Ask(FileScan& scan, const SignatureRecord& record, uint16_t writesOf
     if (scanSettings.batchMode != 0)
         return BatchAction(record, writesOff, canDisinfect, scan.path, false);
     BatchAnswer answer;
-    answer.action = VirusAlert(record, writesOff, canDisinfect, scan.path, false, &scan.compression);
+    answer.action = Alert(scan, record, writesOff, canDisinfect);
     return answer;
 }
 
@@ -133,6 +159,11 @@ void ReportFileFinding(const FileScan& scan, const SignatureRecord& record, cons
     finding.detectorName = scan.method == FindingMethod::Detector ? DetectorNameOf(record) : nullptr;
     finding.source = SignatureSourceOf(record);
     finding.compression = CompressionNote(scan.compression.compressionKind, note) ? note : nullptr;
+    std::vector<const char*> members;
+    if (scan.member != nullptr)
+        for (const std::string& name : scan.member->members)
+            members.push_back(name.c_str());
+    finding.archiveMembers = members;
     if (disinfected) {
         finding.action = FindingAction::Disinfected;
     } else if (action == Answer::Remove) {
@@ -154,9 +185,10 @@ void RecordResult(FileScan& scan, const SignatureRecord& record, const BatchAnsw
                           : action == Answer::Remove ? "Removed."
                           : action == Answer::Rename ? "Renamed."
                                                      : answer.problem;
-    char line[ScanPathMax + 256];
-    std::snprintf(line, sizeof line, "%s%s.\r\n   %s infected with the %s virus. %s", scan.directory, scan.fileName,
-                  gone ? "Was" : "Is", record.name != nullptr ? record.name : "", outcome);
+    char line[ScanPathMax + 512];
+    std::snprintf(line, sizeof line, "%s.\r\n   %s infected with the %s virus. %s",
+                  ShownName(scan, scan.member).c_str(), gone ? "Was" : "Is", record.name != nullptr ? record.name : "",
+                  outcome);
     AppendCompressionNote(scan, line, sizeof line);
     ReportFileFinding(scan, record, answer, disinfected);
     if (!scan.logged && scanSettings.noInfectedLog == 0) {
@@ -183,7 +215,8 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
 {
     scanCounters.ExitFlags |= ExitFlag::InfectedFile;
     uint16_t writesOff = ProbeWrites(scan.path);
-    bool canDisinfect = CanRepair(record, scan.path) && writesOff == 0;
+    // An archive is never rewritten: a member is not repaired.
+    bool canDisinfect = scan.member == nullptr && CanRepair(record, scan.path) && writesOff == 0;
 
     const AttributeResult saved = DosGetAttributes(scan.path);
     bool cleared = false;
@@ -207,7 +240,7 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
         answer = Ask(scan, record, writesOff, canDisinfect);
     Answer& action = answer.action;
     scan.previous = &record;
-    canDisinfect = writesOff == 0 && (scan.firstPass || CanRepair(record, scan.path));
+    canDisinfect = scan.member == nullptr && writesOff == 0 && (scan.firstPass || CanRepair(record, scan.path));
     scan.firstPass = false;
 
     bool disinfected = false;
@@ -224,6 +257,7 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
     } else if (action == Answer::Disinfect) {
         action = RepairNotDone(scan, record, writesOff, answer);
     }
+    scan.memberAnswer = answer;
     if (cleared && saved.error == DosError::None)
         RestoreAttributes(action == Answer::Rename && answer.lastRenamedPath[0] != '\0' ? answer.lastRenamedPath
                                                                                         : scan.path,
@@ -250,6 +284,60 @@ uint16_t ReportNotOpened(FileScan& scan)
     return ScanResult::NotOpened;
 }
 
+// An archive's member (or the archive) that could not be checked whole:
+// on the screen, in the log with the reason, and in the findings.
+void ReportUncertainMember(const FileScan& scan, const ArchiveFinding& finding)
+{
+    const std::string shown = ShownName(scan, &finding);
+    MoveCursor(1, runState.screenLine);
+    ClearToEndOfLine();
+    ConsoleWrite("  Can't check ");
+    ConsoleWrite(shown);
+    char line[ScanPathMax + 512];
+    std::snprintf(line, sizeof line, "%s\n   could not be checked for infection: %s", shown.c_str(),
+                  finding.reason.c_str());
+    AddLogLine(line);
+    ScreenPaging();
+    std::vector<const char*> members;
+    for (const std::string& name : finding.members)
+        members.push_back(name.c_str());
+    FindingRecord record;
+    record.object = FindingObject::File;
+    record.dosPath = scan.path;
+    record.archiveMembers = members;
+    record.notChecked = finding.reason.c_str();
+    ReportFinding(record);
+}
+
+// The members of the archive open in scan.handle: each infected one is
+// reported, the first through the question or batch answer about the
+// archive, the rest with what was done then.
+void ScanArchivePass(FileScan& scan, ArchiveFormat format)
+{
+    const ArchiveScan found = ScanArchive(scan.handle, format, HostArchiveSettings());
+    // The archive may be renamed or removed below.
+    DosClose(scan.handle);
+    for (const ArchiveFinding& finding : found.uncertain)
+        ReportUncertainMember(scan, finding);
+    if (!found.uncertain.empty()) {
+        ++scanCounters.filesUncertain;
+        scan.result |= ScanResult::Uncertain;
+    }
+    for (const ArchiveFinding& finding : found.infected) {
+        scan.member = &finding;
+        scan.compression = finding.compression;
+        scan.method = finding.method;
+        scan.logged = false;
+        if (&finding == &found.infected.front()) {
+            scan.result |= ScanResult::Infected;
+            (void)HandleFileFinding(scan, *finding.record);
+        } else {
+            RecordResult(scan, *finding.record, scan.memberAnswer, false);
+        }
+    }
+    scan.member = nullptr;
+}
+
 void ShowName(const FileScan& scan)
 {
     MoveCursor(int(std::strlen(scan.directory)) + 11, runState.screenLine);
@@ -271,6 +359,16 @@ bool ScanPass(FileScan& scan, bool showName)
     request.rescan = scan.repairedBefore;
     request.decompress = scanSettings.noDecompression == 0;
     request.sink = scan.sink;
+    // With --archives an archive's members are scanned instead of its bytes.
+    if (scan.sink == nullptr && HostArchiveSettings().enabled &&
+        (scanSettings.allFiles != 0 || HasArchiveName(scan.fileName))) {
+        const ArchiveFormat format = RecognizeArchive(scan.handle);
+        if (format != ArchiveFormat::None) {
+            ScanArchivePass(scan, format);
+            return false;
+        }
+        (void)DosSeek(scan.handle, 0, SeekOrigin::Start);
+    }
     const ScanOutcome outcome = ScanContents(scan.handle, request);
     scan.compression = outcome.compression;
     const SignatureRecord* found = outcome.record;

@@ -13,6 +13,9 @@ namespace ScanResult {
 inline constexpr uint16_t Clean = 0;
 inline constexpr uint16_t Infected = 1;
 inline constexpr uint16_t NotOpened = 2;
+// Opened, but not checked whole (an archive's member): the verdict is
+// uncertain as for a file not opened.
+inline constexpr uint16_t Uncertain = NotOpened | 4;
 }   // namespace ScanResult
 
 // Scans directory + fileName (directory ends with '\' or is empty) in the

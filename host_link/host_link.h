@@ -28,6 +28,18 @@ struct SignatureDatabaseSet {
 // Set by the host's start-up (and by tests); none until then.
 void SetSignatureDatabases(SignatureDatabaseSet set);
 
+// ---- Archives ----
+// Whether the run opens archives and scans their members (--archives), and
+// its bounds against archive bombs, as the host was given them.
+struct ArchiveSettings {
+    bool enabled = false;
+    uint64_t unpackedLimit = uint64_t(256) << 20;   // bytes unpacked from one archive, nested ones included
+    uint32_t ratioLimit = 100;                      // unpacked bytes per byte of the archive
+    uint32_t depthLimit = 8;                        // archives inside archives, the outermost counting 1
+};
+[[nodiscard]] ArchiveSettings HostArchiveSettings();
+void SetArchiveSettings(const ArchiveSettings& settings);
+
 // ---- Findings ----
 // Every finding is handed to the host as it is made, and the run's counts
 // once at its end, so that a findings file can be kept outside the
@@ -62,6 +74,10 @@ struct FindingRecord {
     const char* memoryLocation = nullptr;   // "9FC0:0012", for memory
     // Why a file (or directory) could not be checked at all; no virus then.
     const char* notChecked = nullptr;
+    // A member of an archive (dosPath the archive): the names from the
+    // outermost member inward, each the path inside its container. With
+    // notChecked, the member (none: the archive) that could not be checked.
+    std::span<const char* const> archiveMembers;
 };
 // The run's counts; 32-bit, so they never wrap for any tree.
 struct RunSummary {

@@ -10,6 +10,7 @@
 #include "platform/internal/critical_retry.h"
 #include "platform/internal/pending_break.h"
 #include "platform/internal/read_cache.h"
+#include "platform/internal/supplied_files.h"
 #include "platform/internal/text_mode.h"
 
 namespace {
@@ -23,6 +24,7 @@ void InstallBackend(PlatformBackend* installed)
     ResetCriticalRetry();
     ForgetAllText();
     ResetReadCache();
+    ResetSuppliedFiles();
 }
 
 PlatformBackend* InstalledBackend()
@@ -65,6 +67,8 @@ HandleResult DosCreateNew(const char* path, uint8_t attributes, FileMode fileMod
 
 CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
 {
+    if (IsSuppliedHandle(handle))
+        return ReadSupplied(handle, buffer);
     CountResult cached;
     if (ReadFromCache(handle, buffer, cached))
         return cached;
@@ -80,6 +84,8 @@ CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
 
 CountResult DosWrite(FileHandle handle, std::span<const uint8_t> bytes)
 {
+    if (IsSuppliedHandle(handle))
+        return {DosError::AccessDenied, 0};
     DropReadCache();   // the write may reach the cached file through another handle
     if (FindText(handle) != nullptr && !bytes.empty())
         return WriteText(handle, bytes);
@@ -102,6 +108,8 @@ CountResult DosAppend(FileHandle handle, std::span<const uint8_t> bytes)
 
 PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
 {
+    if (IsSuppliedHandle(handle))
+        return SeekSupplied(handle, offset, origin);
     PositionResult answered;
     if (SeekInCache(handle, offset, origin, answered))
         return answered;
@@ -114,6 +122,8 @@ PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
 
 DosError DosClose(FileHandle handle)
 {
+    if (IsSuppliedHandle(handle))
+        return CloseSupplied(handle);
     ForgetText(handle);
     ForgetReadCacheOf(handle);
     return backend->Close(handle);
@@ -121,6 +131,8 @@ DosError DosClose(FileHandle handle)
 
 HandleResult DosDuplicateHandle(FileHandle handle)
 {
+    if (IsSuppliedHandle(handle))
+        return DuplicateSupplied(handle);
     DropReadCacheOf(handle);   // the copy shares the machine's position
     const HandleResult duplicate = backend->Duplicate(handle);
     if (duplicate.error == DosError::None && FindText(handle) != nullptr)
@@ -158,11 +170,15 @@ DosError DosSetAttributes(const char* path, uint8_t attributes)
 
 FileTimeResult DosGetFileTime(FileHandle handle)
 {
+    if (IsSuppliedHandle(handle))
+        return SuppliedFileTime(handle);
     return backend->GetFileTime(handle);
 }
 
 DosError DosSetFileTime(FileHandle handle, uint16_t time, uint16_t date)
 {
+    if (IsSuppliedHandle(handle))
+        return DosError::AccessDenied;
     return WithCriticalRetry([&] { return backend->SetFileTime(handle, time, date); });
 }
 

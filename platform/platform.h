@@ -204,6 +204,22 @@ void DosWriteText(std::string_view text);
 [[nodiscard]] DosError DosCheckWritable(const char* path);
 [[noreturn]] void DosExit(uint8_t code);
 
+// ---- Files the program supplies ----
+// A read-only file whose bytes the program itself holds or makes (a member
+// of an archive): opened as a handle, it is read, sought, duplicated and
+// closed through the file services like a file of a drive, so every scan
+// reads it as it reads any file. Writes fail with AccessDenied. The file is
+// the caller's and must outlive every handle to it.
+class SuppliedFile {
+public:
+    virtual ~SuppliedFile() = default;
+    [[nodiscard]] virtual uint32_t Size() const = 0;
+    // Bytes from offset (below Size()) into out; fewer only at the end.
+    virtual CountResult ReadAt(uint32_t offset, std::span<uint8_t> out) = 0;
+    [[nodiscard]] virtual FileTimeResult Time() const { return {}; }
+};
+[[nodiscard]] HandleResult DosOpenSupplied(SuppliedFile& file);
+
 // ---- Absolute sectors of a DOS drive (INT 25h / INT 26h) ----
 // drive 0 = A:. The classic form addresses 16-bit sectors and fails on a
 // partition of more than 65535 sectors; the extended form takes a 32-bit

@@ -20,7 +20,7 @@ status=0
 # run's settings nor the console. The two machine backends (platform/host,
 # platform/simulated) use only the platform, the host backend also the host
 # link, and only the program's entry (driver/main.cpp) uses the host backend.
-libraries="platform host_link signatures run_state console run_services unpack filescan integrity disinfect integrity_run memscan bootrec driver"
+libraries="platform host_link signatures run_state console run_services unpack filescan archives integrity disinfect integrity_run memscan bootrec driver"
 backends="platform_host platform_sim"
 
 hostish='#include <(unistd|fcntl|termios|dirent|signal|poll)\.h>|#include <sys/|#include <filesystem>|[^a-z_](fopen|fread|fwrite|fclose|fgets|fputs|printf|puts|getchar)\('

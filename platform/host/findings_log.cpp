@@ -143,7 +143,8 @@ void WriteLine(const std::string& line)
 
 void WriteFinding(const FindingRecord& finding)
 {
-    if (finding.notChecked == nullptr)
+    const bool notChecked = finding.notChecked != nullptr;
+    if (!notChecked)
         ++findingCount;
     const HostLocation location = finding.dosPath != nullptr ? LocateOnHost(finding.dosPath) : HostLocation{};
     if (listFindings)
@@ -188,6 +189,14 @@ std::string FindingLine(const FindingRecord& finding, const HostLocation& locati
     line["renamed_to_host_path"] = HostText(renamedLocation.hostPath);
     line["compression"] = Cp437Text(finding.compression);
     line["not_checked"] = Cp437Text(finding.notChecked);
+    if (finding.archiveMembers.empty()) {
+        line["archive_members"] = nullptr;
+    } else {
+        Json members = Json::array();
+        for (const char* member : finding.archiveMembers)
+            members.push_back(Cp437Text(member));
+        line["archive_members"] = members;
+    }
     return Line(line);
 }
 
@@ -207,6 +216,8 @@ std::string ListLine(const FindingRecord& finding, const HostLocation& location)
     } else {
         where = Cp437ToUtf8(finding.dosPath != nullptr ? finding.dosPath : "");
     }
+    for (const char* member : finding.archiveMembers)
+        where += ">" + Cp437ToUtf8(member);
     if (finding.object == FindingObject::BootRecord)
         where += " (boot record)";
     else if (finding.object == FindingObject::PartitionRecord)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host_link/host_link.h"
 #include "platform/backend.h"
 #include "platform/dos_files.h"
 #include "platform/host/host_console.h"
@@ -85,6 +86,7 @@ struct HostCommandLine {
     std::vector<std::string> notes;              // lines for stderr ("tlvscan: /srv is drive D:")
     std::string findingsFile;                    // --findings FILE, or empty
     bool listFindings = false;                   // --list
+    ArchiveSettings archives;                    // --archives and its bounds
     std::string error;                           // with HostCommand::Error
     // The letters the further partitions of the hard-disk images take
     // (partition_table.h): no host path is given one of them.

@@ -188,7 +188,28 @@ constexpr HostOptionEntry Options[] = {
     {"--signatures", true},
     {"--boot-signatures", true},
     {"--all-signatures", false},
+    {"--archives", false},
+    {"--archive-limit", true},
+    {"--archive-ratio", true},
+    {"--archive-depth", true},
 };
+
+// A whole number from 1 to most; false otherwise.
+bool ParseCount(std::string_view value, uint64_t most, uint64_t& out)
+{
+    if (value.empty() || value.size() > 12)
+        return false;
+    uint64_t number = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + uint64_t(c - '0');
+    }
+    if (number < 1 || number > most)
+        return false;
+    out = number;
+    return true;
+}
 
 // Applies one host option; false with a message in line.error.
 bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine& line)
@@ -271,6 +292,23 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
         options.signatureFiles.push_back(std::move(file));
     } else if (name == "--all-signatures") {
         options.allSignatures = true;
+    } else if (name == "--archives") {
+        line.archives.enabled = true;
+    } else if (name == "--archive-limit" || name == "--archive-ratio" || name == "--archive-depth") {
+        // The unpacked bytes in MiB (up to 4 GiB), the ratio, the depth.
+        const uint64_t most = name == "--archive-limit" ? 4096 : name == "--archive-ratio" ? 1000000 : 64;
+        uint64_t number = 0;
+        if (!ParseCount(value, most, number)) {
+            line.error = std::string(name) + " wants a whole number from 1 to " + std::to_string(most) + ", not \"" +
+                         std::string(value) + "\"";
+            return false;
+        }
+        if (name == "--archive-limit")
+            line.archives.unpackedLimit = number << 20;
+        else if (name == "--archive-ratio")
+            line.archives.ratioLimit = uint32_t(number);
+        else
+            line.archives.depthLimit = uint32_t(number);
     } else if (name == "--keys") {
         std::vector<ScriptedKey> keys;
         if (!ParseKeyScript(value, keys, line.error))
@@ -604,6 +642,15 @@ std::string HostHelpText()
                        "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
                        "                        line, and a summary object at the end (see docs/findings.md);\n"
                        "                        - is standard output (the screen then goes to standard error).\n"
+                       "  --archives            open archives (ZIP, LZH/LHA, ARJ, ISO 9660; CAB and 7z) and\n"
+                       "                        scan their members in memory, archives and disk images inside\n"
+                       "                        them too. Without -A only files named .ZIP .ARJ .LZH .LHA .ISO\n"
+                       "                        are opened; an infected member makes the archive infected (it\n"
+                       "                        may be renamed or removed, never repaired or rewritten).\n"
+                       "  --archive-limit MIB   unpack at most MIB MiB from one archive (256); beyond it, and\n"
+                       "  --archive-ratio N     beyond N unpacked bytes per byte of the archive (100), and\n"
+                       "  --archive-depth N     beyond N archives one inside another (8), the archive is\n"
+                       "                        uncertain.\n"
                        "  --help                this text.\n"
                        "  --list                also write one line for every finding to standard output as\n"
                        "                        it is made: \"HOSTPATH: NAME FOUND\".\n"
@@ -674,6 +721,7 @@ int HostMain(int argc, char** argv, ProgramEntry run)
     for (const HostMachineOptions::SignatureFile& file : signatureFiles)
         databases.push_back({file.path, file.text, file.boot});
     SetSignatureDatabases({databases, line.options.allSignatures});
+    SetArchiveSettings(line.archives);
     static std::vector<std::string> arguments;
     static std::vector<char*> pointers;
     arguments = std::move(line.programArguments);

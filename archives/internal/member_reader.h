@@ -1,0 +1,60 @@
+// One pass over the members of an archive, whichever code reads its format:
+// libarchive for what it reads, our own readers for the rest. A reader reads
+// its archive through a handle and never holds more than its own buffers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "archives/archives.h"
+#include "platform/platform.h"
+
+struct MemberHeader {
+    std::string name;      // DOS style: "INNER\PROG.COM", upper case
+    int64_t size = -1;     // unpacked size the archive states; -1 when it states none
+    bool regular = true;   // a file (not a directory, link or device)
+    bool encrypted = false;
+};
+
+enum class ReadStatus : uint8_t { Ok, End, Failed };
+
+struct ReadStep {
+    ReadStatus status = ReadStatus::Ok;
+    uint32_t count = 0;   // bytes of data, with Ok
+    std::string reason;   // with Failed: why the archive or member cannot be read on
+};
+
+class MemberReader {
+public:
+    virtual ~MemberReader() = default;
+    // The next member's header: Ok, End after the last, Failed when the
+    // archive cannot be read on.
+    virtual ReadStep Next(MemberHeader& header) = 0;
+    // The current member's data in order: Ok with a count (0 at its end),
+    // or Failed (a damaged member, an unknown method, a wrong CRC); after a
+    // Failed the next member may still be read when the archive allows.
+    virtual ReadStep Read(std::span<uint8_t> out) = 0;
+    // Whether a Failed member leaves the rest of the archive readable.
+    [[nodiscard]] virtual bool CanGoOn() const { return true; }
+};
+
+// Opens a reader of format over handle from its start; nullptr with reason
+// set when the archive cannot be opened.
+[[nodiscard]] std::unique_ptr<MemberReader> OpenMemberReader(FileHandle handle, ArchiveFormat format,
+                                                             std::string& reason);
+// The readers, by format.
+[[nodiscard]] std::unique_ptr<MemberReader> OpenLibarchiveReader(FileHandle handle, ArchiveFormat format,
+                                                                 std::string& reason);
+
+// The handle's size (0 when it cannot be asked), and reads at a position.
+[[nodiscard]] uint32_t HandleSize(FileHandle handle);
+[[nodiscard]] uint32_t ReadHandleAt(FileHandle handle, uint32_t position, std::span<uint8_t> out, bool& failed);
+
+// A member's name from an archive's own spelling: '/' and '\' separate, a
+// leading separator, "." and empty components are dropped, ASCII letters
+// upper case.
+[[nodiscard]] std::string DosMemberName(std::string_view stored);
+// The extension of a DOS name's last component, upper case; "" without one.
+[[nodiscard]] std::string ExtensionOf(const char* name);
