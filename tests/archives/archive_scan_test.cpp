@@ -8,6 +8,7 @@
 
 #include "archives/archives.h"
 #include "archives/internal/member_reader.h"
+#include "driver/internal/phases.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "tests/support/archive_builder.h"
@@ -44,7 +45,7 @@ protected:
     {
         SimTest::SetUp();
         ResetSignatureState();
-        (void)LoadExternalSignatures();
+        (void)LoadExternalSignatures(ConsoleTalk);
         PrepareWildcardTable();
         BuildLookupTables();
     }
