@@ -1,90 +1,138 @@
 #!/bin/sh
-# Whole-tree batch scan speed beside the floor of the same machine and run.
-#   benchmarks/tree_scan.sh [BUILD_DIR] [FILES]
+# Whole-tree batch scan speed beside the floor of the same machine, in one run.
+#   benchmarks/tree_scan.sh [BUILD_DIR] [FILES] [ROUNDS]
 # BUILD_DIR holds a Release tlvscan (default build/release); FILES program
-# files are generated (default 20000). Prints files per second of the floor
-# (open, read the first 1 KB and the last 4 KB, close) and of
-# "tlvscan C:\ -BI -M", their ratio, the scan's peak resident memory, the
-# time a run takes up to its first file (a tree of one file), the time of a
-# run over a 1 MB jump-chain program beside a 1 MB plain one, and, where
-# strace is installed, the system calls the scan makes per file. The same
-# figures follow for a scan with --all-signatures (every public DOS-era
-# scan string beside the built-in tables).
+# files are generated (default 20000); ROUNDS interleaved rounds (default 5)
+# give each figure as a median. Prints, each as a ratio to the floor (open,
+# read the first 1 KB and the last 4 KB, close, per file): the scan
+# "tlvscan C:\ -BI -M", the same with --no-read-ahead where the program has
+# it, and with --all-signatures (every public DOS-era scan string beside the
+# built-in tables); the start-up (a run over a tree of one file) beside a
+# minimal C program that opens and reads one file, and with
+# --all-signatures; the scan's peak resident memory; a 1 MB jump-chain
+# program beside a 1 MB plain one; and, where strace is installed, the
+# system calls the scan makes per file. The machine's load comes first and
+# last: figures from a loaded machine are only comparable within one run.
 set -eu
 build=${1:-build/release}
 count=${2:-20000}
+rounds=${3:-5}
 source_dir=$(cd "$(dirname "$0")" && pwd)
 tlvscan=$build/tlvscan
 [ -x "$tlvscan" ] || { echo "no $tlvscan: build it first" >&2; exit 2; }
+echo "load before: $(uptime)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 c++ -O2 -std=c++20 -o "$work/tree_floor" "$source_dir/tree_floor.cpp"
 "$work/tree_floor" make "$work/tree" "$count"
 "$work/tree_floor" make "$work/one" 1
+one_file=$(find "$work/one" -type f | head -1)
+cat >"$work/minimal.c" <<'EOF'
+#include <fcntl.h>
+#include <unistd.h>
+int main(int argc, char** argv)
+{
+    char buffer[4096];
+    int fd = argc > 1 ? open(argv[1], O_RDONLY) : -1;
+    if (fd < 0)
+        return 1;
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    close(fd);
+    return got < 0;
+}
+EOF
+cc -O2 -o "$work/minimal" "$work/minimal.c"
 
-# Warm the page cache once, then alternate floor and scan.
+read_ahead_switch=
+if "$tlvscan" --help 2>&1 | grep -q -- '--no-read-ahead'; then
+    read_ahead_switch=--no-read-ahead
+fi
+
+# Milliseconds of one run of the command.
+ms() {
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1 </dev/null || true
+    end=$(date +%s%N)
+    echo $(( (end - start) / 1000000 ))
+}
+scan() { "$tlvscan" "$@" 'C:\' -BI -M; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { echo "scale=2; $1 / $2" | bc; }
+
+# Warm the page cache once, then interleave the runs of every round.
 "$work/tree_floor" read "$work/tree" >/dev/null
-best_floor=0
-best_scan=0
-best_all=0
-for round in 1 2 3; do
-    floor=$("$work/tree_floor" read "$work/tree" | sed 's/.*: \([0-9]*\) files.*/\1/')
-    start=$(date +%s.%N)
-    /usr/bin/time -f '%M' -o "$work/rss" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 || true
-    end=$(date +%s.%N)
-    scan=$(echo "$count / ($end - $start)" | bc -l | cut -d. -f1)
-    echo "round $round: floor $floor files/s, scan $scan files/s, peak RSS $(cat "$work/rss") KB"
-    start=$(date +%s.%N)
-    /usr/bin/time -f '%M' -o "$work/rss-all" "$tlvscan" --all-signatures --drive "C:=$work/tree" 'C:\' -BI -M \
-        >/dev/null 2>&1 || true
-    end=$(date +%s.%N)
-    all=$(echo "$count / ($end - $start)" | bc -l | cut -d. -f1)
-    echo "round $round: scan with --all-signatures $all files/s, peak RSS $(cat "$work/rss-all") KB"
-    [ "$floor" -gt "$best_floor" ] && best_floor=$floor
-    [ "$scan" -gt "$best_scan" ] && best_scan=$scan
-    [ "$all" -gt "$best_all" ] && best_all=$all
+scan --drive "C:=$work/tree" >/dev/null 2>&1 </dev/null || true
+: >"$work/floor"; : >"$work/scan"; : >"$work/plain"; : >"$work/all"
+: >"$work/minimal-ms"; : >"$work/start"; : >"$work/start-all"
+for round in $(seq "$rounds"); do
+    ms "$work/tree_floor" read "$work/tree" >>"$work/floor"
+    ms scan --drive "C:=$work/tree" >>"$work/scan"
+    if [ -n "$read_ahead_switch" ]; then
+        ms scan "$read_ahead_switch" --drive "C:=$work/tree" >>"$work/plain"
+    fi
+    ms scan --all-signatures --drive "C:=$work/tree" >>"$work/all"
+    ms "$work/minimal" "$one_file" >>"$work/minimal-ms"
+    ms scan --drive "C:=$work/one" >>"$work/start"
+    ms scan --all-signatures --drive "C:=$work/one" >>"$work/start-all"
 done
-echo "best: floor $best_floor files/s, scan $best_scan files/s," \
-     "ratio $(echo "100 * $best_scan / $best_floor" | bc)%"
-echo "best with --all-signatures: $best_all files/s, $(echo "100 * $best_all / $best_scan" | bc)% of the scan," \
-     "$(echo "100 * $best_all / $best_floor" | bc)% of the floor"
+floor=$(median <"$work/floor")
+scan_ms=$(median <"$work/scan")
+all_ms=$(median <"$work/all")
+[ "$floor" -gt 0 ] || floor=1
+echo "files: $count, medians of $rounds interleaved rounds"
+echo "floor: $floor ms ($(( count * 1000 / floor )) files/s)"
+echo "scan: $scan_ms ms, $(ratio "$scan_ms" "$floor")x the floor"
+if [ -n "$read_ahead_switch" ]; then
+    plain_ms=$(median <"$work/plain")
+    echo "scan $read_ahead_switch: $plain_ms ms, $(ratio "$plain_ms" "$floor")x the floor"
+else
+    echo "scan --no-read-ahead: not in this program (no read-ahead)"
+fi
+echo "scan --all-signatures: $all_ms ms, $(ratio "$all_ms" "$floor")x the floor," \
+     "$(ratio "$all_ms" "$scan_ms")x the scan"
+minimal_ms=$(median <"$work/minimal-ms")
+start_ms=$(median <"$work/start")
+start_all_ms=$(median <"$work/start-all")
+[ "$minimal_ms" -gt 0 ] || minimal_ms=1
+[ "$start_ms" -gt 0 ] || start_ms=1
+echo "start-up (one-file run): $start_ms ms, $(ratio "$start_ms" "$minimal_ms")x a minimal C program" \
+     "($minimal_ms ms, open and read one file)"
+echo "start-up with --all-signatures: $start_all_ms ms, $(ratio "$start_all_ms" "$start_ms")x the built-in"
 
-start=$(date +%s.%N)
-"$tlvscan" --drive "C:=$work/one" 'C:\' -BI -M >/dev/null 2>&1 || true
-end=$(date +%s.%N)
-echo "one-file run (start-up to first file and its scan): $(echo "($end - $start) * 1000" | bc -l | cut -d. -f1) ms"
-start=$(date +%s.%N)
-"$tlvscan" --all-signatures --drive "C:=$work/one" 'C:\' -BI -M >/dev/null 2>&1 || true
-end=$(date +%s.%N)
-echo "one-file run with --all-signatures: $(echo "($end - $start) * 1000" | bc -l | cut -d. -f1) ms"
+/usr/bin/time -f '%M' -o "$work/rss" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true
+/usr/bin/time -f '%M' -o "$work/rss-all" "$tlvscan" --all-signatures --drive "C:=$work/tree" 'C:\' -BI -M \
+    >/dev/null 2>&1 </dev/null || true
+echo "peak RSS: scan $(cat "$work/rss") KB, with --all-signatures $(cat "$work/rss-all") KB"
 
 # A 1 MB program that is one long jump chain (E9 00 00 repeated) beside a
-# 1 MB plain program: best of three runs of each, in ms.
-mkdir -p "$work/chain" "$work/plain"
+# 1 MB plain program: the median of the rounds of each, in ms.
+mkdir -p "$work/chain" "$work/plain-program"
 printf '\351\000\000' >"$work/link"
-for step in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19; do
+for step in $(seq 19); do
     cat "$work/link" "$work/link" >"$work/link2" && mv "$work/link2" "$work/link"
 done
 head -c 1048578 "$work/link" >"$work/chain/CHAIN.COM"
-head -c 1048578 /dev/zero | tr '\000' '\220' >"$work/plain/PLAIN.COM"
-for kind in chain plain; do
-    best=
-    for round in 1 2 3; do
-        start=$(date +%s.%N)
-        "$tlvscan" --drive "C:=$work/$kind" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true
-        end=$(date +%s.%N)
-        ms=$(echo "($end - $start) * 1000" | bc -l | cut -d. -f1)
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+head -c 1048578 /dev/zero | tr '\000' '\220' >"$work/plain-program/PLAIN.COM"
+for kind in chain plain-program; do
+    : >"$work/$kind-ms"
+    for round in $(seq "$rounds"); do
+        ms scan --drive "C:=$work/$kind" >>"$work/$kind-ms"
     done
-    echo "1 MB $kind program: $best ms"
+    echo "1 MB $kind: $(median <"$work/$kind-ms") ms"
 done
 
 if command -v strace >/dev/null 2>&1; then
-    strace -f -c -o "$work/calls" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true
-    # Columns: % time, seconds, usecs/call, calls, [errors,] name.
-    awk -v files="$count" '
-        $NF == "total" { total = $4 }
-        NR > 2 && $NF != "total" && $1 !~ /^-/ && $4 >= files / 10 { each = each sprintf(" %s %.1f", $NF, $4 / files) }
-        END { if (total) printf "system calls per file: %.1f (%s )\n", total / files, each }' "$work/calls"
+    for switches in "" "--all-signatures" $read_ahead_switch; do
+        # shellcheck disable=SC2086 # the switches are words
+        strace -f -c -o "$work/calls" "$tlvscan" $switches --drive "C:=$work/tree" 'C:\' -BI -M \
+            >/dev/null 2>&1 </dev/null || true
+        # Columns: % time, seconds, usecs/call, calls, [errors,] name.
+        awk -v files="$count" -v what="${switches:-scan}" '
+            $NF == "total" { total = $4 }
+            NR > 2 && $NF != "total" && $1 !~ /^-/ && $4 >= files / 10 { each = each sprintf(" %s %.2f", $NF, $4 / files) }
+            END { if (total) printf "system calls per file, %s: %.2f (%s ); the floor makes 4 or 5\n", what, total / files, each }' \
+            "$work/calls"
+    done
 fi
+echo "load after: $(uptime)"
