@@ -6,11 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #ifdef TLVSCAN_HAVE_LIBDSK
 #include <libdsk.h>
+
+#include "platform/host/confined_reader.h"
+#include "platform/host/posix_file.h"
 #endif
 
 namespace {
@@ -55,27 +59,38 @@ void QuietReport(const char*)
 void QuietReportEnd()
 {}
 
-std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format, std::string& error)
+// What the reader sends back: a mark, then either the geometry, the count
+// of unreadable sectors and every sector, or a message.
+constexpr char ReplyMark[4] = {'T', 'L', 'V', 'I'};
+constexpr size_t MaxSectors = size_t(255) * 2 * 63;
+constexpr size_t MaxReply = 4 + 1 + 8 + MaxSectors * 512;
+constexpr int ReaderSeconds = 60;
+
+// The image read with LibDsk, in the reader process: geometry and sectors
+// to fd, or a message.
+[[noreturn]] void ReadWithLibDsk(int fd, const std::string& path, const Format& format)
 {
+    std::string reply(ReplyMark, sizeof ReplyMark);
+    const auto fail = [&](const std::string& message) {
+        reply += char(1);
+        reply += message;
+        (void)WriteAll(fd, reply);
+        _exit(0);
+    };
     dsk_reportfunc_set(QuietReport, QuietReportEnd);
     DSK_PDRIVER driver = nullptr;
     dsk_err_t status = dsk_open(&driver, path.c_str(), format.libdskType, nullptr);
-    if (status != DSK_ERR_OK) {
-        error = std::string("cannot read ") + format.name + " image " + path + ": " + dsk_strerror(status);
-        return nullptr;
-    }
+    if (status != DSK_ERR_OK)
+        fail(std::string("cannot read ") + format.name + " image " + path + ": " + dsk_strerror(status));
     DSK_GEOMETRY geometry = {};
     status = dsk_getgeom(driver, &geometry);
     if (status != DSK_ERR_OK || geometry.dg_secsize != 512 || geometry.dg_cylinders == 0 ||
         geometry.dg_cylinders > 255 || geometry.dg_heads == 0 || geometry.dg_heads > 2 || geometry.dg_sectors == 0 ||
-        geometry.dg_sectors > 63) {
-        dsk_close(&driver);
-        error = std::string(format.name) + " image " + path + " is no DOS diskette (no 512-byte sector geometry)";
-        return nullptr;
-    }
+        geometry.dg_sectors > 63)
+        fail(std::string(format.name) + " image " + path + " is no DOS diskette (no 512-byte sector geometry)");
     const size_t sectors = size_t(geometry.dg_cylinders) * geometry.dg_heads * geometry.dg_sectors;
-    std::vector<uint8_t> bytes(sectors * 512, 0);
-    size_t missing = 0;
+    std::string bytes(sectors * 512, '\0');
+    uint32_t missing = 0;
     size_t at = 0;
     for (dsk_pcyl_t cylinder = 0; cylinder < geometry.dg_cylinders; ++cylinder)
         for (dsk_phead_t head = 0; head < geometry.dg_heads; ++head)
@@ -85,10 +100,80 @@ std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format,
                     std::memset(bytes.data() + at, 0, 512);
                     ++missing;
                 }
-    dsk_close(&driver);
+    reply += char(0);
+    const uint8_t shape[8] = {uint8_t(geometry.dg_cylinders), uint8_t(geometry.dg_heads),
+                              uint8_t(geometry.dg_sectors),   0,
+                              uint8_t(missing),               uint8_t(missing >> 8),
+                              uint8_t(missing >> 16),         uint8_t(missing >> 24)};
+    reply.append(reinterpret_cast<const char*>(shape), sizeof shape);
+    reply += bytes;
+    (void)WriteAll(fd, reply);
+    _exit(0);
+}
+
+std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format, std::string& error)
+{
+    // LibDsk is not safe on damaged images (it has been seen to corrupt
+    // memory on TeleDisk and CopyQM files), so it reads them in a process
+    // of its own that may only read files and answer through a pipe; a
+    // crash there makes the image damaged, never the run.
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        error = std::string("cannot read ") + format.name + " image " + path + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    fflush(stdout);
+    fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        error = std::string("cannot read ") + format.name + " image " + path + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    if (child == 0) {
+        close(pipeFds[0]);
+        ConfineReader(pipeFds[1]);
+        ReadWithLibDsk(pipeFds[1], path, format);
+    }
+    close(pipeFds[1]);
+    std::string reply;
+    bool tooLong = false;
+    const ReaderEnd end = CollectReply(pipeFds[0], child, MaxReply, ReaderSeconds, reply, tooLong);
+    close(pipeFds[0]);
+    const std::string damaged = std::string(format.name) + " image " + path + " is damaged: ";
+    if (end.signal != 0 || end.exitCode != 0) {
+        error = damaged + "reading it failed (" +
+                (end.timedOut       ? std::string("it took too long")
+                 : end.signal != 0 ? "signal " + std::to_string(end.signal)
+                                   : "exit status " + std::to_string(end.exitCode)) +
+                ")";
+        return nullptr;
+    }
+    if (tooLong || reply.size() < sizeof ReplyMark + 1 || std::memcmp(reply.data(), ReplyMark, sizeof ReplyMark) != 0) {
+        error = damaged + "reading it failed";
+        return nullptr;
+    }
+    if (reply[4] != 0) {
+        error = reply.substr(5);
+        return nullptr;
+    }
+    if (reply.size() < 13) {
+        error = damaged + "reading it failed";
+        return nullptr;
+    }
+    const auto* shape = reinterpret_cast<const uint8_t*>(reply.data() + 5);
+    const size_t sectors = size_t(shape[0]) * shape[1] * shape[2];
+    const uint32_t missing = uint32_t(shape[4]) | uint32_t(shape[5]) << 8 | uint32_t(shape[6]) << 16 |
+                             uint32_t(shape[7]) << 24;
+    if (sectors == 0 || reply.size() != 13 + sectors * 512) {
+        error = damaged + "reading it failed";
+        return nullptr;
+    }
     if (missing > 0)
-        fprintf(stderr, "tlvscan: %s: %zu sectors cannot be read from the %s image; they read as zeros\n", path.c_str(),
-                missing, format.name);
+        fprintf(stderr, "tlvscan: %s: %u sectors cannot be read from the %s image; they read as zeros\n", path.c_str(),
+                unsigned(missing), format.name);
+    std::vector<uint8_t> bytes(reply.begin() + 13, reply.end());
     return DiskImage::FromBytes(path, std::move(bytes));
 }
 #endif
