@@ -140,7 +140,10 @@ bool CarriesMarksOf(RepairRoutine routine, std::span<const uint8_t> sector)
             ContainsPattern(sector, record))
             return true;
     }
-    return false;
+    // A record of an extra database (--boot-signatures) of a routine's name
+    // has that routine too; the search finds those.
+    const SignatureMatch match = FindSignature(sector.data(), uint16_t(sector.size()));
+    return match.record != nullptr && match.record->kind == SignatureKind::Boot && match.record->routine == routine;
 }
 
 bool BootRecordIsPartitionRecord(uint8_t dosDrive)

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "run_services/log_book.h"
 #include "run_state/counters.h"
 #include "run_state/settings.h"
+#include "signatures/extra_signatures.h"
 #include "tests/bootrec/boot_fixtures.h"
 #include "tests/support/run_state.h"
 #include "tests/support/sim_test.h"
@@ -174,16 +176,39 @@ TEST_F(RepairLook, NoWriteUnlessTheRecordCarriesTheRoutinesVirus)
 }
 
 // A user's record of a name whose built-in record never matches reaches the
-// routine, which then repairs a record that carries it.
+// routine, which then repairs a record that carries it: one from the
+// signature file, or one from an extra database.
 TEST_F(RepairLook, UserRecordOfTheNameMakesItsMarks)
 {
-    AddUserBootRecord(sim, "WW2048");
-    SetUpHardDisk(sim);
-    const Sector saved = MakePartitionRecord(0x22);
-    PutSector(Hard(), HardHeads - 1, HardCylinders - 1, HardSectorsPerTrack, saved);
-    PutSector(Hard(), 0, 0, 1, Infect(MakePartitionRecord(0x11), "WW2048"));
-    EXPECT_TRUE(DisinfectWw2048Boot(2));
-    EXPECT_EQ(GetSector(Hard(), 0, 0, 1), saved);
+    for (const bool extra : {false, true}) {
+        SCOPED_TRACE(extra ? "extra database" : "signature file");
+        sim = SimMachine();
+        InstallBackend(&sim);
+        Sector infected = MakePartitionRecord(0x11);
+        if (extra) {
+            LoadBuiltinSignatures();
+            const std::string text = "extra WW2048 boot";
+            std::string hex;
+            for (const char c : text) {
+                char pair[3];
+                std::snprintf(pair, sizeof pair, "%02x", unsigned(uint8_t(c)));
+                hex += pair;
+            }
+            ASSERT_EQ(AddExtraSignatures("WW2048:0:*:" + hex + "\n", "boot.ndb", SignatureKind::Boot, nullptr), 1u);
+            FinishExtraSignatures();
+            std::copy(text.begin(), text.end(), infected.begin() + 0x60);
+        } else {
+            AddUserBootRecord(sim, "WW2048");
+            infected = Infect(infected, "WW2048");
+        }
+        SetUpHardDisk(sim);
+        const Sector saved = MakePartitionRecord(0x22);
+        PutSector(Hard(), HardHeads - 1, HardCylinders - 1, HardSectorsPerTrack, saved);
+        PutSector(Hard(), 0, 0, 1, infected);
+        EXPECT_TRUE(DisinfectWw2048Boot(2));
+        EXPECT_EQ(GetSector(Hard(), 0, 0, 1), saved);
+    }
+    ReleaseExtraSignatures();
 }
 
 // The partition-record repairs put back the saved code. The disk keeps its
