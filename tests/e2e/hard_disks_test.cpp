@@ -300,7 +300,10 @@ TEST(Fat32Volumes, AreReadAndWrittenLikeFat16)
         const char* type;   // nullptr: a superfloppy
         std::string letter;
     };
-    const Case cases[] = {{"type 0Bh", "b", "C:"}, {"type 0Ch", "c", "C:"}, {"superfloppy", nullptr, "A:"}};
+    const Case cases[] = {{"type 0Bh", "b", "C:"},
+                          {"type 0Ch", "c", "C:"},
+                          {"superfloppy", nullptr, "A:"},
+                          {"superfloppy as a hard disk", nullptr, "C:"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string pristine = dir / "fat32.img";
