@@ -178,82 +178,82 @@ bool ExeEntryThenClose(const char* path, FileHandle handle, uint32_t virusLength
 
 }   // namespace
 
-bool DisinfectIcelandic1(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectIcelandic1(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return ExeEntryThenClose(path, handle, 661, 10, 18);
 }
 
-bool DisinfectIcelandic2(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectIcelandic2(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return ExeEntryThenClose(path, handle, 647, 10, 18);
 }
 
-bool DisinfectIcelandic3(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectIcelandic3(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return ExeEntryThenClose(path, handle, 637, 10, 18);
 }
 
-bool DisinfectMix1(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectMix1(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return ExeEntryThenClose(path, handle, 1618, 14, 22);
 }
 
-bool DisinfectMix1B(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectMix1B(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return ExeEntryThenClose(path, handle, 1636, 10, 18);
 }
 
-bool DisinfectVienna1(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectVienna1(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RestoreJumpBytes(path, handle, 0, 0);
 }
 
-bool DisinfectVienna22(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectVienna22(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RestoreJumpBytes(path, handle, 497, 3);
 }
 
-bool DisinfectVienna21(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectVienna21(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RestoreJumpBytes(path, handle, 518, 3);
 }
 
-bool DisinfectGhostBalls(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectGhostBalls(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RestoreJumpBytes(path, handle, 517, 3);
 }
 
-bool DisinfectVienna4(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectVienna4(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RestoreJumpBytes(path, handle, -134, -144);
 }
 
-bool DisinfectVienna6(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectVienna6(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RestoreJumpBytes(path, handle, -16, -16);
 }
 
-bool DisinfectDataCrime1280(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectDataCrime1280(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunSavedBytes(path, handle, 1001, 10, 3);
 }
 
-bool DisinfectDataCrime1168(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectDataCrime1168(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunSavedBytes(path, handle, 984, 10, 3);
 }
 
-bool DisinfectButterfly(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectButterfly(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunSavedBytes(path, handle, -1, 4, -1);
 }
 
-bool DisinfectCascade(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectCascade(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Now, true, CascadeSteps);
 }
 
-bool DisinfectDataCrime2(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectDataCrime2(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Now, true, DataCrime2Steps);
 }

@@ -10,16 +10,20 @@
 
 struct CompressionState;
 
+struct RepairData;
 struct SignatureRecord;
 
 // A file disinfector: path and a read-write handle of the infected file and
 // the record found. True when the repair was carried out; the file is then
 // whole and repaired, and on false it is as it was.
-using FileRoutine = bool (*)(const char* path, FileHandle handle, const SignatureRecord& record);
+// repairData is what the detector that found the virus read for the repair.
+using FileRoutine = bool (*)(const char* path, FileHandle handle, const SignatureRecord& record,
+                             const RepairData& repairData);
 
 // The interpreter of the record's disinfection string (leaves the handle
 // open).
-bool RunDisinfectionString(const char* path, FileHandle handle, const SignatureRecord& record);
+bool RunDisinfectionString(const char* path, FileHandle handle, const SignatureRecord& record,
+                           const RepairData& repairData);
 
 // The routine of each repair routine id that names a file routine
 // (disinfect/file_routine_table.cpp, made from the signature data).
@@ -51,6 +55,9 @@ struct RepairHit {
     // repair draws its boxes from and leaves its last words in; nullptr: a
     // table of the repair's own.
     const char** MessageLines = nullptr;
+    // What the detector that found the virus read for the repair; nullptr:
+    // nothing.
+    const RepairData* repairData = nullptr;
 };
 
 // Whether a repair can be offered for a file found infected with record: a

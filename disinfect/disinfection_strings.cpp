@@ -69,7 +69,7 @@ bool ApplyCut(RepairImage& image, uint32_t base, const DisinfectionString& entry
 
 }   // namespace
 
-bool RunDisinfectionString(const char* path, FileHandle handle, const SignatureRecord& record)
+bool RunDisinfectionString(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&)
 {
     RepairImage image;
     uint8_t header[HeaderBytes] = {};

@@ -207,10 +207,9 @@ bool StepsGreencat(RepairImage& image)
 
 // Maltese Amoeba keeps the host's start (or its header words) in its
 // encrypted body; the detector that decrypted it left them in
-// amoebaRepairData for the file it found the virus in.
-bool StepsMalteseAmoeba(RepairImage& image)
+// the amoebaRepairData of its hit.
+bool StepsMalteseAmoeba(RepairImage& image, const AmoebaRepairData& saved)
 {
-    const AmoebaRepairData& saved = amoebaRepairData;
     uint8_t header[ExeHeaderBytes] = {};
     if (!saved.valid || !ReadAt(image, 0, header) || (header[0] == 'M' && header[1] == 'Z') != saved.exe)
         return false;
@@ -246,13 +245,13 @@ bool MovePrependedProgram(RepairImage& image, int64_t start, int64_t tail)
     return tail >= 0 && MoveToFront(image, start, Length(image) - tail);
 }
 
-bool DisinfectFuManchu(const char* path, FileHandle handle, const SignatureRecord& record)
+bool DisinfectFuManchu(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Kept, true,
                      [&](RepairImage& image) { return FuManchuSteps(image, record); });
 }
 
-bool DisinfectJerusalem(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectJerusalem(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Kept, true, [](RepairImage& image) {
         uint8_t header[ExeHeaderBytes] = {};
@@ -262,7 +261,7 @@ bool DisinfectJerusalem(const char* path, FileHandle handle, const SignatureReco
     });
 }
 
-bool DisinfectSunday(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectSunday(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Kept, true, [](RepairImage& image) {
         uint8_t header[ExeHeaderBytes] = {};
@@ -272,27 +271,28 @@ bool DisinfectSunday(const char* path, FileHandle handle, const SignatureRecord&
     });
 }
 
-bool Disinfect4096(const char* path, FileHandle handle, const SignatureRecord&)
+bool Disinfect4096(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Kept, true, Steps4096);
 }
 
-bool DisinfectWw2048(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectWw2048(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Kept, true, StepsWw2048);
 }
 
-bool DisinfectKeypress(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectKeypress(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Kept, true, StepsKeypress);
 }
 
-bool DisinfectGreencat(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectGreencat(const char* path, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     return RunRepair(path, handle, TimeRule::Kept, true, StepsGreencat);
 }
 
-bool DisinfectMalteseAmoeba(const char* path, FileHandle handle, const SignatureRecord&)
+bool DisinfectMalteseAmoeba(const char* path, FileHandle handle, const SignatureRecord&, const RepairData& repairData)
 {
-    return RunRepair(path, handle, TimeRule::Now, true, StepsMalteseAmoeba);
+    return RunRepair(path, handle, TimeRule::Now, true,
+                     [&](RepairImage& image) { return StepsMalteseAmoeba(image, repairData.amoebaRepairData); });
 }

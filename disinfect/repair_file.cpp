@@ -100,7 +100,8 @@ bool RepairFile(const char* path, const SignatureRecord& record, const RepairHit
     const HandleResult writable = DosOpen(path, OpenMode::ReadWrite);
     if (writable.error != DosError::None)
         return false;
-    const bool done = routine(path, writable.handle, record);
+    const RepairData none;
+    const bool done = routine(path, writable.handle, record, hit.repairData != nullptr ? *hit.repairData : none);
     // Most routines close the handle themselves; handles are never reused,
     // so a second close is harmless.
     DosClose(writable.handle);

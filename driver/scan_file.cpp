@@ -40,6 +40,7 @@ struct FileScan {
     ScanMode scanMode = ScanMode::Windows;
     const ContentSink* sink = nullptr;
     CompressionState compression;   // of this pass
+    RepairData repairData;          // what this pass's detector read for the repair
     FileHandle handle = {};
     const SignatureRecord* previous = nullptr;
     bool firstPass = true;
@@ -75,6 +76,7 @@ bool Disinfect(FileScan& scan, const SignatureRecord& record)
     // inoculation file that exists).
     hit.inoculationPath = scanSettings.inoculationEnabled != 0 ? scanSettings.inoculationFile : nullptr;
     hit.routineAllowed = scan.pass < MaxRepairPasses;
+    hit.repairData = &scan.repairData;
     if (scanSettings.batchMode == 0)
         return RepairFile(scan.path, record, hit);
     // Unattended, a disk error fails the repair instead of asking.
@@ -371,6 +373,7 @@ bool ScanPass(FileScan& scan, bool showName)
     }
     const ScanOutcome outcome = ScanContents(scan.handle, request);
     scan.compression = outcome.compression;
+    scan.repairData = outcome.repairData;
     const SignatureRecord* found = outcome.record;
     if (found != nullptr)
         scan.method = outcome.method;

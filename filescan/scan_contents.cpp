@@ -302,7 +302,7 @@ ScanOutcome ScanContents(FileHandle handle, const ScanRequest& request)
     ChainOptions chain;
     chain.wildcardReach = scanSettings.longScanLevel2 != 0 ? WildcardReach::WholeFile : WildcardReach::Windows;
     chain.locatorObserver = scanSettings.debugLevel > 8 ? ShowLocatorStep : nullptr;
-    found = RunDetectorChain(handle, found, chain);
+    found = RunDetectorChain(handle, found, chain, &outcome.repairData);
     if (found != nullptr) {
         found = ApplyCleanExceptions(found, handle);
         if (found != nullptr)

@@ -18,6 +18,7 @@
 
 #include "host_link/host_link.h"
 #include "platform/platform.h"
+#include "signatures/signatures.h"
 
 struct SignatureRecord;
 struct LocatorEvent;
@@ -59,6 +60,7 @@ struct ScanOutcome {
     FindingMethod method = FindingMethod::WindowSearch;
     CompressionState compression;
     ScanMode scanMode = ScanMode::Windows;   // the mode the windows ended in
+    RepairData repairData;                   // what the record's detector read for the repair
 };
 
 // Scans the open file from its start; the handle stays the caller's, its

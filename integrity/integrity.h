@@ -16,6 +16,7 @@
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 
+struct RepairData;
 struct SignatureRecord;
 
 // ---- The integrity code ----
@@ -30,8 +31,9 @@ struct SignatureRecord;
 // One pass over the file from its start for both its code and viruses (the
 // whole-file scan of its contents); code is added to (callers start it at
 // 0). The code is meaningful only when nothing is found. The file position
-// is left anywhere.
-[[nodiscard]] const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code);
+// is left anywhere. On a find, what its detector read for the repair goes
+// to *repairData when given.
+[[nodiscard]] const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code, RepairData* repairData = nullptr);
 
 // ---- The protection file ----
 

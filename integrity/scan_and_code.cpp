@@ -18,7 +18,7 @@ void AddToCode(void* context, std::span<const uint8_t> bytes)
 
 }   // namespace
 
-const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code)
+const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code, RepairData* repairData)
 {
     if (DosSeek(handle, 0, SeekOrigin::Start).error != DosError::None)
         return nullptr;
@@ -29,5 +29,8 @@ const SignatureRecord* ScanAndCode(FileHandle handle, uint16_t& code)
     request.scanMode = ScanMode::WholeFile;
     request.decompress = scanSettings.noDecompression == 0;
     request.sink = &sink;
-    return ScanContents(handle, request).record;
+    const ScanOutcome outcome = ScanContents(handle, request);
+    if (outcome.record != nullptr && repairData != nullptr)
+        *repairData = outcome.repairData;
+    return outcome.record;
 }

@@ -41,8 +41,8 @@ uint8_t UnattendedAnswer(bool repairable)
 
 }   // namespace
 
-bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHandle& handle,
-                        const char* inoculationPath)
+bool HandleInfectedFile(const char* path, const SignatureRecord& record, const RepairData& repairData,
+                        FileHandle& handle, const char* inoculationPath)
 {
     char shownPath[TargetPathMax + 1];
     char infectedLine[120];
@@ -71,6 +71,7 @@ bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHan
     handle = {};
     RepairHit hit;
     hit.inoculationPath = inoculationPath;
+    hit.repairData = &repairData;
     // Entries 1 and 2 keep what the repair's last box put there.
     hit.MessageLines = MessageLines;
     if (RepairFile(path, record, hit))

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 
+struct RepairData;
 struct SignatureRecord;
 
 // Request bits of an integrity run (integrityRequest).
@@ -24,7 +25,7 @@ inline constexpr uint16_t Repair = 0x08;
 uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* inoculationPath, const char* targets);
 
 // The dialog for a virus found during an integrity run. handle is the open
-// file (closed here when a routine needs it read-write). True when the
-// virus was removed by a repair.
-[[nodiscard]] bool HandleInfectedFile(const char* path, const SignatureRecord& record, FileHandle& handle,
-                                      const char* inoculationPath);
+// file (closed here when a routine needs it read-write); repairData is what
+// the find's detector read. True when the virus was removed by a repair.
+[[nodiscard]] bool HandleInfectedFile(const char* path, const SignatureRecord& record, const RepairData& repairData,
+                                      FileHandle& handle, const char* inoculationPath);

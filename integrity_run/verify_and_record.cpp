@@ -140,10 +140,11 @@ uint32_t VerifyEntry(FileHandle protection, const ProtectionEntry& entry, const 
     FileHandle file = opened.handle;
     SayFormatted("Checking: %s\r", entry.path);
     uint16_t code = 0;
-    const SignatureRecord* found = ScanAndCode(file, code);
+    RepairData repairData;
+    const SignatureRecord* found = ScanAndCode(file, code, &repairData);
     uint32_t resume = next;
     if (found != nullptr) {
-        (void)HandleVirusesFound(entry.path, found, file, inoculationPath);
+        (void)HandleVirusesFound(entry.path, found, repairData, file, inoculationPath);
     } else if (code == entry.code) {
         Say("Verified:\n");
     } else {
@@ -174,7 +175,8 @@ uint32_t VerifyEntry(FileHandle protection, const ProtectionEntry& entry, const 
 
 }   // namespace
 
-bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHandle& handle, const char* inoculationPath)
+bool HandleVirusesFound(const char* path, const SignatureRecord* found, RepairData repairData, FileHandle& handle,
+                        const char* inoculationPath)
 {
     if (found == nullptr)
         return false;
@@ -182,7 +184,7 @@ bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHand
         ++scanCounters.filesInfected;
         SayFormatted("Virus in: %s\n  `%s Virus' found in file\a\n", path, found->name);
         ++runState.screenLine;
-        if (round >= MaxRepairRounds || !HandleInfectedFile(path, *found, handle, inoculationPath))
+        if (round >= MaxRepairRounds || !HandleInfectedFile(path, *found, repairData, handle, inoculationPath))
             return true;
         if (handle.IsOpen())
             DosClose(handle);
@@ -191,7 +193,7 @@ bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHand
             return true;
         handle = reopened.handle;
         uint16_t code = 0;
-        found = ScanAndCode(handle, code);
+        found = ScanAndCode(handle, code, &repairData);
         if (found != nullptr) {
             --scanCounters.filesInfected;
         } else {
@@ -276,8 +278,9 @@ bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation
         FileHandle handle = opened.handle;
         SayFormatted("Checking: %s\r", file);
         uint16_t code = 0;
-        const SignatureRecord* found = ScanAndCode(handle, code);
-        if (!HandleVirusesFound(file, found, handle, inoculationPath)) {
+        RepairData repairData;
+        const SignatureRecord* found = ScanAndCode(handle, code, &repairData);
+        if (!HandleVirusesFound(file, found, repairData, handle, inoculationPath)) {
             char full[TargetPathMax + 1];
             if (!CanonicalFullPath(file, full))
                 std::snprintf(full, sizeof full, "%s", file);

@@ -136,7 +136,7 @@ int64_t WalkAmoebaDecryptor(uint8_t* bytes, const ReadBytes& code, AmoebaWalk& w
     return p;
 }
 
-void KeepRepairData(const ReadBytes& body, int64_t p, bool exe, uint32_t entry)
+void KeepRepairData(const ReadBytes& body, int64_t p, bool exe, uint32_t entry, AmoebaRepairData& amoebaRepairData)
 {
     amoebaRepairData = {};
     amoebaRepairData.virusOffset = entry;
@@ -160,7 +160,7 @@ void KeepRepairData(const ReadBytes& body, int64_t p, bool exe, uint32_t entry)
 
 }   // namespace
 
-const SignatureRecord* DetectMalteseAmoeba(FileHandle file)
+const SignatureRecord* DetectMalteseAmoeba(FileHandle file, RepairData& repairData)
 {
     uint8_t header[ProgramHeaderBytes];
     const ReadBytes start = ReadAtStart(file, std::span<uint8_t>(header).first(3));
@@ -197,6 +197,6 @@ const SignatureRecord* DetectMalteseAmoeba(FileHandle file)
     }
     if (std::memcmp(bytes + p, PlainBody, sizeof PlainBody) != 0)
         return nullptr;
-    KeepRepairData(code, p, exe, entry);
+    KeepRepairData(code, p, exe, entry, repairData.amoebaRepairData);
     return DetectorRecords[DetectorIndex::MalteseAmoeba];
 }

@@ -10,21 +10,28 @@
 
 namespace {
 
-using Detector = const SignatureRecord* (*)(FileHandle file, const ChainOptions& options);
+using Detector = const SignatureRecord* (*)(FileHandle file, const ChainOptions& options, RepairData& repairData);
 
-// A member that needs no options.
+// A member that needs no options and reads nothing for a repair.
 template <const SignatureRecord* (*detect)(FileHandle)>
-const SignatureRecord* Plain(FileHandle file, const ChainOptions&)
+const SignatureRecord* Plain(FileHandle file, const ChainOptions&, RepairData&)
 {
     return detect(file);
 }
 
-const SignatureRecord* WildcardScan(FileHandle file, const ChainOptions& options)
+// A member whose hit reads something for the repair.
+template <const SignatureRecord* (*detect)(FileHandle, RepairData&)>
+const SignatureRecord* Repairing(FileHandle file, const ChainOptions&, RepairData& repairData)
+{
+    return detect(file, repairData);
+}
+
+const SignatureRecord* WildcardScan(FileHandle file, const ChainOptions& options, RepairData&)
 {
     return ScanWildcardSignatures(file, options.wildcardReach);
 }
 
-const SignatureRecord* LocatorScan(FileHandle file, const ChainOptions& options)
+const SignatureRecord* LocatorScan(FileHandle file, const ChainOptions& options, RepairData&)
 {
     return ScanLocators(file, options.locatorObserver);
 }
@@ -32,7 +39,7 @@ const SignatureRecord* LocatorScan(FileHandle file, const ChainOptions& options)
 // The members in their fixed order: the first that reports decides.
 constexpr Detector ChainMembers[] = {
     Plain<DetectTremor>,         WildcardScan,           Plain<Detect1260>,   Plain<DetectV2P6>,
-    Plain<DetectCasper>,         Plain<DetectTequila>,   Plain<DetectNecros>, Plain<DetectMalteseAmoeba>,
+    Plain<DetectCasper>,         Plain<DetectTequila>,   Plain<DetectNecros>, Repairing<DetectMalteseAmoeba>,
     Plain<DetectMutationEngine>, Plain<ScanNopStripped>, LocatorScan,         Plain<DetectTpeNuke>,
     Plain<DetectSBug>,
 };
@@ -69,8 +76,6 @@ bool AllChecksHold(FileHandle file, const CleanFileException& entry)
 
 }   // namespace
 
-AmoebaRepairData amoebaRepairData;
-
 const CleanFileException CleanFileExceptions[] = {
     {"Holo (W)", {{120944, sizeof HoloFirst, HoloFirst}, {}}},
     {"Holo (W)", {{58550, sizeof HoloSecond, HoloSecond}, {}}},
@@ -78,7 +83,8 @@ const CleanFileException CleanFileExceptions[] = {
     {},
 };
 
-const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found, const ChainOptions& options)
+const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found, const ChainOptions& options,
+                                        RepairData* repairData)
 {
     if (found != nullptr)
         return found;
@@ -89,10 +95,13 @@ const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* 
     // does not change while they read it.
     ShareJumpChain(true);
     const SignatureRecord* record = nullptr;
+    RepairData read;
     for (const Detector member : ChainMembers)
-        if ((record = member(file, options)) != nullptr)
+        if ((record = member(file, options, read)) != nullptr)
             break;
     ShareJumpChain(false);
+    if (record != nullptr && repairData != nullptr)
+        *repairData = read;
     return record;
 }
 

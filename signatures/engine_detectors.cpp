@@ -465,7 +465,6 @@ const SignatureRecord* DetectSBug(FileHandle file)
 
 void ResetDetectorState()
 {
-    amoebaRepairData = {};
     std::memset(MteOpcodeTable, 0, sizeof MteOpcodeTable);
     mteOpcodeTableBuilt = false;
 }

@@ -342,11 +342,14 @@ struct ChainOptions {
     WildcardReach wildcardReach = WildcardReach::Windows;
     LocatorObserver locatorObserver = nullptr;
 };
+struct RepairData;
 // With found set, returns it and reads nothing; else asks FindTestFile, then
 // runs the file detectors in their fixed order, and returns the first record
-// one of them reports.
+// one of them reports, with what it read for the repair in *repairData
+// (when given; left alone on no hit).
 [[nodiscard]] const SignatureRecord* RunDetectorChain(FileHandle file, const SignatureRecord* found,
-                                                      const ChainOptions& options = {});
+                                                      const ChainOptions& options = {},
+                                                      RepairData* repairData = nullptr);
 
 // ---- Special detectors (each takes an open file, moves its position freely
 // and returns a DetectorRecords record, or nullptr) ----
@@ -358,7 +361,8 @@ struct ChainOptions {
 [[nodiscard]] const SignatureRecord* DetectCasper(FileHandle file);
 [[nodiscard]] const SignatureRecord* DetectTequila(FileHandle file);
 [[nodiscard]] const SignatureRecord* DetectNecros(FileHandle file);
-[[nodiscard]] const SignatureRecord* DetectMalteseAmoeba(FileHandle file);
+// A hit fills repairData.amoebaRepairData.
+[[nodiscard]] const SignatureRecord* DetectMalteseAmoeba(FileHandle file, RepairData& repairData);
 [[nodiscard]] const SignatureRecord* DetectMutationEngine(FileHandle file);
 // Entry code with its NOP bytes taken out, searched for the exact patterns;
 // returns a SignatureTable record.
@@ -410,8 +414,7 @@ inline constexpr int32_t NoPlaintextWindow = -1;
 [[nodiscard]] int32_t KnownPlaintextTest(const uint8_t* buffer, uint16_t length, const KnownPlaintextSet& set);
 
 // What the Maltese Amoeba detector read of the host program from the
-// decrypted virus body, for that virus's repair. Filled on every hit and
-// kept until the next one.
+// decrypted virus body, for that virus's repair.
 struct AmoebaRepairData {
     uint32_t virusOffset = 0;    // COM: where the leading jump leads; EXE: the entry offset
     uint8_t hostBytes[3] = {};   // COM: the host's first three bytes
@@ -420,8 +423,12 @@ struct AmoebaRepairData {
     bool exe = false;     // which of the two groups the hit filled
     bool valid = false;   // false: the saved bytes lay beyond what was read; no repair
 };
-extern AmoebaRepairData amoebaRepairData;
-// Back to the start of a run: no repair data, the opcode table not yet built.
+// What a detector's hit read of the infected file for its repair; it goes
+// with the hit to the routine that repairs the file.
+struct RepairData {
+    AmoebaRepairData amoebaRepairData;   // a Maltese Amoeba hit's
+};
+// Back to the start of a run: the opcode table not yet built.
 void ResetDetectorState();
 
 // A known clean file that holds the bytes a detector looks for: each check is

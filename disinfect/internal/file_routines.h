@@ -76,30 +76,31 @@ bool RestoreJumpBytes(const char* path, FileHandle handle, int32_t sourceDelta, 
 bool MovePrependedProgram(RepairImage& image, int64_t start, int64_t tail);
 
 // Appending viruses.
-bool DisinfectIcelandic1(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectIcelandic2(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectIcelandic3(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectMix1(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectMix1B(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectVienna1(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectVienna22(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectVienna21(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectGhostBalls(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectVienna4(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectVienna6(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectDataCrime1280(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectDataCrime1168(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectButterfly(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectCascade(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectDataCrime2(const char* path, FileHandle handle, const SignatureRecord& record);
+bool DisinfectIcelandic1(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectIcelandic2(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectIcelandic3(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectMix1(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectMix1B(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectVienna1(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectVienna22(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectVienna21(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectGhostBalls(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectVienna4(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectVienna6(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectDataCrime1280(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectDataCrime1168(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectButterfly(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectCascade(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectDataCrime2(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
 
 // Prepending and self-marking viruses.
-bool DisinfectFuManchu(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectJerusalem(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectSunday(const char* path, FileHandle handle, const SignatureRecord& record);
-bool Disinfect4096(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectWw2048(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectKeypress(const char* path, FileHandle handle, const SignatureRecord& record);
-bool DisinfectGreencat(const char* path, FileHandle handle, const SignatureRecord& record);
-// From amoebaRepairData; refuses the file when the detector marked it invalid.
-bool DisinfectMalteseAmoeba(const char* path, FileHandle handle, const SignatureRecord& record);
+bool DisinfectFuManchu(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectJerusalem(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectSunday(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool Disinfect4096(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectWw2048(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectKeypress(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+bool DisinfectGreencat(const char* path, FileHandle handle, const SignatureRecord& record, const RepairData&);
+// From the hit's amoebaRepairData; refuses the file when the detector marked it invalid.
+bool DisinfectMalteseAmoeba(const char* path, FileHandle handle, const SignatureRecord& record,
+                            const RepairData& repairData);

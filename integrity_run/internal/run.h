@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "signatures/signatures.h"
 
 struct SignatureRecord;
 
@@ -16,7 +17,8 @@ void RecordTree(const char* target, FileHandle protection, FileHandle inoculatio
 bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, uint16_t mode,
                  const char* inoculationPath);
 // The virus loop of verify and recording for an open file: reports, asks,
-// rescans after a repair. True when a virus was found (whatever became of
-// it); handle is left closed or open.
-[[nodiscard]] bool HandleVirusesFound(const char* path, const SignatureRecord* found, FileHandle& handle,
-                                      const char* inoculationPath);
+// rescans after a repair; repairData is what found's detector read. True
+// when a virus was found (whatever became of it); handle is left closed or
+// open.
+[[nodiscard]] bool HandleVirusesFound(const char* path, const SignatureRecord* found, RepairData repairData,
+                                      FileHandle& handle, const char* inoculationPath);

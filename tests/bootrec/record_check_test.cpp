@@ -245,10 +245,11 @@ TEST_F(RecordCheck, RecordsWithoutABootRoutineAreOnlyReported)
         ResetRunState();
         LoadBuiltinSignatures();
         BatchDisinfect();
-        (void)ReplaceFileRoutine(TestFileRoutine, [](const char*, FileHandle, const SignatureRecord&) {
-            fileRoutineCalled = true;
-            return true;
-        });
+        (void)ReplaceFileRoutine(TestFileRoutine,
+                                 [](const char*, FileHandle, const SignatureRecord&, const RepairData&) {
+                                     fileRoutineCalled = true;
+                                     return true;
+                                 });
         for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
             if (std::strcmp(SignatureTable[i].name, c.virus) == 0 && c.fileRecord)
                 SignatureTable[i].routine = TestFileRoutine;

@@ -241,7 +241,7 @@ bool RunString(SimMachine& sim, const std::vector<uint8_t>& bytes, const Signatu
     AddFile(sim, "C:\\T.COM", bytes);
     const HandleResult opened = DosOpen("C:\\T.COM", OpenMode::ReadWrite);
     EXPECT_EQ(opened.error, DosError::None);
-    const bool done = RunDisinfectionString("C:\\T.COM", opened.handle, record);
+    const bool done = RunDisinfectionString("C:\\T.COM", opened.handle, record, RepairData{});
     (void)DosClose(opened.handle);
     return done;
 }

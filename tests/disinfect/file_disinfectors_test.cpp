@@ -608,11 +608,13 @@ TEST_F(RepairTest, MalteseAmoebaUsesWhatItsDetectorRead)
     const std::vector<uint8_t> com = CleanCom(1500);
     std::vector<uint8_t> infected = Appended(com, 2400, "Amoeba-1", 700);
     Put(infected, 0, {0xE9, 0xDD, 0x05});
+    RepairData hit;
+    AmoebaRepairData& amoebaRepairData = hit.amoebaRepairData;
     amoebaRepairData = {};
     amoebaRepairData.virusOffset = 1500;
     std::copy(com.begin(), com.begin() + 3, amoebaRepairData.hostBytes);
     amoebaRepairData.valid = true;
-    EXPECT_TRUE(RunRoutineOn(sim, "C:\\A.COM", infected, virus));
+    EXPECT_TRUE(RunRoutineOn(sim, "C:\\A.COM", infected, virus, hit));
     EXPECT_EQ(FileBytes(sim, "C:\\A.COM"), com);
 
     // EXE: the saved CS + 10h, IP, SS + 10h and SP into the header.
@@ -628,7 +630,7 @@ TEST_F(RepairTest, MalteseAmoebaUsesWhatItsDetectorRead)
     amoebaRepairData.hostHeaderWords[3] = GetWord(exe, 0x10);
     amoebaRepairData.exe = true;
     amoebaRepairData.valid = true;
-    EXPECT_TRUE(RunRoutineOn(sim, "C:\\A.EXE", infectedExe, virus));
+    EXPECT_TRUE(RunRoutineOn(sim, "C:\\A.EXE", infectedExe, virus, hit));
     EXPECT_EQ(FileBytes(sim, "C:\\A.EXE"), exe);
 
     // Data the detector could not read, or read for the other kind of
@@ -646,8 +648,11 @@ TEST_F(RepairTest, MalteseAmoebaUsesWhatItsDetectorRead)
         amoebaRepairData.virusOffset = c.virusOffset;
         amoebaRepairData.exe = c.exe;
         amoebaRepairData.valid = c.valid;
-        EXPECT_FALSE(RunRoutineOn(sim, "C:\\A.COM", infected, virus));
+        EXPECT_FALSE(RunRoutineOn(sim, "C:\\A.COM", infected, virus, hit));
         EXPECT_EQ(FileBytes(sim, "C:\\A.COM"), infected);
     }
-    amoebaRepairData = {};
+    // Without what a detector read (the record found some other way):
+    // refused, unchanged.
+    EXPECT_FALSE(RunRoutineOn(sim, "C:\\A.COM", infected, virus));
+    EXPECT_EQ(FileBytes(sim, "C:\\A.COM"), infected);
 }

@@ -16,7 +16,7 @@ namespace {
 int routineCalls = 0;
 
 // Cuts the file to its first 100 bytes.
-bool CutTo100(const char*, FileHandle handle, const SignatureRecord&)
+bool CutTo100(const char*, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     (void)DosSeek(handle, 100, SeekOrigin::Start);
@@ -24,13 +24,13 @@ bool CutTo100(const char*, FileHandle handle, const SignatureRecord&)
     return true;
 }
 
-bool ClaimOnly(const char*, FileHandle, const SignatureRecord&)
+bool ClaimOnly(const char*, FileHandle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     return true;
 }
 
-bool Refuse(const char*, FileHandle, const SignatureRecord&)
+bool Refuse(const char*, FileHandle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     return false;

@@ -225,9 +225,11 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
     }
 }
 
-// Runs the record's routine straight on path holding bytes; returns its
-// answer. The file's bytes afterwards are in FileBytes.
-inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& bytes, const char* virus)
+// Runs the record's routine straight on path holding bytes, with what a
+// detector read; returns its answer. The file's bytes afterwards are in
+// FileBytes.
+inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::vector<uint8_t>& bytes, const char* virus,
+                         const RepairData& repairData = {})
 {
     AddFile(sim, path, bytes);
     const SignatureRecord* record = LastRecordNamed(virus);
@@ -241,7 +243,7 @@ inline bool RunRoutineOn(SimMachine& sim, const std::string& path, const std::ve
         ADD_FAILURE() << "cannot open " << path;
         return false;
     }
-    const bool done = routine(path.c_str(), opened.handle, *record);
+    const bool done = routine(path.c_str(), opened.handle, *record, repairData);
     (void)DosClose(opened.handle);
     return done;
 }

@@ -17,6 +17,7 @@
 #include "run_state/counters.h"
 #include "run_state/settings.h"
 #include "tests/driver/pipeline_fixture.h"
+#include "tests/support/detector_fixtures.h"
 #include "tests/support/e2e_runner.h"
 #include "unpack/unpack.h"
 
@@ -311,6 +312,24 @@ TEST_F(PipelineTest, BatchActionsOnAnInfectedFile)
     EXPECT_EQ(sim.FindFile("C:\\DIR\\V.VIR")->attributes, Attr::ReadOnly | Attr::Hidden);
 }
 
+// What a detector read of the host travels with its hit to the repair: the
+// Maltese Amoeba routine puts back the host's first bytes its detector found
+// in the decrypted body.
+TEST_F(PipelineTest, DetectorsRepairDataReachesTheRoutine)
+{
+    scanSettings.batchAction = BatchActionCode::Disinfect;
+    const std::vector<uint8_t> infected = AmoebaFile({});
+    sim.AddFile("C:\\AMOEBA.COM", infected);
+    EXPECT_EQ(Scan("AMOEBA.COM", uint32_t(infected.size())), ScanResult::Infected);
+    ASSERT_EQ(LogLineCount(), 1);
+    EXPECT_EQ(std::string(LogLine(0)),
+              "C:\\AMOEBA.COM.\r\n   Was infected with the Maltese Amoeba virus. Disinfected.");
+    std::vector<uint8_t> host(infected.begin(), infected.begin() + AmoebaComEntry);
+    std::copy(std::begin(AmoebaHostBytes), std::end(AmoebaHostBytes), host.begin());
+    EXPECT_EQ(FileBytes(sim, "C:\\AMOEBA.COM"), host);
+    EXPECT_EQ(scanCounters.virusesRemoved, 1);
+}
+
 TEST_F(PipelineTest, RenameNeverReplacesAFile)
 {
     scanSettings.batchAction = BatchActionCode::Rename;
@@ -392,7 +411,7 @@ int routineCalls = 0;
 
 // Removes the last layer of an appended "virus": cuts the file where the
 // last copy of the test text begins, as a routine for such viruses does.
-bool CutLastCopy(const char*, FileHandle handle, const SignatureRecord&)
+bool CutLastCopy(const char*, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     std::vector<uint8_t> bytes(40000);
@@ -409,14 +428,14 @@ bool CutLastCopy(const char*, FileHandle handle, const SignatureRecord&)
 }
 
 // Claims success and changes nothing.
-bool ClaimOnly(const char*, FileHandle, const SignatureRecord&)
+bool ClaimOnly(const char*, FileHandle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     return true;
 }
 
 // Changes the file without removing the virus: appends a byte.
-bool AppendOnly(const char*, FileHandle handle, const SignatureRecord&)
+bool AppendOnly(const char*, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     (void)DosSeek(handle, 0, SeekOrigin::End);
@@ -436,7 +455,7 @@ void GiveRoutine(SignatureRecord& record, FileRoutine routine)
 
 struct RepairCase {
     const char* name;
-    bool (*routine)(const char*, FileHandle, const SignatureRecord&);
+    bool (*routine)(const char*, FileHandle, const SignatureRecord&, const RepairData&);
     int copies;
     int calls;
     int32_t removed;
@@ -616,7 +635,7 @@ TEST_F(PipelineTest, FailedRemovalRunKeepsTheInfectedBit)
 }
 
 // Refuses every repair.
-bool RefuseRepair(const char*, FileHandle, const SignatureRecord&)
+bool RefuseRepair(const char*, FileHandle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     return false;

@@ -72,7 +72,7 @@ int FuzzDisinfectionStrings(const uint8_t* data, size_t size)
             const HandleResult opened = DosOpen("C:\\F.COM", OpenMode::ReadWrite);
             if (opened.error != DosError::None)
                 continue;
-            (void)RunDisinfectionString("C:\\F.COM", opened.handle, record);
+            (void)RunDisinfectionString("C:\\F.COM", opened.handle, record, RepairData{});
             (void)DosClose(opened.handle);
         }
     }

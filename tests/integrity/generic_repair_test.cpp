@@ -161,7 +161,7 @@ TEST_F(GenericRepairTest, InfectedFileDialog)
         TypeKeys(sim, c.keys);
         const HandleResult opened = DosOpen(c.path, OpenMode::Read);
         FileHandle handle = opened.handle;
-        EXPECT_EQ(HandleInfectedFile(c.path, virus, handle, "C:\\INOC.TLO"), c.repaired);
+        EXPECT_EQ(HandleInfectedFile(c.path, virus, RepairData{}, handle, "C:\\INOC.TLO"), c.repaired);
         std::string box;
         for (int row = 1; row <= 25; ++row) {
             std::string text = KeyScreenRowText(sim, row);

@@ -16,7 +16,7 @@ namespace {
 
 int routineCalls = 0;
 
-bool CutTo100(const char*, FileHandle handle, const SignatureRecord&)
+bool CutTo100(const char*, FileHandle handle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     (void)DosSeek(handle, 100, SeekOrigin::Start);
@@ -24,7 +24,7 @@ bool CutTo100(const char*, FileHandle handle, const SignatureRecord&)
     return true;
 }
 
-bool ClaimOnly(const char*, FileHandle, const SignatureRecord&)
+bool ClaimOnly(const char*, FileHandle, const SignatureRecord&, const RepairData&)
 {
     ++routineCalls;
     return true;
@@ -83,7 +83,7 @@ TEST_F(InfectedFile, GenericRepairFirstThenTheRoutine)
         routineCalls = 0;
         TypeKeys(sim, c.keys);
         FileHandle handle = DosOpen("C:\\GAMES\\PLAY.COM", OpenMode::Read).handle;
-        EXPECT_EQ(HandleInfectedFile("C:\\GAMES\\PLAY.COM", virus, handle, "C:\\INOC.TLO"), c.repaired);
+        EXPECT_EQ(HandleInfectedFile("C:\\GAMES\\PLAY.COM", virus, RepairData{}, handle, "C:\\INOC.TLO"), c.repaired);
         EXPECT_EQ(routineCalls, c.calls);
         const std::vector<uint8_t> after = FileBytes(sim, "C:\\GAMES\\PLAY.COM");
         EXPECT_EQ(after.size(), c.length);

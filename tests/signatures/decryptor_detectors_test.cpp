@@ -258,8 +258,9 @@ TEST_F(Detectors, MalteseAmoeba)
     const SignatureRecord* record = DetectorNamed("Maltese Amoeba");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        amoebaRepairData = {};
-        EXPECT_EQ(DetectMalteseAmoeba(Open(AmoebaFile(c.options))), c.reported ? record : nullptr);
+        RepairData hit;
+        const AmoebaRepairData& amoebaRepairData = hit.amoebaRepairData;
+        EXPECT_EQ(DetectMalteseAmoeba(Open(AmoebaFile(c.options)), hit), c.reported ? record : nullptr);
         if (!c.reported)
             continue;
         EXPECT_EQ(amoebaRepairData.exe, c.options.exe);
@@ -276,7 +277,8 @@ TEST_F(Detectors, MalteseAmoeba)
         }
     }
     // Neither a leading jump nor an EXE header: nothing to walk.
-    EXPECT_EQ(DetectMalteseAmoeba(Open(With(AmoebaFile({}), 0, Hex("EB")))), nullptr);
+    RepairData hit;
+    EXPECT_EQ(DetectMalteseAmoeba(Open(With(AmoebaFile({}), 0, Hex("EB"))), hit), nullptr);
 }
 
 // A file record whose pattern holds no NOP, found in its own bytes.
