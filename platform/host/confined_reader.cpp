@@ -15,10 +15,11 @@
 #include <vector>
 
 #if defined(__linux__) && defined(__x86_64__)
+#include <sys/syscall.h>
+
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <sys/syscall.h>
 #define TLVSCAN_READER_FILTER 1
 #endif
 
@@ -66,10 +67,11 @@ void InstallFilter(int replyFd)
     program.push_back(BPF_STMT(BPF_RET | BPF_K, Refuse));
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     for (const uint32_t number :
-         {SYS_read, SYS_pread64, SYS_readv, SYS_close, SYS_fstat, SYS_newfstatat, SYS_statx, SYS_lseek, SYS_mmap,
-          SYS_munmap, SYS_mremap, SYS_mprotect, SYS_madvise, SYS_brk, SYS_futex, SYS_rt_sigaction, SYS_rt_sigprocmask,
-          SYS_rt_sigreturn, SYS_sigaltstack, SYS_getpid, SYS_gettid, SYS_tgkill, SYS_clock_gettime, SYS_getrandom,
-          SYS_fcntl, SYS_sched_yield, SYS_exit, SYS_exit_group})
+         {SYS_read,        SYS_pread64,     SYS_readv,  SYS_close,        SYS_fstat,          SYS_newfstatat,
+          SYS_statx,       SYS_lseek,       SYS_mmap,   SYS_munmap,       SYS_mremap,         SYS_mprotect,
+          SYS_madvise,     SYS_brk,         SYS_futex,  SYS_rt_sigaction, SYS_rt_sigprocmask, SYS_rt_sigreturn,
+          SYS_sigaltstack, SYS_getpid,      SYS_gettid, SYS_tgkill,       SYS_clock_gettime,  SYS_getrandom,
+          SYS_fcntl,       SYS_sched_yield, SYS_exit,   SYS_exit_group})
         Allow(program, uint32_t(number));
     program.push_back(BPF_STMT(BPF_RET | BPF_K, Refuse));
     const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};

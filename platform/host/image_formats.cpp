@@ -101,10 +101,9 @@ constexpr int ReaderSeconds = 60;
                     ++missing;
                 }
     reply += char(0);
-    const uint8_t shape[8] = {uint8_t(geometry.dg_cylinders), uint8_t(geometry.dg_heads),
-                              uint8_t(geometry.dg_sectors),   0,
-                              uint8_t(missing),               uint8_t(missing >> 8),
-                              uint8_t(missing >> 16),         uint8_t(missing >> 24)};
+    const uint8_t shape[8] = {
+        uint8_t(geometry.dg_cylinders), uint8_t(geometry.dg_heads), uint8_t(geometry.dg_sectors), 0, uint8_t(missing),
+        uint8_t(missing >> 8),          uint8_t(missing >> 16),     uint8_t(missing >> 24)};
     reply.append(reinterpret_cast<const char*>(shape), sizeof shape);
     reply += bytes;
     (void)WriteAll(fd, reply);
@@ -144,7 +143,7 @@ std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format,
     const std::string damaged = std::string(format.name) + " image " + path + " is damaged: ";
     if (end.signal != 0 || end.exitCode != 0) {
         error = damaged + "reading it failed (" +
-                (end.timedOut       ? std::string("it took too long")
+                (end.timedOut      ? std::string("it took too long")
                  : end.signal != 0 ? "signal " + std::to_string(end.signal)
                                    : "exit status " + std::to_string(end.exitCode)) +
                 ")";
@@ -164,8 +163,8 @@ std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format,
     }
     const auto* shape = reinterpret_cast<const uint8_t*>(reply.data() + 5);
     const size_t sectors = size_t(shape[0]) * shape[1] * shape[2];
-    const uint32_t missing = uint32_t(shape[4]) | uint32_t(shape[5]) << 8 | uint32_t(shape[6]) << 16 |
-                             uint32_t(shape[7]) << 24;
+    const uint32_t missing =
+        uint32_t(shape[4]) | uint32_t(shape[5]) << 8 | uint32_t(shape[6]) << 16 | uint32_t(shape[7]) << 24;
     if (sectors == 0 || reply.size() != 13 + sectors * 512) {
         error = damaged + "reading it failed";
         return nullptr;

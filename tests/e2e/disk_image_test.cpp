@@ -195,8 +195,8 @@ TEST_F(DiskImages, DamagedLibDskImagesNeverCrashTheRun)
     const std::string raw = Diskette("raw.img", 1440, InfectedTree());
     struct Case {
         const char* type;
-        int cut;                  // bytes cut off the end
-        int at;                   // a byte set, -1 none
+        int cut;   // bytes cut off the end
+        int at;    // a byte set, -1 none
         uint8_t value;
     };
     const Case reproductions[] = {{"tele", 0, 25, 0xFF}, {"tele", 0, 26, 0x00}, {"copyqm", 1, -1, 0}};
@@ -210,7 +210,8 @@ TEST_F(DiskImages, DamagedLibDskImagesNeverCrashTheRun)
             bytes[size_t(c.at)] = c.value;
         bytes.resize(bytes.size() - size_t(c.cut));
         WriteWholeHostFile(image, bytes);
-        const TlvscanRun run = RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BI", "-F"}, {.workingDirectory = dir.path});
+        const TlvscanRun run =
+            RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BI", "-F"}, {.workingDirectory = dir.path});
         EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 2) << run.exitCode << run.stderrText;
         if (run.exitCode == 2) {
             EXPECT_THAT(run.stderrText, HasSubstr("image " + image));

@@ -1,6 +1,6 @@
 // The confined reader may read files and answer through its pipe, and
 // nothing else: it cannot create or change a file.
-#include "platform/host/confined_reader.h"
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,8 +9,7 @@
 #include <cerrno>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "platform/host/confined_reader.h"
 #include "tests/support/e2e_runner.h"
 
 namespace {
