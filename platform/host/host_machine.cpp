@@ -34,7 +34,8 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
             error = std::string("not a drive letter: ") + mapping.letter;
             return false;
         }
-        mapped[size_t(letter - 'A')] = true;
+        // --readonly alone maps nothing: the letter may be a partition's.
+        mapped[size_t(letter - 'A')] = !mapping.directory.empty() || !mapping.diskImage.empty();
         HostDrive& drive = drives[size_t(letter - 'A')];
         drive.readOnly = drive.readOnly || mapping.readOnly;
         if (!mapping.directory.empty()) {
@@ -62,12 +63,14 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
             if (!drive.stack.empty())
                 fprintf(stderr, "tlvscan: %s is in drive %c:\n", first.c_str(), letter);
         }
-        if (!drive.Mapped()) {
-            error = std::string("drive ") + letter + ": has neither a directory nor a disk image";
+    }
+    GivePartitionLetters(mapped);
+    for (const HostDriveMapping& mapping : mappings) {
+        if (!drives[size_t(FoldUpper(mapping.letter) - 'A')].Mapped()) {
+            error = std::string("drive ") + FoldUpper(mapping.letter) + ": has neither a directory nor a disk image";
             return false;
         }
     }
-    GivePartitionLetters(mapped);
     // Hard-disk images are the BIOS disks 80h, 81h, ... in letter order, so
     // that each letter's records are read and written on its own image; a
     // partition's drive is on its disk's.
@@ -328,12 +331,13 @@ void HostBackend::GivePartitionLetters(const std::array<bool, 26>& mapped)
         // goes and never written.
         const bool cut = uint64_t(partition.start) + partition.sectors > drive.disk->sectorCount;
         drive.disk->statedBytes = cut ? (uint64_t(partition.start) + partition.sectors) * 512 : 0;
-        drive.disk->writeProtected = from.disk->writeProtected || cut;
+        // --readonly of the disk's letter or of the partition's own.
+        drive.readOnly = drive.readOnly || from.readOnly;
+        drive.disk->writeProtected = from.disk->writeProtected || cut || drive.readOnly;
         drive.disk->partitions.clear();
         drive.disk->partitionNotes.clear();
         drive.diskOwner = owner;
         drive.imagePath = from.imagePath;
-        drive.readOnly = from.readOnly;
         fprintf(stderr, "tlvscan: %s partition %u is drive %c:\n", from.imagePath.c_str(), partition.number,
                 given.letter);
         MountImageFiles(drive, given.letter);

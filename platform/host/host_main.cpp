@@ -356,7 +356,7 @@ void ReservePartitionLetters(HostCommandLine& line)
         const char letter = FoldUpper(mapping.letter);
         if (letter < 'A' || letter > 'Z')
             continue;
-        taken[letter - 'A'] = true;
+        taken[letter - 'A'] = taken[letter - 'A'] || !mapping.directory.empty() || !mapping.diskImage.empty();
         if (letter < 'C' || mapping.diskImage.empty())
             continue;
         std::string error;

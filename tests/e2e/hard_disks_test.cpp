@@ -361,3 +361,27 @@ TEST(Fat32Volumes, AreReadAndWrittenLikeFat16)
 }
 
 }   // namespace
+
+namespace {
+
+// --readonly on a partition's letter protects that drive alone: a removal
+// asked for in it is refused, the same removal in the next drive is made.
+TEST(HardDiskOptions, ReadOnlyOnAPartitionsLetterProtectsThatDrive)
+{
+    TempDirectory dir;
+    HardDiskImage disk(dir);
+    const std::vector<uint8_t> before = ReadWholeHostFile(disk.image);
+    const TlvscanRun refused =
+        RunTlvscan({"--disk", "C:=" + disk.image, "--readonly", "D:", "D:\\", "-BR"}, {.workingDirectory = dir.path});
+    EXPECT_THAT(refused.stderrText, HasSubstr(disk.image + " partition 5 is drive D:\n"));
+    EXPECT_THAT(refused.stdoutText, HasSubstr("1 file infected."));
+    EXPECT_THAT(refused.stdoutText, HasSubstr("0 files deleted"));
+    EXPECT_EQ(ReadWholeHostFile(disk.image), before);
+    const TlvscanRun removed =
+        RunTlvscan({"--disk", "C:=" + disk.image, "--readonly", "D:", "E:\\", "-BR"}, {.workingDirectory = dir.path});
+    EXPECT_THAT(removed.stdoutText, HasSubstr("1 file deleted"));
+    EXPECT_THAT(Shell("mdir -b -/ -i " + disk.On(2) + " ::/"), Not(HasSubstr("SIX.COM")));
+    EXPECT_THAT(Shell("mdir -b -/ -i " + disk.On(1) + " ::/"), HasSubstr("FIVE.COM"));
+}
+
+}   // namespace
