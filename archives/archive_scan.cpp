@@ -3,6 +3,7 @@
 // turn when it is itself an archive.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "archives/internal/member_reader.h"
 #include "run_state/settings.h"
@@ -285,7 +286,15 @@ private:
         }
         const uint32_t memoryBytes = MemberMemoryBytes >> (depth - 1 < 6 ? depth - 1 : 6);
         std::vector<uint8_t> bytes;
-        std::vector<uint8_t> chunk(ReadChunkBytes);
+        if (header.size > 0 && uint64_t(header.size) <= memoryBytes)
+            bytes.reserve(size_t(header.size));
+        // One chunk for every member of a level, filled without clearing.
+        if (chunks.size() < depth)
+            chunks.resize(depth);
+        std::unique_ptr<uint8_t[]>& buffer = chunks[depth - 1];
+        if (buffer == nullptr)
+            buffer.reset(new uint8_t[ReadChunkBytes]);
+        const std::span<uint8_t> chunk{buffer.get(), ReadChunkBytes};
         uint64_t total = 0;
         for (;;) {
             const ReadStep step = reader->Read(chunk);
@@ -378,6 +387,7 @@ private:
 
     ArchiveScan& result;
     Budget& budget;
+    std::vector<std::unique_ptr<uint8_t[]>> chunks;   // a read buffer for each level of nesting
 };
 
 }   // namespace

@@ -11,25 +11,37 @@ namespace {
 
 constexpr size_t ClientBufferBytes = 64 * 1024;
 
+// The archive as libarchive reads it: the last block read is kept, since
+// a seek to each member's header lands inside it again and again.
 struct Client {
     FileHandle handle;
     uint32_t size = 0;
     uint32_t position = 0;
+    uint32_t bufferStart = 0;
+    uint32_t bufferCount = 0;
     uint8_t buffer[ClientBufferBytes];
 };
 
 la_ssize_t ReadCallback(archive* a, void* data, const void** block)
 {
     Client& client = *static_cast<Client*>(data);
-    bool failed = false;
-    const uint32_t got = ReadHandleAt(client.handle, client.position, client.buffer, failed);
-    if (failed) {
-        archive_set_error(a, EIO, "the archive could not be read");
-        return ARCHIVE_FATAL;
+    if (client.position < client.bufferStart || client.position >= client.bufferStart + client.bufferCount) {
+        bool failed = false;
+        const uint32_t got = ReadHandleAt(client.handle, client.position, client.buffer, failed);
+        if (failed) {
+            archive_set_error(a, EIO, "the archive could not be read");
+            return ARCHIVE_FATAL;
+        }
+        client.bufferStart = client.position;
+        client.bufferCount = got;
+        if (got == 0)
+            return 0;
     }
-    client.position += got;
-    *block = client.buffer;
-    return la_ssize_t(got);
+    const uint32_t skip = client.position - client.bufferStart;
+    const uint32_t count = client.bufferCount - skip;
+    *block = client.buffer + skip;
+    client.position += count;
+    return la_ssize_t(count);
 }
 
 la_int64_t SeekCallback(archive*, void* data, la_int64_t offset, int whence)
