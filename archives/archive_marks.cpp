@@ -117,8 +117,7 @@ std::unique_ptr<MemberReader> OpenMemberReader(FileHandle handle, ArchiveFormat 
         reason = "not an archive";
         return nullptr;
     case ArchiveFormat::Arj:
-        reason = "ARJ archives cannot be read yet";
-        return nullptr;
+        return OpenArjReader(handle, reason);
     default:
         return OpenLibarchiveReader(handle, format, reason);
     }

@@ -48,6 +48,8 @@ public:
 [[nodiscard]] std::unique_ptr<MemberReader> OpenLibarchiveReader(FileHandle handle, ArchiveFormat format,
                                                                  std::string& reason);
 
+[[nodiscard]] std::unique_ptr<MemberReader> OpenArjReader(FileHandle handle, std::string& reason);
+
 // The handle's size (0 when it cannot be asked), and reads at a position.
 [[nodiscard]] uint32_t HandleSize(FileHandle handle);
 [[nodiscard]] uint32_t ReadHandleAt(FileHandle handle, uint32_t position, std::span<uint8_t> out, bool& failed);

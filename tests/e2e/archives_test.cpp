@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -59,7 +60,7 @@ class Archives : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"zip", "lha", "xorriso"})
+        for (const char* tool : {"zip", "lha", "xorriso", "arj"})
             if (!HaveTool(tool))
                 GTEST_SKIP() << tool << " is needed (scripts/install-deps.sh test)";
         // The sources every archive is made of: one infected program in a
@@ -100,6 +101,8 @@ const Kind Kinds[] = {
     {"LH5.LZH", "lha aq5 TARGET INNER/PROG.COM CLEAN.COM", "INNER\\PROG.COM"},
     {"LH6.LZH", "lha aq6 TARGET INNER/PROG.COM CLEAN.COM", "INNER\\PROG.COM"},
     {"CD.ISO", "xorriso -as mkisofs -quiet -o TARGET INNER CLEAN.COM 2>/dev/null", "PROG.COM"},
+    {"M1.ARJ", "arj a -m1 TARGET INNER/PROG.COM CLEAN.COM >/dev/null", "INNER\\PROG.COM"},
+    {"M4.ARJ", "arj a -m4 TARGET INNER/PROG.COM CLEAN.COM >/dev/null", "INNER\\PROG.COM"},
 };
 
 std::string WithTarget(std::string command, const std::string& target)
@@ -121,9 +124,9 @@ TEST_F(Archives, InfectedMemberOfEachKindIsFoundAndNamedWithItsArchive)
         EXPECT_THAT(report, HasSubstr(std::string("C:\\") + kind.archive + ">" + kind.member));
         EXPECT_THAT(report, Not(HasSubstr(std::string("C:\\") + kind.archive + ">CLEAN.COM")));
     }
-    EXPECT_THAT(report, HasSubstr("4 files infected"));
+    EXPECT_THAT(report, HasSubstr(std::to_string(std::size(Kinds)) + " files infected"));
     const std::vector<Json> lines = FindingLines(output / "f.jsonl");
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), std::size(Kinds));
     for (const Json& line : lines) {
         EXPECT_EQ(line["type"], "finding");
         EXPECT_EQ(line["virus"], TestVirusName);
@@ -203,6 +206,11 @@ const Bad BadArchives[] = {
      "zip -q -0 TARGET INNER/PROG.COM && python3 -c \"import sys; p=sys.argv[1]; d=bytearray(open(p,'rb').read()); "
      "c=d.find(b'PK\\x01\\x02'); d[14]^=1; d[c+16]^=1; open(p,'wb').write(d)\" TARGET",
      "CRC"},
+    // A byte of an ARJ member's packed data changed.
+    {"BAD.ARJ",
+     "arj a -m1 TARGET INNER/PROG.COM >/dev/null && python3 -c \"import sys; p=sys.argv[1]; d=bytearray(open(p,'rb')"
+     ".read()); d[-40]^=0x55; open(p,'wb').write(d)\" TARGET",
+     "damaged"},
     {"BOMB.ZIP", "dd if=/dev/zero of=BOMB.COM bs=1M count=1024 2>/dev/null && zip -q TARGET BOMB.COM && rm BOMB.COM",
      "more than 256 MiB unpacked"},
 };
@@ -214,7 +222,7 @@ TEST_F(Archives, DamagedEncryptedAndOversizedArchivesAreUncertainWithTheirReason
     const TlvscanRun run = Scan({"-BI"});
     EXPECT_EQ(run.exitCode & 0x04, 0) << run.stdoutText;
     const std::string report = Report();
-    EXPECT_THAT(report, HasSubstr("4 files uncertain"));
+    EXPECT_THAT(report, HasSubstr(std::to_string(std::size(BadArchives)) + " files uncertain"));
     const std::vector<Json> lines = FindingLines(output / "f.jsonl");
     for (const Bad& bad : BadArchives) {
         SCOPED_TRACE(bad.archive);

@@ -25,6 +25,7 @@ const Target Targets[] = {
     {"fat", FuzzFatImage},
     {"signature_file", FuzzSignatureFile},
     {"disinfection_strings", FuzzDisinfectionStrings},
+    {"archive", FuzzArchive},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)

@@ -1,14 +1,17 @@
 #include "tests/fuzz/fuzz_entries.h"
 
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "archives/archives.h"
 #include "driver/internal/phases.h"
 #include "platform/backend.h"
 #include "platform/simulated/sim_machine.h"
 #include "run_state/run_state.h"
+#include "run_state/settings.h"
 #include "signatures/extra_signatures.h"
 #include "signatures/signatures.h"
 #include "unpack/unpack.h"
@@ -71,4 +74,25 @@ int FuzzLzexe(const uint8_t* data, size_t size)
 int FuzzPklite(const uint8_t* data, size_t size)
 {
     return FuzzUnpacker(DecompressPklite, data, size);
+}
+
+int FuzzArchive(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    SimMachine& machine = UnpackMachine();
+    machine.AddFile("C:\\F.ARC", std::vector<uint8_t>(data + 1, data + size));
+    const HandleResult opened = DosOpen("C:\\F.ARC", OpenMode::Read);
+    if (opened.error != DosError::None)
+        return 0;
+    // The first byte picks the reader; small bounds keep each input quick.
+    constexpr ArchiveFormat Formats[] = {ArchiveFormat::Zip,     ArchiveFormat::Lzh, ArchiveFormat::Arj,
+                                         ArchiveFormat::Iso9660, ArchiveFormat::Cab, ArchiveFormat::SevenZip};
+    const ArchiveFormat format = Formats[data[0] % std::size(Formats)];
+    scanSettings.allFiles = 1;
+    (void)ScanArchive(opened.handle, format,
+                      {.enabled = true, .unpackedLimit = 4u << 20, .ratioLimit = 1000, .depthLimit = 3});
+    scanSettings.allFiles = 0;
+    DosClose(opened.handle);
+    return 0;
 }

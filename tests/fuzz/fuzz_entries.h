@@ -24,3 +24,7 @@ int FuzzSignatureFile(const uint8_t* data, size_t size);
 // The bytes as disinfection-string text (up to a 00h byte), each string it
 // stores then run on a COM and an EXE file made of the same bytes.
 int FuzzDisinfectionStrings(const uint8_t* data, size_t size);
+// The first byte picks an archive reader (ZIP, LZH, ARJ, ISO 9660, CAB,
+// 7z), the rest is the archive: its members read and scanned on a
+// simulated machine, within small bounds.
+int FuzzArchive(const uint8_t* data, size_t size);
