@@ -165,5 +165,12 @@ else
     fi
 fi
 
+# tlvscan-collection (collection/) runs tlvscan as a process of its own and
+# includes none of the scanner's headers.
+scanner=$(grep -lE "#include \"($(echo "$libraries" | tr ' ' '|'))/" collection/*.cpp collection/*.h collection/internal/*.h 2>/dev/null || true)
+if [ -n "$scanner" ]; then
+    echo "collection/ includes the scanner's headers:"; echo "$scanner"; status=1
+fi
+
 [ "$status" -eq 0 ] && echo "layout checks passed"
 exit "$status"
