@@ -41,7 +41,9 @@ std::string ProgressLine(const Progress& progress, double nowSeconds)
     char text[200];
     snprintf(text, sizeof text, "%s %4zu/%zu items  %zu finding%s  %.1f items/s  %s left", bar.c_str(), progress.done,
              progress.total, progress.findings, progress.findings == 1 ? "" : "s", rate,
-             rate > 0 ? Clock(double(progress.total - progress.done) / rate).c_str() : "?");
+             progress.done >= progress.total ? "0:00"
+             : rate > 0                      ? Clock(double(progress.total - progress.done) / rate).c_str()
+                                             : "?");
     return text;
 }
 

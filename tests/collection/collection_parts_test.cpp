@@ -1,17 +1,21 @@
 // The parts of tlvscan-collection that need no process: the command line,
 // the shard of a path, the SHA-256 digest, the arguments of an item's run,
-// what a findings file says and the signature set of the switches.
+// what a findings file says, the signature set of the switches, the
+// progress line and the manual page.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "collection/collection.h"
+#include "collection/internal/progress.h"
 #include "collection/internal/scan_items.h"
 #include "collection/sha256.h"
 #include "tests/support/builders.h"
+#include "tests/support/disk_images.h"
 #include "tests/support/e2e_runner.h"
 
 using testing::ElementsAre;
@@ -197,6 +201,53 @@ TEST(SignatureSet, ChangesWithTheVersionAllSignaturesAndSignatureFileContents)
     const std::string before = SignatureSet("tlvscan 2.93", {"--signatures", file});
     dir.AddFile("extra.sig", TextBytes("One:COM:*:0102030405060708090b\n"));
     EXPECT_NE(SignatureSet("tlvscan 2.93", {"--signatures", file}), before);
+}
+
+}   // namespace
+
+namespace {
+
+TEST(ProgressLine, ShowsTheBarCountsRateAndTimeLeft)
+{
+    Progress progress;
+    progress.total = 600;
+    progress.done = 300;
+    progress.findings = 12;
+    progress.startSeconds = 100;
+    EXPECT_EQ(ProgressLine(progress, 110),
+              "[##########..........]  300/600 items  12 findings  30.0 items/s  0:10 left");
+    progress.done = 0;
+    progress.findings = 1;
+    EXPECT_EQ(ProgressLine(progress, 100), "[....................]    0/600 items  1 finding  0.0 items/s  ? left");
+    progress.total = 0;
+    EXPECT_EQ(ProgressLine(progress, 101), "[####################]    0/0 items  1 finding  0.0 items/s  0:00 left");
+}
+
+// The manual page renders without a warning and names every option of
+// the usage text.
+TEST(CollectionManualPage, RendersCleanlyAndNamesEveryOption)
+{
+    const std::string page = std::string(TLVSCAN_SOURCE_DIR) + "/docs/tlvscan-collection.1";
+    int status = -1;
+    const std::string warnings = Shell("groff -ww -man -Tascii '" + page + "' 2>&1 >/dev/null", &status);
+    if (status != 0)
+        GTEST_SKIP() << "groff is needed: " << warnings;
+    EXPECT_EQ(warnings, "");
+    const std::string text = Shell("groff -man -Tascii -P-cbu '" + page + "' 2>/dev/null");
+    const std::string usage = CollectionUsage();
+    for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+        size_t end = at + 2;
+        while (end < usage.size() && (std::isalnum(uint8_t(usage[end])) || usage[end] == '-'))
+            ++end;
+        const std::string option = usage.substr(at, end - at);
+        if (option == "--")
+            continue;
+        SCOPED_TRACE(option);
+        EXPECT_NE(text.find(option), std::string::npos);
+        at = end - 2;
+    }
+    for (const char* command : {"scan", "report", "merge", "EXIT STATUS", "docs/collection.md"})
+        EXPECT_NE(text.find(command), std::string::npos) << command;
 }
 
 }   // namespace
