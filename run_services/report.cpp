@@ -413,22 +413,16 @@ void WriteIncompleteReport()
 bool CheckLogDestination()
 {
     const char* path = scanSettings.logFileName;
-    HandleResult opened = DosOpen(path, OpenMode::Write, FileMode::Text);
-    bool created = false;
-    if (opened.error == DosError::FileNotFound) {
-        opened = DosCreateNew(path, 0, FileMode::Text);
-        created = opened.error == DosError::None;
-        // Another run sharing the log file made it meanwhile: it can be
-        // written all the same.
-        if (opened.error == DosError::FileExists)
-            opened = DosOpen(path, OpenMode::Write, FileMode::Text);
-    }
+    const HandleResult opened = DosOpen(path, OpenMode::Write, FileMode::Text);
     if (opened.error == DosError::None) {
         (void)DosClose(opened.handle);
-        if (created)
-            (void)DosDelete(path);   // the probe leaves nothing behind
         return true;
     }
+    // A missing log is asked about without making it: a probe file made and
+    // removed again could take with it the report another run sharing the
+    // log appended meanwhile.
+    if (opened.error == DosError::FileNotFound && DosCheckWritable(path) == DosError::None)
+        return true;
     char text[LogFileNameMax + 120];
     (void)FormatText(text, "Warning: the log file %s cannot be written; the report will be shown on the screen.\r\n",
                      path);

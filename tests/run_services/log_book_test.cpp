@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,33 @@ TEST_F(LogBook, ClearEmptiesTheBook)
     EXPECT_EQ(LogLine(0), nullptr);
     AddLogLine(Finding(2).c_str());   // the last line is gone too: no duplicate
     EXPECT_EQ(LogLineCount(), 1);
+}
+
+}   // namespace
+
+namespace {
+
+// The batch check of the log file never makes the file to find out: a
+// probe file made and removed again could take with it a report another
+// run sharing the log appended meanwhile. An existing log is opened; a
+// missing one is asked about; a drive that cannot take it is warned of.
+TEST_F(SimTest, LogDestinationCheckMakesNoFile)
+{
+    scanSettings = {};
+    AddFile(sim, "C:\\OTHER.COM", {0xC3});
+    // A file made here could not be removed again: none may be made.
+    sim.faults = {{"C:\\TLVSCAN.LOG", SimOperation::Delete, DosError::AccessDenied, -1}};
+    EXPECT_TRUE(CheckLogDestination());
+    EXPECT_FALSE(FileExists(sim, "C:\\TLVSCAN.LOG"));
+    EXPECT_EQ(sim.transcript.find("Warning"), std::string::npos);
+
+    AddFile(sim, "C:\\TLVSCAN.LOG", {'x'});
+    EXPECT_TRUE(CheckLogDestination());
+    EXPECT_EQ(FileBytes(sim, "C:\\TLVSCAN.LOG"), std::vector<uint8_t>{'x'});
+
+    std::strcpy(scanSettings.logFileName, "C:\\MISSING\\TLVSCAN.LOG");
+    EXPECT_FALSE(CheckLogDestination());
+    EXPECT_NE(sim.transcript.find("cannot be written"), std::string::npos);
 }
 
 }   // namespace
