@@ -5,7 +5,7 @@
 # files are generated (default 20000); ROUNDS interleaved rounds (default 5)
 # give each figure as a median. Prints, each as a ratio to the floor (open,
 # read the first 1 KB and the last 4 KB, close, per file): the scan
-# "tlvscan C:\ -BI -M", the same with --no-read-ahead where the program has
+# "tlvscan C:\ -BI -M", the same with --read-ahead where the program has
 # it, and with --all-signatures (every public DOS-era scan string beside the
 # built-in tables); the start-up (a run over a tree of one file) beside a
 # minimal C program that opens and reads one file, and with
@@ -45,8 +45,8 @@ EOF
 cc -O2 -o "$work/minimal" "$work/minimal.c"
 
 read_ahead_switch=
-if "$tlvscan" --help 2>&1 | grep -q -- '--no-read-ahead'; then
-    read_ahead_switch=--no-read-ahead
+if "$tlvscan" --help 2>&1 | grep -q -- '--read-ahead'; then
+    read_ahead_switch=--read-ahead
 fi
 
 # Milliseconds of one run of the command.
@@ -87,7 +87,7 @@ if [ -n "$read_ahead_switch" ]; then
     plain_ms=$(median <"$work/plain")
     echo "scan $read_ahead_switch: $plain_ms ms, $(ratio "$plain_ms" "$floor")x the floor"
 else
-    echo "scan --no-read-ahead: not in this program (no read-ahead)"
+    echo "scan --read-ahead: not in this program (no read-ahead)"
 fi
 echo "scan --all-signatures: $all_ms ms, $(ratio "$all_ms" "$floor")x the floor," \
      "$(ratio "$all_ms" "$scan_ms")x the scan"

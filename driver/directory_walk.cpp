@@ -257,7 +257,22 @@ void ScanTree(const char* path)
 
     // The directory is read once for its pattern passes and the listing of
     // its subdirectories; that walk ends before the first subdirectory's.
-    DosBeginDirectoryWalk(directory);
+    // Its program files, in the order of the passes, may be read ahead.
+    std::string_view patterns[std::size(ProgramExtensions)];
+    char patternText[std::size(ProgramExtensions)][16];
+    size_t count = 0;
+    if (scanSettings.allFiles != 0) {
+        patterns[count++] = "*.*";
+    } else if (runState.wildcardMask[0] != '\0') {
+        patterns[count++] = runState.wildcardMask;
+    } else {
+        for (const ProgramExtension& entry : ProgramExtensions) {
+            std::snprintf(patternText[count], sizeof patternText[count], "*.%s", entry.extension);
+            patterns[count] = patternText[count];
+            ++count;
+        }
+    }
+    DosBeginDirectoryWalk(directory, {patterns, count});
     const uint16_t result = ScanDirectoryFiles(directory);
     PrintVerdict(result);
     runState.canOpenBeeped = 0;

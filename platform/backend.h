@@ -50,7 +50,7 @@ public:
     virtual DosError FindNext(FindState& state) = 0;
     virtual void FindClose(FindState& state) = 0;
     // See DosBeginDirectoryWalk.
-    virtual void BeginDirectoryWalk(const char* directory) = 0;
+    virtual void BeginDirectoryWalk(const char* directory, std::span<const std::string_view> readAhead) = 0;
     virtual void EndDirectoryWalk() = 0;
     virtual uint8_t GetCurrentDrive() = 0;
     virtual DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) = 0;

@@ -423,7 +423,7 @@ bool SameFolded(const std::string& a, const std::string& b)
 
 }   // namespace
 
-void DosFiles::BeginDirectoryWalk(const char* directory)
+void DosFiles::BeginDirectoryWalk(const char* directory, std::span<const std::string_view> readAhead)
 {
     EndDirectoryWalk();
     const std::string pattern = std::string(directory) + "*.*";
@@ -433,6 +433,7 @@ void DosFiles::BeginDirectoryWalk(const char* directory)
     walk.active = true;
     walk.letter = path.letter;
     walk.directory = WithoutLast(path.components);
+    walk.readAhead.assign(readAhead.begin(), readAhead.end());
     const DosDriveState drive = table.Drive(path.letter, false);
     walk.files = drive.present ? drive.files : nullptr;
     if (walk.files != nullptr)
@@ -476,6 +477,15 @@ DosError DosFiles::ListFor(DriveFileSystem* files, char letter, const PathCompon
             return listed;
         }
         walk.read = true;
+        // The files the walk's patterns will open, in the order it opens them.
+        std::vector<std::string> names;
+        for (const std::string& wanted : walk.readAhead)
+            for (const DriveEntry& entry : walk.entries)
+                if ((entry.attributes & (Attr::Directory | Attr::Volume)) == 0 && DosNameMatches(wanted, entry.name) &&
+                    std::find(names.begin(), names.end(), entry.name) == names.end())
+                    names.push_back(entry.name);
+        if (!names.empty())
+            files->ReadAhead(directory, names);
     }
     out.clear();
     for (const DriveEntry& entry : walk.entries)

@@ -100,7 +100,9 @@ public:
     // next listing read it again, so it answers as a fresh listing would;
     // changes made by others are seen at the next walk, as a listing made
     // before them shows them. One walk at a time: a new one ends the last.
-    void BeginDirectoryWalk(const char* directory);
+    // readAhead: the patterns of the files the walk will open, in order;
+    // the drive may read those ahead.
+    void BeginDirectoryWalk(const char* directory, std::span<const std::string_view> readAhead = {});
     void EndDirectoryWalk();
     DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state);
     DosError FindNext(FindState& state);
@@ -143,6 +145,7 @@ private:
         char letter = 0;
         PathComponents directory;
         DriveFileSystem* files = nullptr;   // told of the walk
+        std::vector<std::string> readAhead;
         bool read = false;   // entries hold the reading, still valid
         std::vector<DriveEntry> entries;
     };

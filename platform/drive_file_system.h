@@ -96,6 +96,15 @@ public:
     // the names below it there, without looking up the path above it again.
     virtual void HoldDirectory(const PathComponents& directory) { (void)directory; }
     virtual void ReleaseDirectory() {}
+    // The files of the held directory the walk will open, in the order it
+    // will open them (names as its listing gives them): a drive may read
+    // them ahead meanwhile, as long as each open still reads the file as it
+    // is then.
+    virtual void ReadAhead(const PathComponents& directory, const std::vector<std::string>& names)
+    {
+        (void)directory;
+        (void)names;
+    }
     // The path as listings spell it: existing components by their listed
     // names, a missing last component in upper case. PathNotFound when a
     // directory on the way does not exist.

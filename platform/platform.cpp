@@ -187,9 +187,9 @@ DosError DosFindFirst(const char* pattern, uint8_t attributeMask, FindState& sta
     return WithCriticalRetry([&] { return backend->FindFirst(pattern, attributeMask, state); });
 }
 
-void DosBeginDirectoryWalk(const char* directory)
+void DosBeginDirectoryWalk(const char* directory, std::span<const std::string_view> readAhead)
 {
-    backend->BeginDirectoryWalk(directory);
+    backend->BeginDirectoryWalk(directory, readAhead);
 }
 
 void DosEndDirectoryWalk()

@@ -163,7 +163,9 @@ void DosFindClose(FindState& state);
 // reading of it, in DOS order and by DOS's rules as ever; the program's own
 // changes there are seen at once, as a fresh listing would show them, and
 // others' changes at the next walk.
-void DosBeginDirectoryWalk(const char* directory);
+// readAhead: the patterns of the files the walk will open, in that order;
+// a machine may read them ahead, each open still reading its file as it is.
+void DosBeginDirectoryWalk(const char* directory, std::span<const std::string_view> readAhead = {});
 void DosEndDirectoryWalk();
 [[nodiscard]] uint8_t DosGetCurrentDrive();   // 0 = A:
 // Current directory of drive (0 = default, 1 = A:) without drive and leading

@@ -510,6 +510,41 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
     return DosError::None;
 }
 
+void HostDirectoryFileSystem::ReadAhead(const PathComponents& directory, const std::vector<std::string>& names)
+{
+    if (!HostReadAhead() || !holding || directory != walkHold.path)
+        return;
+    if (walkHold.handle == nullptr) {
+        const Resolved found = Resolve(directory, false);
+        struct stat status = {};
+        DirectoryHandle handle = found.error == DosError::None ? EnterResolved(found, status) : nullptr;
+        if (handle == nullptr)
+            return;
+        walkHold.handle = std::move(handle);
+        walkHold.key = found.key;
+    }
+    // The host spelling of each listed name, from the listing just read.
+    struct stat status = {};
+    if (fstat(walkHold.handle->fd, &status) != 0)
+        return;
+    const Listing& listing = Names(walkHold.key, walkHold.handle, &status);
+    std::vector<std::string> host;
+    for (const std::string& name : names) {
+        const auto exact = std::lower_bound(listing.names.begin(), listing.names.end(), name);
+        if (exact != listing.names.end() && *exact == name) {
+            host.push_back(name);
+            continue;
+        }
+        const std::pair<std::string, size_t> folded{UpperText(name), 0};
+        const auto match = std::lower_bound(listing.upper.begin(), listing.upper.end(), folded);
+        if (match != listing.upper.end() && match->first == folded.first)
+            host.push_back(listing.names[match->second]);
+    }
+    if (reader == nullptr)
+        reader = std::make_unique<::ReadAhead>();
+    reader->Start(walkHold.handle, walkHold.handle->fd, std::move(host));
+}
+
 DosError HostDirectoryFileSystem::ListedPath(const PathComponents& path, PathComponents& out)
 {
     const Resolved found = Resolve(path, true, true, true);

@@ -51,6 +51,10 @@ public:
     // as the host spelt it, when path names it; empty otherwise. A finding
     // about a file gone can still name it.
     [[nodiscard]] virtual std::string GoneHostPath(const PathComponents& path) const = 0;
+    // Waits until the read-ahead of the walked directory is done, and
+    // counts the files whose opens took read-ahead bytes (tests).
+    virtual void WaitForReadAhead() {}
+    [[nodiscard]] virtual uint64_t ReadAheadTaken() const { return 0; }
 };
 
 // The directory must exist; nullptr with a message in error otherwise.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/host/host_directory.h"
+#include "platform/host/read_ahead.h"
 #include "platform/text.h"
 
 // A directory held open along the walk. Every lookup, open, listing, rename
@@ -105,6 +106,13 @@ public:
         walkHold = {};
         holding = false;
     }
+    void ReadAhead(const PathComponents& directory, const std::vector<std::string>& names) override;
+    void WaitForReadAhead() override
+    {
+        if (reader != nullptr)
+            reader->WaitIdle();
+    }
+    [[nodiscard]] uint64_t ReadAheadTaken() const override { return readAheadUsed; }
     uint64_t SkippedEntries() const override { return skipped.size(); }
     std::string HostPathOf(const PathComponents& path) override
     {
@@ -233,6 +241,9 @@ private:
     };
     WalkHold walkHold;
     bool holding = false;
+    // The reader of the held directory's files, made at its first use.
+    std::unique_ptr<::ReadAhead> reader;
+    uint64_t readAheadUsed = 0;   // opens that took read-ahead bytes
     // Host entries a listing could not show: names that are no DOS names,
     // devices, pipes, links out of the drive, other file systems; each once.
     std::set<std::string> skipped;

@@ -136,7 +136,13 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
             uint64_t mount = 0;
             // O_NONBLOCK has no effect on reading a regular file, so it can stay.
             if (StatusAndMount(fd, "", st, mount) && S_ISREG(st.st_mode) && !ForeignMount(mount)) {
-                auto file = MakeHostFile(fd, true, false, writeProtected, int64_t(st.st_size));
+                // The ends read ahead serve only the very file, unchanged since.
+                std::shared_ptr<const Prefetched> ahead =
+                    reader != nullptr ? reader->Take(listed.parent->fd, listed.name) : nullptr;
+                if (ahead != nullptr && !ahead->Same(st))
+                    ahead = nullptr;
+                readAheadUsed += ahead != nullptr ? 1 : 0;
+                auto file = MakeHostFile(fd, true, false, writeProtected, int64_t(st.st_size), std::move(ahead));
                 return {DosError::None, std::move(file)};
             }
             close(fd);

@@ -20,8 +20,10 @@ namespace {
 // when the file is written afterwards.
 class HostFile final : public DriveFile {
 public:
-    HostFile(int fd, bool canRead, bool canWrite, bool writeProtected, int64_t sizeAtOpen)
-        : sizeAtOpen(sizeAtOpen), fd(fd), canRead(canRead), canWrite(canWrite), writeProtected(writeProtected)
+    HostFile(int fd, bool canRead, bool canWrite, bool writeProtected, int64_t sizeAtOpen,
+             std::shared_ptr<const Prefetched> prefetched = nullptr)
+        : sizeAtOpen(sizeAtOpen), prefetched(std::move(prefetched)), fd(fd), canRead(canRead), canWrite(canWrite),
+          writeProtected(writeProtected)
     {}
     ~HostFile() override { (void)Close(); }
 
@@ -31,6 +33,15 @@ public:
     {
         if (!canRead)
             return {DosError::AccessDenied, 0};
+        // Bytes read ahead answer without a host call, at a position this
+        // file knows; the host's position stays behind (see Sync).
+        size_t served = 0;
+        if (prefetched != nullptr && offset >= 0 && !shared &&
+            ReadPrefetched(*prefetched, offset, buffer.data(), buffer.size(), served)) {
+            offset += int64_t(served);
+            seekPending = true;
+            return {DosError::None, uint32_t(served)};
+        }
         // A position moved by Seek alone is read at with pread; the host's
         // own position stays behind until something needs it (Sync).
         size_t done = 0;
@@ -253,6 +264,7 @@ private:
     }
 
     int64_t sizeAtOpen = -1;   // from the open's status of the file
+    std::shared_ptr<const Prefetched> prefetched;
     int fd = -1;
     bool canRead = false;
     bool canWrite = false;
@@ -270,9 +282,10 @@ private:
 
 }   // namespace
 
-std::unique_ptr<DriveFile> MakeHostFile(int fd, bool canRead, bool canWrite, bool writeProtected, int64_t sizeAtOpen)
+std::unique_ptr<DriveFile> MakeHostFile(int fd, bool canRead, bool canWrite, bool writeProtected, int64_t sizeAtOpen,
+                                        std::shared_ptr<const Prefetched> prefetched)
 {
-    return std::make_unique<HostFile>(fd, canRead, canWrite, writeProtected, sizeAtOpen);
+    return std::make_unique<HostFile>(fd, canRead, canWrite, writeProtected, sizeAtOpen, std::move(prefetched));
 }
 
 bool IsListableHostName(std::string_view name)

@@ -9,6 +9,10 @@
 #include <memory>
 
 #include "platform/host/host_directory.h"
+#include "platform/host/read_ahead.h"
 
+// prefetched: the file's ends as read ahead, when the open found it
+// unchanged since; reads inside them are answered from them.
 [[nodiscard]] std::unique_ptr<DriveFile> MakeHostFile(int fd, bool canRead, bool canWrite, bool writeProtected,
-                                                      int64_t sizeAtOpen = -1);
+                                                      int64_t sizeAtOpen = -1,
+                                                      std::shared_ptr<const Prefetched> prefetched = nullptr);

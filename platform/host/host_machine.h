@@ -121,7 +121,10 @@ public:
     }
     DosError FindNext(FindState& state) override { return files.FindNext(state); }
     void FindClose(FindState& state) override { files.FindClose(state); }
-    void BeginDirectoryWalk(const char* directory) override { files.BeginDirectoryWalk(directory); }
+    void BeginDirectoryWalk(const char* directory, std::span<const std::string_view> readAhead) override
+    {
+        files.BeginDirectoryWalk(directory, readAhead);
+    }
     void EndDirectoryWalk() override { files.EndDirectoryWalk(); }
     uint8_t GetCurrentDrive() override { return files.GetCurrentDrive(); }
     DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) override

@@ -21,6 +21,7 @@
 #include "platform/host/host_backend.h"
 #include "platform/host/host_directory.h"
 #include "platform/host/host_disks.h"
+#include "platform/host/read_ahead.h"
 #include "platform/text.h"
 
 namespace {
@@ -188,6 +189,8 @@ constexpr HostOptionEntry Options[] = {
     {"--signatures", true},
     {"--boot-signatures", true},
     {"--all-signatures", false},
+    {"--read-ahead", false},
+    {"--no-read-ahead", false},
     {"--archives", false},
     {"--archive-limit", true},
     {"--archive-ratio", true},
@@ -292,6 +295,8 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
         options.signatureFiles.push_back(std::move(file));
     } else if (name == "--all-signatures") {
         options.allSignatures = true;
+    } else if (name == "--read-ahead" || name == "--no-read-ahead") {
+        SetHostReadAhead(name == "--read-ahead");
     } else if (name == "--archives") {
         line.archives.enabled = true;
     } else if (name == "--archive-limit" || name == "--archive-ratio" || name == "--archive-depth") {
@@ -639,6 +644,10 @@ std::string HostHelpText()
                        "  --boot-signatures FILE  the same, for boot and partition record viruses.\n"
                        "  --all-signatures      also search every public DOS-era scan string the program\n"
                        "                        carries (about 9,500 beyond the built-in signatures).\n"
+                       "  --read-ahead          a second thread reads the ends of a directory's program\n"
+                       "                        files ahead of the scan; a file changed meanwhile is read\n"
+                       "                        again. --no-read-ahead (the default) reads each file only\n"
+                       "                        as it is scanned.\n"
                        "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
                        "                        line, and a summary object at the end (see docs/findings.md);\n"
                        "                        - is standard output (the screen then goes to standard error).\n"

@@ -232,7 +232,10 @@ struct SimMachine : SimState, PlatformBackend, DosDriveTable {
     DosError FindFirst(const char* pattern, uint8_t attributeMask, FindState& state) override;
     DosError FindNext(FindState& state) override;
     void FindClose(FindState& state) override;
-    void BeginDirectoryWalk(const char* directory) override { dos.BeginDirectoryWalk(directory); }
+    void BeginDirectoryWalk(const char* directory, std::span<const std::string_view> readAhead) override
+    {
+        dos.BeginDirectoryWalk(directory, readAhead);
+    }
     void EndDirectoryWalk() override { dos.EndDirectoryWalk(); }
     uint8_t GetCurrentDrive() override;
     DosError GetCurrentDirectory(uint8_t drive, std::span<char, 64> out) override;
