@@ -29,7 +29,7 @@ uint16_t Word(const uint8_t* bytes)
 const DisinfectionString* ChooseEntry(const SignatureRecord& record, uint8_t fileType)
 {
     const size_t number = DisinfectionNumber(record);
-    const size_t stored = BuiltinDisinfectionStrings + externalDisinfectionCount;
+    const size_t stored = BuiltinDisinfectionStrings + signatureState.externalDisinfectionCount;
     if (number == 0 || number > stored)
         return nullptr;
     const DisinfectionString* entry = &DisinfectionStringTable[number - 1];

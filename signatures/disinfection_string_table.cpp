@@ -102,7 +102,6 @@ DisinfectionString DisinfectionStringTable[DisinfectionStringTableSize] = {
     BuiltinStrings[0], BuiltinStrings[1], BuiltinStrings[2], BuiltinStrings[3], BuiltinStrings[4],  BuiltinStrings[5],
     BuiltinStrings[6], BuiltinStrings[7], BuiltinStrings[8], BuiltinStrings[9], BuiltinStrings[10],
 };
-uint16_t externalDisinfectionCount = 0;
 
 bool ReadHexField(HexFieldReader& reader, size_t n, uint16_t& value)
 {
@@ -124,7 +123,7 @@ bool ReadHexField(HexFieldReader& reader, size_t n, uint16_t& value)
 
 const char* ParseDisinfectionString(const char* text, const LoaderTalk& talk)
 {
-    if (externalDisinfectionCount >= MaxExternalDisinfectionStrings) {
+    if (signatureState.externalDisinfectionCount >= MaxExternalDisinfectionStrings) {
         talk.say("Maximum External Disinfectors Already Used.\a\r\n");
         return text + 1;
     }
@@ -133,28 +132,28 @@ const char* ParseDisinfectionString(const char* text, const LoaderTalk& talk)
         ReportBadString(text, talk);
         return NextString(text);
     }
-    DisinfectionStringTable[BuiltinDisinfectionStrings + externalDisinfectionCount] = entry;
-    ++externalDisinfectionCount;
+    DisinfectionStringTable[BuiltinDisinfectionStrings + signatureState.externalDisinfectionCount] = entry;
+    ++signatureState.externalDisinfectionCount;
     return NextString(text);
 }
 
 uint16_t ParseDisinfectionStrings(const char* text, const LoaderTalk& talk)
 {
-    const uint16_t before = externalDisinfectionCount;
+    const uint16_t before = signatureState.externalDisinfectionCount;
     if (before >= MaxExternalDisinfectionStrings) {
         // One message for the whole text: no part of it can be stored.
         (void)ParseDisinfectionString(text, talk);
         return before;
     }
     const char* next = ParseDisinfectionString(text, talk);
-    const bool first = externalDisinfectionCount > before;
+    const bool first = signatureState.externalDisinfectionCount > before;
     if (*next == '\0')
         return before;
-    const uint16_t second = externalDisinfectionCount;
+    const uint16_t second = signatureState.externalDisinfectionCount;
     (void)ParseDisinfectionString(next, talk);
     // Only a stored first string and a stored second make a pair; a lone
     // second string stands for the whole text.
-    if (first && externalDisinfectionCount > second)
+    if (first && signatureState.externalDisinfectionCount > second)
         DisinfectionStringTable[BuiltinDisinfectionStrings + before].pairedWithNext = true;
     return before;
 }
@@ -163,5 +162,5 @@ void ResetDisinfectionStrings()
 {
     for (size_t i = 0; i < DisinfectionStringTableSize; ++i)
         DisinfectionStringTable[i] = i < BuiltinDisinfectionStrings ? BuiltinStrings[i] : DisinfectionString{};
-    externalDisinfectionCount = 0;
+    signatureState.externalDisinfectionCount = 0;
 }

@@ -13,8 +13,6 @@
 #include "signatures/internal/detector_reads.h"
 #include "signatures/signatures.h"
 
-uint8_t MteOpcodeTable[256];
-
 const KnownPlaintextSet TpePlaintext = {
     0x9D36, 0x7E97, 0x2102, {0xFAF5, 0xF9F8, 0x90B5, 0xB1B9}, {0xFCFA, 0xF5F9, 0xF890},
 };
@@ -52,10 +50,10 @@ void BuildMteOpcodeTable()
         {MteOpcode::ConditionalJump, {0x75}},
         {MteOpcode::Return, {0xC3}},
     };
-    std::memset(MteOpcodeTable, 0, sizeof MteOpcodeTable);
+    std::memset(signatureState.MteOpcodeTable, 0, sizeof signatureState.MteOpcodeTable);
     for (const Group& group : groups)
         for (const uint8_t opcode : group.opcodes)
-            MteOpcodeTable[opcode] = group.value;
+            signatureState.MteOpcodeTable[opcode] = group.value;
     mteOpcodeTableBuilt = true;
 }
 
@@ -127,7 +125,7 @@ void SeekMteEntry(FileHandle file)
             (void)SeekOrRewind(file, int32_t(EntryOffset(start) & 0xFFFFF), SeekOrigin::Start);
     } else if (first.At(0) == 0xE9) {
         (void)SeekOrRewind(file, uint16_t(first.WordAt(1) + 3), SeekOrigin::Start);
-    } else if (MteOpcodeTable[first.At(0)] <= 1 && first.At(1) == 0xE9) {
+    } else if (signatureState.MteOpcodeTable[first.At(0)] <= 1 && first.At(1) == 0xE9) {
         (void)SeekOrRewind(file, uint16_t(first.WordAt(2) + 4), SeekOrigin::Start);
     } else {
         (void)DosSeek(file, 0, SeekOrigin::Start);
@@ -178,7 +176,7 @@ bool ClosesMteLoop(const ReadBytes& code, int64_t p, const MteCounts& counts)
     const int64_t target = p + 2 + int8_t(displacement);
     return counts.loads + counts.subtractions + counts.exclusiveOrs != 0 &&
            counts.exclusiveOrs + counts.negations + counts.stores != 0 && displacement <= 0xF9 &&
-           ((p + displacement + 2) & 0xFF) <= 0x80 && MteOpcodeTable[code.At(target)] != 0;
+           ((p + displacement + 2) & 0xFF) <= 0x80 && signatureState.MteOpcodeTable[code.At(target)] != 0;
 }
 
 // One walk over the code read; true when it ends on a return, a call or a
@@ -191,7 +189,7 @@ bool WalkMteDecryptor(const ReadBytes& code, MteCounts& counts, MtePasses& passe
     int c = int(code.count);
     while (c > 0) {
         const uint8_t op = code.At(p);
-        const uint8_t t = MteOpcodeTable[op];
+        const uint8_t t = signatureState.MteOpcodeTable[op];
         int64_t length = 0;
         if (t == 0)
             return false;
@@ -208,7 +206,7 @@ bool WalkMteDecryptor(const ReadBytes& code, MteCounts& counts, MtePasses& passe
             length = 2;
         } else {
             const uint8_t displacement = code.At(p + 1);
-            if (MteOpcodeTable[code.At(p + displacement + 2)] == 0 || passes.Remembers(c)) {
+            if (signatureState.MteOpcodeTable[code.At(p + displacement + 2)] == 0 || passes.Remembers(c)) {
                 length = 2;
             } else {
                 length = displacement + 2;
@@ -465,6 +463,6 @@ const SignatureRecord* DetectSBug(FileHandle file)
 
 void ResetDetectorState()
 {
-    std::memset(MteOpcodeTable, 0, sizeof MteOpcodeTable);
+    std::memset(signatureState.MteOpcodeTable, 0, sizeof signatureState.MteOpcodeTable);
     mteOpcodeTableBuilt = false;
 }

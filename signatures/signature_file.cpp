@@ -27,8 +27,6 @@
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
-uint16_t externalSignatureCount = 0;
-
 namespace {
 
 constexpr const char* SignatureFilePath = "C:\\TOLVA\\TOLVA.VIR";
@@ -252,7 +250,7 @@ bool ChecksumAccepted(const LoaderTalk& talk, const char* extra, const char* lin
 uint8_t AddStrings(const LoaderTalk& talk, const char* text)
 {
     const uint16_t before = ParseDisinfectionStrings(text, talk);
-    if (externalDisinfectionCount == before)
+    if (signatureState.externalDisinfectionCount == before)
         return 0;
     return uint8_t(before + BuiltinDisinfectionStrings + 1);
 }
@@ -305,7 +303,7 @@ void ProcessSignatureLine(const LoaderTalk& talk, char type, const char* name, c
     record.flags = uint8_t((std::strchr(extra, '!') != nullptr ? SignatureFlag::Virulent : 0) | number << 1);
     (void)LinkRoutineByName(record);
     ++insertion;
-    ++externalSignatureCount;
+    ++signatureState.externalSignatureCount;
 }
 
 // The name of an L or D line: from the third character to the blanks before
@@ -460,7 +458,7 @@ uint16_t LoadExternalSignatures(const LoaderTalk& talk)
     uint16_t wildcards = 0;
     while (wildcards < WildcardTableSize && WildcardTable[wildcards].length != 0)
         ++wildcards;
-    otherSignatureCount = uint16_t(DetectorRecordCount + wildcards);
+    signatureState.otherSignatureCount = uint16_t(DetectorRecordCount + wildcards);
     const uint16_t restored = RestorePatterns();
     exactInsertion = restored;
     wildcardInsertion = wildcards;
@@ -469,11 +467,11 @@ uint16_t LoadExternalSignatures(const LoaderTalk& talk)
         LineReader reader;
         reader.handle = opened.handle;
         char line[LineBytes];
-        while (externalSignatureCount < MaxExternalSignatures && ReadLineOfFile(reader, line))
+        while (signatureState.externalSignatureCount < MaxExternalSignatures && ReadLineOfFile(reader, line))
             ProcessLine(talk, line);
         (void)DosClose(opened.handle);
     }
-    return uint16_t(restored + externalSignatureCount + otherSignatureCount);
+    return uint16_t(restored + signatureState.externalSignatureCount + signatureState.otherSignatureCount);
 }
 
 void ResetExternalSignatures()
@@ -481,7 +479,7 @@ void ResetExternalSignatures()
     for (size_t i = 0; i < allocatedCount; ++i)
         ReleaseSignatureMemory(allocatedBlocks[i]);
     allocatedCount = 0;
-    externalSignatureCount = 0;
+    signatureState.externalSignatureCount = 0;
     exactInsertion = BuiltinSignatureCount;
     wildcardInsertion = BuiltinWildcardSignatures;
 }

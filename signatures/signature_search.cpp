@@ -34,8 +34,8 @@ const SignatureRecord* MatchAt(const uint8_t* buffer, uint16_t length, uint16_t 
         return record.key == key && Searchable(record) && record.length <= room &&
                std::memcmp(record.pattern, window, record.length) == 0;
     };
-    if (fastLookupOff == 0) {
-        for (const Table2Node* node = &TABLE2[window[3]]; node != nullptr && node->record != nullptr;
+    if (signatureState.fastLookupOff == 0) {
+        for (const Table2Node* node = &signatureState.TABLE2[window[3]]; node != nullptr && node->record != nullptr;
              node = node->next) {
             if (matches(*node->record))
                 return node->record;
@@ -59,7 +59,7 @@ SignatureMatch Found(const SignatureRecord* record, uint16_t length, uint16_t p)
 // their starts tried from the lowest, so the earliest start is found first.
 SignatureMatch FindBySamples(const uint8_t* buffer, uint16_t length)
 {
-    const uint8_t* const offsets = pairOffsets;
+    const uint8_t* const offsets = searchIndex.pairOffsets;
     const uint32_t last = uint32_t(length) - 11;   // last start examined
     for (uint32_t s = 0; s <= last + SampleStep - 1; s += SampleStep) {
         uint8_t mask = offsets[buffer[s] | buffer[s + 1] << 8];
@@ -70,10 +70,10 @@ SignatureMatch FindBySamples(const uint8_t* buffer, uint16_t length)
             if (o > s || s - o > last)
                 continue;
             const uint32_t p = s - o;
-            if (SparseArray2[buffer[p] | buffer[p + 1] << 8] == 0)
+            if (signatureState.SparseArray2[buffer[p] | buffer[p + 1] << 8] == 0)
                 continue;
             const uint16_t key = LookupKey(buffer + p);
-            if (SparseArray1 != nullptr && SparseArray1[key] == 0)
+            if (signatureState.SparseArray1 != nullptr && signatureState.SparseArray1[key] == 0)
                 continue;
             if (const SignatureRecord* record = MatchAt(buffer, length, uint16_t(p), key))
                 return Found(record, length, uint16_t(p));
@@ -94,7 +94,7 @@ SignatureMatch FindByRollingKey(const uint8_t* buffer, uint16_t length)
     const uint16_t last = uint16_t(length - 11);
     for (uint32_t p = 0; p <= last; ++p) {
         const uint16_t key = uint16_t(sum << 8 | parity);
-        if (SparseArray1 == nullptr || SparseArray1[key] != 0) {
+        if (signatureState.SparseArray1 == nullptr || signatureState.SparseArray1[key] != 0) {
             if (const SignatureRecord* record = MatchAt(buffer, length, uint16_t(p), key))
                 return Found(record, length, uint16_t(p));
         }
@@ -114,7 +114,7 @@ SignatureMatch FindSignature(const uint8_t* buffer, uint16_t length)
     if (length <= 10)
         return {};
     const SignatureMatch builtin =
-        pairOffsets != nullptr ? FindBySamples(buffer, length) : FindByRollingKey(buffer, length);
+        searchIndex.pairOffsets != nullptr ? FindBySamples(buffer, length) : FindByRollingKey(buffer, length);
     if (builtin.record != nullptr || ExtraSignatureCount() == 0)
         return builtin;
     return FindExtraSignature(buffer, length);
@@ -251,8 +251,8 @@ bool RunAt(const uint8_t* pattern, const WildcardAnchor& anchor, const uint8_t* 
 // candidates.
 void TryAnchors(const uint8_t* buffer, uint32_t length, uint32_t p, uint16_t pair, RecordSet& candidates)
 {
-    const WildcardAnchor* const begin = wildcardAnchors;
-    const WildcardAnchor* const end = begin + wildcardAnchorCount;
+    const WildcardAnchor* const begin = searchIndex.wildcardAnchors;
+    const WildcardAnchor* const end = begin + searchIndex.wildcardAnchorCount;
     const WildcardAnchor* anchor =
         std::lower_bound(begin, end, pair, [](const WildcardAnchor& a, uint16_t value) { return a.pair < value; });
     for (; anchor != end && anchor->pair == pair; ++anchor) {
@@ -268,7 +268,7 @@ void TryAnchors(const uint8_t* buffer, uint32_t length, uint32_t p, uint16_t pai
 
 bool PairMarked(uint32_t pair)
 {
-    return anchorPairMarks[pair] != 0;
+    return searchIndex.anchorPairMarks[pair] != 0;
 }
 
 // The pair at every AnchorStep-th position; only a pair of some entry is
@@ -289,7 +289,8 @@ RecordSet CandidatesInBuffer(const uint8_t* buffer, uint32_t length)
         const auto c = uint32_t(word >> 32 & 0xFFFF);
         const auto d = uint32_t(word >> 48);
         // Any of the four pairs marked: one test instead of four branches.
-        if ((anchorPairMarks[a] | anchorPairMarks[b] | anchorPairMarks[c] | anchorPairMarks[d]) == 0)
+        if ((searchIndex.anchorPairMarks[a] | searchIndex.anchorPairMarks[b] | searchIndex.anchorPairMarks[c] |
+             searchIndex.anchorPairMarks[d]) == 0)
             continue;
         for (uint32_t k = 0; k < 8; k += AnchorStep) {
             const auto pair = uint16_t(buffer[p + k] | buffer[p + k + 1] << 8);
@@ -302,8 +303,8 @@ RecordSet CandidatesInBuffer(const uint8_t* buffer, uint32_t length)
         if (PairMarked(pair))
             TryAnchors(buffer, length, p, pair, candidates);
     }
-    for (uint16_t k = 0; k < unanchoredWildcardCount; ++k)
-        candidates.Add(unanchoredWildcards[k]);
+    for (uint16_t k = 0; k < searchIndex.unanchoredWildcardCount; ++k)
+        candidates.Add(searchIndex.unanchoredWildcards[k]);
     return candidates;
 }
 
@@ -334,7 +335,7 @@ const SignatureRecord* FindWildcardSignature(const uint8_t* buffer, uint16_t len
 {
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
         WildcardTable[i].key |= WildcardState::Untried;
-    if (length < minWildcardLength)
+    if (length < signatureState.minWildcardLength)
         return nullptr;
     const RecordSet candidates = CandidatesInBuffer(buffer, length);
     Try tries[WildcardTableSize];

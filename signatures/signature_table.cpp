@@ -25,21 +25,8 @@ SignatureRecord* const DetectorRecords[DetectorRecordCount + 1] = {
     &detectorRecordStore[8], &detectorRecordStore[9], &detectorRecordStore[10], nullptr,
 };
 
-uint8_t firstByteCounts[256] = {};
-uint16_t minWildcardLength = 256;
-uint16_t otherSignatureCount = 0;
-uint8_t* SparseArray1 = nullptr;
-uint8_t* SparseArray2 = nullptr;
-uint16_t fastLookupOff = 1;
-Table2Node TABLE2[256] = {};
-const uint8_t* pairOffsets = nullptr;
-uint8_t wildcardByFirst[WildcardTableSize] = {};
-uint16_t wildcardFirstStart[257] = {};
-uint8_t anchorPairMarks[65536] = {};
-WildcardAnchor wildcardAnchors[MaxAnchorEntries] = {};
-uint16_t wildcardAnchorCount = 0;
-uint8_t unanchoredWildcards[WildcardTableSize] = {};
-uint16_t unanchoredWildcardCount = 0;
+SignatureState signatureState;
+SearchIndex searchIndex;
 
 namespace {
 
@@ -56,18 +43,18 @@ bool HasName(const SignatureRecord& record)
 
 void ReleaseSparseArrays()
 {
-    ReleaseSignatureMemory(SparseArray1);
-    ReleaseSignatureMemory(SparseArray2);
-    SparseArray1 = nullptr;
-    SparseArray2 = nullptr;
-    pairOffsets = nullptr;
+    ReleaseSignatureMemory(signatureState.SparseArray1);
+    ReleaseSignatureMemory(signatureState.SparseArray2);
+    signatureState.SparseArray1 = nullptr;
+    signatureState.SparseArray2 = nullptr;
+    searchIndex.pairOffsets = nullptr;
 }
 
 // Appends a record to the list of its fourth pattern byte. False when no
 // node could be had.
 bool AppendToTable2(const SignatureRecord& record)
 {
-    Table2Node& head = TABLE2[record.pattern[3]];
+    Table2Node& head = signatureState.TABLE2[record.pattern[3]];
     if (head.record == nullptr) {
         head.record = &record;
         return true;
@@ -86,11 +73,11 @@ bool AppendToTable2(const SignatureRecord& record)
 // False when a node could not be had: TABLE2 is then left empty.
 bool BuildTable2()
 {
-    fastLookupOff = 0;
+    signatureState.fastLookupOff = 0;
     for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
         if (Searchable(SignatureTable[i]) && !AppendToTable2(SignatureTable[i])) {
             ReleaseTable2();
-            fastLookupOff = 1;
+            signatureState.fastLookupOff = 1;
             return false;
         }
     }
@@ -100,20 +87,20 @@ bool BuildTable2()
 // SparseArray2 gets the search's pair offsets in the same block.
 void AllocateSparseArrays()
 {
-    SparseArray1 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes));
-    if (SparseArray1 != nullptr)
-        std::memset(SparseArray1, 0, SparseArrayBytes);
-    SparseArray2 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArray2BlockBytes));
-    if (SparseArray2 != nullptr) {
-        std::memset(SparseArray2, 0, SparseArray2BlockBytes);
-        pairOffsets = SparseArray2 + SparseArrayBytes;
+    signatureState.SparseArray1 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes));
+    if (signatureState.SparseArray1 != nullptr)
+        std::memset(signatureState.SparseArray1, 0, SparseArrayBytes);
+    signatureState.SparseArray2 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArray2BlockBytes));
+    if (signatureState.SparseArray2 != nullptr) {
+        std::memset(signatureState.SparseArray2, 0, SparseArray2BlockBytes);
+        searchIndex.pairOffsets = signatureState.SparseArray2 + SparseArrayBytes;
     }
 }
 
 void MarkPairs(const uint8_t* pattern)
 {
-    SparseArray2[pattern[0] | pattern[1] << 8] = 1;
-    uint8_t* offsets = SparseArray2 + SparseArrayBytes;
+    signatureState.SparseArray2[pattern[0] | pattern[1] << 8] = 1;
+    uint8_t* offsets = signatureState.SparseArray2 + SparseArrayBytes;
     for (uint32_t o = 0; o < SampleStep; ++o)
         offsets[pattern[o] | pattern[o + 1] << 8] |= uint8_t(1u << o);
 }
@@ -144,14 +131,14 @@ void GroupWildcardsByFirstElement()
         ++counts[WildcardTable[i].pattern[0]];
     uint16_t start = 0;
     for (size_t v = 0; v < 256; ++v) {
-        wildcardFirstStart[v] = start;
+        searchIndex.wildcardFirstStart[v] = start;
         start = uint16_t(start + counts[v]);
     }
-    wildcardFirstStart[256] = start;
+    searchIndex.wildcardFirstStart[256] = start;
     uint16_t fill[256];
-    std::memcpy(fill, wildcardFirstStart, sizeof fill);
+    std::memcpy(fill, searchIndex.wildcardFirstStart, sizeof fill);
     for (size_t i = 0; i < total; ++i)
-        wildcardByFirst[fill[WildcardTable[i].pattern[0]]++] = uint8_t(i);
+        searchIndex.wildcardByFirst[fill[WildcardTable[i].pattern[0]]++] = uint8_t(i);
 }
 
 // Pairs in which a zero, an FF byte or a repeated byte stands are common in
@@ -217,27 +204,27 @@ AnchorChoice ChooseAnchor(const SignatureRecord& record)
 void AddAnchorEntry(const WildcardAnchor& entry)
 {
     // Insertion keeps the list sorted by pair; records come in table order.
-    size_t at = wildcardAnchorCount++;
-    while (at > 0 && wildcardAnchors[at - 1].pair > entry.pair) {
-        wildcardAnchors[at] = wildcardAnchors[at - 1];
+    size_t at = searchIndex.wildcardAnchorCount++;
+    while (at > 0 && searchIndex.wildcardAnchors[at - 1].pair > entry.pair) {
+        searchIndex.wildcardAnchors[at] = searchIndex.wildcardAnchors[at - 1];
         --at;
     }
-    wildcardAnchors[at] = entry;
-    anchorPairMarks[entry.pair] = 1;
+    searchIndex.wildcardAnchors[at] = entry;
+    searchIndex.anchorPairMarks[entry.pair] = 1;
 }
 
 void BuildWildcardAnchors()
 {
-    std::memset(anchorPairMarks, 0, sizeof anchorPairMarks);
-    wildcardAnchorCount = 0;
-    unanchoredWildcardCount = 0;
+    std::memset(searchIndex.anchorPairMarks, 0, sizeof searchIndex.anchorPairMarks);
+    searchIndex.wildcardAnchorCount = 0;
+    searchIndex.unanchoredWildcardCount = 0;
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i) {
         if (!Searchable(WildcardTable[i]))
             continue;   // never a candidate
         const uint8_t* pattern = WildcardTable[i].pattern;
         const AnchorChoice choice = ChooseAnchor(WildcardTable[i]);
         if (choice.length == 0) {
-            unanchoredWildcards[unanchoredWildcardCount++] = uint8_t(i);
+            searchIndex.unanchoredWildcards[searchIndex.unanchoredWildcardCount++] = uint8_t(i);
             continue;
         }
         for (size_t o = 0; o < AnchorStep; ++o) {
@@ -292,7 +279,7 @@ uint16_t RestorePatterns()
 
 void PrepareWildcardTable()
 {
-    std::memset(firstByteCounts, 0, sizeof firstByteCounts);
+    std::memset(signatureState.firstByteCounts, 0, sizeof signatureState.firstByteCounts);
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i) {
         SignatureRecord& record = WildcardTable[i];
         const bool escaped = (record.key & (WildcardState::StoredEscaped | WildcardState::StoredEscapedAlt)) != 0;
@@ -300,9 +287,9 @@ void PrepareWildcardTable()
             RestoreEscapedPattern(record);
         if (!Searchable(record))
             continue;
-        ++firstByteCounts[record.pattern[0]];
-        if (record.length < minWildcardLength)
-            minWildcardLength = record.length;
+        ++signatureState.firstByteCounts[record.pattern[0]];
+        if (record.length < signatureState.minWildcardLength)
+            signatureState.minWildcardLength = record.length;
     }
     wildcardsPrepared = true;
     GroupWildcardsByFirstElement();
@@ -316,13 +303,13 @@ LookupTableShortfall BuildLookupTables()
     // of leaking the arrays and listing every record twice.
     ReleaseTable2();
     ReleaseSparseArrays();
-    fastLookupOff = 1;
+    signatureState.fastLookupOff = 1;
     void* reserve = AllocateSignatureMemory(ReserveBlockBytes);
     if (reserve != nullptr) {
         shortfall.table2 = !BuildTable2();
         AllocateSparseArrays();
-        shortfall.sparseArray1 = SparseArray1 == nullptr;
-        shortfall.sparseArray2 = SparseArray2 == nullptr;
+        shortfall.sparseArray1 = signatureState.SparseArray1 == nullptr;
+        shortfall.sparseArray2 = signatureState.SparseArray2 == nullptr;
         ReleaseSignatureMemory(reserve);
     }
     for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
@@ -330,17 +317,17 @@ LookupTableShortfall BuildLookupTables()
         record.key = LookupKey(record.pattern);
         if (!Searchable(record))
             continue;
-        if (SparseArray2 != nullptr)
+        if (signatureState.SparseArray2 != nullptr)
             MarkPairs(record.pattern);
-        if (SparseArray1 != nullptr)
-            SparseArray1[record.key] = 1;
+        if (signatureState.SparseArray1 != nullptr)
+            signatureState.SparseArray1[record.key] = 1;
     }
     return shortfall;
 }
 
 void ReleaseTable2()
 {
-    for (Table2Node& head : TABLE2) {
+    for (Table2Node& head : signatureState.TABLE2) {
         Table2Node* node = head.next;
         while (node != nullptr) {
             Table2Node* next = node->next;
@@ -360,7 +347,8 @@ uint16_t CountSignatures()
     while (BuiltinWildcardSignatures + addedWildcards < WildcardTableSize &&
            WildcardTable[BuiltinWildcardSignatures + addedWildcards].length != 0)
         ++addedWildcards;
-    const uint32_t total = uint32_t(named) + otherSignatureCount + addedWildcards + ExtraSignatureCount();
+    const uint32_t total =
+        uint32_t(named) + signatureState.otherSignatureCount + addedWildcards + ExtraSignatureCount();
     return uint16_t(std::min<uint32_t>(total, 0xFFFF));
 }
 
@@ -421,7 +409,8 @@ void ResetSignatureState()
     ReleaseExtraSignatures();
     ReleaseTable2();
     ReleaseSparseArrays();
-    fastLookupOff = 1;
+    signatureState = {};
+    searchIndex = {};
     std::memcpy(exactPatternStore, builtinExactPatternStore, exactPatternStoreSize);
     std::memcpy(wildcardPatternStore, builtinWildcardPatternStore, wildcardPatternStoreSize);
     for (size_t i = 0; i < SignatureTableSize; ++i)
@@ -430,16 +419,8 @@ void ResetSignatureState()
         WildcardTable[i] = i < BuiltinWildcardSignatures ? builtinWildcardRecords[i] : SignatureRecord{};
     for (size_t i = 0; i < LocatorTableSize; ++i)
         LocatorTable[i] = i < BuiltinLocatorCount ? builtinLocators[i] : LocatorEntry{};
-    std::memset(firstByteCounts, 0, sizeof firstByteCounts);
-    minWildcardLength = 256;
-    otherSignatureCount = 0;
     patternsRestored = false;
     wildcardsPrepared = false;
-    std::memset(wildcardByFirst, 0, sizeof wildcardByFirst);
-    std::memset(wildcardFirstStart, 0, sizeof wildcardFirstStart);
-    std::memset(anchorPairMarks, 0, sizeof anchorPairMarks);
-    wildcardAnchorCount = 0;
-    unanchoredWildcardCount = 0;
     ResetDisinfectionStrings();
     ResetExternalSignatures();
     ResetDetectorState();

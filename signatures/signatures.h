@@ -130,23 +130,37 @@ struct WildcardPositionEntry {
 };
 extern WildcardPositionEntry WildcardPositionTable[WildcardPositionTableSize];
 
-// Counts of the wildcard table's first elements, and its shortest pattern
-// (256 before the preparation).
-extern uint8_t firstByteCounts[256];
-extern uint16_t minWildcardLength;
-// Detector records plus wildcard records, counted before the external file.
-extern uint16_t otherSignatureCount;
-
-// Lookup structures of the exact search. Each array is 65536 bytes or absent
-// (nullptr); fastLookupOff is 1 when TABLE2 is not available.
-extern uint8_t* SparseArray1;
-extern uint8_t* SparseArray2;
-extern uint16_t fastLookupOff;
 struct Table2Node {
     const SignatureRecord* record = nullptr;
     Table2Node* next = nullptr;
 };
-extern Table2Node TABLE2[256];   // head slots; further nodes are allocated
+
+// What the signature set keeps for the run beside its tables: the counts and
+// the lookup structures the start-up builds, the counts of what the files
+// added, the detectors' table built on first use. A fresh SignatureState is
+// a set not yet prepared (ResetSignatureState also puts the tables back).
+struct SignatureState {
+    // Counts of the wildcard table's first elements, and its shortest
+    // pattern (256 before the preparation).
+    uint8_t firstByteCounts[256] = {};
+    uint16_t minWildcardLength = 256;
+    // Detector records plus wildcard records, counted before the external
+    // file.
+    uint16_t otherSignatureCount = 0;
+    // Lookup structures of the exact search. Each array is 65536 bytes or
+    // absent (nullptr); fastLookupOff is 1 when TABLE2 is not available.
+    uint8_t* SparseArray1 = nullptr;
+    uint8_t* SparseArray2 = nullptr;
+    uint16_t fastLookupOff = 1;
+    Table2Node TABLE2[256] = {};              // head slots; further nodes are allocated
+    uint16_t externalSignatureCount = 0;      // signatures the file added
+    uint16_t externalDisinfectionCount = 0;   // disinfection strings the file added, 0-20
+    // Instruction lengths of the Mutation Engine's decryptors by first
+    // byte: 1-4 a length, 0 never in such a decryptor, or one of the
+    // MteOpcode marks. Built on the detector's first call.
+    uint8_t MteOpcodeTable[256] = {};
+};
+extern SignatureState signatureState;
 
 // ---- Disinfection strings ----
 //
@@ -177,7 +191,6 @@ inline constexpr size_t MaxExternalDisinfectionStrings = 20;
 inline constexpr size_t DisinfectionStringTableSize = BuiltinDisinfectionStrings + MaxExternalDisinfectionStrings;
 // Built-in entries 0-10, then the external ones.
 extern DisinfectionString DisinfectionStringTable[DisinfectionStringTableSize];
-extern uint16_t externalDisinfectionCount;   // 0-20
 
 // The parse position within one string's text; ReadHexField with n = 0
 // starts it again at the string's first character.
@@ -218,7 +231,6 @@ uint16_t RestorePatterns();
 // added ones and otherSignatureCount.
 uint16_t LoadExternalSignatures(const LoaderTalk& talk);
 inline constexpr size_t MaxExternalSignatures = 64;
-extern uint16_t externalSignatureCount;   // signatures the file added
 void PrepareWildcardTable();
 // What could not be had for the exact search's lookup structures (with no
 // reserve block, none is tried and none reported). The search is right
@@ -385,10 +397,7 @@ struct DecryptorRegisters {
 [[nodiscard]] bool FindEncryptedPattern(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer,
                                         uint16_t length);
 
-// Instruction lengths of the Mutation Engine's decryptors by first byte:
-// 1-4 a length, 0 never in such a decryptor, or one of the MteOpcode marks.
-// Built on the detector's first call and kept for the run.
-extern uint8_t MteOpcodeTable[256];
+// The marks of signatureState.MteOpcodeTable.
 namespace MteOpcode {
 inline constexpr uint8_t Call = 0xFC;
 inline constexpr uint8_t WithOperand = 0xFD;   // memory or register operand

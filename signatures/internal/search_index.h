@@ -12,16 +12,8 @@
 
 #include "signatures/signatures.h"
 
-// 65536 offset masks, or nullptr when SparseArray2 is absent; they lie
-// behind SparseArray2 in the same block.
-extern const uint8_t* pairOffsets;
 inline constexpr size_t PairOffsetsBytes = 65536;
 inline constexpr uint32_t SampleStep = 8;
-
-// Wildcard table indexes in table order, grouped by first element:
-// wildcardByFirst[wildcardFirstStart[v] .. wildcardFirstStart[v + 1]).
-extern uint8_t wildcardByFirst[WildcardTableSize];
-extern uint16_t wildcardFirstStart[257];
 
 // Wildcard anchors. Whatever WildcardMatch finds, each run of elements
 // between gaps lies in one piece in the buffer ("?" matching anything,
@@ -44,12 +36,26 @@ struct WildcardAnchor {
 };
 // Each anchor is entered once for each of its first AnchorStep pairs.
 inline constexpr size_t MaxAnchorEntries = WildcardTableSize * AnchorStep;
-// 1 for each pair of some entry (a byte each: one load and no shift per
-// pair in the search loop).
-extern uint8_t anchorPairMarks[65536];
-// Sorted by pair, then by record.
-extern WildcardAnchor wildcardAnchors[MaxAnchorEntries];
-extern uint16_t wildcardAnchorCount;
-// Records without an anchor of MinAnchorLength plain elements: always tried.
-extern uint8_t unanchoredWildcards[WildcardTableSize];
-extern uint16_t unanchoredWildcardCount;
+
+// The indexes themselves, built with the lookup tables; a fresh SearchIndex
+// is none built.
+struct SearchIndex {
+    // 65536 offset masks, or nullptr when SparseArray2 is absent; they lie
+    // behind SparseArray2 in the same block.
+    const uint8_t* pairOffsets = nullptr;
+    // Wildcard table indexes in table order, grouped by first element:
+    // wildcardByFirst[wildcardFirstStart[v] .. wildcardFirstStart[v + 1]).
+    uint8_t wildcardByFirst[WildcardTableSize] = {};
+    uint16_t wildcardFirstStart[257] = {};
+    // 1 for each pair of some anchor entry (a byte each: one load and no
+    // shift per pair in the search loop).
+    uint8_t anchorPairMarks[65536] = {};
+    // Sorted by pair, then by record.
+    WildcardAnchor wildcardAnchors[MaxAnchorEntries] = {};
+    uint16_t wildcardAnchorCount = 0;
+    // Records without an anchor of MinAnchorLength plain elements: always
+    // tried.
+    uint8_t unanchoredWildcards[WildcardTableSize] = {};
+    uint16_t unanchoredWildcardCount = 0;
+};
+extern SearchIndex searchIndex;

@@ -86,7 +86,7 @@ TEST_F(RepairTest, ParserStoresWholeStringsOnly)
         ResetSignatureState();
         sim.transcript.clear();
         EXPECT_EQ(ParseDisinfectionStrings(c.text.c_str(), ConsoleTalk), 0);
-        EXPECT_EQ(externalDisinfectionCount, c.stored);
+        EXPECT_EQ(signatureState.externalDisinfectionCount, c.stored);
         EXPECT_EQ(External(0).pairedWithNext, c.paired);
         if (c.message != nullptr)
             EXPECT_THAT(sim.transcript, HasSubstr(c.message));
@@ -107,12 +107,12 @@ TEST_F(RepairTest, ParserRefusesTheTwentyFirstString)
     for (int i = 0; i < 19; ++i)
         EXPECT_EQ(ParseDisinfectionStrings("<EFFFF13A8>", ConsoleTalk), i);
     EXPECT_EQ(ParseDisinfectionStrings("<CFFFFFFD54FFE70000><EFFFF13A8>", ConsoleTalk), 19);
-    EXPECT_EQ(externalDisinfectionCount, 20);
+    EXPECT_EQ(signatureState.externalDisinfectionCount, 20);
     EXPECT_FALSE(External(19).pairedWithNext) << "its second string found no room";
     EXPECT_THAT(sim.transcript, HasSubstr("Maximum External Disinfectors Already Used.\a"));
     sim.transcript.clear();
     EXPECT_EQ(ParseDisinfectionStrings("<CFFFFFFD54FFE70000><EFFFF13A8>", ConsoleTalk), 20);
-    EXPECT_EQ(externalDisinfectionCount, 20);
+    EXPECT_EQ(signatureState.externalDisinfectionCount, 20);
     EXPECT_EQ(sim.transcript, "Maximum External Disinfectors Already Used.\a\r\n") << "one message";
 }
 
@@ -284,7 +284,7 @@ TEST_F(RepairTest, StringsThatDoNotFitChangeNothing)
         SCOPED_TRACE(c.name);
         ResetSignatureState();
         (void)ParseDisinfectionStrings(c.text, ConsoleTalk);
-        ASSERT_EQ(externalDisinfectionCount, 1);
+        ASSERT_EQ(signatureState.externalDisinfectionCount, 1);
         EXPECT_EQ(RunString(sim, c.file, UsingEntry(11)), c.done);
         EXPECT_EQ(FileBytes(sim, "C:\\T.COM"), c.expected);
     }

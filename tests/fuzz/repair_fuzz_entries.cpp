@@ -62,7 +62,7 @@ int FuzzDisinfectionStrings(const uint8_t* data, size_t size)
         exe.resize(2);
     exe[0] = 'M';
     exe[1] = 'Z';
-    for (uint16_t i = 0; i < externalDisinfectionCount; ++i) {
+    for (uint16_t i = 0; i < signatureState.externalDisinfectionCount; ++i) {
         SignatureRecord record;
         record.kind = SignatureKind::File;
         record.name = "Fuzz";

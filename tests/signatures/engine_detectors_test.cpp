@@ -81,9 +81,9 @@ TEST_F(EngineDetectors, MutationEngine)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DetectMutationEngine(Open(c.file)), c.reported ? record : nullptr);
     }
-    EXPECT_EQ(MteOpcodeTable[0xE8], MteOpcode::Call);
-    EXPECT_EQ(MteOpcodeTable[0x89], 4);
-    EXPECT_EQ(MteOpcodeTable[0xB9], 0);
+    EXPECT_EQ(signatureState.MteOpcodeTable[0xE8], MteOpcode::Call);
+    EXPECT_EQ(signatureState.MteOpcodeTable[0x89], 4);
+    EXPECT_EQ(signatureState.MteOpcodeTable[0xB9], 0);
 }
 
 std::vector<uint8_t> Buffer(size_t size, size_t at, const std::vector<uint8_t>& window)

@@ -213,12 +213,13 @@ TEST_F(SignatureTest, ReferenceStandsApartFromTheLookupStructures)
         const char* name;
         Fault apply;
     } faults[] = {
-        {"its key's byte of sparse array 1 cleared", [](SignatureRecord& r) { SparseArray1[r.key] = 0; }},
+        {"its key's byte of sparse array 1 cleared",
+         [](SignatureRecord& r) { signatureState.SparseArray1[r.key] = 0; }},
         {"its first pair's byte of sparse array 2 cleared",
-         [](SignatureRecord& r) { SparseArray2[r.pattern[0] | r.pattern[1] << 8] = 0; }},
+         [](SignatureRecord& r) { signatureState.SparseArray2[r.pattern[0] | r.pattern[1] << 8] = 0; }},
         {"its pair offsets cleared",
          [](SignatureRecord& r) {
-             uint8_t* offsets = SparseArray2 + SparseArrayBytes;
+             uint8_t* offsets = signatureState.SparseArray2 + SparseArrayBytes;
              for (uint32_t o = 0; o < SampleStep; ++o)
                  offsets[r.pattern[o] | r.pattern[o + 1] << 8] &= uint8_t(~(1u << o));
          }},
@@ -227,7 +228,7 @@ TEST_F(SignatureTest, ReferenceStandsApartFromTheLookupStructures)
          [](SignatureRecord& r) {
              // Its node names a record no search compares instead.
              static const SignatureRecord nothing = {.name = "nothing", .rule = MatchRule::Never};
-             for (Table2Node* node = &TABLE2[r.pattern[3]]; node != nullptr; node = node->next)
+             for (Table2Node* node = &signatureState.TABLE2[r.pattern[3]]; node != nullptr; node = node->next)
                  if (node->record == &r)
                      node->record = &nothing;
          }},

@@ -55,7 +55,7 @@ size_t IndexOf(const char* name)
 
 uint16_t BuiltinTotal()
 {
-    return uint16_t(BuiltinSignatureCount + otherSignatureCount);
+    return uint16_t(BuiltinSignatureCount + signatureState.otherSignatureCount);
 }
 
 // A P line of a distinct ten-byte pattern.
@@ -83,9 +83,9 @@ TEST_F(SignatureTest, SignatureFileAddsWhatItsLinesSay)
                                      "B BOOT.ONE 33C08ED0BC007CFB5007\n"
                                      "d next.exact <EFFFF13A8>\n");
     EXPECT_EQ(sim.transcript, "") << "no line gives a message";
-    EXPECT_EQ(externalSignatureCount, 6);
-    EXPECT_EQ(total, BuiltinSignatureCount + 6 + otherSignatureCount);
-    EXPECT_EQ(otherSignatureCount, DetectorRecordCount + BuiltinWildcardSignatures);
+    EXPECT_EQ(signatureState.externalSignatureCount, 6);
+    EXPECT_EQ(total, BuiltinSignatureCount + 6 + signatureState.otherSignatureCount);
+    EXPECT_EQ(signatureState.otherSignatureCount, DetectorRecordCount + BuiltinWildcardSignatures);
 
     // Exact records follow the built-in ones in file order; the wildcard
     // line and the L and D lines between them move no insertion point.
@@ -113,7 +113,7 @@ TEST_F(SignatureTest, SignatureFileAddsWhatItsLinesSay)
     // the second for a record this file added.
     EXPECT_EQ(DisinfectionNumber(*RecordNamed(CascadeB)), 12);
     EXPECT_EQ(DisinfectionNumber(Added(1)), 13);
-    EXPECT_EQ(externalDisinfectionCount, 2);
+    EXPECT_EQ(signatureState.externalDisinfectionCount, 2);
     EXPECT_EQ(RecordNamed(CascadeB)->routine, RepairRoutine::RunDisinfectionString) << "the file's string wins";
     EXPECT_EQ(Added(1).routine, RepairRoutine::RunDisinfectionString);
     EXPECT_EQ(CountSignatures(), total) << "the start-up line counts the same";
@@ -128,7 +128,7 @@ TEST_F(SignatureTest, SignatureLineWithStrings)
     EXPECT_EQ(DisinfectionStringTable[12].type, 'E');
     EXPECT_STREQ(Added(1).name, "BOOT.STR") << "added, without a string";
     EXPECT_EQ(Added(1).flags, 0);
-    EXPECT_EQ(externalDisinfectionCount, 2);
+    EXPECT_EQ(signatureState.externalDisinfectionCount, 2);
     EXPECT_THAT(sim.transcript, HasSubstr("Disinfection strings are for program signatures only:|B BOOT.STR"));
 }
 
@@ -170,11 +170,11 @@ TEST_F(SignatureTest, SignatureFileRefusesBrokenLines)
         TypeKeys(sim, " ");
         (void)Load(sim, c.line + "\n");
         EXPECT_THAT(sim.transcript, HasSubstr(c.message));
-        EXPECT_EQ(externalSignatureCount, 0);
+        EXPECT_EQ(signatureState.externalSignatureCount, 0);
         EXPECT_EQ(Added(0).length, 0);
         EXPECT_EQ(AddedWildcard(0).length, 0);
         EXPECT_EQ(LocatorTable[2].recordIndex, 0);
-        EXPECT_EQ(externalDisinfectionCount, 0);
+        EXPECT_EQ(signatureState.externalDisinfectionCount, 0);
         EXPECT_EQ(sim.nextKey, sim.keys.size()) << "the message waited for a key";
     }
 }
@@ -197,7 +197,7 @@ TEST_F(SignatureTest, WrongChecksumIsAskedAbout)
                                               "  Press 'Y' to accept new signature anyway:\r\n"));
         EXPECT_EQ(sim.transcript.find("Skipping new virus signature.") != std::string::npos, !c.added);
         EXPECT_STREQ(Added(0).name, c.added ? "SUMMED" : "RIGHT.SUM");
-        EXPECT_EQ(externalSignatureCount, c.added ? 2 : 1);
+        EXPECT_EQ(signatureState.externalSignatureCount, c.added ? 2 : 1);
     }
 }
 
@@ -208,18 +208,18 @@ TEST_F(SignatureTest, SignatureFileLimits)
         text += ExactLine(i);
     text += "D 1701/1704 Cascade - Version B <CFFFF0010>\n";
     const uint16_t total = Load(sim, text);
-    EXPECT_EQ(total, BuiltinSignatureCount + 64 + otherSignatureCount);
-    EXPECT_EQ(externalSignatureCount, 64);
+    EXPECT_EQ(total, BuiltinSignatureCount + 64 + signatureState.otherSignatureCount);
+    EXPECT_EQ(signatureState.externalSignatureCount, 64);
     EXPECT_STREQ(Added(63).name, "SIG.63");
     EXPECT_EQ(Added(64).length, 0) << "the 65th is not read";
-    EXPECT_EQ(externalDisinfectionCount, 0) << "nor anything after it";
+    EXPECT_EQ(signatureState.externalDisinfectionCount, 0) << "nor anything after it";
 
     text.clear();
     for (int i = 0; i < 11; ++i)
         text += "P W." + std::to_string(i) + " 0102??" + std::string(1, char('A' + i)) + "0\n";
     TypeKeys(sim, " ");
     (void)Load(sim, text);
-    EXPECT_EQ(externalSignatureCount, 10);
+    EXPECT_EQ(signatureState.externalSignatureCount, 10);
     EXPECT_STREQ(AddedWildcard(9).name, "W.9");
     EXPECT_EQ(WildcardTable[WildcardTableSize - 1].length, 0) << "the end record stays";
     EXPECT_THAT(sim.transcript, HasSubstr("Signature table full:|P W.10 0102??K0|"));
@@ -238,7 +238,7 @@ TEST_F(SignatureTest, SignatureFileLimits)
         text += "D 1701/1704 Cascade - Version B <CFFFF00" + std::to_string(10 + i) + ">\n";
     sim.transcript.clear();
     (void)Load(sim, text);
-    EXPECT_EQ(externalDisinfectionCount, 20);
+    EXPECT_EQ(signatureState.externalDisinfectionCount, 20);
     EXPECT_EQ(DisinfectionNumber(*RecordNamed(CascadeB)), 31) << "the last string stored";
     EXPECT_THAT(sim.transcript, HasSubstr("Maximum External Disinfectors Already Used."));
 }
@@ -249,7 +249,7 @@ TEST_F(SignatureTest, SignatureFileEdges)
     ResetSignatureState();
     const uint16_t total = LoadExternalSignatures(ConsoleTalk);
     EXPECT_EQ(total, BuiltinTotal());
-    EXPECT_EQ(externalSignatureCount, 0);
+    EXPECT_EQ(signatureState.externalSignatureCount, 0);
     // A line longer than 127 characters is read in pieces: here the second
     // piece is a signature line of its own.
     (void)Load(sim, "#" + std::string(126, 'x') + "P PIECE 0102030405060708090A\n");
@@ -258,5 +258,5 @@ TEST_F(SignatureTest, SignatureFileEdges)
     (void)Load(sim, "P LAST 0102030405060708090A");
     EXPECT_STREQ(Added(0).name, "LAST");
     (void)Load(sim, "P BEFORE 0102030405060708090A\n\x1AP AFTER 1112131415161718191A\n");
-    EXPECT_EQ(externalSignatureCount, 1);
+    EXPECT_EQ(signatureState.externalSignatureCount, 1);
 }

@@ -60,7 +60,7 @@ const SignatureRecord* AnyRecordNamed(const std::string& name)
 
 bool InTable2(const SignatureRecord& record)
 {
-    for (const Table2Node& head : TABLE2)
+    for (const Table2Node& head : signatureState.TABLE2)
         for (const Table2Node* node = &head; node != nullptr && node->record != nullptr; node = node->next)
             if (node->record == &record)
                 return true;

@@ -164,9 +164,9 @@ TEST_F(SignatureTest, RecordsOfOneListAreTriedInTableOrder)
 TEST_F(SignatureTest, FirstRecordIsFoundThroughTable2)
 {
     PrepareTables();
-    ASSERT_EQ(fastLookupOff, 0);
+    ASSERT_EQ(signatureState.fastLookupOff, 0);
     const SignatureRecord& first = SignatureTable[0];
-    EXPECT_EQ(TABLE2[first.pattern[3]].record, &first);
+    EXPECT_EQ(signatureState.TABLE2[first.pattern[3]].record, &first);
     std::vector<uint8_t> bytes(32, 0);
     std::memcpy(bytes.data() + 1, first.pattern, first.length);
     EXPECT_EQ(FindSignature(bytes.data(), 32).record, &first);

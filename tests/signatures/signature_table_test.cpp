@@ -202,12 +202,12 @@ TEST_F(SignatureTest, DisinfectionNumbersSurviveTheKeys)
 
 TEST_F(SignatureTest, StartUpCountsAndFirstElements)
 {
-    EXPECT_EQ(minWildcardLength, 256);
+    EXPECT_EQ(signatureState.minWildcardLength, 256);
     EXPECT_EQ(LoadExternalSignatures(ConsoleTalk), 1966);
     PrepareWildcardTable();
     BuildLookupTables();
     EXPECT_EQ(CountSignatures(), 1966);
-    EXPECT_EQ(otherSignatureCount, 201);
+    EXPECT_EQ(signatureState.otherSignatureCount, 201);
     unsigned expected[256] = {};
     uint16_t shortest = 256;
     for (size_t i = 0; i < BuiltinWildcardSignatures; ++i) {
@@ -217,8 +217,8 @@ TEST_F(SignatureTest, StartUpCountsAndFirstElements)
         shortest = std::min<uint16_t>(shortest, WildcardTable[i].length);
     }
     for (int v = 0; v < 256; ++v)
-        EXPECT_EQ(firstByteCounts[v], expected[v]) << v;
-    EXPECT_EQ(minWildcardLength, shortest);
+        EXPECT_EQ(signatureState.firstByteCounts[v], expected[v]) << v;
+    EXPECT_EQ(signatureState.minWildcardLength, shortest);
 }
 
 TEST_F(SignatureTest, EscapedFirstElementIsCountedAsTheWildcard)
@@ -238,11 +238,11 @@ TEST_F(SignatureTest, EscapedFirstElementIsCountedAsTheWildcard)
     (void)LoadExternalSignatures(ConsoleTalk);
     PrepareWildcardTable();
     EXPECT_EQ(std::vector<uint8_t>(stored, stored + 5), Bytes(0x3F, 0xB4, 0x2A, 0xCD, 0x21));
-    EXPECT_EQ(minWildcardLength, 5);
+    EXPECT_EQ(signatureState.minWildcardLength, 5);
     unsigned wildFirst = 0;
     for (size_t i = 0; i < BuiltinWildcardSignatures; ++i)
         wildFirst += WildcardTable[i].pattern[0] == 0x3F;
-    EXPECT_EQ(firstByteCounts[0x3F], wildFirst + 1);
+    EXPECT_EQ(signatureState.firstByteCounts[0x3F], wildFirst + 1);
 }
 
 TEST_F(SignatureTest, OutOfMemoryPathsKeepEverySignatureFindable)
@@ -282,11 +282,11 @@ TEST_F(SignatureTest, OutOfMemoryPathsKeepEverySignatureFindable)
         EXPECT_EQ(sim.transcript, c.message);
         // A key is waited for after the TABLE2 message only.
         EXPECT_EQ(sim.nextKey, std::string(c.message).find("TABLE2") != std::string::npos ? 1u : 0u);
-        EXPECT_EQ(fastLookupOff, c.table2 ? 0 : 1);
-        EXPECT_EQ(SparseArray1 != nullptr, c.array1);
-        EXPECT_EQ(SparseArray2 != nullptr, c.array2);
+        EXPECT_EQ(signatureState.fastLookupOff, c.table2 ? 0 : 1);
+        EXPECT_EQ(signatureState.SparseArray1 != nullptr, c.array1);
+        EXPECT_EQ(signatureState.SparseArray2 != nullptr, c.array2);
         if (!c.table2) {
-            for (const Table2Node& head : TABLE2)
+            for (const Table2Node& head : signatureState.TABLE2)
                 EXPECT_EQ(head.record, nullptr);
         }
         std::vector<uint8_t> bytes(64, 0x90);
@@ -359,7 +359,7 @@ TEST_F(SignatureTest, SecondStartUpBuildsTheLookupStructuresAfresh)
 {
     auto listed = [] {
         size_t nodes = 0;
-        for (const Table2Node& head : TABLE2)
+        for (const Table2Node& head : signatureState.TABLE2)
             for (const Table2Node* node = &head; node != nullptr && node->record != nullptr; node = node->next)
                 ++nodes;
         return nodes;
@@ -372,8 +372,8 @@ TEST_F(SignatureTest, SecondStartUpBuildsTheLookupStructuresAfresh)
     EXPECT_EQ(once, searchable);   // every named record a search can find
     PrepareTables();
     EXPECT_EQ(listed(), once);
-    ASSERT_NE(SparseArray1, nullptr);
-    ASSERT_NE(SparseArray2, nullptr);
+    ASSERT_NE(signatureState.SparseArray1, nullptr);
+    ASSERT_NE(signatureState.SparseArray2, nullptr);
     const SignatureRecord& record = SignatureTable[100];
     std::vector<uint8_t> bytes(64, 0);
     std::memcpy(bytes.data() + 5, record.pattern, record.length);
