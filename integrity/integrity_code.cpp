@@ -7,6 +7,7 @@
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 #include "platform/text.h"
+#include "run_state/settings.h"
 
 uint16_t IntegrityCode(std::span<const uint8_t> bytes, uint16_t code)
 {
@@ -47,6 +48,10 @@ void Say(std::string_view text)
 
 void WaitOneSecond()
 {
+    // The pause lets a person read a passing message; nobody watches a
+    // batch run, which would otherwise idle a second per repaired file.
+    if (scanSettings.batchMode != 0)
+        return;
     constexpr uint32_t TicksPerSecond = 18;
     const uint32_t start = BiosTicks();
     while (BiosTicks() - start < TicksPerSecond)

@@ -25,7 +25,7 @@ void SayFormatted(const char* format, Args... args)
 // "$$$.$$$" first, then "$$$.$00" to "$$$.$99". name receives its path.
 [[nodiscard]] HandleResult CreateTemporaryBeside(const char* path, std::span<char> name);
 
-// Waits one second on the BIOS clock.
+// Waits one second on the BIOS clock (at once in batch mode).
 void WaitOneSecond();
 
 // The length of an open file (its position is left at the end); false when

@@ -4,6 +4,8 @@
 // Every entry is written as one write, so a run that stops leaves whole
 // entries.
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
@@ -55,7 +57,56 @@ void ParseEntry(const char* text, ProtectionEntry& entry)
     entry.exactLayout = entry.fiveDigits && std::strcmp(digits + 5, "]+\r\n") == 0;
 }
 
+// Where each path's first entry lies in one open protection file, built by
+// one read of the file the first time a path is looked up in it, so that a
+// recording of n files reads the file once instead of n times. Handle
+// numbers are never reused within a run, so the handle names the file; the
+// entry is always read again from the file, and one that no longer matches
+// sends the lookup back to reading the whole file.
+struct EntryIndex {
+    int32_t handle = -1;
+    std::unordered_map<std::string, uint32_t> firstLine;   // folded path -> line offset
+};
+EntryIndex entryIndex;
+
+std::string Folded(const char* path)
+{
+    std::string key;
+    for (; *path != '\0'; ++path)
+        key += FoldUpper(*path);
+    return key;
+}
+
+void IndexFile(FileHandle file)
+{
+    entryIndex.handle = file.value;
+    entryIndex.firstLine.clear();
+    uint32_t offset = 0;
+    ProtectionEntry entry;
+    while (ReadProtectionLine(file, offset, entry)) {
+        if (entry.isEntry)
+            (void)entryIndex.firstLine.emplace(Folded(entry.path), offset);
+        offset += entry.lineLength;
+    }
+}
+
+bool FindByReading(FileHandle file, const char* path, ProtectionEntry& entry)
+{
+    uint32_t offset = 0;
+    while (ReadProtectionLine(file, offset, entry)) {
+        if (entry.isEntry && SameText(entry.path, path))
+            return true;
+        offset += entry.lineLength;
+    }
+    return false;
+}
+
 }   // namespace
+
+void ResetProtectionIndex()
+{
+    entryIndex = {};
+}
 
 bool ReadProtectionLine(FileHandle file, uint32_t offset, ProtectionEntry& entry)
 {
@@ -117,22 +168,31 @@ bool AppendProtectionEntry(FileHandle file, const char* path, uint16_t code)
         line[used++] = '\r';
         line[used++] = '\n';
     }
+    const uint32_t lineOffset = end + uint32_t(used);
     char entry[ProtectionLineMax + 8];
     const uint32_t length = FormatProtectionEntry(path, code, entry);
     std::memcpy(line + used, entry, length);
     used += length;
-    return WriteAt(file, end, {reinterpret_cast<const uint8_t*>(line), used});
+    if (!WriteAt(file, end, {reinterpret_cast<const uint8_t*>(line), used}))
+        return false;
+    if (entryIndex.handle == file.value)
+        (void)entryIndex.firstLine.emplace(Folded(path), lineOffset);
+    return true;
 }
 
 bool FindProtectionEntry(FileHandle file, const char* path, ProtectionEntry& entry)
 {
-    uint32_t offset = 0;
-    while (ReadProtectionLine(file, offset, entry)) {
-        if (entry.isEntry && SameText(entry.path, path))
-            return true;
-        offset += entry.lineLength;
-    }
-    return false;
+    if (entryIndex.handle != file.value)
+        IndexFile(file);
+    const auto found = entryIndex.firstLine.find(Folded(path));
+    if (found == entryIndex.firstLine.end())
+        return false;
+    if (ReadProtectionLine(file, found->second, entry) && entry.isEntry && SameText(entry.path, path))
+        return true;
+    // The file changed under the index: read it whole, and index it anew.
+    const bool known = FindByReading(file, path, entry);
+    entryIndex.handle = -1;
+    return known;
 }
 
 bool IsProgramFile(const char* name)

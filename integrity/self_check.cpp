@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
+#include "integrity/protection.h"
 #include "run_services/write_probe.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
@@ -117,4 +118,6 @@ void FinishSelfCheck(const SelfCheckRun& run, uint16_t result, const Compression
 void ResetIntegrityState()
 {
     ResetGenericRepairState();
+    ResetProtectionIndex();
+    ResetInoculationState();
 }

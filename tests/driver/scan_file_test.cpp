@@ -682,4 +682,21 @@ TEST_F(PipelineTest, BatchRunGoesOnPastFilesItCannotActOn)
     }
 }
 
+// Nobody reads the passing "Disinfecting" message of a batch run: the
+// repairs follow one another without the second's pause (on the simulated
+// clock, which advances only as the program reads it).
+TEST_F(PipelineTest, BatchRepairsDoNotIdle)
+{
+    constexpr int Files = 6;
+    GiveRoutine(*ExactRecord(TestFileVirus), CutLastCopy);
+    scanSettings.batchAction = BatchActionCode::Disinfect;
+    routineCalls = 0;
+    const uint32_t before = sim.ticks;
+    for (int i = 0; i < Files; ++i)
+        EXPECT_EQ(ScanBytes(sim, Carrying(2068, 2000), "V" + std::to_string(i) + ".COM"), ScanResult::Infected);
+    EXPECT_EQ(routineCalls, Files);
+    EXPECT_EQ(scanCounters.virusesRemoved, Files);
+    EXPECT_LT(sim.ticks - before, 18u);   // less than one second for them all
+}
+
 }   // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "console/console.h"
@@ -187,6 +188,27 @@ TEST_F(InoculationFile, FullTableIsReportedAndNothingIsOverwritten)
         EXPECT_THAT(sim.transcript, HasSubstr(")(3000)\r\n(" + path + ")\r\n"));
         TearDown();
     }
+}
+
+// Past the table's size the full table is said once (one key asked for),
+// and the protection entries of every file are still recorded.
+TEST_F(InoculationFile, FullTableIsSaidOnceAndRecordingGoesOn)
+{
+    NewFile();
+    for (size_t slot = 0; slot <= 3000; ++slot)
+        PutSlot(slot, Foreign());
+    for (int i = 0; i < 12; ++i)
+        AddFile(sim, "C:\\NEW\\F" + std::to_string(i) + ".COM", Of("abc"));
+    ASSERT_EQ(Run(IntegrityMode::RecordProtection | IntegrityMode::RecordInoculation, "C:\\NEW"), 0);
+    size_t said = 0;
+    for (size_t at = sim.transcript.find("Table full"); at != std::string::npos;
+         at = sim.transcript.find("Table full", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u);
+    EXPECT_EQ(sim.endOfInputReads, 1);
+    const SimFile* protection = sim.FindFile("C:\\TOLVA.DAT");
+    ASSERT_NE(protection, nullptr);
+    EXPECT_EQ(std::count(protection->bytes.begin(), protection->bytes.end(), '\n'), 12);
 }
 
 TEST_F(InoculationFile, SameTailAndCheckHashCountAsOneFile)
