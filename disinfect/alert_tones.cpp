@@ -1,6 +1,8 @@
 // The alert signal: three tones on the PC speaker, each played by timer
 // channel 2 for a number of clock ticks. On the host a tone only waits its
 // time; the simulated machine records what the speaker played.
+#include <cstdint>
+
 #include "disinfect/disinfect.h"
 #include "platform/platform.h"
 #include "run_state/settings.h"
@@ -18,9 +20,17 @@ constexpr uint8_t SpeakerOn = 0x03;
 
 void AlertTones()
 {
-    SpeakerTone(0x11, 4, scanSettings.toneAdjust);
-    SpeakerTone(0x0C, 2, scanSettings.toneAdjust);
-    SpeakerTone(0x1E, 3, scanSettings.toneAdjust);
+    // A tone holds the run up for its length. Where nobody listens (batch
+    // mode, or output to a file or pipe) the sequence is given without
+    // holding: a snapshot with thousands of hits took hours. An attended
+    // alert waits for its key after the tones, so no finding comes while
+    // they play.
+    uint16_t toneAdjust = scanSettings.toneAdjust;
+    if (scanSettings.batchMode != 0 || !ConsoleIsTerminal())
+        toneAdjust = UINT16_MAX;
+    SpeakerTone(0x11, 4, toneAdjust);
+    SpeakerTone(0x0C, 2, toneAdjust);
+    SpeakerTone(0x1E, 3, toneAdjust);
 }
 
 void SpeakerTone(uint8_t divisorHigh, uint16_t durationTicks, uint16_t toneAdjust)
@@ -33,8 +43,10 @@ void SpeakerTone(uint8_t divisorHigh, uint16_t durationTicks, uint16_t toneAdjus
     // The adjustment shortens a tone, never lengthens it; the unsigned
     // difference of tick readings stays right when the counter wraps.
     const uint32_t waitTicks = durationTicks > toneAdjust ? uint32_t(durationTicks - toneAdjust) : 0;
-    const uint32_t start = BiosTicks();
-    while (BiosTicks() - start < waitTicks)
-        PlatformIdle();
+    if (waitTicks != 0) {
+        const uint32_t start = BiosTicks();
+        while (BiosTicks() - start < waitTicks)
+            PlatformIdle();
+    }
     PortOut(SpeakerPort, gate);
 }

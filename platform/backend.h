@@ -109,6 +109,9 @@ public:
     // ends as after the exit answer of its break dialog. True once per
     // request; a machine without such requests keeps this answer.
     virtual bool TakeTermination() { return false; }
+    // Whether a person watches the output (a terminal), as opposed to a
+    // file or a pipe; a machine that cannot tell says yes.
+    virtual bool OutputIsTerminal() { return true; }
 };
 
 // Ports and CMOS, with the low megabyte of memory and the clock.

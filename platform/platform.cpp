@@ -412,6 +412,11 @@ bool ConsoleKeyAvailable()
     return backend->KeyAvailable();
 }
 
+bool ConsoleIsTerminal()
+{
+    return backend->OutputIsTerminal();
+}
+
 // ---- NetWare ----
 
 bool NetwareShellPresent()

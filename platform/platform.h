@@ -339,6 +339,8 @@ struct KeyRead {
 };
 [[nodiscard]] KeyRead ConsoleReadKey(bool echo);
 [[nodiscard]] bool ConsoleKeyAvailable();
+// Whether the output goes to a terminal that a person watches.
+[[nodiscard]] bool ConsoleIsTerminal();
 
 // Control-break: a Ctrl-C seen by the platform only marks a break as
 // pending; the installed hook (the program's break dialog) runs at the next

@@ -160,6 +160,11 @@ bool HostConsoleKeyAvailable()
     return !console.input.empty();
 }
 
+bool HostConsoleIsTerminal()
+{
+    return TheConsole().terminalForm;
+}
+
 bool HostConsoleTakeTermination()
 {
     return TakeTerminationSignal();

@@ -73,5 +73,7 @@ KeyRead HostConsoleReadKey(bool echo);
 bool HostConsoleKeyAvailable();
 // True once after SIGTERM or SIGHUP: the run is asked to end.
 bool HostConsoleTakeTermination();
+// True when the output is drawn on a terminal, false for the plain form.
+bool HostConsoleIsTerminal();
 // True once for each Ctrl-C (typed, scripted or SIGINT).
 bool HostConsoleTakeBreak();

@@ -191,6 +191,7 @@ public:
     bool KeyAvailable() override { return HostConsoleKeyAvailable(); }
     bool TakeBreak() override { return HostConsoleTakeBreak(); }
     bool TakeTermination() override { return HostConsoleTakeTermination(); }
+    bool OutputIsTerminal() override { return HostConsoleIsTerminal(); }
 
     // ---- Network: no NetWare shell on the host ----
     bool NetwareShellPresent() override { return false; }

@@ -286,6 +286,23 @@ TEST_F(ScanMemoryTest, BothLinesGoToTheNetworkConsole)
     EXPECT_THAT(sent, HasSubstr(LocationLine("6000:0010", "")));
 }
 
+// Nobody listens to a batch run: its hits sound their tones without
+// holding the walk up (each sequence held it about half a second), so a
+// snapshot with thousands of hits takes no longer than one with a few. The
+// simulated clock advances only as the program reads it.
+TEST_F(ScanMemoryTest, BatchHitsAreNotHeldUpByTheirTones)
+{
+    constexpr uint32_t Hits = 200;
+    const SignatureRecord& record = PickRecord(Pick::FileVirus);
+    for (uint32_t i = 0; i < Hits; ++i)
+        Plant(sim, 0x30000 + i * 128, record);
+    const uint32_t before = sim.ticks;
+    EXPECT_EQ(ScanMemory(SignaturesShown), 0);
+    EXPECT_EQ(scanCounters.memoryVirusesFound, int(Hits));
+    EXPECT_EQ(sim.tones.size(), size_t(6 * Hits));   // every sequence still given
+    EXPECT_LT(sim.ticks - before, Hits);             // but none waited for
+}
+
 TEST_F(ScanMemoryTest, BootOrVirulentHitEndsTheRunAfterTheWholeWalk)
 {
     const SignatureRecord& file = PickRecord(Pick::FileVirus);
