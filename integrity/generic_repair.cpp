@@ -157,14 +157,18 @@ bool GenericRepair(const char* path, const char* inoculationPath, RepairKind kin
             SetMessageLines(MessageLines, VirusFailureLines);
         else
             SetMessageLines(MessageLines, PlainFailureLines);
-        (void)PromptBox(MessageLines, PromptMode::AnyKey, nullptr);
+        // Batch mode asks nothing: the made-up keys of an unattended run
+        // would end it after a few files.
+        if (scanSettings.batchMode == 0)
+            (void)PromptBox(MessageLines, PromptMode::AnyKey, nullptr);
         return false;
     }
     if (virusRepair)
         SetMessageLines(MessageLines, VirusSuccessLines);
     else
         SetMessageLines(MessageLines, PlainSuccessLines);
-    if (PromptBox(MessageLines, PromptMode::OneOf, "YN") == 'Y') {
+    // A batch run was asked to repair; its answer is yes.
+    if (scanSettings.batchMode != 0 || PromptBox(MessageLines, PromptMode::OneOf, "YN") == 'Y') {
         // One step: the file is either as it was or the verified copy.
         if (DosReplace(temporary, path) == DosError::None)
             return true;

@@ -33,19 +33,26 @@ protected:
 
 TEST_F(PipelineRepair, GenericRepairComesFirstWhenTurnedOn)
 {
+    // Batch mode asks nothing: it was asked to disinfect, and its answer
+    // is yes. A person may still decline.
     struct Case {
         uint16_t enabled;
+        bool batch;
         const char* keys;
         bool restored;
     };
-    const Case cases[] = {{1, "Y", true}, {1, "N", false}, {0, "Y", false}};
+    const Case cases[] = {{1, true, "", true}, {1, false, "DY", true}, {1, false, "DN", false}, {0, true, "", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.keys) + (c.enabled != 0 ? " with -I" : " without -I"));
+        SCOPED_TRACE(std::string(c.keys) + (c.enabled != 0 ? " with -I" : " without -I") + (c.batch ? " batch" : ""));
         SetUp();
         scanSettings.inoculationEnabled = c.enabled;
+        scanSettings.batchMode = c.batch ? 1 : 0;
         TypeKeys(sim, c.keys);
         (void)ScanSingleFile("C:\\GAMES\\PLAY.COM");
         EXPECT_EQ(FileBytes(sim, "C:\\GAMES\\PLAY.COM") == original, c.restored);
+        if (c.batch && c.restored) {
+            EXPECT_EQ(sim.endOfInputReads, 0);
+        }
         if (c.restored) {
             EXPECT_THAT(LogLine(0), HasSubstr("Was infected with the Abraxash-1 virus. Disinfected."));
             EXPECT_EQ(scanCounters.filesCleaned, 1);
