@@ -245,8 +245,34 @@ uint8_t HostBackend::BiosDiskWriteCheck(uint8_t biosDrive)
 
 // ---- Disk images ----
 
+// One image file is one drive's: two letters with stores of their own over
+// the same file (the same path twice, or a link to it) would each commit
+// their copy at the end, the last undoing the other's changes.
+bool HostBackend::ImageInUse(char letter, const std::string& image, std::string& error) const
+{
+    struct stat mine = {};
+    if (stat(image.c_str(), &mine) != 0)
+        return false;   // the open says what is wrong with it
+    for (size_t i = 0; i < drives.size(); ++i) {
+        const HostDrive& other = drives[i];
+        const char otherLetter = char('A' + i);
+        if (otherLetter == letter || other.diskOwner != 0 || other.imagePath.empty())
+            continue;
+        struct stat theirs = {};
+        if (stat(other.imagePath.c_str(), &theirs) == 0 && theirs.st_dev == mine.st_dev &&
+            theirs.st_ino == mine.st_ino) {
+            error =
+                image + ": is already the image of drive " + otherLetter + ":; give an image file to one drive only";
+            return true;
+        }
+    }
+    return false;
+}
+
 bool HostBackend::InsertImage(HostDrive& drive, char letter, const std::string& image, std::string& error)
 {
+    if (ImageInUse(letter, image, error))
+        return false;
     std::unique_ptr<HostDisk> disk = OpenHostDisk(image, letter, drive.readOnly, error);
     if (disk == nullptr)
         return false;

@@ -224,6 +224,8 @@ private:
     // Opens a drive's disk image and, unless the drive has a directory,
     // its file system; false with a message.
     bool InsertImage(HostDrive& drive, char letter, const std::string& image, std::string& error);
+    // True (with a message) when another letter's image is that very file.
+    bool ImageInUse(char letter, const std::string& image, std::string& error) const;
     // The image's file system as the drive's files, with a note when it
     // has none or is damaged.
     void MountImageFiles(HostDrive& drive, char letter);

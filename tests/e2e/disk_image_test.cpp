@@ -186,6 +186,24 @@ TEST_F(DiskImages, ImageDiskAndTeleDiskImagesAreReadAndNeverWritten)
     }
 }
 
+// One image file given for two letters (the same path, or a link to it)
+// would be two stores over one file, the second's commit undoing the
+// first's changes while the report counts both; the run refuses it.
+TEST_F(DiskImages, OneImageFileIsOneDrivesOnly)
+{
+    const std::string image = Diskette("one.img", 1440, InfectedTree());
+    ASSERT_EQ(symlink(image.c_str(), (dir / "link.img").c_str()), 0);
+    const std::vector<uint8_t> before = ReadWholeHostFile(image);
+    for (const std::string& second : {image, dir / "link.img"}) {
+        SCOPED_TRACE(second);
+        const TlvscanRun run = RunTlvscan({"--disk", "A:=" + image, "--disk", "B:=" + second, "A:\\", "B:\\", "-BR"},
+                                          {.workingDirectory = dir.path});
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_THAT(run.stderrText, HasSubstr("is already the image of drive A:"));
+        EXPECT_EQ(ReadWholeHostFile(image), before);
+    }
+}
+
 // Damaged images in the formats read through LibDsk (which has corrupted
 // memory on such files) never bring the run down: the image is damaged,
 // with its reason. The reproductions first, then 150 one-byte mutants of
