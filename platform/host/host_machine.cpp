@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/host/cd_drive.h"
 #ifdef TLVSCAN_LEAK_CHECK
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "platform/host/cd_drive.h"
 #include "platform/host/fat_drive.h"
 #include "platform/host/findings_log.h"
 #include "platform/host/posix_file.h"
@@ -45,6 +48,15 @@ bool HostBackend::Start(const HostMachineOptions& options, std::string& error)
                 return false;
             drive.directory = directory.get();
             drive.files = std::move(directory);
+        }
+        // An ISO 9660 image at D: or later is a CD-ROM drive of its own.
+        if (!mapping.diskImage.empty() && mapping.directory.empty() && letter >= 'D' && IsCdImage(mapping.diskImage)) {
+            drive.files = MakeCdDrive(mapping.diskImage, error);
+            if (drive.files == nullptr)
+                return false;
+            drive.readOnly = true;
+            drive.cdImage = mapping.diskImage;
+            continue;
         }
         if (!mapping.diskImage.empty()) {
             for (const HostDiskStack& stack : options.diskStacks)
@@ -434,6 +446,11 @@ HostLocation HostBackend::Locate(const char* text)
         const std::string gone = drive.directory->GoneHostPath(path.components);
         if (!gone.empty())
             location.hostPath = gone;
+    }
+    if (!drive.cdImage.empty()) {
+        location.image = drive.cdImage;
+        for (const std::string& component : path.components)
+            location.pathInImage += "\\" + component;
     }
     if (drive.disk != nullptr) {
         location.image = drive.imagePath;

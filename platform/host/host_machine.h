@@ -217,6 +217,7 @@ private:
         bool usedSinceInserted = false;
         bool changeAsked = false;   // a disk reset after use: the next key read changes the disk
         char diskOwner = 0;         // a partition's drive: the letter whose disk it is on
+        std::string cdImage;        // a CD-ROM drive: its ISO 9660 image, the drive's files
         [[nodiscard]] bool Mapped() const { return files != nullptr || disk != nullptr; }
     };
 

@@ -610,6 +610,8 @@ std::string HostHelpText()
                        "                        written. Besides raw images: ImageDisk (IMD), TeleDisk (TD0),\n"
                        "                        CopyQM and CPC DSK diskettes, read through LibDsk and\n"
                        "                        write-protected.\n"
+                       "  --disk D:=CD.ISO      from D: on, an ISO 9660 image is a read-only CD-ROM drive: the\n"
+                       "                        disc's files by their primary names, as DOS shows a CD-ROM.\n"
                        "  --disk A:=ONE,TWO,... a stack of diskettes, also --disk A:=@LIST (a file of one image\n"
                        "                        path a line): each \"Insert new disk\" puts the next one in the\n"
                        "                        drive without waiting; after the last the answer is Esc.\n"

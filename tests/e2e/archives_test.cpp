@@ -269,3 +269,31 @@ TEST_F(Archives, GibibyteMemberIsStreamedInBoundedMemory)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(Archives, CdRomImageIsAReadOnlyDriveOfItsOwn)
+{
+    TempDirectory disc;
+    disc.AddFile("GAMES/PLAY.COM", Program(3000, 700));
+    disc.AddFile("README.TXT", std::vector<uint8_t>(100, 'x'));
+    Make(WithTarget("zip -q -r TARGET INNER", disc / "GAMES/PACK.ZIP"));
+    const std::string image = output / "SHARE.ISO";
+    (void)Shell("xorriso -as mkisofs -quiet -o '" + image + "' '" + disc.path + "' 2>/dev/null");
+    const std::vector<uint8_t> before = ReadWholeHostFile(image);
+    const TlvscanRun run = RunTlvscan({"--archives", "--disk", "D:=" + image, "--findings", output / "f.jsonl", "D:\\",
+                                       "-M", "-E", "-BM", "-R" + (output / "r.txt")});
+    const std::string report = Report();
+    // Primary names without their version; nothing on the disc is renamed.
+    EXPECT_THAT(report, HasSubstr("D:\\GAMES\\PLAY.COM  \r\n   Is infected")) << run.stdoutText;
+    EXPECT_THAT(report, HasSubstr("D:\\GAMES\\PACK.ZIP>INNER\\PROG.COM  \r\n   Is infected"));
+    EXPECT_EQ(ReadWholeHostFile(image), before);
+    const std::vector<Json> lines = FindingLines(output / "f.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["dos_path"], "D:\\GAMES\\PLAY.COM");
+    EXPECT_EQ(lines[0]["image"], image);
+    EXPECT_EQ(lines[0]["path_in_image"], "\\GAMES\\PLAY.COM");
+    EXPECT_EQ(lines[0]["action"], "none");
+}
+
+}   // namespace
