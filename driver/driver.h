@@ -19,19 +19,8 @@
 
 // ---- Run state ----
 
-// The first byte of the first argument; a caller mode when it is one of the
-// CallerMode values.
-namespace CallerMode {
-inline constexpr uint8_t PlainFileScan = 0x02;
-inline constexpr uint8_t QuietFileCheck = 0x03;
-inline constexpr uint8_t IntegrityCheck = 0x0A;
-inline constexpr uint8_t MemoryOnly = 0x0B;
-inline constexpr uint8_t AddOrScan = 0x0C;
-inline constexpr uint8_t PlainNormalRun = 0x13;
-inline constexpr uint8_t BootRecordCheck = 0x1A;
-inline constexpr uint8_t FileCheck = 0x1B;
-}   // namespace CallerMode
-[[nodiscard]] bool IsCallerMode(uint8_t mode);
+// Whether runState.invocationMode is one of the named caller modes.
+[[nodiscard]] bool IsCallerMode(CallerMode mode);
 
 // Back to the state at program start (tests).
 void ResetDriverState();

@@ -20,7 +20,7 @@
 #include "run_state/counters.h"
 #include "run_state/settings.h"
 
-bool IsCallerMode(uint8_t mode)
+bool IsCallerMode(CallerMode mode)
 {
     switch (mode) {
     case CallerMode::PlainFileScan:
@@ -213,7 +213,7 @@ void StartUp(std::vector<const char*>& args)
     SettleDatabaseDefaults();
     scanSettings.singleFloppy = 0;
     ParseCommandLine(int(args.size()), args.data());
-    runState.invocationMode = args.size() > 1 ? uint8_t(args[1][0]) : 0;
+    runState.invocationMode = args.size() > 1 ? CallerMode(uint8_t(args[1][0])) : CallerMode::None;
     if (scanSettings.ageCheck != 0 && runState.invocationMode != CallerMode::MemoryOnly)
         ShowAgeWarning();
     if (args.size() < 2)

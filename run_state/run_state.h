@@ -36,12 +36,26 @@ struct OptionLines {
     uint16_t count = 0;
 };
 
+// The first byte of the first argument selects a caller mode when it is one
+// of these values; any other byte (None when there is no argument) is a
+// normal run.
+enum class CallerMode : uint8_t {
+    None = 0x00,
+    PlainFileScan = 0x02,
+    QuietFileCheck = 0x03,
+    IntegrityCheck = 0x0A,
+    MemoryOnly = 0x0B,
+    AddOrScan = 0x0C,
+    PlainNormalRun = 0x13,
+    BootRecordCheck = 0x1A,
+    FileCheck = 0x1B,
+};
+
 // What the run keeps for its whole length besides its settings, counters and
 // work buffer, in one record: a fresh RunState is a run that has not begun.
 struct RunState {
-    // The first byte of the first argument; a caller mode when it is one of
-    // the CallerMode values (driver/driver.h).
-    uint8_t invocationMode = 0;
+    // The first byte of the first argument.
+    CallerMode invocationMode = CallerMode::None;
     // Text rows of the screen (24 when the console cannot be asked) and the
     // row of the next progress line (5 below the banner).
     uint8_t screenRows = 24;
