@@ -27,8 +27,6 @@
 
 namespace {
 
-uint16_t lastDisinfected = 0;
-
 // ---- The infected file ----
 
 // Per-call state of ScanFile.
@@ -54,6 +52,7 @@ struct FileScan {
     // A member of the archive at path is the one found infected.
     const ArchiveFinding* member = nullptr;
     BatchAnswer memberAnswer;   // what was done with the archive for its first infected member
+    bool disinfected = false;   // some pass disinfected the file
 };
 
 // The file's name as the log shows it: a member's with its containers,
@@ -251,7 +250,7 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
         disinfected = Disinfect(scan, record);
         if (disinfected) {
             ++scanCounters.virusesRemoved;
-            lastDisinfected = 1;
+            scan.disinfected = true;
         } else {
             scan.repairFailed = true;
             action = RepairNotDone(scan, record, writesOff, answer);
@@ -396,16 +395,13 @@ bool ScanPass(FileScan& scan, bool showName)
 
 }   // namespace
 
-uint16_t ScanFile(const char* directory, const char* fileName, bool showName, uint32_t sizeLimit, ScanMode scanMode,
-                  const ContentSink* sink, CompressionState* compression)
+namespace {
+
+// The passes over the one file scan names.
+uint16_t ScanPasses(FileScan& scan, bool showName, CompressionState* compression)
 {
-    lastDisinfected = 0;
-    FileScan scan;
-    scan.directory = directory;
-    scan.fileName = fileName;
-    scan.sizeLimit = sizeLimit;
-    scan.scanMode = scanMode;
-    scan.sink = sink;
+    const char* const directory = scan.directory;
+    const char* const fileName = scan.fileName;
     // A path longer than DOS paths may be is reported as not opened.
     if (!FormatText(scan.path, "%s%s", directory, fileName)) {
         scan.path[0] = '\0';
@@ -426,6 +422,20 @@ uint16_t ScanFile(const char* directory, const char* fileName, bool showName, ui
     }
 }
 
+}   // namespace
+
+uint16_t ScanFile(const char* directory, const char* fileName, bool showName, uint32_t sizeLimit, ScanMode scanMode,
+                  const ContentSink* sink, CompressionState* compression)
+{
+    FileScan scan;
+    scan.directory = directory;
+    scan.fileName = fileName;
+    scan.sizeLimit = sizeLimit;
+    scan.scanMode = scanMode;
+    scan.sink = sink;
+    return ScanPasses(scan, showName, compression);
+}
+
 uint16_t ScanSingleFile(const char* path)
 {
     const char* name = path;
@@ -440,11 +450,10 @@ uint16_t ScanSingleFile(const char* path)
     }
     std::memcpy(directory, path, length);
     directory[length] = '\0';
-    (void)ScanFile(directory, name, false, 0, ScanMode::WholeFile);
-    return lastDisinfected;
-}
-
-void ResetScanFileState()
-{
-    lastDisinfected = 0;
+    FileScan scan;
+    scan.directory = directory;
+    scan.fileName = name;
+    scan.scanMode = ScanMode::WholeFile;
+    (void)ScanPasses(scan, false, nullptr);
+    return scan.disinfected ? 1 : 0;
 }

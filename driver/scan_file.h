@@ -27,6 +27,3 @@ uint16_t ScanFile(const char* directory, const char* fileName, bool showName, ui
                   const ContentSink* sink = nullptr, CompressionState* compression = nullptr);
 // Scans one file as a whole; 1 when it was disinfected.
 uint16_t ScanSingleFile(const char* path);
-
-// Back to the state at program start (tests).
-void ResetScanFileState();

@@ -24,6 +24,5 @@ void ResetRunState()
     ResetConsoleState();
     ResetLogBook();
     ResetDisinfectState();
-    ResetScanFileState();
     ResetIntegrityState();
 }
