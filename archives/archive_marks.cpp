@@ -75,6 +75,8 @@ ArchiveFormat RecognizeArchive(FileHandle handle)
     if (ReadHandleAt(handle, 16 * 2048, descriptor, failed) == sizeof descriptor &&
         std::memcmp(descriptor + 1, "CD001", 5) == 0)
         return ArchiveFormat::Iso9660;
+    if (IsDisketteImage(handle))
+        return ArchiveFormat::DisketteImage;
     return ArchiveFormat::None;
 }
 
@@ -118,6 +120,8 @@ std::unique_ptr<MemberReader> OpenMemberReader(FileHandle handle, ArchiveFormat 
         return nullptr;
     case ArchiveFormat::Arj:
         return OpenArjReader(handle, reason);
+    case ArchiveFormat::DisketteImage:
+        return OpenDiskImageReader(handle, reason);
     default:
         return OpenLibarchiveReader(handle, format, reason);
     }

@@ -16,8 +16,9 @@ constexpr size_t ReadChunkBytes = 64 * 1024;
 constexpr uint32_t MemberMemoryBytes = 32u << 20;
 constexpr uint32_t HeadBytes = 64 * 1024;   // a streamed member's start, kept for the scan's many reads there
 constexpr int MostRestarts = 16;            // a streamed member read again from the archive at most this often
-// The ratio bound spares small archives: this much may always be unpacked.
-constexpr uint64_t RatioFloorBytes = uint64_t(1) << 20;
+// The ratio bound spares small archives: this much may always be unpacked
+// (a ZIP of a few mostly empty diskette images packs far better than 100).
+constexpr uint64_t RatioFloorBytes = uint64_t(8) << 20;
 // Findings kept for one file; more are counted in the last one.
 constexpr size_t MostFindings = 256;
 
@@ -51,7 +52,10 @@ bool IsProgramName(const std::string& extension)
 bool WorthReading(const std::string& name)
 {
     const std::string extension = ExtensionOf(name.c_str());
-    return IsProgramName(extension) || HasArchiveName(name.c_str()) || extension == "CAB" || extension == "7Z";
+    for (const char* other : {"CAB", "7Z", "IMG", "IMA", "DSK", "VFD", "FLP"})
+        if (extension == other)
+            return true;
+    return IsProgramName(extension) || HasArchiveName(name.c_str());
 }
 
 // Whether a ZIP archive ends with its directory (the end record within the

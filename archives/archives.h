@@ -20,7 +20,8 @@
 #include "host_link/host_link.h"
 #include "platform/platform.h"
 
-enum class ArchiveFormat : uint8_t { None, Zip, Lzh, Arj, Iso9660, Cab, SevenZip };
+// DisketteImage: a FAT12/FAT16 diskette image by its size and boot sector.
+enum class ArchiveFormat : uint8_t { None, Zip, Lzh, Arj, Iso9660, Cab, SevenZip, DisketteImage };
 
 // The format the file's own marks show (the handle's position is left
 // anywhere); None for a file that is no archive.

@@ -49,6 +49,9 @@ public:
                                                                  std::string& reason);
 
 [[nodiscard]] std::unique_ptr<MemberReader> OpenArjReader(FileHandle handle, std::string& reason);
+[[nodiscard]] std::unique_ptr<MemberReader> OpenDiskImageReader(FileHandle handle, std::string& reason);
+// A diskette image: a diskette format's size and a FAT12/FAT16 boot sector.
+[[nodiscard]] bool IsDisketteImage(FileHandle handle);
 
 // The handle's size (0 when it cannot be asked), and reads at a position.
 [[nodiscard]] uint32_t HandleSize(FileHandle handle);

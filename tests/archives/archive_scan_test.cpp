@@ -141,9 +141,9 @@ TEST_F(ArchiveScanTest, OnlyProgramsAreScannedWithoutAllFiles)
 
 TEST_F(ArchiveScanTest, EachBoundLeavesTheArchiveUncertain)
 {
-    // Three members of 600 KiB of zeros each, deflated to almost nothing.
-    const std::vector<uint8_t> zeros(600 * 1024, 0);
-    const std::vector<uint8_t> zip = ZipOf({{"A.COM", zeros}, {"B.COM", zeros}, {"C.COM", Infected(600 * 1024, 10)}});
+    // Three members of 3 MiB of zeros each, deflated to almost nothing.
+    const std::vector<uint8_t> zeros(3u << 20, 0);
+    const std::vector<uint8_t> zip = ZipOf({{"A.COM", zeros}, {"B.COM", zeros}, {"C.COM", Infected(3u << 20, 10)}});
     struct Case {
         ArchiveSettings settings;
         const char* reason;   // "" for none
@@ -151,7 +151,7 @@ TEST_F(ArchiveScanTest, EachBoundLeavesTheArchiveUncertain)
     const Case cases[] = {
         {{.enabled = true, .ratioLimit = 100000}, ""},
         {{.enabled = true, .unpackedLimit = 1u << 20, .ratioLimit = 100000}, "more than 1 MiB unpacked"},
-        // 1.8 MiB from a few KiB: beyond the ratio once past its free MiB.
+        // 9 MiB from some KiB: beyond the ratio once past its free 8 MiB.
         {{.enabled = true, .ratioLimit = 10}, "more than 10 times its size unpacked"},
     };
     for (const Case& c : cases) {

@@ -297,3 +297,27 @@ TEST_F(Archives, CdRomImageIsAReadOnlyDriveOfItsOwn)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(Archives, DisketteImageInsideAZipIsReadAsADisk)
+{
+    int status = 0;
+    (void)Shell("command -v mkfs.fat && command -v mcopy", &status);
+    if (status != 0)
+        GTEST_SKIP() << "mkfs.fat and mcopy (dosfstools, mtools) are needed";
+    const std::string image = source / "DISK1.IMG";
+    (void)Shell("mkfs.fat -C '" + image + "' 1440 >/dev/null");
+    MtoolsCopy(image, {{"GAMES/PLAY.COM", Program(3000, 700), ""}, {"CLEAN.COM", Program(3000, 0), ""}});
+    Make(WithTarget("zip -q TARGET DISK1.IMG", tree / "IMAGES.ZIP"));
+    const TlvscanRun run = Scan({"-BI"});
+    const std::string report = Report();
+    EXPECT_THAT(report, HasSubstr("C:\\IMAGES.ZIP>DISK1.IMG>GAMES\\PLAY.COM")) << run.stdoutText;
+    EXPECT_THAT(report, Not(HasSubstr("CLEAN.COM")));
+    EXPECT_THAT(report, Not(HasSubstr("could not be checked")));
+    const std::vector<Json> lines = FindingLines(output / "f.jsonl");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["archive_members"], Json::array({"DISK1.IMG", "GAMES\\PLAY.COM"}));
+}
+
+}   // namespace

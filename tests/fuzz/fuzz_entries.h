@@ -25,6 +25,6 @@ int FuzzSignatureFile(const uint8_t* data, size_t size);
 // stores then run on a COM and an EXE file made of the same bytes.
 int FuzzDisinfectionStrings(const uint8_t* data, size_t size);
 // The first byte picks an archive reader (ZIP, LZH, ARJ, ISO 9660, CAB,
-// 7z), the rest is the archive: its members read and scanned on a
+// 7z, diskette image), the rest is the archive: its members read and scanned on a
 // simulated machine, within small bounds.
 int FuzzArchive(const uint8_t* data, size_t size);
