@@ -371,6 +371,12 @@ bool ScanPass(FileScan& scan, bool showName)
         (void)DosSeek(scan.handle, 0, SeekOrigin::Start);
     }
     const ScanOutcome outcome = ScanContents(scan.handle, request);
+    if (outcome.tooLarge) {
+        // Its end cannot be read: uncertain, as a file that cannot be opened.
+        DosClose(scan.handle);
+        scan.result = ReportNotOpened(scan);
+        return false;
+    }
     scan.compression = outcome.compression;
     scan.repairData = outcome.repairData;
     const SignatureRecord* found = outcome.record;

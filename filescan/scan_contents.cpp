@@ -243,6 +243,13 @@ const SignatureRecord* ScanStartAndEnd(Contents& c)
     if (const SignatureRecord* found = Search(workBuffer, count))
         return found;
     const uint32_t length = Length(handle);
+    // Past 2 GB a seek from the start cannot reach the end window; one
+    // from the end can.
+    if (length > EndWindowSize() && length - EndWindowSize() > uint32_t(INT32_MAX)) {
+        if (DosSeek(handle, -int32_t(EndWindowSize()), SeekOrigin::End).error != DosError::None)
+            return nullptr;
+        return Search(workBuffer, Read(handle, workBuffer, EndWindowSize()));
+    }
     const uint32_t from = length > EndWindowSize() ? length - EndWindowSize() : StartWindowSize() - 10;
     if (Seek(handle, from, SeekOrigin::Start) < 10)
         return nullptr;
@@ -294,6 +301,13 @@ ScanOutcome ScanContents(FileHandle handle, const ScanRequest& request)
 {
     ScanOutcome outcome;
     outcome.scanMode = request.scanMode;
+    // A file whose end no position reaches cannot be checked at its end
+    // (nor whole): it is not read at all.
+    if (DosSeek(handle, 0, SeekOrigin::End).error != DosError::None) {
+        outcome.tooLarge = true;
+        return outcome;
+    }
+    (void)DosSeek(handle, 0, SeekOrigin::Start);
     Contents c{handle, request, outcome};
     const SignatureRecord* found = ReadWindows(c);
     if (found == nullptr)

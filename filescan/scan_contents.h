@@ -61,6 +61,9 @@ struct ScanOutcome {
     CompressionState compression;
     ScanMode scanMode = ScanMode::Windows;   // the mode the windows ended in
     RepairData repairData;                   // what the record's detector read for the repair
+    // The file is longer than the file services can reach (4 GB and more):
+    // nothing was read, and the file is uncertain, never clean.
+    bool tooLarge = false;
 };
 
 // Scans the open file from its start; the handle stays the caller's, its

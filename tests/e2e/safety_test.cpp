@@ -153,6 +153,38 @@ TEST(Safety, DirectorySwappedDuringTheWalkIsNeverLeftOutSilently)
     swapper.join();
 }
 
+// A sparse file of size bytes with bytes written at offset.
+bool MakeSparse(const std::string& path, off_t size, off_t offset, const std::string& bytes)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool made = ftruncate(fd, size) == 0 &&
+                      (bytes.empty() || pwrite(fd, bytes.data(), bytes.size(), offset) == ssize_t(bytes.size()));
+    close(fd);
+    return made;
+}
+
+// A program past 2 GB is still checked at its end (the end window is
+// reached from the end); one whose end no position reaches (4 GB and more)
+// is uncertain, never clean.
+TEST(Safety, LargeProgramsAreCheckedAtTheirEndOrUncertain)
+{
+    constexpr off_t GiB = off_t(1) << 30;
+    TempDirectory tree;
+    tree.AddDirectory("BIG");
+    tree.AddDirectory("HUGE");
+    if (!MakeSparse(tree / "BIG/BIG.COM", 3 * GiB, 3 * GiB - 200, TestText) ||
+        !MakeSparse(tree / "HUGE/HUGE.COM", 5 * GiB, 0, ""))
+        GTEST_SKIP() << "no sparse files of several GB can be made here";
+    const TlvscanRun big = RunTlvscan({"--drive", "C:=" + tree.path, "C:\\BIG", "-BI", "-E"});
+    EXPECT_NE(big.exitCode & ExitFlag::InfectedFile, 0) << big.stdoutText;
+    const TlvscanRun huge = RunTlvscan({"--drive", "C:=" + tree.path, "C:\\HUGE", "-BI", "-E"});
+    EXPECT_NE(huge.exitCode, 0) << huge.stdoutText;
+    EXPECT_THAT(huge.stdoutText, Not(HasSubstr("is clean")));
+    EXPECT_THAT(huge.stdoutText, HasSubstr("HUGE.COM"));
+}
+
 // Runs the program in a mount namespace of its own, after the shell
 // commands in setup (bind mounts); the exit status of the whole, 125 when
 // the namespace cannot be made.
