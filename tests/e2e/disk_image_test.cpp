@@ -206,8 +206,8 @@ TEST_F(DiskImages, OneImageFileIsOneDrivesOnly)
 
 // Damaged images in the formats read through LibDsk (which has corrupted
 // memory on such files) never bring the run down: the image is damaged,
-// with its reason. The reproductions first, then 150 one-byte mutants of
-// each format, none of which may end the program by a signal.
+// with its reason. (The one-byte mutants of each format are in
+// tests/platform/image_mutants_test.cpp.)
 TEST_F(DiskImages, DamagedLibDskImagesNeverCrashTheRun)
 {
     const std::string raw = Diskette("raw.img", 1440, InfectedTree());
@@ -233,31 +233,6 @@ TEST_F(DiskImages, DamagedLibDskImagesNeverCrashTheRun)
         EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 2) << run.exitCode << run.stderrText;
         if (run.exitCode == 2) {
             EXPECT_THAT(run.stderrText, HasSubstr("image " + image));
-        }
-    }
-    uint32_t seed = 12345;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    for (const char* type : {"tele", "copyqm", "imd", "edsk"}) {
-        SCOPED_TRACE(type);
-        const std::string original = dir / (std::string("good.") + type);
-        Shell(std::string("dsktrans -itype raw -otype ") + type + " " + raw + " " + original + " >/dev/null 2>&1");
-        const std::vector<uint8_t> good = ReadWholeHostFile(original);
-        ASSERT_GT(good.size(), 100u);
-        const std::string image = dir / (std::string("mutant.") + type);
-        for (int mutant = 0; mutant < 150; ++mutant) {
-            std::vector<uint8_t> bytes = good;
-            // Most mutants change the header and the first records, where
-            // the lengths are.
-            const size_t at = mutant % 2 == 0 ? next() % std::min<size_t>(bytes.size(), 1024) : next() % bytes.size();
-            bytes[at] = uint8_t(next());
-            WriteWholeHostFile(image, bytes);
-            const TlvscanRun run =
-                RunTlvscan({"--disk", "A:=" + image, "A:\\", "-BI", "-F", "-M"}, {.workingDirectory = dir.path});
-            ASSERT_TRUE(run.exitCode >= 0 && run.exitCode != 134 && run.exitCode != 139)
-                << type << " mutant " << mutant << " (byte " << at << "): " << run.exitCode << run.stderrText;
         }
     }
 }
