@@ -24,7 +24,6 @@ inline constexpr uint8_t ExtFile = 0x08;
 namespace FileType {
 inline constexpr uint8_t Binary = 0;
 inline constexpr uint8_t Text = 1;
-inline constexpr uint8_t Directory = 3;
 }   // namespace FileType
 
 uint32_t Crc32(uint32_t crc, std::span<const uint8_t> bytes)
