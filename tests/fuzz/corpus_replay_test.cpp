@@ -26,6 +26,7 @@ const Target Targets[] = {
     {"signature_file", FuzzSignatureFile},
     {"disinfection_strings", FuzzDisinfectionStrings},
     {"archive", FuzzArchive},
+    {"diskette_format", FuzzDisketteFormat},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)

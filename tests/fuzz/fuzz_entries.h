@@ -28,3 +28,6 @@ int FuzzDisinfectionStrings(const uint8_t* data, size_t size);
 // 7z, diskette image), the rest is the archive: its members read and scanned on a
 // simulated machine, within small bounds.
 int FuzzArchive(const uint8_t* data, size_t size);
+// An image file in a diskette format read through LibDsk (TeleDisk,
+// CopyQM, ImageDisk, CPC DSK), or a raw image.
+int FuzzDisketteFormat(const uint8_t* data, size_t size);
