@@ -104,7 +104,7 @@ list_place() {
     esac
 }
 
-# The extension of a copy: the original's last one when it can be a DOS
+# The extension of a copy: the scanned file's last one when it can be a DOS
 # extension (1-3 letters or digits), upper case; else none.
 dos_extension() {
     local base="${1##*/}" ext
@@ -197,7 +197,8 @@ for entry in "${sources[@]}"; do
     total_all_builtin=$((total_all_builtin + all_builtin))
     total_all_extra=$((total_all_extra + all_extra))
     # Each built-in hit with the file it was in (the copy's name leads back
-    # to the original through the list: F0000123 is its 123rd line).
+    # to the file it was copied from through the list: F0000123 is its
+    # 123rd line).
     for kind in builtin all; do
         grep '"type":"finding".*"source":"builtin"' "$work/$name.$kind.jsonl" 2>/dev/null |
             sed -n 's/.*"dos_path":"\([^"]*\)".*"virus":"\([^"]*\)".*/\1 \2/p' |

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -294,11 +295,16 @@ TEST_F(CollectionBox, KilledPartWayAndResumedHoldsEveryItemOnce)
     std::string held;
     for (int i = HeldFrom; i < ImageCount; ++i)
         held += (held.empty() ? "*" : "|*") + ImageName(i) + "*";
+    // The held runs wait for a shared lock on "go", which the test holds
+    // exclusively until the kill (close-on-exec, so no child holds it too).
+    const int goLock = open(go.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    ASSERT_GE(goLock, 0);
+    ASSERT_EQ(flock(goLock, LOCK_EX), 0);
     WriteWholeHostFile(wrapper, TextBytes("#!/bin/sh\ncase \"$*\" in " + held +
                                           ")\n"
-                                          "    while [ ! -e " +
+                                          "    flock -s " +
                                           Quoted(go) +
-                                          " ]; do sleep 0.05; done;;\nesac\n"
+                                          " true;;\nesac\n"
                                           "exec " +
                                           Quoted(TLVSCAN_BINARY) + " \"$@\"\n"));
     ASSERT_EQ(chmod(wrapper.c_str(), 0755), 0);
@@ -343,7 +349,7 @@ TEST_F(CollectionBox, KilledPartWayAndResumedHoldsEveryItemOnce)
     kill(pid, SIGKILL);
     int status = 0;
     (void)waitpid(pid, &status, 0);
-    WriteWholeHostFile(go, {});   // the held runs may end now
+    close(goLock);   // the held runs may end now
     ASSERT_TRUE(reached) << "the scan did not get to " << ImageName(HeldFrom);
     EXPECT_TRUE(WIFSIGNALED(status));
 
@@ -484,7 +490,7 @@ TEST_F(CollectionBox, ReportNamesEveryVirusAndItsPageShowsTheChart)
 namespace {
 
 // Each kind of item on a small box, and the runs that go wrong: one that
-// hangs (until the file "hold" is removed) is killed at the time-out, one
+// hangs (until the lock on "hold" is let go) is killed at the time-out, one
 // that crashes is recorded with its signal, and the scan goes on with the
 // rest. Other signatures (here --all-signatures) make every item be
 // scanned again. The time-out is far above what a run takes, even a
@@ -505,10 +511,14 @@ TEST(CollectionRuns, EachKindOfItemAndEveryFailureIsRecordedAndTheRunGoesOn)
     Shell("cd " + Quoted(box.path) + " && python3 -c 'import zipfile; z = zipfile.ZipFile(\"games.zip\", \"w\"); " +
           "z.write(\"loose/prog.dat\", \"GAMES/RUN.COM\"); z.close()'");
     const std::string wrapper = box / "tlvscan-odd.sh";
+    // The hanging run waits for a shared lock on "hold", which the test
+    // holds exclusively until the retry.
     const std::string hold = box / "hold";
-    WriteWholeHostFile(hold, {});
-    WriteWholeHostFile(wrapper, TextBytes("#!/bin/sh\ncase \"$*\" in\n*hang.img*) [ -e " + Quoted(hold) +
-                                          " ] && exec sleep 600;;\n*crash.img*) kill -SEGV $$;;\nesac\nexec " +
+    const int holdLock = open(hold.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    ASSERT_GE(holdLock, 0);
+    ASSERT_EQ(flock(holdLock, LOCK_EX), 0);
+    WriteWholeHostFile(wrapper, TextBytes("#!/bin/sh\ncase \"$*\" in\n*hang.img*) flock -s " + Quoted(hold) +
+                                          " true;;\n*crash.img*) kill -SEGV $$;;\nesac\nexec " +
                                           Quoted(TLVSCAN_BINARY) + " \"$@\"\n"));
     ASSERT_EQ(chmod(wrapper.c_str(), 0755), 0);
     const std::string db = box / "odd.db";
@@ -541,7 +551,7 @@ TEST(CollectionRuns, EachKindOfItemAndEveryFailureIsRecordedAndTheRunGoesOn)
 
     const CollectionRun unchanged = Collection(common + items, box.path, box.path);
     EXPECT_THAT(unchanged.output, HasSubstr("6 items: 0 scanned, 6 unchanged"));
-    std::filesystem::remove(hold);
+    close(holdLock);
     const CollectionRun retried = Collection(common + "--retry-errors " + items, box.path, box.path);
     EXPECT_THAT(retried.output, HasSubstr("6 items: 2 scanned, 4 unchanged"));
     EXPECT_EQ(Sql(db, "SELECT status FROM items WHERE path = '" + box / "hang.img" + "'"),

@@ -541,7 +541,7 @@ TEST(HostPositions, WritesCutsAndDuplicatesAfterSeeksLandWhereTheSeeksSaid)
         ASSERT_EQ(DosRead(file.handle, {buffer, 3}).count, 3u);
         EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 3),
                   std::vector<uint8_t>(model.begin() + 120, model.begin() + 123));
-        // A duplicate made after a seek stands where the seek put the original.
+        // A duplicate made after a seek stands where the seek put the first handle.
         EXPECT_EQ(DosSeek(file.handle, 2000, SeekOrigin::Start).position, 2000u);
         const HandleResult copy = DosDuplicateHandle(file.handle);
         ASSERT_EQ(copy.error, DosError::None);
