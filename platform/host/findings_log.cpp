@@ -267,14 +267,7 @@ std::string SummaryLine(const RunSummary& summary, uint8_t exitStatus)
 {
     Json line;
     line["type"] = "summary";
-    line["directories_examined"] = summary.directoriesExamined;
-    line["files_examined"] = summary.filesExamined;
-    line["files_infected"] = summary.filesInfected;
-    line["viruses_removed"] = summary.virusesRemoved;
-    line["files_deleted"] = summary.filesDeleted;
-    line["files_uncertain"] = summary.filesUncertain;
-    line["boot_records_infected"] = summary.bootRecordsInfected;
-    line["boot_records_repaired"] = summary.bootRecordsRepaired;
+    PutCounts(line, summary);
     line["memory_viruses_found"] = summary.memoryVirusesFound;
     line["exit_status"] = exitStatus;
     line["completed"] = summary.completed;

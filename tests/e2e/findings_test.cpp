@@ -88,6 +88,21 @@ protected:
         tree.AddFile("GAMES/play.com", Carrying(3000, 2900));
     }
     std::string FindingsPath() const { return output.path + "/findings.jsonl"; }
+    // A 1.44 MB diskette image holding GAMES.COM, infected; "" without
+    // dosfstools and mtools.
+    std::string InfectedDiskette() const
+    {
+        const std::string image = output.path + "/floppy.img";
+        const std::string carrier = output.path + "/A.COM";
+        {
+            std::ofstream out(carrier, std::ios::binary);
+            const std::vector<uint8_t> bytes = Carrying(3000, 200);
+            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        }
+        const std::string make = "mkfs.fat -C '" + image + "' 1440 >/dev/null 2>&1 && mcopy -i '" + image + "' '" +
+                                 carrier + "' ::GAMES.COM >/dev/null 2>&1";
+        return std::system(make.c_str()) == 0 ? image : std::string();
+    }
 
     TempDirectory tree;
     TempDirectory output;
@@ -189,16 +204,8 @@ TEST_F(Findings, KilledPartWayKeepsEveryFindingMadeEachLineWhole)
 
 TEST_F(Findings, FileInsideADiskImageIsNamedByTheImageAndItsPath)
 {
-    const std::string image = output.path + "/floppy.img";
-    const std::string carrier = output.path + "/A.COM";
-    {
-        std::ofstream out(carrier, std::ios::binary);
-        const std::vector<uint8_t> bytes = Carrying(3000, 200);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-    const std::string make = "mkfs.fat -C '" + image + "' 1440 >/dev/null 2>&1 && mcopy -i '" + image + "' '" +
-                             carrier + "' ::GAMES.COM >/dev/null 2>&1";
-    if (std::system(make.c_str()) != 0)
+    const std::string image = InfectedDiskette();
+    if (image.empty())
         GTEST_SKIP() << "mkfs.fat and mcopy (dosfstools, mtools) are needed";
     const TlvscanRun run =
         RunTlvscan({"--findings", FindingsPath(), "--disk", "A:=" + image, "A:\\", "-F", "-BI", "-M"});
@@ -233,16 +240,8 @@ TEST_F(Findings, ListLinesAndTheLastLineNameWhatWasFound)
     EXPECT_THAT(cleanErrors.back(), testing::StartsWith("tlvscan: no findings; "));
 
     // A file in a disk image is named by the image and its path inside.
-    const std::string image = output.path + "/floppy.img";
-    const std::string carrier = output.path + "/A.COM";
-    {
-        std::ofstream out(carrier, std::ios::binary);
-        const std::vector<uint8_t> bytes = Carrying(3000, 200);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-    const std::string make = "mkfs.fat -C '" + image + "' 1440 >/dev/null 2>&1 && mcopy -i '" + image + "' '" +
-                             carrier + "' ::GAMES.COM >/dev/null 2>&1";
-    if (std::system(make.c_str()) != 0)
+    const std::string image = InfectedDiskette();
+    if (image.empty())
         GTEST_SKIP() << "mkfs.fat and mcopy (dosfstools, mtools) are needed";
     const TlvscanRun inImage = RunTlvscan({"--list", "--disk", "A:=" + image, "A:\\", "-F", "-BI", "-M"});
     EXPECT_THAT(inImage.stdoutText, HasSubstr(image + ">\\GAMES.COM: " + TestVirusName + " FOUND\n"));
