@@ -146,6 +146,9 @@ void WriteFinding(const FindingRecord& finding)
     const bool notChecked = finding.notChecked != nullptr;
     if (!notChecked)
         ++findingCount;
+    // Counted only: nothing to write, nothing to look up on the host.
+    if (!listFindings && findingsFd < 0)
+        return;
     const HostLocation location = finding.dosPath != nullptr ? LocateOnHost(finding.dosPath) : HostLocation{};
     if (listFindings)
         (void)WriteAll(STDOUT_FILENO, ListLine(finding, location));
