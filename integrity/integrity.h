@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "filescan/scan_contents.h"
 #include "integrity/self_check_area.h"
@@ -25,6 +26,21 @@ struct SignatureRecord;
 // continuing from code (0 for a whole file): code + d, rotated left by one,
 // exclusive or d. "abc" gives 1525.
 [[nodiscard]] uint16_t IntegrityCode(std::span<const uint8_t> bytes, uint16_t code);
+
+// IntegrityCode's loop, inline for the self-check's summer, which the
+// sealing tool compiles in without the library. The code stays in a
+// register: every step waits on the one before, so nothing else may.
+[[nodiscard]] inline uint16_t AddToIntegrityCode(std::span<const uint8_t> bytes, uint16_t code)
+{
+    for (const uint8_t d : bytes) {
+        // Zero bytes leave the code alone, so padding with zeros changes nothing.
+        if (d == 0)
+            continue;
+        const uint16_t sum = uint16_t(code + d);
+        code = uint16_t(uint16_t(sum << 1 | sum >> 15) ^ d);
+    }
+    return code;
+}
 
 // ---- The scan that also codes ----
 
@@ -146,21 +162,53 @@ struct SelfCheckSummer {
 
     void Add(std::span<const uint8_t> block)
     {
-        for (const uint8_t b : block) {
+        while (!block.empty()) {
             if (skip > 0) {
-                --skip;
+                const size_t left = skip < block.size() ? skip : block.size();
+                skip -= uint32_t(left);
+                block = block.subspan(left);
                 continue;
             }
-            if (b != 0)
-                code = uint16_t(uint16_t(uint16_t(code + b) << 1 | uint16_t(code + b) >> 15) ^ b);
-            // The marker's characters all differ, so a mismatch can only
-            // start a new match at its first character.
-            matched = b == marker[matched] ? uint16_t(matched + 1) : uint16_t(b == marker[0] ? 1 : 0);
+            // Every byte up to the marker's end counts, the marker's too.
+            const size_t end = MarkerEnd(block);
+            code = AddToIntegrityCode(block.first(end), code);
+            block = block.subspan(end);
             if (matched == SelfCheckArea::MarkerSize) {
                 matched = 0;
                 skip = SelfCheckArea::LeftOut;
             }
         }
+    }
+
+private:
+    // The length of block's start up to the end of the marker, when the
+    // match (begun in an earlier block when matched is not 0) completes in
+    // it; else the whole block, with matched the marker bytes its end holds.
+    size_t MarkerEnd(std::span<const uint8_t> block)
+    {
+        constexpr size_t Size = SelfCheckArea::MarkerSize;
+        size_t at = 0;
+        // The marker's characters all differ, so a mismatch can only start
+        // a new match at its first character.
+        const auto step = [&](uint8_t b) {
+            matched = b == marker[matched] ? uint16_t(matched + 1) : uint16_t(b == marker[0] ? 1 : 0);
+            ++at;
+        };
+        while (matched != 0 && matched != Size && at < block.size())
+            step(block[at]);
+        if (matched == Size)
+            return at;
+        const std::string_view rest(reinterpret_cast<const char*>(block.data()) + at, block.size() - at);
+        const size_t found = rest.find(std::string_view(reinterpret_cast<const char*>(marker), Size));
+        if (found != std::string_view::npos) {
+            matched = uint16_t(Size);
+            return at + found + Size;
+        }
+        // No whole marker in the rest: its last bytes may begin one.
+        at = rest.size() < Size ? block.size() - rest.size() : block.size() - (Size - 1);
+        while (at < block.size())
+            step(block[at]);
+        return at;
     }
 };
 

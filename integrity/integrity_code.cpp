@@ -1,7 +1,6 @@
 // The integrity code every database and the self-check use, the path hash
 // of the inoculation file, and the small file helpers the integrity files
 // share.
-#include <bit>
 #include <cstring>
 
 #include "integrity/integrity.h"
@@ -11,14 +10,7 @@
 
 uint16_t IntegrityCode(std::span<const uint8_t> bytes, uint16_t code)
 {
-    for (const uint8_t d : bytes) {
-        // Zero bytes leave the code alone, so padding with zeros changes nothing.
-        if (d == 0)
-            continue;
-        code = std::rotl(uint16_t(code + d), 1);
-        code = uint16_t(code ^ d);
-    }
-    return code;
+    return AddToIntegrityCode(bytes, code);
 }
 
 uint16_t PathHash(const char* text, uint16_t m)

@@ -61,4 +61,60 @@ TEST(SelfCheckSum, PartialMarkerStartsAgain)
     EXPECT_EQ(Sum(bytes, 11), Sum(changed, 13));
 }
 
+// What the summer must give: the code of every byte but the LeftOut bytes
+// after each marker; a marker's bytes count, and a marker inside a
+// left-out range is left out with it.
+uint16_t Reference(const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> kept;
+    std::string sinceSkip;
+    size_t skip = 0;
+    for (const uint8_t b : bytes) {
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        kept.push_back(b);
+        sinceSkip.push_back(char(b));
+        if (sinceSkip.size() >= 8 && sinceSkip.compare(sinceSkip.size() - 8, 8, Marker) == 0) {
+            skip = SelfCheckArea::LeftOut;
+            sinceSkip.clear();
+        }
+    }
+    return IntegrityCode(kept, 0);
+}
+
+TEST(SelfCheckSum, MatchesTheByteByByteCodeWhereverTheMarkersFall)
+{
+    struct Case {
+        const char* what;
+        std::vector<size_t> markers;   // where each marker starts
+        size_t size;
+    };
+    const size_t leftOut = SelfCheckArea::LeftOut;
+    const Case cases[] = {
+        {"no marker", {}, 700},
+        {"marker at the start", {0}, 700},
+        {"marker ending the file", {692}, 700},
+        {"left-out range running past the end", {600}, 700},
+        {"two markers", {40, 400}, 700},
+        {"a marker inside the left-out range is left out", {40, 40 + 8 + 10}, 700},
+        {"second marker right after the left-out range", {40, 48 + leftOut}, 700},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes(c.size);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = uint8_t(i % 7 == 0 ? 0 : i % 7 == 3 ? 'T' : i * 37 + 11);   // zeros and marker starts
+        for (const size_t at : c.markers)
+            std::memcpy(&bytes[at], Marker, std::min<size_t>(8, bytes.size() - at));
+        // A broken marker just before the real one: "TLV$CKTLV$CK#=".
+        if (!c.markers.empty() && c.markers[0] >= 6)
+            std::memcpy(&bytes[c.markers[0] - 6], Marker, 6);
+        const uint16_t expected = Reference(bytes);
+        for (size_t block = 1; block <= 64; ++block)
+            ASSERT_EQ(Sum(bytes, block), expected) << c.what << ", blocks of " << block;
+        EXPECT_EQ(Sum(bytes, bytes.size()), expected) << c.what;
+    }
+}
+
 }   // namespace
