@@ -2,12 +2,80 @@
 // its Rock Ridge and Joliet names, CAB, 7z), read through the handle with
 // libarchive's callbacks, so the archive may be any file the program opens
 // or a member of another archive.
+//
+// libarchive is loaded when the first archive is opened, not at start-up:
+// with what it pulls in (libxml2, ICU, the compressors) it is a dozen
+// libraries, whose loading took most of the start-up of a run that opens
+// no archive. Its headers give the calls' types; the library is bound by
+// the name its build gives it (TLVSCAN_LIBARCHIVE_SONAME).
 #include <archive.h>
 #include <archive_entry.h>
+#include <dlfcn.h>
 
 #include "archives/internal/member_reader.h"
 
+#ifndef TLVSCAN_LIBARCHIVE_SONAME
+#error "TLVSCAN_LIBARCHIVE_SONAME names the libarchive to load"
+#endif
+
 namespace {
+
+// The libarchive calls the reader makes.
+#define LIBARCHIVE_CALLS(X)                                                                                            \
+    X(archive_entry_filetype)                                                                                          \
+    X(archive_entry_is_encrypted)                                                                                      \
+    X(archive_entry_pathname)                                                                                          \
+    X(archive_entry_size)                                                                                              \
+    X(archive_entry_size_is_set)                                                                                       \
+    X(archive_error_string)                                                                                            \
+    X(archive_read_data)                                                                                               \
+    X(archive_read_free)                                                                                               \
+    X(archive_read_new)                                                                                                \
+    X(archive_read_next_header)                                                                                        \
+    X(archive_read_open1)                                                                                              \
+    X(archive_read_set_callback_data)                                                                                  \
+    X(archive_read_set_read_callback)                                                                                  \
+    X(archive_read_set_seek_callback)                                                                                  \
+    X(archive_read_set_skip_callback)                                                                                  \
+    X(archive_read_support_format_7zip)                                                                                \
+    X(archive_read_support_format_cab)                                                                                 \
+    X(archive_read_support_format_iso9660)                                                                             \
+    X(archive_read_support_format_lha)                                                                                 \
+    X(archive_read_support_format_zip)                                                                                 \
+    X(archive_set_error)
+
+struct Libarchive {
+#define LIBARCHIVE_MEMBER(name) decltype(&::name) name = nullptr;
+    LIBARCHIVE_CALLS(LIBARCHIVE_MEMBER)
+#undef LIBARCHIVE_MEMBER
+    std::string failure;   // why it cannot be used; empty when it can
+};
+
+Libarchive Load()
+{
+    Libarchive calls;
+    void* library = dlopen(TLVSCAN_LIBARCHIVE_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = dlerror();
+        calls.failure =
+            std::string("libarchive cannot be loaded: ") + (why != nullptr ? why : TLVSCAN_LIBARCHIVE_SONAME);
+        return calls;
+    }
+#define LIBARCHIVE_BIND(name)                                                                                          \
+    calls.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));                                           \
+    if (calls.name == nullptr && calls.failure.empty())                                                                \
+        calls.failure = "libarchive lacks " #name;
+    LIBARCHIVE_CALLS(LIBARCHIVE_BIND)
+#undef LIBARCHIVE_BIND
+    return calls;
+}
+
+// The library, loaded at the first call (once, whichever thread calls).
+const Libarchive& Lib()
+{
+    static const Libarchive calls = Load();
+    return calls;
+}
 
 constexpr size_t ClientBufferBytes = 64 * 1024;
 
@@ -29,7 +97,7 @@ la_ssize_t ReadCallback(archive* a, void* data, const void** block)
         bool failed = false;
         const uint32_t got = ReadHandleAt(client.handle, client.position, client.buffer, failed);
         if (failed) {
-            archive_set_error(a, EIO, "the archive could not be read");
+            Lib().archive_set_error(a, EIO, "the archive could not be read");
             return ARCHIVE_FATAL;
         }
         client.bufferStart = client.position;
@@ -70,17 +138,17 @@ la_int64_t SkipCallback(archive*, void* data, la_int64_t request)
 
 std::string ErrorText(archive* a, const char* fallback)
 {
-    const char* text = archive_error_string(a);
+    const char* text = Lib().archive_error_string(a);
     return text != nullptr && *text != '\0' ? text : fallback;
 }
 
 class LibarchiveReader final : public MemberReader {
 public:
-    LibarchiveReader() : a(archive_read_new()), client(std::make_unique<Client>()) {}
+    LibarchiveReader() : a(Lib().archive_read_new()), client(std::make_unique<Client>()) {}
     ~LibarchiveReader() override
     {
         if (a != nullptr)
-            archive_read_free(a);
+            Lib().archive_read_free(a);
     }
     LibarchiveReader(const LibarchiveReader&) = delete;
     LibarchiveReader& operator=(const LibarchiveReader&) = delete;
@@ -93,19 +161,19 @@ public:
         }
         switch (format) {
         case ArchiveFormat::Zip:
-            archive_read_support_format_zip(a);
+            Lib().archive_read_support_format_zip(a);
             break;
         case ArchiveFormat::Lzh:
-            archive_read_support_format_lha(a);
+            Lib().archive_read_support_format_lha(a);
             break;
         case ArchiveFormat::Iso9660:
-            archive_read_support_format_iso9660(a);
+            Lib().archive_read_support_format_iso9660(a);
             break;
         case ArchiveFormat::Cab:
-            archive_read_support_format_cab(a);
+            Lib().archive_read_support_format_cab(a);
             break;
         case ArchiveFormat::SevenZip:
-            archive_read_support_format_7zip(a);
+            Lib().archive_read_support_format_7zip(a);
             break;
         default:
             reason = "no reader for this archive format";
@@ -113,11 +181,11 @@ public:
         }
         client->handle = handle;
         client->size = HandleSize(handle);
-        archive_read_set_callback_data(a, client.get());
-        archive_read_set_read_callback(a, ReadCallback);
-        archive_read_set_seek_callback(a, SeekCallback);
-        archive_read_set_skip_callback(a, SkipCallback);
-        if (archive_read_open1(a) != ARCHIVE_OK) {
+        Lib().archive_read_set_callback_data(a, client.get());
+        Lib().archive_read_set_read_callback(a, ReadCallback);
+        Lib().archive_read_set_seek_callback(a, SeekCallback);
+        Lib().archive_read_set_skip_callback(a, SkipCallback);
+        if (Lib().archive_read_open1(a) != ARCHIVE_OK) {
             reason = ErrorText(a, "the archive could not be opened");
             return false;
         }
@@ -129,24 +197,24 @@ public:
         if (fatal)
             return {ReadStatus::End, 0, {}};
         archive_entry* entry = nullptr;
-        const int r = archive_read_next_header(a, &entry);
+        const int r = Lib().archive_read_next_header(a, &entry);
         if (r == ARCHIVE_EOF)
             return {ReadStatus::End, 0, {}};
         if (r < ARCHIVE_WARN || entry == nullptr) {
             fatal = r == ARCHIVE_FATAL || entry == nullptr;
             return {ReadStatus::Failed, 0, ErrorText(a, "a damaged member header")};
         }
-        const char* name = archive_entry_pathname(entry);
+        const char* name = Lib().archive_entry_pathname(entry);
         header.name = DosMemberName(name != nullptr ? name : "");
-        header.size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;
-        header.regular = archive_entry_filetype(entry) == AE_IFREG;
-        header.encrypted = archive_entry_is_encrypted(entry) != 0;
+        header.size = Lib().archive_entry_size_is_set(entry) ? Lib().archive_entry_size(entry) : -1;
+        header.regular = Lib().archive_entry_filetype(entry) == AE_IFREG;
+        header.encrypted = Lib().archive_entry_is_encrypted(entry) != 0;
         return {ReadStatus::Ok, 0, {}};
     }
 
     ReadStep Read(std::span<uint8_t> out) override
     {
-        const la_ssize_t got = archive_read_data(a, out.data(), out.size());
+        const la_ssize_t got = Lib().archive_read_data(a, out.data(), out.size());
         if (got >= 0)
             return {ReadStatus::Ok, uint32_t(got), {}};
         fatal = got == ARCHIVE_FATAL;
@@ -165,6 +233,10 @@ private:
 
 std::unique_ptr<MemberReader> OpenLibarchiveReader(FileHandle handle, ArchiveFormat format, std::string& reason)
 {
+    if (!Lib().failure.empty()) {
+        reason = Lib().failure;
+        return nullptr;
+    }
     auto reader = std::make_unique<LibarchiveReader>();
     if (!reader->Open(handle, format, reason))
         return nullptr;
