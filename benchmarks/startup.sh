@@ -8,7 +8,8 @@
 # and tlvscan over a drive of one tiny program file with -BI -M, with and
 # without -S (the self-check, which scans and sums the program's own file),
 # each also with --all-signatures. Figures are in milliseconds and as ratios
-# to the floor; the machine's load comes first and last.
+# to the floor, of the wall time and of the processor time the process used;
+# the machine's load comes first and last.
 set -eu
 build=${1:-build/release}
 rounds=${2:-7}
@@ -36,12 +37,15 @@ int main(int argc, char** argv)
 }
 EOF
 # repeat N COMMAND...: starts COMMAND N times (output to /dev/null) and
-# prints the median wall time of one start in microseconds.
+# prints the median wall time of one start and the median processor time
+# it used (user and system), in microseconds. On a loaded machine the wall
+# time waits for a processor; the processor time does not.
 cat >"$work/repeat.c" <<'EOF'
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 extern char** environ;
@@ -50,12 +54,17 @@ static int Compare(const void* a, const void* b)
     const double x = *(const double*)a, y = *(const double*)b;
     return x < y ? -1 : x > y;
 }
+static double Microseconds(struct timeval t)
+{
+    return (double)t.tv_sec * 1e6 + (double)t.tv_usec;
+}
 int main(int argc, char** argv)
 {
     const int runs = argc > 2 ? atoi(argv[1]) : 0;
     if (runs <= 0)
         return 2;
-    double* times = calloc((size_t)runs, sizeof *times);
+    double* wall = calloc((size_t)runs, sizeof *wall);
+    double* cpu = calloc((size_t)runs, sizeof *cpu);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -63,17 +72,20 @@ int main(int argc, char** argv)
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     for (int i = 0; i < runs; ++i) {
         struct timespec start, end;
+        struct rusage usage;
         pid_t child;
         int status;
         clock_gettime(CLOCK_MONOTONIC, &start);
         if (posix_spawn(&child, argv[2], &actions, NULL, argv + 2, environ) != 0)
             return 1;
-        waitpid(child, &status, 0);
+        wait4(child, &status, 0, &usage);
         clock_gettime(CLOCK_MONOTONIC, &end);
-        times[i] = (double)(end.tv_sec - start.tv_sec) * 1e6 + (double)(end.tv_nsec - start.tv_nsec) / 1e3;
+        wall[i] = (double)(end.tv_sec - start.tv_sec) * 1e6 + (double)(end.tv_nsec - start.tv_nsec) / 1e3;
+        cpu[i] = Microseconds(usage.ru_utime) + Microseconds(usage.ru_stime);
     }
-    qsort(times, (size_t)runs, sizeof *times, Compare);
-    printf("%.0f\n", times[runs / 2]);
+    qsort(wall, (size_t)runs, sizeof *wall, Compare);
+    qsort(cpu, (size_t)runs, sizeof *cpu, Compare);
+    printf("%.0f %.0f\n", wall[runs / 2], cpu[runs / 2]);
     return 0;
 }
 EOF
@@ -96,17 +108,25 @@ for round in $(seq "$rounds"); do
     scan --all-signatures -S >>"$work/skip-all.us"
     scan --all-signatures >>"$work/check-all.us"
 done
-for name in $names; do median <"$work/$name.us" >"$work/$name.median"; done
-floor=$(cat "$work/minimal.median")
+for name in $names; do
+    cut -d' ' -f1 <"$work/$name.us" | median >"$work/$name.wall"
+    cut -d' ' -f2 <"$work/$name.us" | median >"$work/$name.cpu"
+done
+floor=$(cat "$work/minimal.wall")
+floor_cpu=$(cat "$work/minimal.cpu")
 [ "$floor" -gt 0 ] || floor=1
+[ "$floor_cpu" -gt 0 ] || floor_cpu=1
 line() { # label name [name to compare with] [its label]
-    us=$(cat "$work/$2.median")
+    us=$(cat "$work/$2.wall")
+    cpu=$(cat "$work/$2.cpu")
     text="$1: $(ms "$us") ms, $(ratio "$us" "$floor")x the floor"
-    [ $# -gt 2 ] && text="$text, $(ratio "$us" "$(cat "$work/$3.median")")x $4"
+    [ $# -gt 2 ] && text="$text, $(ratio "$us" "$(cat "$work/$3.wall")")x $4"
+    text="$text; processor $(ms "$cpu") ms, $(ratio "$cpu" "$floor_cpu")x"
+    [ $# -gt 2 ] && text="$text, $(ratio "$cpu" "$(cat "$work/$3.cpu")")x $4"
     echo "$text"
 }
-echo "medians of $rounds interleaved rounds of $runs starts each"
-echo "floor (a minimal C program opens and reads one file): $(ms "$floor") ms"
+echo "medians of $rounds interleaved rounds of $runs starts each; wall time, then processor time (user and system)"
+echo "floor (a minimal C program opens and reads one file): $(ms "$floor") ms; processor $(ms "$floor_cpu") ms"
 line "start-up with -S (no self-check)" skip
 line "start-up with the self-check" check
 line "start-up --all-signatures -S" skip-all skip "the built-in"

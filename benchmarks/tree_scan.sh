@@ -7,9 +7,10 @@
 # read the first 1 KB and the last 4 KB, close, per file): the scan
 # "tlvscan C:\ -BI -M", the same with --read-ahead where the program has
 # it, and with --all-signatures (every public DOS-era scan string beside the
-# built-in tables); the start-up (a run over a tree of one file) beside a
-# minimal C program that opens and reads one file, and with
-# --all-signatures; the scan's peak resident memory; a 1 MB jump-chain
+# built-in tables); the start-up figures of benchmarks/startup.sh (a run
+# over a drive of one file beside a minimal C program that opens and reads
+# one file, with and without the self-check and --all-signatures); the
+# scan's peak resident memory; a 1 MB jump-chain
 # program beside a 1 MB plain one; and, where strace is installed, the
 # system calls the scan makes per file. The machine's load comes first and
 # last: figures from a loaded machine are only comparable within one run.
@@ -26,23 +27,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 c++ -O2 -std=c++20 -o "$work/tree_floor" "$source_dir/tree_floor.cpp"
 "$work/tree_floor" make "$work/tree" "$count"
-"$work/tree_floor" make "$work/one" 1
-one_file=$(find "$work/one" -type f | head -1)
-cat >"$work/minimal.c" <<'EOF'
-#include <fcntl.h>
-#include <unistd.h>
-int main(int argc, char** argv)
-{
-    char buffer[4096];
-    int fd = argc > 1 ? open(argv[1], O_RDONLY) : -1;
-    if (fd < 0)
-        return 1;
-    ssize_t got = read(fd, buffer, sizeof buffer);
-    close(fd);
-    return got < 0;
-}
-EOF
-cc -O2 -o "$work/minimal" "$work/minimal.c"
 
 read_ahead_switch=
 if "$tlvscan" --help 2>&1 | grep -q -- '--read-ahead'; then
@@ -64,7 +48,6 @@ ratio() { echo "scale=2; $1 / $2" | bc; }
 "$work/tree_floor" read "$work/tree" >/dev/null
 scan --drive "C:=$work/tree" >/dev/null 2>&1 </dev/null || true
 : >"$work/floor"; : >"$work/scan"; : >"$work/plain"; : >"$work/all"
-: >"$work/minimal-ms"; : >"$work/start"; : >"$work/start-all"
 for round in $(seq "$rounds"); do
     ms "$work/tree_floor" read "$work/tree" >>"$work/floor"
     ms scan --drive "C:=$work/tree" >>"$work/scan"
@@ -72,9 +55,6 @@ for round in $(seq "$rounds"); do
         ms scan "$read_ahead_switch" --drive "C:=$work/tree" >>"$work/plain"
     fi
     ms scan --all-signatures --drive "C:=$work/tree" >>"$work/all"
-    ms "$work/minimal" "$one_file" >>"$work/minimal-ms"
-    ms scan --drive "C:=$work/one" >>"$work/start"
-    ms scan --all-signatures --drive "C:=$work/one" >>"$work/start-all"
 done
 floor=$(median <"$work/floor")
 scan_ms=$(median <"$work/scan")
@@ -91,14 +71,8 @@ else
 fi
 echo "scan --all-signatures: $all_ms ms, $(ratio "$all_ms" "$floor")x the floor," \
      "$(ratio "$all_ms" "$scan_ms")x the scan"
-minimal_ms=$(median <"$work/minimal-ms")
-start_ms=$(median <"$work/start")
-start_all_ms=$(median <"$work/start-all")
-[ "$minimal_ms" -gt 0 ] || minimal_ms=1
-[ "$start_ms" -gt 0 ] || start_ms=1
-echo "start-up (one-file run): $start_ms ms, $(ratio "$start_ms" "$minimal_ms")x a minimal C program" \
-     "($minimal_ms ms, open and read one file)"
-echo "start-up with --all-signatures: $start_all_ms ms, $(ratio "$start_all_ms" "$start_ms")x the built-in"
+# Start-ups take a millisecond or a few: timed with many starts a round.
+"$source_dir/startup.sh" "$build" "$rounds" | grep -v '^load '
 
 /usr/bin/time -f '%M' -o "$work/rss" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true
 /usr/bin/time -f '%M' -o "$work/rss-all" "$tlvscan" --all-signatures --drive "C:=$work/tree" 'C:\' -BI -M \
