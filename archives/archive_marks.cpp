@@ -1,5 +1,6 @@
 // What makes a file an archive: its own marks, and the names archives
 // usually have; reading an archive's handle at a position.
+#include <array>
 #include <cstring>
 
 #include "archives/internal/member_reader.h"
@@ -25,6 +26,24 @@ std::string ExtensionOf(const char* name)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
     return extension;
+}
+
+uint32_t Crc32(uint32_t crc, std::span<const uint8_t> bytes)
+{
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (const uint8_t b : bytes)
+        crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    return ~crc;
 }
 
 uint32_t HandleSize(FileHandle handle)
@@ -122,6 +141,8 @@ std::unique_ptr<MemberReader> OpenMemberReader(FileHandle handle, ArchiveFormat 
         return OpenArjReader(handle, reason);
     case ArchiveFormat::DisketteImage:
         return OpenDiskImageReader(handle, reason);
+    case ArchiveFormat::Zip:
+        return OpenZipReader(handle, reason);
     default:
         return OpenLibarchiveReader(handle, format, reason);
     }

@@ -3,7 +3,6 @@
 // with codes of fixed shape). Every length from the archive is checked; the
 // decoders work in a 26,624-byte window and hand out data as it is asked
 // for, so a member of any size takes the same memory.
-#include <array>
 #include <cstring>
 
 #include "archives/internal/member_reader.h"
@@ -25,24 +24,6 @@ namespace FileType {
 inline constexpr uint8_t Binary = 0;
 inline constexpr uint8_t Text = 1;
 }   // namespace FileType
-
-uint32_t Crc32(uint32_t crc, std::span<const uint8_t> bytes)
-{
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (const uint8_t b : bytes)
-        crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
 
 uint16_t Word(const uint8_t* p)
 {

@@ -48,11 +48,15 @@ public:
 [[nodiscard]] std::unique_ptr<MemberReader> OpenLibarchiveReader(FileHandle handle, ArchiveFormat format,
                                                                  std::string& reason);
 
+// ZIP: libarchive, and our own decoders for the methods it does not read.
+[[nodiscard]] std::unique_ptr<MemberReader> OpenZipReader(FileHandle handle, std::string& reason);
 [[nodiscard]] std::unique_ptr<MemberReader> OpenArjReader(FileHandle handle, std::string& reason);
 [[nodiscard]] std::unique_ptr<MemberReader> OpenDiskImageReader(FileHandle handle, std::string& reason);
 // A diskette image: a diskette format's size and a FAT12/FAT16 boot sector.
 [[nodiscard]] bool IsDisketteImage(FileHandle handle);
 
+// The CRC-32 of ZIP and ARJ, continued from crc (0 to start).
+[[nodiscard]] uint32_t Crc32(uint32_t crc, std::span<const uint8_t> bytes);
 // The handle's size (0 when it cannot be asked), and reads at a position.
 [[nodiscard]] uint32_t HandleSize(FileHandle handle);
 [[nodiscard]] uint32_t ReadHandleAt(FileHandle handle, uint32_t position, std::span<uint8_t> out, bool& failed);
