@@ -3,7 +3,9 @@
 // with its container in the report and the findings, a clean member never
 // is; without --archives nothing changes; -BI leaves every byte, -BM renames
 // the archive and leaves its bytes; damaged, encrypted, oversized and too
-// deeply nested archives are uncertain with their reason.
+// deeply nested archives are uncertain with their reason. ZIP members
+// shrunk, reduced and imploded (packed by tests/support, since the host's
+// zip writes none of them) are scanned like any other.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "tests/support/e2e_runner.h"
 #include "tests/support/running_tlvscan.h"
 #include "tests/support/test_virus.h"
+#include "tests/support/zip_encoder.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -318,6 +321,65 @@ TEST_F(Archives, DisketteImageInsideAZipIsReadAsADisk)
     const std::vector<Json> lines = FindingLines(output / "f.jsonl");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["archive_members"], Json::array({"DISK1.IMG", "GAMES\\PLAY.COM"}));
+}
+
+}   // namespace
+
+namespace {
+
+struct OldKind {
+    const char* archive;
+    OldZipPacking packing;
+};
+
+const OldKind OldKinds[] = {
+    {"SHRUNK.ZIP", {.method = OldZipMethod::Shrink}},
+    {"REDUCED1.ZIP", {.method = OldZipMethod::Reduce, .factor = 1}},
+    {"REDUCED4.ZIP", {.method = OldZipMethod::Reduce, .factor = 4}},
+    {"IMPLODE2.ZIP", {.method = OldZipMethod::Implode, .window8K = false, .literalTree = false}},
+    {"IMPLODE3.ZIP", {.method = OldZipMethod::Implode, .window8K = true, .literalTree = true}},
+};
+
+TEST_F(Archives, InfectedMemberShrunkReducedOrImplodedIsFoundAndACleanOneNever)
+{
+    const std::vector<uint8_t> infected = Program(3000, 700);
+    const std::vector<uint8_t> clean = Program(3000, 0);
+    for (const OldKind& kind : OldKinds)
+        tree.AddFile(kind.archive, OldZipOf({{"INNER/PROG.COM", infected, kind.packing},
+                                             {"CLEAN.COM", clean, kind.packing},
+                                             {"README.TXT", std::vector<uint8_t>(500, 'x'), kind.packing}}));
+    const TlvscanRun run = Scan({"-BI"});
+    EXPECT_EQ(run.exitCode & 0x04, 0x04) << run.stdoutText;
+    const std::string report = Report();
+    for (const OldKind& kind : OldKinds) {
+        SCOPED_TRACE(kind.archive);
+        EXPECT_THAT(report, HasSubstr(std::string("C:\\") + kind.archive + ">INNER\\PROG.COM"));
+        EXPECT_THAT(report, Not(HasSubstr(std::string("C:\\") + kind.archive + ">CLEAN.COM")));
+    }
+    EXPECT_THAT(report, HasSubstr(std::to_string(std::size(OldKinds)) + " files infected"));
+    EXPECT_THAT(report, Not(HasSubstr("could not be checked")));
+    const std::vector<Json> lines = FindingLines(output / "f.jsonl");
+    ASSERT_EQ(lines.size(), std::size(OldKinds));
+    for (const Json& line : lines) {
+        EXPECT_EQ(line["virus"], TestVirusName);
+        EXPECT_EQ(line["archive_members"], Json::array({"INNER\\PROG.COM"}));
+    }
+}
+
+TEST_F(Archives, ShrunkMemberCutShortOrWithAWrongCrcIsUncertain)
+{
+    const std::vector<uint8_t> clean = Program(3000, 0);
+    OldZipStream cut = PackOldZip(clean, {.method = OldZipMethod::Shrink});
+    cut.packed.resize(cut.packed.size() / 2);
+    tree.AddFile("CUT.ZIP", OldZipOfStream("CLEAN.COM", cut, uint32_t(clean.size()), ZipCrc32(clean)));
+    tree.AddFile("CRC.ZIP", OldZipOfStream("CLEAN.COM", PackOldZip(clean, {.method = OldZipMethod::Implode}),
+                                           uint32_t(clean.size()), ZipCrc32(clean) ^ 1));
+    const TlvscanRun run = Scan({"-BI"});
+    EXPECT_EQ(run.exitCode & 0x04, 0) << run.stdoutText;
+    const std::string report = Report();
+    EXPECT_THAT(report, HasSubstr("2 files uncertain"));
+    EXPECT_THAT(report, HasSubstr("damaged: its packed data ends early"));
+    EXPECT_THAT(report, HasSubstr("wrong CRC"));
 }
 
 }   // namespace
