@@ -8,8 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
-#include <string_view>
 
 #include "filescan/scan_contents.h"
 #include "integrity/self_check_area.h"
@@ -198,14 +198,13 @@ private:
             step(block[at]);
         if (matched == Size)
             return at;
-        const std::string_view rest(reinterpret_cast<const char*>(block.data()) + at, block.size() - at);
-        const size_t found = rest.find(std::string_view(reinterpret_cast<const char*>(marker), Size));
-        if (found != std::string_view::npos) {
+        const size_t rest = block.size() - at;
+        if (const void* found = memmem(block.data() + at, rest, marker, Size)) {
             matched = uint16_t(Size);
-            return at + found + Size;
+            return size_t(static_cast<const uint8_t*>(found) - block.data()) + Size;
         }
         // No whole marker in the rest: its last bytes may begin one.
-        at = rest.size() < Size ? block.size() - rest.size() : block.size() - (Size - 1);
+        at = rest < Size ? at : block.size() - (Size - 1);
         while (at < block.size())
             step(block[at]);
         return at;
