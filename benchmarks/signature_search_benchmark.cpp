@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "driver/driver.h"
 #include "platform/simulated/sim_machine.h"
+#include "run_state/run.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
 
@@ -24,7 +25,7 @@ void PrepareOnce()
     if (prepared)
         return;
     InstallBackend(&machine);
-    ResetScanSettings();
+    StartRun();
     runState.screenLine = 5;   // the progress row, as start-up leaves it
     (void)LoadExternalSignatures({ConsoleWrite, WaitKey});
     PrepareWildcardTable();

@@ -11,6 +11,7 @@
 #include "filescan/scan_contents.h"
 #include "integrity/integrity.h"
 #include "platform/simulated/sim_machine.h"
+#include "run_state/run.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
 #include "tests/support/pack_encoder.h"
@@ -48,7 +49,7 @@ void PrepareOnce()
     if (prepared)
         return;
     InstallBackend(&machine);
-    ResetScanSettings();
+    StartRun();
     scanSettings.plainOutput = 1;
     (void)LoadExternalSignatures({ConsoleWrite, WaitKey});
     PrepareWildcardTable();

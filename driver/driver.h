@@ -22,9 +22,6 @@
 // Whether runState.invocationMode is one of the named caller modes.
 [[nodiscard]] bool IsCallerMode(CallerMode mode);
 
-// Back to the state at program start (tests).
-void ResetDriverState();
-
 // The age box from 1 January 1995 on (-T); ESC there ends the run with 1.
 void ShowAgeWarning();
 // The usage box, then its lines on standard output; ends the run with 1.

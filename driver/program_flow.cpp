@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "run_services/text.h"
 #include "run_state/counters.h"
+#include "run_state/run.h"
 #include "run_state/settings.h"
 
 bool IsCallerMode(CallerMode mode)
@@ -35,13 +36,6 @@ bool IsCallerMode(CallerMode mode)
     default:
         return false;
     }
-}
-
-void ResetDriverState()
-{
-    ResetWorkBuffer();
-    runState = {};
-    ResetScanCounters();
 }
 
 void ShowAgeWarning()
@@ -209,7 +203,6 @@ void StartUp(std::vector<const char*>& args)
     scanCounters.ExitFlags = 0;
     runState.screenRows = ReadScreenRows();
     DosDiskReset();
-    ResetWorkBuffer();
     SettleDatabaseDefaults();
     scanSettings.singleFloppy = 0;
     ParseCommandLine(int(args.size()), args.data());
@@ -248,6 +241,7 @@ void StartUp(std::vector<const char*>& args)
 
 void RunProgram(int argc, char** argv)
 {
+    StartRun();
     std::vector<const char*> args(argv, argv + argc);
     if (args.empty())
         args.push_back("TLVSCAN");

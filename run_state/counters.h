@@ -49,6 +49,5 @@ struct ScanCounters {
     EarlierDiskCounts earlierDisks = {};
 };
 
-extern ScanCounters scanCounters;
-
-void ResetScanCounters();
+// The current run's counters (CurrentRun().counters).
+extern ScanCounters& scanCounters;

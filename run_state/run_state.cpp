@@ -1,22 +1,7 @@
-// The run-wide state the subsystems share, and the banner.
+// The banner.
 #include "run_state/run_state.h"
 
-#include <cstring>
-
 #include "platform/platform.h"
-
-namespace {
-uint8_t workStorage[WorkBufferSize];
-}
-
-uint8_t* workBuffer = workStorage;
-RunState runState;
-
-void ResetWorkBuffer()
-{
-    std::memset(workStorage, 0, sizeof workStorage);
-    workBuffer = workStorage;
-}
 
 void PrintBanner()
 {

@@ -8,10 +8,9 @@
 #include <cstdint>
 
 inline constexpr size_t WorkBufferSize = 30720;
-extern uint8_t* workBuffer;   // WorkBufferSize bytes
-
-// Points workBuffer at its storage and zeroes it (start-up, tests).
-void ResetWorkBuffer();
+// The current run's work buffer (CurrentRun().workBuffer), WorkBufferSize
+// bytes.
+extern uint8_t* const workBuffer;
 
 // Writes the banner (at most four rows, first line "TLVSCAN 2.93").
 void PrintBanner();
@@ -76,4 +75,5 @@ struct RunState {
     // prompt: a whole scan, though its code is 1.
     bool endedAtDiskPrompt = false;
 };
-extern RunState runState;
+// The current run's state (CurrentRun().state).
+extern RunState& runState;

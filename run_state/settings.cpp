@@ -1,17 +1,9 @@
-// The one settings record of the run and the recorded option lines.
+// The recorded option lines.
 #include "run_state/settings.h"
 
 #include <cstring>
 
 #include "run_state/run_state.h"
-
-ScanSettings scanSettings;
-
-void ResetScanSettings()
-{
-    scanSettings = {};
-    runState.optionLines = {};
-}
 
 void RecordOptionLine(const char* text)
 {

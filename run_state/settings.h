@@ -60,11 +60,8 @@ struct ScanSettings {
     uint16_t plainOutput = 0;
 };
 
-extern ScanSettings scanSettings;
+// The current run's settings (CurrentRun().settings).
+extern ScanSettings& scanSettings;
 
 // Adds a line to runState.optionLines.
 void RecordOptionLine(const char* text);
-
-// Sets scanSettings and runState.optionLines back to their defaults (tests call it
-// through ResetRunState).
-void ResetScanSettings();

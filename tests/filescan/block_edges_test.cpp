@@ -125,7 +125,7 @@ TEST_F(BlockEdges, ExactPatternsAcrossMemoryBlocksAreFoundOnce)
     for (const Planting& p : Plantings(ExactRecordsOfLengths(MemoryLengths, false), 0x10000, 0x20000)) {
         SCOPED_TRACE(Trace(p));
         std::fill(sim.memory.begin(), sim.memory.end(), uint8_t(0));
-        ResetScanCounters();
+        scanCounters = {};
         const std::vector<uint8_t> bytes = PlantedBytes(*p.record);
         std::copy(bytes.begin(), bytes.end(), sim.memory.begin() + long(p.start));
         EXPECT_EQ(ScanMemory(1966), 0);

@@ -10,6 +10,7 @@
 #include "driver/internal/phases.h"
 #include "platform/backend.h"
 #include "platform/simulated/sim_machine.h"
+#include "run_state/run.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 #include "signatures/extra_signatures.h"
@@ -39,7 +40,7 @@ SimMachine& UnpackMachine()
     static SimMachine* machine = [] {
         auto* made = new SimMachine;
         InstallBackend(made);
-        ResetWorkBuffer();
+        StartRun();
         ResetSignatureState();
         (void)LoadExternalSignatures(ConsoleTalk);
         PrepareWildcardTable();

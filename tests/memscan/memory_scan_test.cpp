@@ -92,7 +92,7 @@ TEST_F(ScanMemoryTest, WalksElevenBlocksOrSixteenWithExtraMemory)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extraMemory);
-        ResetScanCounters();
+        scanCounters = {};
         sim.transcript.clear();
         scanSettings.extraMemory = c.extraMemory;
         EXPECT_EQ(ScanMemory(SignaturesShown), 0);
@@ -176,7 +176,7 @@ TEST_F(ScanMemoryTest, OwnPatternTablesInMemoryScanClean)
         SCOPED_TRACE(c.name);
         std::fill(sim.memory.begin(), sim.memory.end(), uint8_t(0));
         sim.transcript.clear();
-        ResetScanCounters();
+        scanCounters = {};
         c.layOut();
         EXPECT_EQ(ScanMemory(SignaturesShown), 0);
         EXPECT_EQ(scanCounters.memoryVirusesFound, c.hits);
@@ -212,7 +212,7 @@ TEST_F(ScanMemoryTest, PatternsAcrossABlockEdgeAreFoundOnceAndWithinABlockAsItsS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::fill(sim.memory.begin(), sim.memory.end(), 0);
-        ResetScanCounters();
+        scanCounters = {};
         ClearLogBook();
         Plant(sim, c.at, record);
         if (c.earlierHit)

@@ -101,11 +101,12 @@ expect fail "a lower library keeping the address of a function above it" \
 
 copy_tree
 add_object platform/simulated/back_reference.cpp platform_sim <<'CODE'
-void ResetScanCounters();
-void ResetFromTheMachine() { ResetScanCounters(); }
+struct Run;
+Run& StartRun();
+void ResetFromTheMachine() { StartRun(); }
 CODE
 expect fail "a machine backend calling the program" \
-    "platform/simulated/back_reference.cpp: platform_sim -> run_state (ResetScanCounters())"
+    "platform/simulated/back_reference.cpp: platform_sim -> run_state (StartRun())"
 
 copy_tree
 add_object signatures/back_key.cpp signatures <<'CODE'
@@ -117,8 +118,9 @@ expect fail "the signature engine waiting for a key by a declaration of its own"
 
 copy_tree
 add_object driver/down_reference.cpp driver <<'CODE'
-void ResetScanCounters();
-void ResetFromTheFlow() { ResetScanCounters(); }
+struct Run;
+Run& StartRun();
+void ResetFromTheFlow() { StartRun(); }
 CODE
 expect pass "the program flow calling the run state by a declaration of its own"
 

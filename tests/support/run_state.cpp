@@ -4,12 +4,9 @@
 
 #include "console/console.h"
 #include "disinfect/disinfect.h"
-#include "driver/driver.h"
-#include "driver/scan_file.h"
 #include "integrity/integrity.h"
 #include "run_services/log_book.h"
-#include "run_state/counters.h"
-#include "run_state/settings.h"
+#include "run_state/run.h"
 
 // The signature tables are left alone: tests call ResetRunState between the
 // cases of one test and keep the tables their fixture prepared (restored,
@@ -18,9 +15,7 @@
 // them itself with ResetSignatureState, before and after.
 void ResetRunState()
 {
-    ResetScanSettings();
-    ResetDriverState();
-    ResetScanCounters();
+    StartRun();
     ResetConsoleState();
     ResetLogBook();
     ResetDisinfectState();

@@ -78,7 +78,7 @@ TEST_F(PackedScan, PatternSeenOnlyOnceUnpackedIsReportedBeforeCompression)
 {
     for (const Packer& p : Packers) {
         SCOPED_TRACE(p.name);
-        ResetScanCounters();
+        scanCounters = {};
         const std::vector<uint8_t> clean = p.pack(SampleProgram(40000, 21));
         EXPECT_EQ(ScanBytes(p.fileName, clean), ScanResult::Clean);
         EXPECT_EQ(scanCounters.ExitFlags & ExitFlag::InfectedFile, 0);

@@ -1,9 +1,0 @@
-// The run's counters and exit flags.
-#include "run_state/counters.h"
-
-ScanCounters scanCounters;
-
-void ResetScanCounters()
-{
-    scanCounters = {};
-}
