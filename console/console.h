@@ -88,6 +88,3 @@ uint8_t NetworkAlert(const char* text);
 // The path when it fits in width characters, else a shortened copy held in
 // a shared buffer until the next call.
 [[nodiscard]] const char* ShortenPath(const char* path, uint16_t width);
-
-// Back to the state at program start (tests).
-void ResetConsoleState();

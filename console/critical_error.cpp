@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/internal/console_state.h"
 
 namespace {
 

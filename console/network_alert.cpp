@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "console/internal/console_state.h"
+#include "run_state/run.h"
 
 namespace {
 
@@ -21,9 +21,6 @@ constexpr size_t BroadcastPiece = 60;
 constexpr size_t LogPiece = 80;
 constexpr size_t AlertTextMax = 200;
 constexpr size_t ObjectNameMax = 47;   // the reply's 48-byte field, terminated by us
-
-bool alertsOff = false;
-bool serverLog = false;   // the message log is still used for this line
 
 // The login name of connection, or "Unknown User".
 void UserName(uint8_t connection, char (&name)[ObjectNameMax + 1])
@@ -55,8 +52,10 @@ void Broadcast(const char* line, size_t length)
     }
 }
 
+// Logs the line in pieces while the server's message log takes them.
 void LogLine(const char* line, size_t length)
 {
+    bool serverLog = true;
     for (size_t at = 0; at < length && serverLog; at += LogPiece) {
         const size_t piece = length - at < LogPiece ? length - at : LogPiece;
         uint8_t request[4 + LogPiece] = {uint8_t(piece + 2), 0, LogNetworkMessage, uint8_t(piece)};
@@ -71,19 +70,18 @@ void LogLine(const char* line, size_t length)
 
 uint8_t NetworkAlert(const char* text)
 {
+    bool& alertsOff = CurrentRun().console.alertsOff;
     if (alertsOff || text == nullptr)
         return 0;
     if (std::strcmp(text, "NO") == 0) {
         alertsOff = true;
         return 0;
     }
-    serverLog = false;
     if (!NetwareShellPresent())
         return 0;
     const uint8_t connection = NetwareRequest(GetConnectionNumber, {}, {}).al;
     if (connection == 0)
         return 0;
-    serverLog = true;
     const LocalDateTime now = LocalTime();
     char name[ObjectNameMax + 1];
     UserName(connection, name);
@@ -118,10 +116,4 @@ const char* ShortenPath(const char* path, uint16_t width)
     else
         std::snprintf(shortened, sizeof shortened, "%s", tail);
     return shortened;
-}
-
-void ResetNetworkAlertState()
-{
-    alertsOff = false;
-    serverLog = false;
 }

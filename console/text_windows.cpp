@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "console/internal/console_state.h"
 #include "platform/text.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
@@ -301,9 +300,4 @@ void ScreenPaging()
     PrintBanner();
     runState.screenLine = 5;
     MoveCursor(1, 5);
-}
-
-void ResetConsoleState()
-{
-    ResetNetworkAlertState();
 }

@@ -31,9 +31,20 @@ extern const FileRoutine BuiltinFileRoutines[RepairRoutineCount];
 // The file routine of a file record, or nullptr (none, or a routine for
 // boot records).
 [[nodiscard]] FileRoutine FileRoutineOf(const SignatureRecord& record);
-// Puts replacement in the place of the routine of that id until the state
-// is reset (tests); returns what it replaced.
-FileRoutine ReplaceFileRoutine(RepairRoutine id, FileRoutine replacement);
+// Puts replacement in the place of the routine of that id for as long as
+// it lives; the routine it replaced is back at its end (tests: the program
+// replaces none).
+class FileRoutineReplacement {
+public:
+    FileRoutineReplacement(RepairRoutine id, FileRoutine replacement);
+    ~FileRoutineReplacement();
+    FileRoutineReplacement(const FileRoutineReplacement&) = delete;
+    FileRoutineReplacement& operator=(const FileRoutineReplacement&) = delete;
+
+private:
+    size_t index;
+    FileRoutine before;   // the replaced entry; nullptr for the built-in routine
+};
 
 // ---- Repairing an infected file ----
 //
@@ -85,6 +96,3 @@ Answer ArchiveMemberAlert(const SignatureRecord& record, uint16_t writesOff, con
 void AlertTones();
 // One tone: timer divisor high byte, duration in clock ticks, adjustment.
 void SpeakerTone(uint8_t divisorHigh, uint16_t durationTicks, uint16_t toneAdjust);
-
-// Back to the state at program start (tests).
-void ResetDisinfectState();

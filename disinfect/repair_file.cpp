@@ -13,6 +13,9 @@
 
 namespace {
 
+// What the tests put in place of the built-in routines, by id (nullptr: the
+// built-in one). Set only while a FileRoutineReplacement lives; the program
+// makes none, so for it every entry stays nullptr.
 std::array<FileRoutine, RepairRoutineCount> replacedRoutines = {};
 
 constexpr size_t SnapshotBytes = 32;
@@ -63,15 +66,19 @@ FileRoutine FileRoutineOf(const SignatureRecord& record)
     return replacedRoutines[id] != nullptr ? replacedRoutines[id] : BuiltinFileRoutines[id];
 }
 
-FileRoutine ReplaceFileRoutine(RepairRoutine id, FileRoutine replacement)
+FileRoutineReplacement::FileRoutineReplacement(RepairRoutine id, FileRoutine replacement)
+    : index(size_t(id)), before(nullptr)
 {
-    const size_t index = size_t(id);
     if (index >= RepairRoutineCount)
-        return nullptr;
-    const FileRoutine before =
-        replacedRoutines[index] != nullptr ? replacedRoutines[index] : BuiltinFileRoutines[index];
+        return;
+    before = replacedRoutines[index];
     replacedRoutines[index] = replacement;
-    return before;
+}
+
+FileRoutineReplacement::~FileRoutineReplacement()
+{
+    if (index < RepairRoutineCount)
+        replacedRoutines[index] = before;
 }
 
 bool CanRepair(const SignatureRecord& record, const char* path)
@@ -106,11 +113,4 @@ bool RepairFile(const char* path, const SignatureRecord& record, const RepairHit
     // so a second close is harmless.
     DosClose(writable.handle);
     return done && !SameFile(before, TakeSnapshot(path));
-}
-
-// The alert keeps nothing between calls; the routines replaced for a test
-// are put back.
-void ResetDisinfectState()
-{
-    replacedRoutines.fill(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "integrity/integrity.h"
 #include "integrity/internal/output.h"
 #include "run_state/counters.h"
+#include "run_state/run.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
@@ -122,9 +123,6 @@ bool CopyChecksOut(FileHandle copy, const InoculationRecord& record)
     return found == nullptr && code == RecordCode(record);
 }
 
-// The last path GenericRepairOffered looked up, for the rest of the run.
-char lastLookup[TargetPathMax + 1];
-
 }   // namespace
 
 bool GenericRepair(const char* path, const char* inoculationPath, RepairKind kind, const char** MessageLines)
@@ -186,6 +184,7 @@ bool GenericRepairOffered(const char* path)
 {
     // Generic repair is offered once per file: a second question about the
     // same file (after a repair that left the virus) is answered no.
+    auto& lastLookup = CurrentRun().integrity.lastLookup;
     if (std::strcmp(path, lastLookup) == 0)
         return false;
     const HandleResult inoculation = DosOpen(scanSettings.inoculationFile, OpenMode::Read);
@@ -198,9 +197,4 @@ bool GenericRepairOffered(const char* path)
     const InoculationLookup lookup = FindInoculationRecord(inoculation.handle, key, found);
     DosClose(inoculation.handle);
     return lookup.found;
-}
-
-void ResetGenericRepairState()
-{
-    lastLookup[0] = '\0';
 }

@@ -10,6 +10,7 @@
 #include "integrity/internal/output.h"
 #include "integrity/protection.h"
 #include "platform/text.h"
+#include "run_state/run.h"
 #include "run_state/run_state.h"
 
 namespace {
@@ -44,14 +45,12 @@ uint16_t ReversedHash(const char* path)
     return PathHash(reversed, InoculationSlots);
 }
 
-// Set once the table was reported full in this run.
-bool fullTableReported = false;
-
 // Said (and waited for) once a run: every file after the first that finds
 // no slot would otherwise ask again, and an unattended run would end on the
 // made-up keys. The files go on being recorded in the protection file.
 void ReportFullTable(uint16_t slot, const InoculationLookup& lookup, const char* path)
 {
+    bool& fullTableReported = CurrentRun().integrity.fullTableReported;
     if (fullTableReported)
         return;
     fullTableReported = true;
@@ -247,9 +246,4 @@ void InoculateFile(FileHandle inoculation, uint16_t code, FileHandle file, const
     if (!BuildInoculationRecord(file, key, code, lookup.check, fresh) ||
         !WriteInoculationRecord(inoculation, lookup.slotOffset, fresh))
         SayFormatted("Can not write the inoculation record of %s\n", key);
-}
-
-void ResetInoculationState()
-{
-    fullTableReported = false;
 }

@@ -233,6 +233,3 @@ void SelfCheckSum(SelfCheckRun& run, std::span<const uint8_t> block);
 // file is not compared; a changed file ends the run with 1; an infected one
 // asks for a key.
 void FinishSelfCheck(const SelfCheckRun& run, uint16_t result, const CompressionState& compression);
-
-// Back to the state at program start (tests).
-void ResetIntegrityState();

@@ -41,8 +41,3 @@ struct ProtectionEntry {
 // The entry whose path equals path (without regard to case). False when
 // there is none.
 [[nodiscard]] bool FindProtectionEntry(FileHandle file, const char* path, ProtectionEntry& entry);
-// Forgets the index FindProtectionEntry keeps of the file it was last asked
-// about (tests, and the start of a run).
-void ResetProtectionIndex();
-// Forgets that the inoculation table was reported full (tests).
-void ResetInoculationState();

@@ -11,6 +11,7 @@
 #include "integrity/internal/output.h"
 #include "integrity/protection.h"
 #include "platform/text.h"
+#include "run_state/run.h"
 
 namespace {
 
@@ -57,17 +58,13 @@ void ParseEntry(const char* text, ProtectionEntry& entry)
     entry.exactLayout = entry.fiveDigits && std::strcmp(digits + 5, "]+\r\n") == 0;
 }
 
-// Where each path's first entry lies in one open protection file, built by
-// one read of the file the first time a path is looked up in it, so that a
-// recording of n files reads the file once instead of n times. Handle
-// numbers are never reused within a run, so the handle names the file; the
-// entry is always read again from the file, and one that no longer matches
-// sends the lookup back to reading the whole file.
-struct EntryIndex {
-    int32_t handle = -1;
-    std::unordered_map<std::string, uint32_t> firstLine;   // folded path -> line offset
-};
-EntryIndex entryIndex;
+// The run's index of the protection file last looked up in
+// (run_state/run.h): the entry is always read again from the file, and one
+// that no longer matches sends the lookup back to reading the whole file.
+ProtectionEntryIndex& Index()
+{
+    return CurrentRun().integrity.entryIndex;
+}
 
 std::string Folded(const char* path)
 {
@@ -79,6 +76,7 @@ std::string Folded(const char* path)
 
 void IndexFile(FileHandle file)
 {
+    ProtectionEntryIndex& entryIndex = Index();
     entryIndex.handle = file.value;
     entryIndex.firstLine.clear();
     uint32_t offset = 0;
@@ -102,11 +100,6 @@ bool FindByReading(FileHandle file, const char* path, ProtectionEntry& entry)
 }
 
 }   // namespace
-
-void ResetProtectionIndex()
-{
-    entryIndex = {};
-}
 
 bool ReadProtectionLine(FileHandle file, uint32_t offset, ProtectionEntry& entry)
 {
@@ -175,6 +168,7 @@ bool AppendProtectionEntry(FileHandle file, const char* path, uint16_t code)
     used += length;
     if (!WriteAt(file, end, {reinterpret_cast<const uint8_t*>(line), used}))
         return false;
+    ProtectionEntryIndex& entryIndex = Index();
     if (entryIndex.handle == file.value)
         (void)entryIndex.firstLine.emplace(Folded(path), lineOffset);
     return true;
@@ -182,6 +176,7 @@ bool AppendProtectionEntry(FileHandle file, const char* path, uint16_t code)
 
 bool FindProtectionEntry(FileHandle file, const char* path, ProtectionEntry& entry)
 {
+    ProtectionEntryIndex& entryIndex = Index();
     if (entryIndex.handle != file.value)
         IndexFile(file);
     const auto found = entryIndex.firstLine.find(Folded(path));

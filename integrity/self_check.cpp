@@ -114,10 +114,3 @@ void FinishSelfCheck(const SelfCheckRun& run, uint16_t result, const Compression
     }
     scanSettings.writesOff = run.savedWritesOff;
 }
-
-void ResetIntegrityState()
-{
-    ResetGenericRepairState();
-    ResetProtectionIndex();
-    ResetInoculationState();
-}

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "run_services/log_book.h"
 #include "run_state/counters.h"
+#include "run_state/run.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
@@ -33,11 +34,6 @@ uint8_t ExitStatusFor(uint8_t code)
 }
 
 namespace {
-
-// Set as the run ends through ExitProgram after a whole scan: not aborted,
-// and not one of the failures that end with 1 (the end answer at the
-// diskette prompt is a normal end).
-bool runCompleted = false;
 
 // The run's count: the earlier diskettes' and the current one's, never
 // negative and never wrapped.
@@ -63,7 +59,7 @@ RunSummary RunSummaryNow()
     summary.bootRecordsInfected = Count(earlier.bootRecordsInfected, counters.bootRecordsInfected);
     summary.bootRecordsRepaired = Count(earlier.bootRecordsRepaired, counters.bootRecordsRepaired);
     summary.memoryVirusesFound = Count(0, counters.memoryVirusesFound);
-    summary.completed = runCompleted;
+    summary.completed = CurrentRun().services.runCompleted;
     summary.reportPath = ReportFileWritten();
     return summary;
 }
@@ -86,7 +82,7 @@ RunSummary DiskSummaryNow()
 
 void ExitProgram(uint8_t code)
 {
-    runCompleted = scanCounters.scanAborted == 0 && (code != 1 || runState.endedAtDiskPrompt);
+    CurrentRun().services.runCompleted = scanCounters.scanAborted == 0 && (code != 1 || runState.endedAtDiskPrompt);
     WipeSignaturePatterns();
     ClearLogBook();
     DosExit(ExitStatusFor(code));

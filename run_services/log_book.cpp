@@ -14,15 +14,14 @@
 #include "platform/platform.h"
 #include "run_services/internal/report.h"
 #include "run_state/counters.h"
+#include "run_state/run.h"
 
 namespace {
 
-struct LogBook {
-    char* lines[LogBookSlots] = {};
-    uint16_t count = 0;
-};
-
-LogBook logBook;
+LogBook& Book()
+{
+    return CurrentRun().services.logBook;
+}
 
 // A line that cannot be kept goes to the screen so it is not lost.
 void ShowNotLogged(const char* text)
@@ -40,6 +39,7 @@ void AddLogLine(const char* text)
     if (text == nullptr)
         return;
     scanCounters.summaryFlag = 0;
+    LogBook& logBook = Book();
     if (logBook.count >= MaxLogLines)
         (void)WriteReport();
     // The report may not have emptied the book (nothing to report yet, the
@@ -48,7 +48,7 @@ void AddLogLine(const char* text)
         ShowNotLogged(text);
         return;
     }
-    if (logBook.count > 0 && std::strcmp(logBook.lines[logBook.count - 1], text) == 0)
+    if (logBook.count > 0 && std::strcmp(logBook.lines[logBook.count - 1].get(), text) == 0)
         return;
     const size_t length = std::strlen(text);
     char* line = static_cast<char*>(std::malloc(length + 1));
@@ -57,30 +57,24 @@ void AddLogLine(const char* text)
         return;
     }
     std::memcpy(line, text, length + 1);
-    logBook.lines[logBook.count++] = line;
+    logBook.lines[logBook.count++].reset(line);
 }
 
 uint16_t LogLineCount()
 {
-    return logBook.count;
+    return Book().count;
 }
 
 const char* LogLine(uint16_t index)
 {
-    return index < logBook.count ? logBook.lines[index] : nullptr;
+    const LogBook& logBook = Book();
+    return index < logBook.count ? logBook.lines[index].get() : nullptr;
 }
 
 void ClearLogBook()
 {
-    for (uint16_t i = 0; i < logBook.count; ++i) {
-        std::free(logBook.lines[i]);
-        logBook.lines[i] = nullptr;
-    }
+    LogBook& logBook = Book();
+    for (uint16_t i = 0; i < logBook.count; ++i)
+        logBook.lines[i].reset();
     logBook.count = 0;
-}
-
-void ResetLogBook()
-{
-    ClearLogBook();
-    ResetReportState();
 }

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 
-inline constexpr uint16_t LogBookSlots = 600;
-inline constexpr uint16_t MaxLogLines = 599;   // a full book is written first
+#include "run_state/run.h"
+
+// The book has LogBookSlots slots (run_state/run.h).
+inline constexpr uint16_t MaxLogLines = LogBookSlots - 1;   // a full book is written first
 
 // Appends a line (a finding: "path.\r\n   text"); a line equal to the last
 // one is dropped.
@@ -35,6 +37,3 @@ void PrintLogToConsole();
 void ClearLogBook();
 // Text with (width - length) / 2 blanks in front, in a shared buffer.
 [[nodiscard]] const char* CenterText(const char* text, uint16_t width);
-
-// Back to the state at program start (tests).
-void ResetLogBook();

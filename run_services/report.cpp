@@ -24,6 +24,7 @@
 #include "run_services/log_book.h"
 #include "run_services/text.h"
 #include "run_state/counters.h"
+#include "run_state/run.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 
@@ -32,7 +33,7 @@ namespace {
 constexpr uint8_t Escape = 0x1B;
 constexpr uint16_t HeaderLines = 4;
 constexpr uint16_t HeaderWidth = 78;
-constexpr size_t DestinationSize = 256;
+constexpr size_t DestinationSize = ReportPathSize;
 
 // The question's rectangle.
 constexpr int QuestionTop = 10;
@@ -42,13 +43,11 @@ constexpr int QuestionRight = 76;
 constexpr size_t QuestionSaveBytes = (QuestionRight - QuestionLeft + 1) * (QuestionBottom - QuestionTop + 1) * 2;
 static_assert(QuestionSaveBytes == 852);
 
-uint16_t pageCounter = 1;
-bool firstReport = true;
-// The destination question is asked once a run. A report declined ("E")
-// stays declined for the rest of the run: a full book asks at every further
-// line otherwise.
-bool destinationAsked = false;
-bool destinationDeclined = false;
+// The report's records of the run.
+RunServicesState& Report()
+{
+    return CurrentRun().services;
+}
 
 // Writes text; a bare line feed becomes CR LF, on the console (the
 // teletype needs both) as in a file's DOS text form; a CR already in front
@@ -240,9 +239,9 @@ bool AskDestination(CursorPosition cursor, char (&destination)[DestinationSize])
     ConsoleSaveRect(QuestionLeft, QuestionTop, QuestionRight, QuestionBottom, saved);
     const uint8_t key = AskDestinationKey();
     ConsoleRestoreRect(QuestionLeft, QuestionTop, QuestionRight, QuestionBottom, saved);
-    destinationAsked = true;
+    Report().destinationAsked = true;
     if (key == 'E') {
-        destinationDeclined = true;
+        Report().destinationDeclined = true;
         return false;
     }
     if (key == 'D')
@@ -309,8 +308,9 @@ uint16_t PrintHeader(const ReportStream& stream)
     const std::string_view year = text.substr(20, 4);
     char line[128];
     (void)FormatText(line, "Scan run on: %.*s, %.*s at %.*s                   Page: %d\n\n", int(monthDay.size()),
-                     monthDay.data(), int(year.size()), year.data(), int(time.size()), time.data(), int(pageCounter));
-    ++pageCounter;
+                     monthDay.data(), int(year.size()), year.data(), int(time.size()), time.data(),
+                     int(Report().pageCounter));
+    ++Report().pageCounter;
     Put(stream, CenterText(line, HeaderWidth));
     return HeaderLines;
 }
@@ -322,10 +322,10 @@ void PrintLog(const ReportStream& stream, uint16_t pageLength)
     uint16_t n = 0;
     if (!stream.console) {
         n = PrintHeader(stream);
-        if (firstReport) {
+        if (Report().firstReport) {
             PutFormatted(stream, "Scanning: %s\n", runState.currentTarget);
             ++n;
-            firstReport = false;
+            Report().firstReport = false;
         }
     }
     if (LogLineCount() > 0) {
@@ -340,9 +340,6 @@ void PrintLog(const ReportStream& stream, uint16_t pageLength)
 }
 
 namespace {
-
-// The file the last report of the run went to, for the end of the run.
-char reportWrittenTo[DestinationSize] = {};
 
 bool NothingToReport()
 {
@@ -359,8 +356,9 @@ uint16_t WriteReportAsking(bool ask)
     }
     char destination[DestinationSize] = {};
     (void)CopyText(destination, sizeof destination, scanSettings.logFileName);
-    const bool declined = destinationDeclined ||
-                          (ask && !scanSettings.batchMode && !destinationAsked && !AskDestination(cursor, destination));
+    const bool declined =
+        Report().destinationDeclined ||
+        (ask && !scanSettings.batchMode && !Report().destinationAsked && !AskDestination(cursor, destination));
     if (declined) {
         ShowSummaryOnConsole();
         return 1;
@@ -384,7 +382,7 @@ uint16_t WriteReportAsking(bool ask)
     PrintLog({false, &text}, FilePageLines);
     (void)DosAppend(opened.handle, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     (void)DosClose(opened.handle);
-    (void)CopyText(reportWrittenTo, sizeof reportWrittenTo, destination);
+    (void)CopyText(Report().reportWrittenTo, sizeof Report().reportWrittenTo, destination);
     ShowSummaryOnConsole();
     return 0;
 }
@@ -393,7 +391,8 @@ uint16_t WriteReportAsking(bool ask)
 
 const char* ReportFileWritten()
 {
-    return reportWrittenTo[0] == '\0' ? nullptr : reportWrittenTo;
+    const char* written = Report().reportWrittenTo;
+    return written[0] == '\0' ? nullptr : written;
 }
 
 uint16_t WriteReport()
@@ -428,13 +427,4 @@ bool CheckLogDestination()
                      path);
     ConsoleWrite(text);
     return false;
-}
-
-void ResetReportState()
-{
-    pageCounter = 1;
-    firstReport = true;
-    destinationAsked = false;
-    destinationDeclined = false;
-    reportWrittenTo[0] = '\0';
 }

@@ -8,15 +8,13 @@
 #include "console/console.h"
 #include "platform/platform.h"
 #include "run_services/text.h"
+#include "run_state/run.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 
-namespace {
-char probeLastPath[TargetPathMax + 1] = {};
-}
-
 uint16_t ProbeWrites(const char* path)
 {
+    auto& probeLastPath = CurrentRun().services.probeLastPath;
     if (path != nullptr)
         (void)CopyText(probeLastPath, sizeof probeLastPath, path);
     if (probeLastPath[0] == '\0')

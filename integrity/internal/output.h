@@ -43,8 +43,5 @@ inline bool HasMark(const uint8_t* bytes)
 // "Inoculation file ... is damaged" with its length.
 void ReportDamagedInoculationFile(const char* path, uint32_t length);
 
-// Forgets the last path the repair question looked up (tests).
-void ResetGenericRepairState();
-
 // A key folded to upper case.
 [[nodiscard]] char FoldKey(uint8_t key);

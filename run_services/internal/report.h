@@ -31,7 +31,3 @@ void PrintLog(const ReportStream& stream, uint16_t pageLength);
 uint16_t PrintHeader(const ReportStream& stream);
 // The 24-character local time text, "Thu Jan  5 14:03:59 1995".
 void FormatLocalTime(char (&out)[32]);
-
-// Page counter, first-report flag and the answered question back to the
-// start of a run.
-void ResetReportState();

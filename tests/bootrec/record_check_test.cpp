@@ -52,7 +52,7 @@ TEST_F(RecordCheck, InfectedDisketteIsRestoredByteForByteInBatchMode)
         SCOPED_TRACE(f.name);
         sim = SimMachine();
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         BatchDisinfect();
         SetUpDiskette(sim, f);
         const Sector clean = MakeDisketteBoot(f, 0x22);
@@ -80,7 +80,7 @@ TEST_F(RecordCheck, InfectedPartitionRecordIsLoggedUnderTheTargetDrive)
         SCOPED_TRACE(target);
         sim = SimMachine();
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         BatchDisinfect();
         SetUpHardDisk(sim);
         sim.drives[3].present = true;   // D: a drive without sectors
@@ -123,7 +123,7 @@ TEST_F(RecordCheck, AlertAnswerDecidesTheRepair)
         SCOPED_TRACE(c.keys);
         sim = SimMachine();
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         SetUpDiskette(sim, Diskette1440);
         const Sector clean = MakeDisketteBoot(Diskette1440, 0x22);
         PutSector(Floppy(), 1, 0, 15, clean);
@@ -153,7 +153,7 @@ TEST_F(RecordCheck, WriteProtectedDisketteIsNotWritten)
         SCOPED_TRACE(c.name);
         sim = SimMachine();
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         if (c.batch)
             BatchDisinfect();
         SetUpDiskette(sim, Diskette360);
@@ -242,14 +242,14 @@ TEST_F(RecordCheck, RecordsWithoutABootRoutineAreOnlyReported)
         SCOPED_TRACE(c.virus);
         sim = SimMachine();
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         LoadBuiltinSignatures();
         BatchDisinfect();
-        (void)ReplaceFileRoutine(TestFileRoutine,
-                                 [](const char*, FileHandle, const SignatureRecord&, const RepairData&) {
-                                     fileRoutineCalled = true;
-                                     return true;
-                                 });
+        const FileRoutineReplacement replaced(TestFileRoutine,
+                                              [](const char*, FileHandle, const SignatureRecord&, const RepairData&) {
+                                                  fileRoutineCalled = true;
+                                                  return true;
+                                              });
         for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i)
             if (std::strcmp(SignatureTable[i].name, c.virus) == 0 && c.fileRecord)
                 SignatureTable[i].routine = TestFileRoutine;

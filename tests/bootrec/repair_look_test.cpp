@@ -15,10 +15,10 @@
 #include "bootrec/bootrec.h"
 #include "run_services/log_book.h"
 #include "run_state/counters.h"
+#include "run_state/run.h"
 #include "run_state/settings.h"
 #include "signatures/extra_signatures.h"
 #include "tests/bootrec/boot_fixtures.h"
-#include "tests/support/run_state.h"
 #include "tests/support/sim_test.h"
 
 using testing::HasSubstr;
@@ -251,7 +251,7 @@ TEST_F(RepairLook, PartitionRepairKeepsTheDisksOwnTable)
             SCOPED_TRACE(std::string(r.virus) + ": " + c.name);
             sim = SimMachine();
             InstallBackend(&sim);
-            ResetRunState();
+            StartRun();
             SetUpHardDisk(sim);
             const Sector own = MakePartitionRecord(0x11);
             Sector saved = MakePartitionRecord(0x22);
@@ -336,7 +336,7 @@ TEST_F(RepairLook, DiskWithoutDosPartitionHasNoBootRecord)
         SCOPED_TRACE(c.name);
         sim = SimMachine();
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         scanSettings.batchMode = 1;
         scanSettings.batchAction = BatchActionCode::Disinfect;
         SetUpHardDisk(sim);

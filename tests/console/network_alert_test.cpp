@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "run_state/run.h"
 #include "tests/support/sim_test.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(NetworkAlertTest, NoSwitchesAlertsOffForTheRun)
     EXPECT_EQ(NetworkAlert("Virus!"), 0);
     EXPECT_EQ(NetworkAlert("NO"), 0);
     EXPECT_TRUE(sim.netware.requests.empty());
-    ResetConsoleState();
+    StartRun();
     EXPECT_EQ(NetworkAlert("Virus!"), 3);
 }
 

@@ -129,9 +129,9 @@ TEST_F(RepairTest, RoutineCountsOnlyWhenTheFileChanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRunState();
+        StartRun();
         routineCalls = 0;
-        (void)ReplaceFileRoutine(RepairRoutine::DisinfectSunday, c.routine);
+        const FileRoutineReplacement replaced(RepairRoutine::DisinfectSunday, c.routine);
         const SignatureRecord record{.kind = c.kind, .name = "Test", .routine = RepairRoutine::DisinfectSunday};
         const std::vector<uint8_t> bytes = Filler(500);
         AddFile(sim, "C:\\T.COM", bytes);

@@ -199,7 +199,7 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
 {
     for (const bool alert : {false, true}) {
         SCOPED_TRACE(alert ? "D in the alert" : "-BD");
-        ResetRunState();
+        StartRun();
         sim.transcript.clear();
         AddFile(sim, path, infected);
         sim.FindFile(path)->time = InfectedTime;
@@ -219,7 +219,7 @@ inline void ExpectRepaired(SimMachine& sim, const std::string& path, const std::
         EXPECT_EQ(scanCounters.virusesRemoved, 1);
         EXPECT_EQ(scanCounters.filesCleaned, 1);
         EXPECT_EQ(LastLog(), path + ".\r\n   Was infected with the " + virus + " virus. Disinfected.");
-        ResetLogBook();
+        ClearLogBook();
         EXPECT_EQ(ScanFile(directory.c_str(), name.c_str(), false, 0, ScanMode::WholeFile), ScanResult::Clean)
             << "rescan";
     }

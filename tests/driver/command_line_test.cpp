@@ -173,7 +173,7 @@ TEST_F(CommandLine, EachSwitchSetsPrintsAndRecords)
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRunState();
+        StartRun();
         sim.transcript.clear();
         Parse(c.arguments);
         for (const auto& [field, value] : c.fields)

@@ -80,7 +80,7 @@ TEST_F(Walk, MasksOfTheSwitches)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetLogBook();
+        ClearLogBook();
         std::snprintf(runState.wildcardMask, sizeof runState.wildcardMask, "%s", c.mask);
         scanSettings.allFiles = c.allFiles;
         scanSettings.onlyTargetDirectory = c.onlyTarget;
@@ -153,7 +153,7 @@ TEST_F(Walk, PathsPastTheDosLimitAreWalkedUnderALetterOfTheirOwn)
     for (char letter = 'D'; letter <= 'Z'; ++letter)
         DosEndSubstitute(letter);
 
-    ResetLogBook();
+    ClearLogBook();
     scanCounters = {};
     while (DosSubstitute("C:\\") != 0) {
     }
@@ -176,7 +176,7 @@ TEST_F(Walk, EscBetweenFilesAbortsTheTarget)
     EXPECT_EQ(scanCounters.scanAborted, 0);
     EXPECT_EQ(scanCounters.filesExamined, 4);
 
-    ResetRunState();
+    StartRun();
     TypeAhead(sim, "\x1B");
     ScanTree("C:\\");
     EXPECT_EQ(scanCounters.scanAborted, 1);
@@ -193,7 +193,7 @@ TEST_F(Walk, UnlistableDirectoryIsUncertain)
 {
     for (const DosError error : {DosError::PathNotFound, DosError::AccessDenied}) {
         SCOPED_TRACE(int(error));
-        ResetLogBook();
+        ClearLogBook();
         scanCounters = {};
         AddFile(sim, "C:\\BAD\\A.COM", Bytes(0xC3));
         AddFile(sim, "C:\\GOOD\\B.COM", Bytes(0xC3));

@@ -290,7 +290,7 @@ TEST_F(PipelineTest, BatchActionsOnAnInfectedFile)
     };
     for (const BatchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRunState();
+        StartRun();
         const std::vector<uint8_t> bytes = Carrying(3000, 100);
         sim.AddFile("C:\\DIR\\V.COM", bytes, Attr::ReadOnly | Attr::Hidden);
         scanSettings.batchMode = 1;
@@ -368,7 +368,7 @@ TEST_F(PipelineTest, NothingIsChangedWhereWritesAreOff)
     // A write-protected disk, and -K in remove mode.
     for (const bool writeProtected : {true, false}) {
         SCOPED_TRACE(writeProtected);
-        ResetRunState();
+        StartRun();
         scanSettings.batchMode = 1;
         scanSettings.batchAction = BatchActionCode::Remove;
         sim.AddFile("C:\\V.COM", Carrying(3000, 100), Attr::ReadOnly);
@@ -447,10 +447,10 @@ bool AppendOnly(const char*, FileHandle handle, const SignatureRecord&, const Re
 // the test's own.
 constexpr RepairRoutine TestRoutine = RepairRoutine::DisinfectVienna1;
 
-void GiveRoutine(SignatureRecord& record, FileRoutine routine)
+[[nodiscard]] FileRoutineReplacement GiveRoutine(SignatureRecord& record, FileRoutine routine)
 {
     record.routine = TestRoutine;
-    (void)ReplaceFileRoutine(TestRoutine, routine);
+    return FileRoutineReplacement(TestRoutine, routine);
 }
 
 struct RepairCase {
@@ -475,10 +475,10 @@ TEST_F(PipelineTest, RepairIsRescannedAndBounded)
     };
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRunState();
+        StartRun();
         scanSettings.batchMode = 1;
         scanSettings.batchAction = BatchActionCode::Disinfect;
-        GiveRoutine(*ExactRecord(TestFileVirus), c.routine);
+        const FileRoutineReplacement replaced = GiveRoutine(*ExactRecord(TestFileVirus), c.routine);
         routineCalls = 0;
         std::vector<uint8_t> bytes = Carrying(2068, 2000);
         if (c.copies == 2)
@@ -505,7 +505,7 @@ TEST_F(PipelineTest, BootRecordFoundInAFileNeverRunsItsRoutine)
     SignatureRecord* boot = OtherRecord(SignatureKind::Boot);
     ASSERT_NE(boot, nullptr);
     // Even a file routine's id on a boot record is never run for a file.
-    GiveRoutine(*boot, ClaimOnly);
+    const FileRoutineReplacement replaced = GiveRoutine(*boot, ClaimOnly);
     routineCalls = 0;
     std::vector<uint8_t> bytes(3000);
     Plant(bytes, 100, PatternOf(*boot));
@@ -518,7 +518,7 @@ TEST_F(PipelineTest, BootRecordFoundInAFileNeverRunsItsRoutine)
 
 TEST_F(PipelineTest, SingleFileReportsItsRepair)
 {
-    GiveRoutine(*ExactRecord(TestFileVirus), CutLastCopy);
+    const FileRoutineReplacement replaced = GiveRoutine(*ExactRecord(TestFileVirus), CutLastCopy);
     scanSettings.batchAction = BatchActionCode::Disinfect;
     sim.AddFile("C:\\SUB\\V.COM", Carrying(20000, 8000));   // the middle: whole-file mode
     EXPECT_EQ(ScanSingleFile("C:\\SUB\\V.COM"), 1);
@@ -667,7 +667,7 @@ TEST_F(PipelineTest, BatchRunGoesOnPastFilesItCannotActOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim = SimMachine();
-        GiveRoutine(*ExactRecord(TestFileVirus), RefuseRepair);
+        const FileRoutineReplacement replaced = GiveRoutine(*ExactRecord(TestFileVirus), RefuseRepair);
         sim.AddFile("C:\\A.COM", Carrying(3000, 100));
         sim.AddFile("C:\\B.COM", Carrying(3000, 100));
         if (c.error != DosError::None)
@@ -688,7 +688,7 @@ TEST_F(PipelineTest, BatchRunGoesOnPastFilesItCannotActOn)
 TEST_F(PipelineTest, BatchRepairsDoNotIdle)
 {
     constexpr int Files = 6;
-    GiveRoutine(*ExactRecord(TestFileVirus), CutLastCopy);
+    const FileRoutineReplacement replaced = GiveRoutine(*ExactRecord(TestFileVirus), CutLastCopy);
     scanSettings.batchAction = BatchActionCode::Disinfect;
     routineCalls = 0;
     const uint32_t before = sim.ticks;

@@ -323,7 +323,7 @@ protected:
     void SetUp() override
     {
         InstallBackend(&machine);
-        ResetRunState();
+        StartRun();
         machine.netware.present = true;
     }
     void TearDown() override { InstallBackend(nullptr); }

@@ -79,7 +79,7 @@ TEST_F(InfectedFile, GenericRepairFirstThenTheRoutine)
         sim.FindFile("C:\\GAMES\\PLAY.COM")->bytes = infected;
         SignatureRecord& virus = *TestVirus();
         virus.routine = RepairRoutine::DisinfectSunday;
-        (void)ReplaceFileRoutine(RepairRoutine::DisinfectSunday, c.routine);
+        const FileRoutineReplacement replaced(RepairRoutine::DisinfectSunday, c.routine);
         routineCalls = 0;
         TypeKeys(sim, c.keys);
         FileHandle handle = DosOpen("C:\\GAMES\\PLAY.COM", OpenMode::Read).handle;

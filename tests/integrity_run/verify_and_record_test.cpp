@@ -149,7 +149,7 @@ TEST_F(ProtectionFile, NewFileTakesItsNameOnlyWhenComplete)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim = SimMachine();
-        ResetRunState();
+        StartRun();
         AddFile(sim, "C:\\GAMES\\A.COM", Of("abc"));
         AddFile(sim, "C:\\GAMES\\B.COM", Of("abc"));
         if (c.aborted)

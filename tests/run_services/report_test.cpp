@@ -258,7 +258,7 @@ TEST_F(Report, DataFileAnswerTakesTheTypedPathOrTheLogFile)
         SCOPED_TRACE(c.name);
         sim = SimMachine();
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         std::strcpy(runState.currentTarget, "C:\\");
         AddDirectory(sim, "C:\\LOGS");
         std::strcpy(scanSettings.logFileName, c.logFileName);
@@ -361,7 +361,7 @@ TEST_F(Report, DestinationThatCannotBeOpenedShowsTheReportOnTheScreen)
         SCOPED_TRACE(c.name);
         sim = SimMachine();
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         AddFile(sim, "C:\\RO.LOG", Bytes('X'), Attr::ReadOnly);
         std::strcpy(scanSettings.logFileName, c.logFileName);
         scanCounters.filesInfected = 1;

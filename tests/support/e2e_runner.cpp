@@ -27,7 +27,7 @@
 #include <sstream>
 
 #include "driver/driver.h"
-#include "tests/support/run_state.h"
+#include "run_state/run.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ SimRun RunProgramOnSim(SimMachine& sim, std::vector<const char*> arguments)
         simTranscriptPath = transcriptPath.c_str();
         sim.exitObserver = WriteTranscriptAndExit;
         InstallBackend(&sim);
-        ResetRunState();
+        StartRun();
         RunProgram(int(arguments.size()), const_cast<char**>(arguments.data()));
     }
     SimRun run;

@@ -32,7 +32,7 @@ void SimTest::SetUp()
     testProcess = getpid();
     sim.exitObserver = FailRunEndedInsideTest;
     InstallBackend(&sim);
-    ResetRunState();
+    StartRun();
 }
 
 void SimTest::TearDown()

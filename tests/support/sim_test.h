@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/simulated/sim_machine.h"
+#include "run_state/run.h"
 #include "tests/support/builders.h"
-#include "tests/support/run_state.h"
 
 class SimTest : public testing::Test {
 protected:
