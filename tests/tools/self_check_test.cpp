@@ -85,22 +85,36 @@ TEST_F(SelfCheck, BuiltProgramPasses)
 
 TEST_F(SelfCheck, OneChangedByteEndsTheRun)
 {
-    std::string bytes = ReadBytes(TLVSCAN_BINARY);
-    const size_t area = bytes.find(std::string("SOP=>\0", 6));
+    const std::string built = ReadBytes(TLVSCAN_BINARY);
+    const size_t area = built.find(std::string("SOP=>\0", 6));
     ASSERT_NE(area, std::string::npos);
-    // A byte away from the stored code and the patch area that the run
-    // never reads: one of the usage screen's texts. A byte picked by its
-    // place in the file may lie in code, which then fails in its own way.
-    const size_t at = bytes.find("Options summary");
-    ASSERT_NE(at, std::string::npos);
-    ASSERT_TRUE(at + 64 < area || at > area + 512);
-    bytes[at] = char(bytes[at] ^ 0x01);
-    WriteProgram(Copy(), bytes);
-    const ProgramRun run = RunProgram(Copy());
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.output, HasSubstr("\n\n\nC:\\DEV\\TLVSCAN$ has changed.\n"
-                                      "It is not the program as originally distributed.\n"));
-    EXPECT_THAT(run.output, Not(HasSubstr("is clean")));
+    // Bytes away from the stored code and the patch area that the run
+    // never reads (a byte picked by its place in the file may lie in code,
+    // which then fails in its own way): one of the usage screen's texts,
+    // and the file's last byte, in the section headers, which are not
+    // loaded: the sum goes on past the left-out bytes to the file's end.
+    struct Case {
+        const char* what;
+        size_t at;
+    };
+    const Case cases[] = {
+        {"a usage text", built.find("Options summary")},
+        {"the last byte", built.size() - 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.at, std::string::npos) << c.what;
+        ASSERT_TRUE(c.at + 64 < area || c.at > area + 512) << c.what;
+        std::string bytes = built;
+        bytes[c.at] = char(bytes[c.at] ^ 0x01);
+        std::remove(Copy().c_str());
+        WriteProgram(Copy(), bytes);
+        const ProgramRun run = RunProgram(Copy());
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_THAT(run.output, HasSubstr("\n\n\nC:\\DEV\\TLVSCAN$ has changed.\n"
+                                          "It is not the program as originally distributed.\n"))
+            << c.what;
+        EXPECT_THAT(run.output, Not(HasSubstr("is clean"))) << c.what;
+    }
 }
 
 TEST_F(SelfCheck, StoredCodeAndPatchAreaAreLeftOut)
