@@ -95,7 +95,9 @@ void ReportUnlistedDirectory(const char* directory)
 // directory could not be listed (then reported, and result says so).
 bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, uint16_t& result)
 {
+    // Only names and attributes are needed: the open tells each file's size.
     FindState state;
+    state.namesOnly = true;
     DosError error = DosFindFirst(mask, FileListMask, state);
     if (error != DosError::None && error != DosError::NoMoreFiles && error != DosError::FileNotFound) {
         ReportUnlistedDirectory(directory);
@@ -118,7 +120,7 @@ bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, uin
         if ((state.attributes & (Attr::Directory | Attr::Volume)) != 0)
             continue;
         ++scanCounters.filesExamined;
-        const uint16_t answer = ScanFile(directory, state.name, true, state.size, scanMode);
+        const uint16_t answer = ScanFile(directory, state.name, true, SizeOfOpenedFile, scanMode);
         result |= answer;
         if (answer == ScanResult::NotOpened) {
             --scanCounters.filesExamined;
@@ -181,6 +183,7 @@ void WalkSubdirectories(const char* directory)
     char mask[WalkPathSize + 8];
     std::snprintf(mask, sizeof mask, "%s*.*", directory);
     FindState state;
+    state.namesOnly = true;
     DosError error = DosFindFirst(mask, DirectoryListMask, state);
     DosEndDirectoryWalk();
     for (; error == DosError::None; error = DosFindNext(state)) {

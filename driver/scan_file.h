@@ -20,7 +20,8 @@ inline constexpr uint16_t Uncertain = NotOpened | 4;
 
 // Scans directory + fileName (directory ends with '\' or is empty) in the
 // scan mode its extension asks for; sizeLimit is the size from the listing
-// (0: none) and bounds the jump chain. A sink gets every byte of the file
+// (0: none; SizeOfOpenedFile: the file's size as opened) and bounds the jump
+// chain. A sink gets every byte of the file
 // (the whole file is then read); compression, when given, receives the
 // compression state of the last pass.
 uint16_t ScanFile(const char* directory, const char* fileName, bool showName, uint32_t sizeLimit, ScanMode scanMode,

@@ -302,13 +302,25 @@ ScanOutcome ScanContents(FileHandle handle, const ScanRequest& request)
     ScanOutcome outcome;
     outcome.scanMode = request.scanMode;
     // A file whose end no position reaches cannot be checked at its end
-    // (nor whole): it is not read at all.
-    if (DosSeek(handle, 0, SeekOrigin::End).error != DosError::None) {
-        outcome.tooLarge = true;
-        return outcome;
+    // (nor whole): it is not read at all. The size the open told answers
+    // without moving to the end.
+    const int64_t told = DosSizeAtOpen(handle);
+    uint32_t end = 0;
+    if (told >= 0 && told <= int64_t(UINT32_MAX)) {
+        end = uint32_t(told);
+    } else {
+        const PositionResult atEnd = DosSeek(handle, 0, SeekOrigin::End);
+        if (atEnd.error != DosError::None) {
+            outcome.tooLarge = true;
+            return outcome;
+        }
+        end = atEnd.position;
     }
     (void)DosSeek(handle, 0, SeekOrigin::Start);
-    Contents c{handle, request, outcome};
+    ScanRequest bounded = request;
+    if (bounded.sizeLimit == SizeOfOpenedFile)
+        bounded.sizeLimit = end;
+    Contents c{handle, bounded, outcome};
     const SignatureRecord* found = ReadWindows(c);
     if (found == nullptr)
         found = ScanUnpacked(c);

@@ -47,9 +47,16 @@ struct ContentSink {
     void* context = nullptr;
 };
 
+// A size limit that is the file's own size as opened: a listing that told
+// no size. (No file a scan reads has a listed size this large: past 4 GB
+// no position reaches its end.)
+inline constexpr uint32_t SizeOfOpenedFile = UINT32_MAX;
+
 struct ScanRequest {
     ScanMode scanMode = ScanMode::Windows;
-    uint32_t sizeLimit = 0;              // the size from the listing bounds the jump chain (0: none)
+    // The size from the listing bounds the jump chain (0: none;
+    // SizeOfOpenedFile: the file's size as opened).
+    uint32_t sizeLimit = 0;
     bool rescan = false;                 // a repaired file: read as a whole
     bool decompress = true;              // packed programs are unpacked and searched
     const ContentSink* sink = nullptr;   // given: the whole file is read

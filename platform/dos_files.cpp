@@ -464,14 +464,14 @@ void DosFiles::Changed(char letter, const PathComponents& path)
 }
 
 DosError DosFiles::ListFor(DriveFileSystem* files, char letter, const PathComponents& directory,
-                           std::string_view pattern, std::vector<DriveEntry>& out)
+                           std::string_view pattern, bool namesOnly, std::vector<DriveEntry>& out)
 {
     const bool withDots = !directory.empty();
     if (!walk.active || letter != walk.letter || directory != walk.directory)
         return files->ListMatching(directory, withDots, pattern, out);
     if (!walk.read) {
         // Every entry, as the listing of "*.*" gives them.
-        const DosError listed = files->ListMatching(directory, withDots, "*.*", walk.entries);
+        const DosError listed = files->ListForWalk(directory, withDots, walk.entries);
         if (listed != DosError::None) {
             walk.entries.clear();
             return listed;
@@ -487,10 +487,16 @@ DosError DosFiles::ListFor(DriveFileSystem* files, char letter, const PathCompon
         if (!names.empty())
             files->ReadAhead(directory, names);
     }
+    // A file's status is read once, by the first listing that needs it,
+    // and kept with the reading.
     out.clear();
-    for (const DriveEntry& entry : walk.entries)
-        if (DosNameMatches(pattern, entry.name))
-            out.push_back(entry);
+    for (DriveEntry& entry : walk.entries) {
+        if (!DosNameMatches(pattern, entry.name))
+            continue;
+        if (entry.statusPending && !namesOnly)
+            files->Describe(directory, entry);
+        out.push_back(entry);
+    }
     return DosError::None;
 }
 
@@ -517,7 +523,7 @@ DosError DosFiles::FindFirst(const char* pattern, uint8_t attributeMask, FindSta
             if (HasWildcards(part))
                 return DosError::PathNotFound;
         std::vector<DriveEntry> entries;
-        const DosError listed = ListFor(files, path.letter, directory, last, entries);
+        const DosError listed = ListFor(files, path.letter, directory, last, state.namesOnly, entries);
         if (listed != DosError::None)
             return listed;
         // A mask of exactly 08h lists the volume label only; other masks

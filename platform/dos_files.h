@@ -154,8 +154,10 @@ private:
     void Changed(char letter, const PathComponents& path);
     // The entries of a listing of directory on files: from the walk's
     // reading where it is the walk's directory.
+    // reading where it is the walk's directory. namesOnly: a file's status
+    // may stay pending (see FindState).
     DosError ListFor(DriveFileSystem* files, char letter, const PathComponents& directory, std::string_view pattern,
-                     std::vector<DriveEntry>& out);
+                     bool namesOnly, std::vector<DriveEntry>& out);
     // The file system of a parsed path; error InvalidDrive when it has none.
     DriveFileSystem* FilesOf(const DosPath& path, DosError& error);
     DosDevice DeviceOf(const DosPath& path, DosError& error);

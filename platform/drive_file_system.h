@@ -56,6 +56,8 @@ struct DriveEntry {
     uint16_t time = 0;
     uint16_t date = 0;
     uint32_t size = 0;
+    // Size, date, time and the read-only bit not read yet (see Describe).
+    bool statusPending = false;
 };
 
 class DriveFileSystem {
@@ -90,6 +92,20 @@ public:
     {
         (void)pattern;
         return List(directory, withDots, out);
+    }
+    // Every entry of the directory of a walk, as ListMatching "*.*" lists
+    // them, except that a file's entry may be left statusPending: its
+    // name, type and the other attributes are as listed.
+    virtual DosError ListForWalk(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out)
+    {
+        return ListMatching(directory, withDots, "*.*", out);
+    }
+    // Fills in an entry left statusPending as a listing would have given it
+    // (a file gone or changed since keeps what was listed).
+    virtual void Describe(const PathComponents& directory, DriveEntry& entry)
+    {
+        (void)directory;
+        entry.statusPending = false;
     }
     // The walk of a directory begins (see DosFiles::BeginDirectoryWalk) or
     // ends: meanwhile a drive may hold that directory by handle and find

@@ -120,6 +120,11 @@ PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
     return moved;
 }
 
+int64_t DosSizeAtOpen(FileHandle handle)
+{
+    return IsSuppliedHandle(handle) ? -1 : backend->SizeAtOpen(handle);
+}
+
 DosError DosClose(FileHandle handle)
 {
     if (IsSuppliedHandle(handle))

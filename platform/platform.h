@@ -120,6 +120,10 @@ struct FindState {
     uint16_t date = 0;
     uint32_t size = 0;
     char name[FindNameSize] = {};   // upper case, as DOS lists it
+    // Set by a caller that needs only names and attributes: a file's size,
+    // date and time may then read 0 and its read-only bit be missing (a
+    // host directory then spares a status call a file).
+    bool namesOnly = false;
 };
 
 // ---- DOS file and directory services (INT 21h) ----
@@ -138,6 +142,10 @@ struct FindState {
 // and none is lost. A device without an end (the printer) just writes.
 [[nodiscard]] CountResult DosAppend(FileHandle handle, std::span<const uint8_t> bytes);
 [[nodiscard]] PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin);
+// The size of handle's file as its drive told it at the open, without a
+// call of the machine; -1 when the open did not tell. A hint: the file may
+// have changed since.
+[[nodiscard]] int64_t DosSizeAtOpen(FileHandle handle);
 DosError DosClose(FileHandle handle);
 [[nodiscard]] HandleResult DosDuplicateHandle(FileHandle handle);
 [[nodiscard]] DosError DosDelete(const char* path);

@@ -126,6 +126,56 @@ bool StatusAndMount(int directoryFd, const char* name, struct stat& st, uint64_t
     return true;
 }
 
+bool MountPointBelow(std::string_view mountInfo, std::string_view root)
+{
+    const std::string prefix = root == "/" ? std::string(root) : std::string(root) + "/";
+    size_t lineStart = 0;
+    while (lineStart < mountInfo.size()) {
+        size_t lineEnd = mountInfo.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos)
+            lineEnd = mountInfo.size();
+        const std::string_view line = mountInfo.substr(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        if (line.empty())
+            continue;
+        // The fifth field is the mount point, with octal escapes (\040 a space).
+        size_t at = 0;
+        for (int field = 0; field < 4 && at != std::string_view::npos; ++field) {
+            at = line.find(' ', at);
+            at = at != std::string_view::npos ? at + 1 : at;
+        }
+        if (at == std::string_view::npos || at >= line.size())
+            return true;   // not understood: taken as one
+        std::string point;
+        const auto octal = [&](size_t i) { return i < line.size() && line[i] >= '0' && line[i] <= '7'; };
+        for (; at < line.size() && line[at] != ' '; ++at) {
+            if (line[at] == '\\' && octal(at + 1) && octal(at + 2) && octal(at + 3)) {
+                point += char((line[at + 1] - '0') * 64 + (line[at + 2] - '0') * 8 + (line[at + 3] - '0'));
+                at += 3;
+            } else {
+                point += line[at];
+            }
+        }
+        if (point.size() > prefix.size() && point.compare(0, prefix.size(), prefix) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool MountsBelow(const std::string& root)
+{
+    FILE* file = std::fopen("/proc/self/mountinfo", "re");
+    if (file == nullptr)
+        return true;
+    std::string text;
+    char buffer[8192];
+    for (size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed || text.empty() || MountPointBelow(text, root);
+}
+
 DirectoryHandle HostDirectoryFileSystem::Enter(const DirectoryHandle& parent, const std::string& key,
                                                const std::string& name, const struct stat& named, struct stat& status)
 {
@@ -441,7 +491,8 @@ DosError HostDirectoryFileSystem::ListMatching(const PathComponents& directory, 
 // pattern nullptr: every entry. A directory that cannot be read is
 // AccessDenied, never an empty one.
 DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, bool withDots,
-                                              const std::string_view* pattern, std::vector<DriveEntry>& out)
+                                              const std::string_view* pattern, std::vector<DriveEntry>& out,
+                                              bool deferFiles)
 {
     out.clear();
     const Resolved found = Resolve(directory, false);
@@ -471,6 +522,19 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
         // as what it was: the walk then fails to open it and calls it
         // uncertain, instead of never seeing it.
         const uint8_t readAs = listing.types[i];
+        if (deferFiles && readAs == DT_REG) {
+            // Hidden, system and archive are the run's own; the read-only
+            // bit, size and time wait for Describe.
+            uint8_t attributes = Attr::Archive;
+            if (!keptAttributes.empty()) {
+                const auto kept = keptAttributes.find(Join(found.key, name));
+                if (kept != keptAttributes.end())
+                    attributes = uint8_t(kept->second.bits |
+                                         (kept->second.readOnlyKept && kept->second.readOnly ? Attr::ReadOnly : 0));
+            }
+            out.push_back({shown, attributes, 0, 0, 0, true});
+            continue;
+        }
         const auto changed = [&](const struct stat* now) {
             const bool wasDirectory = readAs == DT_DIR;
             if ((!wasDirectory && readAs != DT_REG) ||
@@ -508,6 +572,22 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
         out.push_back({shown, FileAttributes(entryKey, st), packed.time, packed.date, size});
     }
     return DosError::None;
+}
+
+void HostDirectoryFileSystem::Describe(const PathComponents& directory, DriveEntry& entry)
+{
+    entry.statusPending = false;
+    PathComponents path = directory;
+    path.push_back(entry.name);
+    const Resolved found = Resolve(path, false);
+    // Gone or changed since the listing: listed as it was read.
+    if (found.error != DosError::None || !found.usable || !S_ISREG(found.status.st_mode))
+        return;
+    const PackedTime packed = PackHostTime(found.status.st_mtim.tv_sec);
+    entry.attributes = FileAttributes(found.key, found.status);
+    entry.time = packed.time;
+    entry.date = packed.date;
+    entry.size = uint32_t(std::min<off_t>(found.status.st_size, off_t(UINT32_MAX)));
 }
 
 void HostDirectoryFileSystem::ReadAhead(const PathComponents& directory, const std::vector<std::string>& names)

@@ -30,6 +30,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/drive_file_system.h"
 
@@ -60,6 +61,11 @@ public:
 // The directory must exist; nullptr with a message in error otherwise.
 std::unique_ptr<HostDirectoryDrive> MakeHostDirectoryFileSystem(const std::string& directory, bool writeProtected,
                                                                 std::string& error);
+
+// Whether mount table text, as /proc/self/mountinfo gives it, names a mount
+// point below the real path root (the root itself is not below it); true
+// for a line that cannot be read.
+[[nodiscard]] bool MountPointBelow(std::string_view mountInfo, std::string_view root);
 
 // True when a host name can be shown as a DOS name (see above).
 [[nodiscard]] bool IsListableHostName(std::string_view name);

@@ -77,11 +77,15 @@ uint64_t MountOf(int directoryFd, const char* name);
 // where the host cannot tell. False, with errno set, when there is none.
 bool StatusAndMount(int directoryFd, const char* name, struct stat& st, uint64_t& mount);
 
+// Whether a mount point of this process lies below the real path root;
+// true when that cannot be told.
+bool MountsBelow(const std::string& root);
+
 class HostDirectoryFileSystem final : public HostDirectoryDrive {
 public:
     HostDirectoryFileSystem(std::string root, dev_t device, bool writeProtected, DirectoryHandle rootHandle)
         : root(std::move(root)), rootDevice(device), rootMount(MountOf(rootHandle->fd, "")),
-          writeProtected(writeProtected), rootHandle(std::move(rootHandle))
+          mountsBelowRoot(MountsBelow(this->root)), writeProtected(writeProtected), rootHandle(std::move(rootHandle))
     {}
 
     OpenFileResult Open(const PathComponents& path, OpenMode mode) override;
@@ -95,6 +99,11 @@ public:
     DosError ListedPath(const PathComponents& path, PathComponents& out) override;
     DosError ListMatching(const PathComponents& directory, bool withDots, std::string_view pattern,
                           std::vector<DriveEntry>& out) override;
+    DosError ListForWalk(const PathComponents& directory, bool withDots, std::vector<DriveEntry>& out) override
+    {
+        return ListEntries(directory, withDots, nullptr, out, !mountsBelowRoot);
+    }
+    void Describe(const PathComponents& directory, DriveEntry& entry) override;
     DosError CheckWritable(const PathComponents& path) override;
     void HoldDirectory(const PathComponents& directory) override
     {
@@ -180,8 +189,10 @@ private:
     Resolved Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast = true,
                      bool needListed = false);
     bool ExactFirst(const std::string& key, const std::string& name) const;
+    // deferFiles: a regular file's entry is left statusPending (its type
+    // read with its name), for the open's own status to answer.
     DosError ListEntries(const PathComponents& directory, bool withDots, const std::string_view* pattern,
-                         std::vector<DriveEntry>& out);
+                         std::vector<DriveEntry>& out, bool deferFiles = false);
     uint8_t FileAttributes(const std::string& key, const struct stat& st) const;
     OpenFileResult OpenEntry(const Resolved& found, OpenMode mode, int extraFlags);
     void CountSkipped(const struct stat& directory, const std::string& name)
@@ -201,6 +212,11 @@ private:
     std::string root;   // real path
     dev_t rootDevice = 0;
     uint64_t rootMount = 0;   // 0: the host cannot tell mounts apart
+    // A mount point lay below the root when the drive was made (or the host
+    // could not tell): every listed entry's mount is then looked at as it
+    // is listed. Otherwise a file's entry waits for its open, which checks
+    // the mount itself, so a mount made later is still never crossed.
+    bool mountsBelowRoot = true;
     bool writeProtected = false;
     DirectoryHandle rootHandle;
     // Hidden, system and archive bits by key, and the read-only attribute

@@ -255,6 +255,33 @@ TEST_F(PipelineTest, JumpChainsThatPointAnywhereEnd)
     }
 }
 
+// A walk's listing tells no size: the file's size as opened bounds a jump
+// chain as a listed size does, whether the open told it or it is sought;
+// without a bound the jump past the end moves the start window off the file.
+TEST_F(PipelineTest, TheSizeAsOpenedBoundsAJumpChainAsTheListedSizeDoes)
+{
+    std::vector<uint8_t> jumpPastEnd = Carrying(20000, 300);
+    Plant(jumpPastEnd, 0, Bytes(0xE9, 0x00, 0xF0));   // jmp F003h, past the file
+    struct Case {
+        uint32_t sizeLimit;
+        bool openTellsSize;
+        uint16_t result;
+    };
+    const Case cases[] = {
+        {20000, true, ScanResult::Infected},
+        {SizeOfOpenedFile, true, ScanResult::Infected},
+        {SizeOfOpenedFile, false, ScanResult::Infected},
+        {0, true, ScanResult::Clean},
+        {0, false, ScanResult::Clean},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sizeLimit) + (c.openTellsSize ? " told" : " sought"));
+        sim.tellsSizeAtOpen = c.openTellsSize;
+        sim.AddFile("C:\\P.COM", jumpPastEnd);
+        EXPECT_EQ(Scan("P.COM", c.sizeLimit), c.result);
+    }
+}
+
 TEST_F(PipelineTest, UnopenedFileIsUncertainAndBeepsOncePerDirectory)
 {
     sim.AddFile("C:\\A.COM", Bytes(0xC3));

@@ -38,6 +38,28 @@ Listed List(const char* pattern, uint8_t mask = 0x37)
     return listed;
 }
 
+// A listing that asks for names and attributes only: those it shows, the
+// read-only bit left out (it may be missing there).
+Listed ListNames(const char* pattern, uint8_t mask)
+{
+    Listed listed;
+    FindState state;
+    state.namesOnly = true;
+    listed.error = DosFindFirst(pattern, mask, state);
+    for (DosError error = listed.error; error == DosError::None; error = DosFindNext(state))
+        listed.entries.emplace_back(state.name, state.attributes & ~Attr::ReadOnly, 0, 0, 0);
+    DosFindClose(state);
+    return listed;
+}
+
+Listed NamesOf(const Listed& full)
+{
+    Listed names = full;
+    for (Entry& entry : names.entries)
+        entry = {std::get<0>(entry), std::get<1>(entry) & ~Attr::ReadOnly, 0, 0, 0};
+    return names;
+}
+
 std::string Describe(const Listed& listed)
 {
     std::string text = "error " + std::to_string(int(listed.error)) + ":";
@@ -137,12 +159,20 @@ TEST_P(DirectoryWalk, TheProgramsOwnChangesAreSeenAsAFreshListingShowsThem)
         ASSERT_EQ(first.error, DosError::None);
         ASSERT_EQ(Opened("C:\\D\\B.EXE").error, DosError::None);   // as the walk opens its files
         change.make();
+        // Listings for names only first, as the walk's passes ask: every
+        // entry they do not look at closer is still told whole afterwards.
+        std::vector<Listed> names;
+        for (const auto& [pattern, mask] : LaterPasses)
+            names.push_back(ListNames(pattern, mask));
         const std::vector<Listed> walked = Passes();
         DosEndDirectoryWalk();
         const std::vector<Listed> fresh = Passes();
         for (size_t i = 0; i < fresh.size(); ++i)
             EXPECT_TRUE(walked[i] == fresh[i])
                 << LaterPasses[i].first << "\n  walk:  " << Describe(walked[i]) << "\n  fresh: " << Describe(fresh[i]);
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_TRUE(names[i] == NamesOf(fresh[i]))
+                << LaterPasses[i].first << "\n  names: " << Describe(names[i]) << "\n  fresh: " << Describe(fresh[i]);
     }
 }
 

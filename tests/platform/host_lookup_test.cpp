@@ -15,6 +15,7 @@
 
 #include "platform/dos_names.h"
 #include "platform/host/host_backend.h"
+#include "platform/host/host_directory.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 
@@ -243,4 +244,42 @@ TEST(HostLookup, NamesResolveTheSameListedOrNot)
     fs::rename(dir / "games/PLAY.COM", dir / "games/pLaY.cOm");
     PinTime(dir / "games");
     EXPECT_EQ(Contents("C:\\GAMES\\PLAY.COM"), "play");
+}
+
+// Whether a mount lies below a drive's root decides whether its listings
+// may leave a file's status to the open: a mount point is found only below
+// the root (not beside it, not the root itself), spelt as the table escapes
+// it, and a line that cannot be read counts as one.
+TEST(HostLookup, MountPointsBelowTheRootAreFoundInTheMountTable)
+{
+    const std::string rootLine = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n";
+    const std::string procLine = "23 22 0:21 / /proc rw,nosuid shared:12 - proc proc rw\n";
+    struct Case {
+        const char* name;
+        std::string table;
+        const char* root;
+        bool below;
+    };
+    const Case cases[] = {
+        {"none below", rootLine + procLine, "/data/tree", false},
+        {"a directory mounted below", rootLine + "30 22 8:1 /x /data/tree/D rw - ext4 /dev/sda1 rw\n", "/data/tree",
+         true},
+        {"a file mounted deep below", rootLine + "31 22 8:1 /a /data/tree/E/F/X.COM rw - ext4 /dev/sda1 rw\n",
+         "/data/tree", true},
+        {"the root itself", rootLine + "32 22 8:1 /x /data/tree rw - ext4 /dev/sda1 rw\n", "/data/tree", false},
+        {"beside the root, a longer name", rootLine + "33 22 8:1 /x /data/tree2 rw - ext4 /dev/sda1 rw\n", "/data/tree",
+         false},
+        {"above the root", rootLine + "34 22 8:1 /x /data rw - ext4 /dev/sda1 rw\n", "/data/tree", false},
+        {"a space escaped", rootLine + "35 22 8:1 /x /data/my\\040tree/D rw - ext4 /dev/sda1 rw\n", "/data/my tree",
+         true},
+        {"an escaped name that is not below", rootLine + "36 22 8:1 /x /data/my\\040treeD rw - ext4 /dev/sda1 rw\n",
+         "/data/my tree", false},
+        {"the host root: any mount is below", rootLine + procLine, "/", true},
+        {"a line cut short", rootLine + "37 22 8:1\n", "/data/tree", true},
+        {"no last newline", rootLine + "38 22 8:1 /x /data/tree/D rw - ext4 /dev/sda1 rw", "/data/tree", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MountPointBelow(c.table, c.root), c.below);
+    }
 }
