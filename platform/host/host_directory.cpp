@@ -335,7 +335,8 @@ const std::string* HostDirectoryFileSystem::Lookup(const std::string& key, const
 // its directory's listing: unless the listing last read there spells it
 // otherwise. Only an order of trying: both ways follow the same rule, the
 // exact spelling first.
-bool HostDirectoryFileSystem::ExactFirst(const std::string& key, const std::string& name) const
+bool HostDirectoryFileSystem::ExactFirst(const std::string& key, const std::string& name,
+                                         const std::string** spelt) const
 {
     for (const Listing& listing : listings) {
         if (listing.directory != key)
@@ -344,7 +345,11 @@ bool HostDirectoryFileSystem::ExactFirst(const std::string& key, const std::stri
             return true;
         const std::pair<std::string, size_t> folded{UpperText(name), 0};
         const auto match = std::lower_bound(listing.upper.begin(), listing.upper.end(), folded);
-        return match == listing.upper.end() || match->first != folded.first;
+        if (match == listing.upper.end() || match->first != folded.first)
+            return true;
+        if (spelt != nullptr)
+            *spelt = &listing.names[match->second];
+        return false;
     }
     return true;
 }
@@ -368,11 +373,14 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
         return result;
     }
     size_t first = 0;
+    bool held = false;      // the last name lies in the walk's directory, entered through its handle
+    std::string unlooked;   // without statLast: the host name of the last component
     if (holding && walkHold.handle != nullptr && !needListed && path.size() == walkHold.path.size() + 1 &&
         std::equal(walkHold.path.begin(), walkHold.path.end(), path.begin())) {
         directory = walkHold.handle;
         key = walkHold.key;
         first = walkHold.path.size();
+        held = true;
     }
     for (size_t i = first; i < path.size(); ++i) {
         const bool last = i + 1 == path.size();
@@ -386,11 +394,22 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
         bool found = false;
         // The exact spelling wins when the host has it, so where it does the
         // listing need not be read nor checked.
-        if (!needListed && ExactFirst(key, path[i])) {
+        // In the walk's directory a name its listing spells otherwise is
+        // taken as spelt there: a twin made since by someone else waits for
+        // the next listing, as every other change of theirs does.
+        const std::string* spelt = nullptr;
+        if (!needListed && ExactFirst(key, path[i], held ? &spelt : nullptr)) {
             name = path[i];
             found = true;
-            if (last && !statLast)
+        } else if (spelt != nullptr) {
+            name = *spelt;
+            found = true;
+        }
+        if (found) {
+            if (last && !statLast) {
+                unlooked = name;
                 break;
+            }
             looked = StatusAndMount(directory->fd, name.c_str(), st, mount);
         }
         for (int attempt = 0; !looked && attempt < 2; ++attempt) {
@@ -420,8 +439,10 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             result.listed.push_back(listing->listed[size_t(match - listing->names.data())]);
             name = *match;
             found = true;
-            if (last && !statLast)
+            if (last && !statLast) {
+                unlooked = name;
                 break;
+            }
             looked = StatusAndMount(directory->fd, name.c_str(), st, mount);
         }
         const std::string entryKey = Join(key, name);
@@ -469,7 +490,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
         // The loop stopped at the last component before looking it up.
         result.parent = directory;
         result.parentKey = key;
-        result.name = path.back();
+        result.name = unlooked;
         result.key = Join(key, result.name);
         result.exists = true;
         // ListedPath is never asked without statLast.

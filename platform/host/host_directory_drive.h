@@ -188,7 +188,8 @@ private:
     // the host (parent and name set, status not). needListed: fill listed.
     Resolved Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast = true,
                      bool needListed = false);
-    bool ExactFirst(const std::string& key, const std::string& name) const;
+    // spelt: where the listing spells the name otherwise, set to that spelling.
+    bool ExactFirst(const std::string& key, const std::string& name, const std::string** spelt = nullptr) const;
     // deferFiles: a regular file's entry is left statusPending (its type
     // read with its name), for the open's own status to answer.
     DosError ListEntries(const PathComponents& directory, bool withDots, const std::string_view* pattern,
