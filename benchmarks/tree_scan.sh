@@ -5,12 +5,14 @@
 # files are generated (default 20000); ROUNDS interleaved rounds (default 5)
 # give each figure as a median. Prints, each as a ratio to the floor (open,
 # read the first 1 KB and the last 4 KB, close, per file): the scan
-# "tlvscan C:\ -BI -M", the same with --read-ahead where the program has
-# it, and with --all-signatures (every public DOS-era scan string beside the
-# built-in tables); the start-up figures of benchmarks/startup.sh (a run
-# over a drive of one file beside a minimal C program that opens and reads
-# one file, with and without the self-check and --all-signatures); the
-# scan's peak resident memory; a 1 MB jump-chain
+# "tlvscan C:\ -BI -M" as it runs by default, with --read-ahead and with
+# --no-read-ahead where the program has them (and, where it reads ahead
+# through io_uring, by its reader thread alone), and with --all-signatures
+# (every public DOS-era scan string beside the built-in tables); the
+# start-up figures of benchmarks/startup.sh (a run over a drive of one file
+# beside a minimal C program that opens and reads one file, with and without
+# the self-check and --all-signatures); the scan's peak resident memory; a
+# 1 MB jump-chain
 # program beside a 1 MB plain one; and, where strace is installed, the
 # system calls the scan makes per file. The machine's load comes first and
 # last: figures from a loaded machine are only comparable within one run.
@@ -28,9 +30,9 @@ trap 'rm -rf "$work"' EXIT
 c++ -O2 -std=c++20 -o "$work/tree_floor" "$source_dir/tree_floor.cpp"
 "$work/tree_floor" make "$work/tree" "$count"
 
-read_ahead_switch=
-if "$tlvscan" --help 2>&1 | grep -q -- '--read-ahead'; then
-    read_ahead_switch=--read-ahead
+read_ahead=false
+if "$tlvscan" --help 2>&1 | grep -q -- '--no-read-ahead'; then
+    read_ahead=true
 fi
 
 # Milliseconds of one run of the command.
@@ -47,12 +49,17 @@ ratio() { echo "scale=2; $1 / $2" | bc; }
 # Warm the page cache once, then interleave the runs of every round.
 "$work/tree_floor" read "$work/tree" >/dev/null
 scan --drive "C:=$work/tree" >/dev/null 2>&1 </dev/null || true
-: >"$work/floor"; : >"$work/scan"; : >"$work/plain"; : >"$work/all"
+: >"$work/floor"; : >"$work/scan"; : >"$work/ahead"; : >"$work/thread"; : >"$work/plain"; : >"$work/all"
 for round in $(seq "$rounds"); do
     ms "$work/tree_floor" read "$work/tree" >>"$work/floor"
     ms scan --drive "C:=$work/tree" >>"$work/scan"
-    if [ -n "$read_ahead_switch" ]; then
-        ms scan "$read_ahead_switch" --drive "C:=$work/tree" >>"$work/plain"
+    if [ "$read_ahead" = true ]; then
+        ms scan --read-ahead --drive "C:=$work/tree" >>"$work/ahead"
+        TLVSCAN_READ_AHEAD=thread
+        export TLVSCAN_READ_AHEAD
+        ms scan --read-ahead --drive "C:=$work/tree" >>"$work/thread"
+        unset TLVSCAN_READ_AHEAD
+        ms scan --no-read-ahead --drive "C:=$work/tree" >>"$work/plain"
     fi
     ms scan --all-signatures --drive "C:=$work/tree" >>"$work/all"
 done
@@ -63,11 +70,16 @@ all_ms=$(median <"$work/all")
 echo "files: $count, medians of $rounds interleaved rounds"
 echo "floor: $floor ms ($(( count * 1000 / floor )) files/s)"
 echo "scan: $scan_ms ms, $(ratio "$scan_ms" "$floor")x the floor"
-if [ -n "$read_ahead_switch" ]; then
+if [ "$read_ahead" = true ]; then
+    ahead_ms=$(median <"$work/ahead")
+    thread_ms=$(median <"$work/thread")
     plain_ms=$(median <"$work/plain")
-    echo "scan $read_ahead_switch: $plain_ms ms, $(ratio "$plain_ms" "$floor")x the floor"
+    echo "scan --read-ahead: $ahead_ms ms, $(ratio "$ahead_ms" "$floor")x the floor"
+    echo "scan --read-ahead by the reader thread alone (TLVSCAN_READ_AHEAD=thread): $thread_ms ms," \
+         "$(ratio "$thread_ms" "$floor")x the floor"
+    echo "scan --no-read-ahead: $plain_ms ms, $(ratio "$plain_ms" "$floor")x the floor"
 else
-    echo "scan --read-ahead: not in this program (no read-ahead)"
+    echo "scan --no-read-ahead: not in this program (no read-ahead)"
 fi
 echo "scan --all-signatures: $all_ms ms, $(ratio "$all_ms" "$floor")x the floor," \
      "$(ratio "$all_ms" "$scan_ms")x the scan"
@@ -97,12 +109,24 @@ for kind in chain plain-program; do
 done
 
 if command -v strace >/dev/null 2>&1; then
-    for switches in "" "--all-signatures" $read_ahead_switch; do
+    no_read_ahead=
+    [ "$read_ahead" = true ] && no_read_ahead=--no-read-ahead
+    for switches in "" "--all-signatures" $no_read_ahead "own-thread"; do
+        # "own-thread": the default scan, counting the calls of the thread
+        # that scans alone (a reader thread's are counted in the others).
+        follow=-f
+        if [ "$switches" = own-thread ]; then
+            follow=
+            switches=
+            what="scan, its own thread"
+        else
+            what=${switches:-scan}
+        fi
         # shellcheck disable=SC2086 # the switches are words
-        strace -f -c -o "$work/calls" "$tlvscan" $switches --drive "C:=$work/tree" 'C:\' -BI -M \
+        strace $follow -c -o "$work/calls" "$tlvscan" $switches --drive "C:=$work/tree" 'C:\' -BI -M \
             >/dev/null 2>&1 </dev/null || true
         # Columns: % time, seconds, usecs/call, calls, [errors,] name.
-        awk -v files="$count" -v what="${switches:-scan}" '
+        awk -v files="$count" -v what="$what" '
             $NF == "total" { total = $4 }
             NR > 2 && $NF != "total" && $1 !~ /^-/ && $4 >= files / 10 { each = each sprintf(" %s %.2f", $NF, $4 / files) }
             END { if (total) printf "system calls per file, %s: %.2f (%s ); the floor makes 4 or 5\n", what, total / files, each }' \

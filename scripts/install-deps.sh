@@ -4,7 +4,7 @@
 # Usage: scripts/install-deps.sh [build|test]
 set -eu
 want="${1:-test}"
-packages="cmake g++ make libdsk4-dev nlohmann-json3-dev libarchive-dev libsqlite3-dev"
+packages="cmake g++ make libdsk4-dev nlohmann-json3-dev libarchive-dev libsqlite3-dev liburing-dev"
 if [ "$want" = test ]; then
     packages="$packages libgtest-dev libgmock-dev libbenchmark-dev qemu-system-x86 python3 clang clang-format dosfstools fdisk mtools libdsk-utils strace groff man-db zip unzip arj jlha-utils xorriso libarchive-tools sqlite3 chromium"
 fi

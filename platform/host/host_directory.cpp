@@ -613,7 +613,8 @@ void HostDirectoryFileSystem::Describe(const PathComponents& directory, DriveEnt
 
 void HostDirectoryFileSystem::ReadAhead(const PathComponents& directory, const std::vector<std::string>& names)
 {
-    if (!HostReadAhead() || !holding || directory != walkHold.path)
+    if (!HostReadAhead() || !holding || directory != walkHold.path ||
+        (reader == nullptr && names.size() < ::ReadAhead::FewestFiles))
         return;
     if (walkHold.handle == nullptr) {
         const Resolved found = Resolve(directory, false);

@@ -56,6 +56,8 @@ public:
     // counts the files whose opens took read-ahead bytes (tests).
     virtual void WaitForReadAhead() {}
     [[nodiscard]] virtual uint64_t ReadAheadTaken() const { return 0; }
+    // Whether the read-ahead went through io_uring (tests; false before any).
+    [[nodiscard]] virtual bool ReadAheadThroughRing() { return false; }
 };
 
 // The directory must exist; nullptr with a message in error otherwise.

@@ -122,6 +122,7 @@ public:
             reader->WaitIdle();
     }
     [[nodiscard]] uint64_t ReadAheadTaken() const override { return readAheadUsed; }
+    [[nodiscard]] bool ReadAheadThroughRing() override { return reader != nullptr && reader->Ring(); }
     uint64_t SkippedEntries() const override { return skipped.size(); }
     std::string HostPathOf(const PathComponents& path) override
     {
@@ -260,6 +261,7 @@ private:
     bool holding = false;
     // The reader of the held directory's files, made at its first use.
     std::unique_ptr<::ReadAhead> reader;
+    std::shared_ptr<AheadClosed> closedAhead = std::make_shared<AheadClosed>();
     uint64_t readAheadUsed = 0;   // opens that took read-ahead bytes
     // Host entries a listing could not show: names that are no DOS names,
     // devices, pipes, links out of the drive, other file systems; each once.

@@ -129,6 +129,26 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
         const Resolved listed = Resolve(path, false, false);
         if (listed.error != DosError::None)
             return {listed.error, nullptr};
+        TakenAhead ahead =
+            reader != nullptr ? reader->Take(listed.parent->fd, listed.name, *closedAhead) : TakenAhead{};
+        if (ahead.fd >= 0) {
+            // The reader's descriptor, opened as below on the same handle,
+            // serves when the name still leads to that very file (its
+            // inode cannot be reused while the descriptor holds it) and the
+            // file is unchanged since.
+            struct stat st = {};
+            uint64_t mount = 0;
+            if (StatusAndMount(listed.parent->fd, listed.name.c_str(), st, mount) && S_ISREG(st.st_mode) &&
+                ahead.file->Same(st) && mount == ahead.file->mount && !ForeignMount(mount)) {
+                ++readAheadUsed;
+                auto file = MakeHostFile(ahead.fd, true, false, writeProtected, int64_t(st.st_size),
+                                         std::move(ahead.file), closedAhead, true);
+                return {DosError::None, std::move(file)};
+            }
+            closedAhead->fds.push_back(ahead.fd);
+            closedAhead->files.push_back(std::move(ahead.file));
+            ahead = {};
+        }
         const int fd =
             openat(listed.parent->fd, listed.name.c_str(), O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY);
         if (fd >= 0) {
@@ -137,16 +157,17 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
             // O_NONBLOCK has no effect on reading a regular file, so it can stay.
             if (StatusAndMount(fd, "", st, mount) && S_ISREG(st.st_mode) && !ForeignMount(mount)) {
                 // The ends read ahead serve only the very file, unchanged since.
-                std::shared_ptr<const Prefetched> ahead =
-                    reader != nullptr ? reader->Take(listed.parent->fd, listed.name) : nullptr;
-                if (ahead != nullptr && !ahead->Same(st))
-                    ahead = nullptr;
-                readAheadUsed += ahead != nullptr ? 1 : 0;
-                auto file = MakeHostFile(fd, true, false, writeProtected, int64_t(st.st_size), std::move(ahead));
+                if (ahead.file != nullptr && !ahead.file->Same(st))
+                    closedAhead->files.push_back(std::move(ahead.file));
+                readAheadUsed += ahead.file != nullptr ? 1 : 0;
+                auto file = MakeHostFile(fd, true, false, writeProtected, int64_t(st.st_size), std::move(ahead.file),
+                                         closedAhead);
                 return {DosError::None, std::move(file)};
             }
             close(fd);
         }
+        if (ahead.file != nullptr)
+            closedAhead->files.push_back(std::move(ahead.file));
     }
     const Resolved found = Resolve(path, false);
     if (found.error != DosError::None)

@@ -21,9 +21,9 @@ namespace {
 class HostFile final : public DriveFile {
 public:
     HostFile(int fd, bool canRead, bool canWrite, bool writeProtected, int64_t sizeAtOpen,
-             std::shared_ptr<const Prefetched> prefetched = nullptr)
-        : sizeAtOpen(sizeAtOpen), prefetched(std::move(prefetched)), fd(fd), canRead(canRead), canWrite(canWrite),
-          writeProtected(writeProtected)
+             std::shared_ptr<const Prefetched> prefetched, std::shared_ptr<AheadClosed> closedLater, bool readerFd)
+        : sizeAtOpen(sizeAtOpen), prefetched(std::move(prefetched)), closedLater(std::move(closedLater)), fd(fd),
+          canRead(canRead), canWrite(canWrite), writeProtected(writeProtected), readerFd(readerFd)
     {}
     ~HostFile() override { (void)Close(); }
 
@@ -133,6 +133,9 @@ public:
         // past 4 GB is undone.
         if (origin == SeekOrigin::Current && offset >= 0 && !shared)
             return MoveTo(offset + distance);
+        // The end of a file read ahead is the end the open found unchanged.
+        if (origin == SeekOrigin::End && prefetched != nullptr && offset >= 0 && !shared)
+            return MoveTo(prefetched->size + distance);
         if (origin == SeekOrigin::Current || (origin == SeekOrigin::End && offset >= 0)) {
             const int64_t before = offset;
             const off_t moved = lseek(fd, distance, origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END);
@@ -194,7 +197,8 @@ public:
         error = DosError::None;
         offset = -1;   // moved through the copy as well from now on
         shared = true;
-        auto duplicate = std::make_unique<HostFile>(copy, canRead, canWrite, writeProtected, -1);
+        auto duplicate =
+            std::make_unique<HostFile>(copy, canRead, canWrite, writeProtected, -1, nullptr, nullptr, false);
         duplicate->offset = -1;
         duplicate->shared = true;
         return duplicate;
@@ -205,9 +209,17 @@ public:
         if (fd < 0)
             return DosError::InvalidHandle;
         DosError result = timePending ? ApplyTime() : DosError::None;
-        if (close(fd) != 0 && result == DosError::None)
+        if (closedLater != nullptr && readerFd) {
+            // The reader's descriptor, read only: the reader closes it.
+            closedLater->fds.push_back(fd);
+        } else if (close(fd) != 0 && result == DosError::None) {
             result = DosErrorFromErrno(errno, HostIo::Write);
+        }
         fd = -1;
+        // The reader's buffer goes back to the reader, to be filled again.
+        if (closedLater != nullptr && prefetched != nullptr)
+            closedLater->files.push_back(std::move(prefetched));
+        prefetched = nullptr;
         return result;
     }
 
@@ -265,10 +277,12 @@ private:
 
     int64_t sizeAtOpen = -1;   // from the open's status of the file
     std::shared_ptr<const Prefetched> prefetched;
+    std::shared_ptr<AheadClosed> closedLater;
     int fd = -1;
     bool canRead = false;
     bool canWrite = false;
     bool writeProtected = false;
+    bool readerFd = false;   // the descriptor is the reader's, closed by it
     bool timePending = false;
     int64_t pendingSeconds = 0;
     // The host position as this file last moved it; -1 unknown (after a
@@ -283,9 +297,11 @@ private:
 }   // namespace
 
 std::unique_ptr<DriveFile> MakeHostFile(int fd, bool canRead, bool canWrite, bool writeProtected, int64_t sizeAtOpen,
-                                        std::shared_ptr<const Prefetched> prefetched)
+                                        std::shared_ptr<const Prefetched> prefetched,
+                                        std::shared_ptr<AheadClosed> closedLater, bool readerFd)
 {
-    return std::make_unique<HostFile>(fd, canRead, canWrite, writeProtected, sizeAtOpen, std::move(prefetched));
+    return std::make_unique<HostFile>(fd, canRead, canWrite, writeProtected, sizeAtOpen, std::move(prefetched),
+                                      std::move(closedLater), readerFd);
 }
 
 bool IsListableHostName(std::string_view name)

@@ -12,7 +12,11 @@
 #include "platform/host/read_ahead.h"
 
 // prefetched: the file's ends as read ahead, when the open found it
-// unchanged since; reads inside them are answered from them.
+// unchanged since; reads inside them, and a seek from its end, are answered
+// from them. closedLater: where the close puts those bytes, and the
+// descriptor when readerFd says the reader opened it, for the reader.
 [[nodiscard]] std::unique_ptr<DriveFile> MakeHostFile(int fd, bool canRead, bool canWrite, bool writeProtected,
                                                       int64_t sizeAtOpen = -1,
-                                                      std::shared_ptr<const Prefetched> prefetched = nullptr);
+                                                      std::shared_ptr<const Prefetched> prefetched = nullptr,
+                                                      std::shared_ptr<AheadClosed> closedLater = nullptr,
+                                                      bool readerFd = false);

@@ -2,15 +2,23 @@
 #include "platform/host/read_ahead.h"
 
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+
+#ifdef TLVSCAN_HAVE_LIBURING
+#include <liburing.h>
+#endif
 
 namespace {
 
-bool readAheadOn = false;   // --read-ahead
+bool readAheadOn = true;   // --no-read-ahead turns it off
+bool ringAllowed = true;
+constexpr int OpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // The head holds what a scan reads first (and a small file whole); the tail
 // the last window it reads.
 constexpr int64_t HeadBytes = 8 * 1024;
@@ -35,39 +43,238 @@ bool SameTime(const struct timespec& a, const struct timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// Opens name in the directory as the program's open would (no link, no
-// device, no pipe) and reads its ends; nullptr when anything is not so.
-std::shared_ptr<Prefetched> ReadEnds(int directoryFd, const std::string& name)
+// Sizes the file's head and tail for a file of size bytes.
+void Shape(Prefetched& file, int64_t size)
 {
-    const int fd = openat(directoryFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    file.size = size;
+    file.head.resize(size_t(std::min(size, HeadBytes)));
+    file.tailStart = std::max<int64_t>(int64_t(file.head.size()), size - TailBytes);
+    file.tail.resize(size_t(size - file.tailStart));
+}
+
+// Opens name in the directory as the program's open would (no link, no
+// device, no pipe) and reads its ends into file; false when anything is
+// not so.
+bool ReadEnds(int directoryFd, const std::string& name, Prefetched& file)
+{
+    const int fd = openat(directoryFd, name.c_str(), OpenFlags);
     if (fd < 0)
-        return nullptr;
-    auto file = std::make_shared<Prefetched>();
+        return false;
     struct stat before = {};
     struct stat after = {};
     bool good = fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
     if (good) {
-        const int64_t size = int64_t(before.st_size);
-        file->head.resize(size_t(std::min(size, HeadBytes)));
-        file->tailStart = std::max<int64_t>(int64_t(file->head.size()), size - TailBytes);
-        file->tail.resize(size_t(size - file->tailStart));
-        good = ReadAt(fd, file->head.data(), file->head.size(), 0) &&
-               ReadAt(fd, file->tail.data(), file->tail.size(), file->tailStart) && fstat(fd, &after) == 0 &&
+        Shape(file, int64_t(before.st_size));
+        good = ReadAt(fd, file.head.data(), file.head.size(), 0) &&
+               ReadAt(fd, file.tail.data(), file.tail.size(), file.tailStart) && fstat(fd, &after) == 0 &&
                after.st_size == before.st_size && SameTime(after.st_mtim, before.st_mtim) &&
                SameTime(after.st_ctim, before.st_ctim);
     }
     close(fd);
     if (!good)
-        return nullptr;
-    file->device = after.st_dev;
-    file->inode = after.st_ino;
-    file->size = int64_t(after.st_size);
-    file->modified = after.st_mtim;
-    file->changed = after.st_ctim;
-    return file;
+        return false;
+    file.device = after.st_dev;
+    file.inode = after.st_ino;
+    file.modified = after.st_mtim;
+    file.changed = after.st_ctim;
+    file.mount = 0;
+    return true;
+}
+
+void CloseAll(std::vector<int>& fds)
+{
+    for (const int fd : fds)
+        if (fd >= 0)
+            close(fd);
+    fds.clear();
 }
 
 }   // namespace
+
+#ifdef TLVSCAN_HAVE_LIBURING
+
+// The reader's ring. Each batch takes three submissions: the opens, relative
+// to the held directory with the flags of the program's own open; the
+// status of each opened descriptor; the reads of each regular file's ends.
+// Nothing that is no regular file is read.
+struct ReadAheadRing {
+    struct io_uring ring = {};
+    bool ready = false;
+    bool failed = false;   // a submission failed: the reader goes on without the ring
+    // What a batch's requests point to, kept from batch to batch. A failed
+    // ring is never freed (see ~ReadAhead): requests whose end was never
+    // seen may still use these.
+    std::shared_ptr<const std::vector<std::string>> names;
+    std::vector<int> fds;
+    std::vector<int> results;
+    std::vector<int> statted;
+    std::vector<struct statx> status;
+    std::vector<std::shared_ptr<Prefetched>> files;
+
+    ReadAheadRing() { ready = io_uring_queue_init(128, &ring, 0) == 0; }
+    ~ReadAheadRing()
+    {
+        if (ready)
+            io_uring_queue_exit(&ring);
+    }
+    ReadAheadRing(const ReadAheadRing&) = delete;
+    ReadAheadRing& operator=(const ReadAheadRing&) = delete;
+
+    // Submits what is queued and takes count completions: results by the
+    // index each request carries. False when the ring itself failed.
+    bool Complete(size_t count, std::vector<int>& out)
+    {
+        size_t seen = 0;
+        while (seen < count) {
+            const int submitted = io_uring_submit_and_wait(&ring, unsigned(count - seen));
+            if (submitted < 0 && submitted != -EINTR)
+                return false;
+            struct io_uring_cqe* cqe = nullptr;
+            while (seen < count && io_uring_peek_cqe(&ring, &cqe) == 0) {
+                const uint64_t index = io_uring_cqe_get_data64(cqe);
+                if (index < out.size())
+                    out[size_t(index)] = cqe->res;
+                io_uring_cqe_seen(&ring, cqe);
+                ++seen;
+            }
+        }
+        return true;
+    }
+
+    struct io_uring_sqe* Next()
+    {
+        struct io_uring_sqe* sqe = io_uring_get_sqe(&ring);
+        if (sqe == nullptr) {
+            (void)io_uring_submit(&ring);
+            sqe = io_uring_get_sqe(&ring);
+        }
+        return sqe;
+    }
+
+    // Reads files from .. from + count of the list into buffers[0 .. count):
+    // reads[i] set for each file to be taken, its descriptor kept open;
+    // every other descriptor is closed. closing: descriptors to close
+    // meanwhile (emptied).
+    void Batch(int directoryFd, std::shared_ptr<const std::vector<std::string>> list, size_t from, size_t count,
+               std::vector<std::shared_ptr<Prefetched>>& buffers, std::vector<TakenAhead>& reads,
+               std::vector<int>& closing);
+};
+
+void ReadAheadRing::Batch(int directoryFd, std::shared_ptr<const std::vector<std::string>> list, size_t from,
+                          size_t count, std::vector<std::shared_ptr<Prefetched>>& buffers,
+                          std::vector<TakenAhead>& reads, std::vector<int>& closing)
+{
+    names = std::move(list);
+    reads.assign(count, {});
+    fds.assign(count, -1);
+    results.assign(2 * count, -1);
+    status.assign(count, {});
+    statted.assign(count, -1);
+    files.assign(buffers.begin(), buffers.begin() + long(count));
+    // The closes go with the opens; their results tell nothing of use.
+    size_t closes = 0;
+    for (const int fd : closing) {
+        struct io_uring_sqe* sqe = Next();
+        if (sqe == nullptr) {
+            close(fd);
+            continue;
+        }
+        io_uring_prep_close(sqe, fd);
+        io_uring_sqe_set_data64(sqe, UINT64_MAX);
+        ++closes;
+    }
+    closing.clear();
+    // The opens: the same call as the program's, on the same directory handle.
+    size_t opens = 0;
+    for (; opens < count; ++opens) {
+        struct io_uring_sqe* sqe = Next();
+        if (sqe == nullptr)
+            break;
+        io_uring_prep_openat(sqe, directoryFd, (*names)[from + opens].c_str(), OpenFlags, 0);
+        io_uring_sqe_set_data64(sqe, opens);
+    }
+    if (!Complete(opens + closes, results)) {
+        failed = true;   // what was opened is not known: the ring is not used again
+        return;
+    }
+    for (size_t i = 0; i < opens; ++i)
+        fds[i] = results[i];
+    // The status of each opened descriptor: asked directly, as io_uring
+    // hands every status request to a worker thread of its own.
+    for (size_t i = 0; i < count; ++i)
+        if (fds[i] >= 0)
+            statted[i] = statx(fds[i], "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                               STATX_BASIC_STATS | STATX_MNT_ID, &status[i]);
+    size_t queued = 0;
+    // The ends of each regular file.
+    queued = 0;
+    std::vector<bool> regular(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        const struct statx& st = status[i];
+        if (fds[i] < 0 || statted[i] != 0 || (st.stx_mask & STATX_BASIC_STATS) != STATX_BASIC_STATS ||
+            !S_ISREG(st.stx_mode))
+            continue;
+        regular[i] = true;
+        Prefetched& file = *files[i];
+        Shape(file, int64_t(st.stx_size));
+        file.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+        file.inode = ino_t(st.stx_ino);
+        file.modified = {time_t(st.stx_mtime.tv_sec), long(st.stx_mtime.tv_nsec)};
+        file.changed = {time_t(st.stx_ctime.tv_sec), long(st.stx_ctime.tv_nsec)};
+        file.mount = (st.stx_mask & STATX_MNT_ID) != 0 ? st.stx_mnt_id : 0;
+        // A part not asked for counts as failed (-1); an empty one as read.
+        results[2 * i] = file.head.empty() ? 0 : -1;
+        results[2 * i + 1] = file.tail.empty() ? 0 : -1;
+        struct io_uring_sqe* sqe = file.head.empty() ? nullptr : Next();
+        if (sqe != nullptr) {
+            io_uring_prep_read(sqe, fds[i], file.head.data(), unsigned(file.head.size()), 0);
+            io_uring_sqe_set_data64(sqe, 2 * i);
+            ++queued;
+        }
+        sqe = file.tail.empty() ? nullptr : Next();
+        if (sqe != nullptr) {
+            io_uring_prep_read(sqe, fds[i], file.tail.data(), unsigned(file.tail.size()), uint64_t(file.tailStart));
+            io_uring_sqe_set_data64(sqe, 2 * i + 1);
+            ++queued;
+        }
+    }
+    if (!Complete(queued, results)) {
+        failed = true;
+        CloseAll(fds);
+        return;
+    }
+    // Only a file read whole, both ends, is kept; a short read or an error
+    // leaves it to the program's own reads, which report it.
+    for (size_t i = 0; i < count; ++i) {
+        if (regular[i] && results[2 * i] == int(files[i]->head.size()) &&
+            results[2 * i + 1] == int(files[i]->tail.size())) {
+            reads[i] = {files[i], fds[i]};
+            fds[i] = -1;
+        }
+    }
+    files.clear();
+    CloseAll(fds);
+}
+
+#else
+
+struct ReadAheadRing {
+    bool ready = false;
+    bool failed = false;
+    void Batch(int, std::shared_ptr<const std::vector<std::string>>, size_t, size_t count,
+               std::vector<std::shared_ptr<Prefetched>>&, std::vector<TakenAhead>& reads, std::vector<int>& closing)
+    {
+        reads.assign(count, {});
+        CloseAll(closing);
+    }
+};
+
+#endif
+
+AheadClosed::~AheadClosed()
+{
+    CloseAll(fds);
+}
 
 bool Prefetched::Same(const struct stat& st) const
 {
@@ -85,6 +292,19 @@ bool HostReadAhead()
     return readAheadOn;
 }
 
+void SetHostReadAheadRing(bool allowed)
+{
+    ringAllowed = allowed;
+}
+
+bool HostReadAheadRing()
+{
+    const char* setting = std::getenv("TLVSCAN_READ_AHEAD");
+    return ringAllowed && (setting == nullptr || std::strcmp(setting, "thread") != 0);
+}
+
+ReadAhead::ReadAhead() = default;
+
 ReadAhead::~ReadAhead()
 {
     {
@@ -94,81 +314,208 @@ ReadAhead::~ReadAhead()
     wake.notify_all();
     if (worker.joinable())
         worker.join();
+    for (TakenAhead& file : kept)
+        if (file.fd >= 0)
+            close(file.fd);
+    CloseAll(closing);
+    if (ring != nullptr && ring->failed)
+        (void)ring.release();   // its requests may still write to what it holds
 }
 
-void ReadAhead::Start(std::shared_ptr<const void> newOwner, int newDirectoryFd, std::vector<std::string> names)
+void ReadAhead::Start(std::shared_ptr<const void> newOwner, int newDirectoryFd, std::vector<std::string> list)
 {
     {
         const std::lock_guard<std::mutex> lock(mutex);
         ++generation;
         owner = std::move(newOwner);
         directoryFd = newDirectoryFd;
-        pending.assign(names.begin(), names.end());
-        done.clear();
+        for (TakenAhead& file : kept) {
+            if (file.fd >= 0)
+                closing.push_back(file.fd);
+            if (file.file != nullptr)
+                spare.push_back(std::move(file.file));
+        }
+        const size_t count = list.size();
+        names = std::make_shared<const std::vector<std::string>>(std::move(list));
+        slots.assign(count, Slot::Waiting);
+        kept.assign(count, {});
+        next = 0;
+        cursor = 0;
+        held = 0;
+        batch = 1;
         if (!worker.joinable())
             worker = std::thread([this] { Work(); });
     }
     wake.notify_all();
 }
 
-std::shared_ptr<const Prefetched> ReadAhead::Take(int fd, const std::string& name)
+// The index of the named file; slots.size() when it is not in the list.
+size_t ReadAhead::Find(const std::string& name)
 {
-    std::shared_ptr<const Prefetched> file;
+    const size_t count = slots.size();
+    for (size_t step = 0; step < count; ++step) {
+        const size_t i = (cursor + step) % count;
+        if ((*names)[i] == name)
+            return i;
+    }
+    return count;
+}
+
+TakenAhead ReadAhead::Take(int fd, const std::string& name, AheadClosed& closed)
+{
+    TakenAhead file;
+    bool wakeReader = false;
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        if (fd != directoryFd)
-            return nullptr;
-        const auto found = done.find(name);
-        if (found != done.end()) {
-            file = found->second;
-            done.erase(found);
-            ++taken;
-        } else {
-            // Not read yet: the reader need not read it any more.
-            const auto waiting = std::find(pending.begin(), pending.end(), name);
-            if (waiting != pending.end())
-                pending.erase(waiting);
-        }
-        // Only a reader held back by MostAhead needs waking.
-        if (!workerFull)
+        const size_t before = closing.size();
+        closing.insert(closing.end(), closed.fds.begin(), closed.fds.end());
+        closed.fds.clear();
+        for (std::shared_ptr<const Prefetched>& buffer : closed.files)
+            spare.push_back(std::move(buffer));
+        closed.files.clear();
+        if (fd != directoryFd || names == nullptr)
             return file;
+        const size_t i = Find(name);
+        if (i == slots.size())
+            return file;
+        cursor = i + 1;
+        if (slots[i] == Slot::Read) {
+            file = std::move(kept[i]);
+            kept[i] = {};
+            --held;
+            ++taken;
+        }
+        // Waiting: the reader need not read it any more; being read: what
+        // the reader gets of it is not kept.
+        slots[i] = Slot::Gone;
+        // A reader held back by MostAhead is woken once there is room for a batch.
+        wakeReader =
+            (workerFull && held + MostInBatch <= MostAhead) || (before < MostInBatch && closing.size() >= MostInBatch);
     }
-    wake.notify_all();
+    if (wakeReader)
+        wake.notify_all();
     return file;
+}
+
+bool ReadAhead::Idle() const
+{
+    bool waiting = false;
+    for (size_t i = next; i < slots.size() && !waiting; ++i)
+        waiting = slots[i] == Slot::Waiting;
+    return (!waiting || held >= MostAhead) && !busy && ringKnown >= 0;
 }
 
 void ReadAhead::WaitIdle()
 {
     std::unique_lock<std::mutex> lock(mutex);
     ++idleWaiters;
-    wake.wait(lock, [this] { return (pending.empty() || done.size() >= MostAhead) && !busy; });
+    wake.wait(lock, [this] { return Idle(); });
     --idleWaiters;
+}
+
+bool ReadAhead::Ring()
+{
+    WaitIdle();
+    const std::lock_guard<std::mutex> lock(mutex);
+    return ringKnown == 1;
+}
+
+// A buffer to read a file into: one the program is done with when there is one.
+std::shared_ptr<Prefetched> ReadAhead::Buffer()
+{
+    while (!spare.empty()) {
+        std::shared_ptr<const Prefetched> buffer = std::move(spare.back());
+        spare.pop_back();
+        // Made by this reader, and no longer seen by anyone else.
+        if (buffer.use_count() == 1)
+            return std::const_pointer_cast<Prefetched>(buffer);
+    }
+    return std::make_shared<Prefetched>();
 }
 
 void ReadAhead::Work()
 {
+    {
+        // The ring is made, and used, on this thread alone.
+        auto made = HostReadAheadRing() ? std::make_unique<ReadAheadRing>() : nullptr;
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (made != nullptr && made->ready)
+            ring = std::move(made);
+        ringKnown = ring != nullptr ? 1 : 0;
+        if (idleWaiters > 0)
+            wake.notify_all();
+    }
     std::unique_lock<std::mutex> lock(mutex);
+    std::vector<std::shared_ptr<Prefetched>> buffers;
+    std::vector<TakenAhead> reads;
+    std::vector<int> fds;
     for (;;) {
-        workerFull = done.size() >= MostAhead;
-        wake.wait(lock, [this] {
-            workerFull = done.size() >= MostAhead;
-            return stopping || (!pending.empty() && !workerFull);
-        });
+        // The next files not yet passed by the program.
+        const auto Ready = [this] {
+            while (next < slots.size() && slots[next] != Slot::Waiting)
+                ++next;
+            workerFull = held >= MostAhead;
+            return stopping || (next < slots.size() && !workerFull) || closing.size() >= MostInBatch;
+        };
+        wake.wait(lock, Ready);
         workerFull = false;
         if (stopping)
             return;
-        const std::string name = std::move(pending.front());
-        pending.pop_front();
+        fds.swap(closing);
+        closing.clear();
+        const bool batched = ring != nullptr && !ring->failed;
+        // A batch small at first, so that the scan's first opens of a
+        // directory find their files soon, then larger.
+        size_t count = 0;
+        if (next < slots.size() && held < MostAhead) {
+            const size_t most = batched ? std::min(batch, MostAhead - held) : 1;
+            while (count < most && next + count < slots.size() && slots[next + count] == Slot::Waiting)
+                ++count;
+            batch = std::min(MostInBatch, 2 * batch);
+        }
+        const size_t from = next;
+        for (size_t i = 0; i < count; ++i)
+            slots[from + i] = Slot::Reading;
+        next += count;
+        buffers.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            buffers[i] = Buffer();
         const uint64_t asked = generation;
         const int fd = directoryFd;
+        const std::shared_ptr<const std::vector<std::string>> list = names;
         const std::shared_ptr<const void> keep = owner;   // the descriptor stays open while it is read
         busy = true;
         lock.unlock();
-        std::shared_ptr<Prefetched> file = ReadEnds(fd, name);
+        if (batched) {
+            ring->Batch(fd, list, from, count, buffers, reads, fds);
+        } else {
+            CloseAll(fds);
+            reads.assign(count, {});
+            for (size_t i = 0; i < count; ++i)
+                if (ReadEnds(fd, (*list)[from + i], *buffers[i]))
+                    reads[i].file = buffers[i];
+        }
         lock.lock();
         busy = false;
-        if (file != nullptr && asked == generation)
-            done[name] = std::move(file);
+        for (size_t i = 0; i < count; ++i) {
+            const bool wanted = asked == generation && reads[i].file != nullptr && slots[from + i] == Slot::Reading;
+            if (wanted) {
+                kept[from + i] = std::move(reads[i]);
+                slots[from + i] = Slot::Read;
+                ++held;
+                continue;
+            }
+            if (asked == generation && slots[from + i] == Slot::Reading)
+                slots[from + i] = Slot::Gone;
+            if (reads[i].fd >= 0)
+                closing.push_back(reads[i].fd);
+            reads[i] = {};
+        }
+        // What was not kept is filled again.
+        for (std::shared_ptr<Prefetched>& buffer : buffers)
+            if (buffer.use_count() == 1)
+                spare.push_back(std::move(buffer));
+        buffers.clear();
         if (idleWaiters > 0)
             wake.notify_all();
     }

@@ -4,14 +4,18 @@
 // open of such a file takes them when the file is still that very file
 // (same device, inode, size, modification and change time), and its reads
 // inside them then cost no system call; anything else is read as ever.
+//
+// Where the kernel allows io_uring, the reader opens, stats and reads a
+// batch of files in three submissions and keeps each file open: the
+// program's open then takes the descriptor too, after one status call by
+// name shows the name still leads to that very file, unchanged. Elsewhere
+// it reads file by file and closes each.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,6 +29,7 @@ struct Prefetched {
     int64_t size = 0;
     struct timespec modified = {};
     struct timespec changed = {};
+    uint64_t mount = 0;          // the mount it was opened through; 0 when unknown
     std::vector<uint8_t> head;   // bytes 0 .. head.size()
     int64_t tailStart = 0;
     std::vector<uint8_t> tail;   // bytes tailStart .. size
@@ -32,14 +37,44 @@ struct Prefetched {
     [[nodiscard]] bool Same(const struct stat& st) const;
 };
 
-// Whether directories are read ahead at all: off unless --read-ahead (on a
-// loaded machine the second thread costs more than it saves).
+// Whether directories are read ahead at all: on unless --no-read-ahead.
 void SetHostReadAhead(bool on);
 [[nodiscard]] bool HostReadAhead();
+// Whether the reader may use io_uring (on unless refused here or by the
+// environment variable TLVSCAN_READ_AHEAD=thread, so that tests reach the
+// reader that serves kernels without it).
+void SetHostReadAheadRing(bool allowed);
+[[nodiscard]] bool HostReadAheadRing();
+
+// What an open takes of a file read ahead: its bytes, and the descriptor
+// the reader opened it by (-1: none; the taker owns it and closes it).
+struct TakenAhead {
+    std::shared_ptr<const Prefetched> file;
+    int fd = -1;
+};
+
+// What the program is done with, kept on its thread until its next open
+// hands it to the reader: descriptors of files read ahead, which the reader
+// closes with its own calls, and read-ahead buffers, which it fills again
+// (memory is freed on the thread that took it). Whatever is left is closed
+// at the end.
+struct AheadClosed {
+    std::vector<int> fds;
+    std::vector<std::shared_ptr<const Prefetched>> files;
+    AheadClosed() = default;
+    AheadClosed(const AheadClosed&) = delete;
+    AheadClosed& operator=(const AheadClosed&) = delete;
+    ~AheadClosed();
+};
+
+struct ReadAheadRing;
 
 class ReadAhead {
 public:
-    ReadAhead() = default;
+    // Fewer files than this in a directory are not worth a reader.
+    static constexpr size_t FewestFiles = 4;
+
+    ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
     ~ReadAhead();
@@ -49,16 +84,24 @@ public:
     void Start(std::shared_ptr<const void> owner, int directoryFd, std::vector<std::string> names);
     // The file's bytes when the reader has them; the reader then forgets
     // them, and a file taken before it got there is not read at all.
-    std::shared_ptr<const Prefetched> Take(int directoryFd, const std::string& name);
+    // closed: what the program is done with, for the reader (emptied).
+    TakenAhead Take(int directoryFd, const std::string& name, AheadClosed& closed);
     // Waits until the reader has read or passed every file asked for (tests).
     void WaitIdle();
     // Files whose bytes an open took (tests).
     [[nodiscard]] uint64_t Taken() const { return taken; }
+    // Whether the reader reads through io_uring (known once it has started).
+    [[nodiscard]] bool Ring();
 
 private:
+    enum class Slot : uint8_t { Waiting, Reading, Read, Gone };
     void Work();
+    [[nodiscard]] size_t Find(const std::string& name);
+    [[nodiscard]] bool Idle() const;
+    std::shared_ptr<Prefetched> Buffer();
 
     static constexpr size_t MostAhead = 64;   // files read and not taken yet
+    static constexpr size_t MostInBatch = 32;
     std::mutex mutex;
     std::condition_variable wake;
     std::thread worker;
@@ -69,8 +112,19 @@ private:
     std::shared_ptr<const void> owner;
     int directoryFd = -1;
     uint64_t generation = 0;
-    std::deque<std::string> pending;
-    std::map<std::string, std::shared_ptr<const Prefetched>> done;
+    // The directory's files in the order the walk opens them, what became of
+    // each, and what was read of each not taken yet.
+    std::shared_ptr<const std::vector<std::string>> names;
+    std::vector<Slot> slots;
+    std::vector<TakenAhead> kept;
+    size_t next = 0;                                        // the first file the reader has not come to
+    size_t cursor = 0;                                      // where the next open's file is looked for first
+    size_t held = 0;                                        // files read and not taken
+    size_t batch = 1;                                       // the next batch's size: small at a directory's start
+    std::vector<int> closing;                               // for the reader to close
+    std::vector<std::shared_ptr<const Prefetched>> spare;   // buffers to fill again
+    int ringKnown = -1;                                     // -1 not yet; 0 thread; 1 io_uring
+    std::unique_ptr<ReadAheadRing> ring;
     uint64_t taken = 0;
 };
 

@@ -1,9 +1,12 @@
-// Read-ahead on and off: the same transcript, screen, exit status and
-// findings over a tree of clean and infected programs of every size the
-// read-ahead treats apart (empty, inside its first block, between its two
-// blocks, past the read cache), in upper- and lower-case host names.
+// Read-ahead on (through io_uring where the kernel allows it, and by the
+// reader thread that serves kernels without it) and off: the same
+// transcript, screen, exit status and findings over a tree of clean and
+// infected programs of every size the read-ahead treats apart (empty,
+// inside its first block, between its two blocks, past the read cache), in
+// upper- and lower-case host names.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,18 +50,36 @@ TEST(ReadAhead, OnAndOffGiveTheSameRun)
     }
     tree.AddFile("A/C/D/DEEP.COM", Program(9000, true, 8500));
     TempDirectory out;
-    std::vector<std::string> runs[2];
-    for (const bool readAhead : {true, false}) {
-        const std::string findings = out / (readAhead ? "on.json" : "off.json");
+    // The way each run reads: the switch, and the reader it may use.
+    struct Way {
+        const char* name;
+        const char* option;
+        const char* reader;   // TLVSCAN_READ_AHEAD; nullptr: unset
+    };
+    const Way ways[] = {
+        {"on", "--read-ahead", nullptr},
+        {"by the thread", "--read-ahead", "thread"},
+        {"default", nullptr, nullptr},
+        {"off", "--no-read-ahead", nullptr},
+    };
+    std::vector<std::vector<std::string>> runs;
+    for (const Way& way : ways) {
+        const std::string findings = out / ("run" + std::to_string(runs.size()) + ".json");
         std::vector<std::string> arguments = {"--findings", findings, "--drive", "C:=" + tree.path,
                                               "C:\\",       "-BI",    "-M"};
-        arguments.insert(arguments.begin(), readAhead ? "--read-ahead" : "--no-read-ahead");
+        if (way.option != nullptr)
+            arguments.insert(arguments.begin(), way.option);
+        if (way.reader != nullptr) {
+            ASSERT_EQ(setenv("TLVSCAN_READ_AHEAD", way.reader, 1), 0);
+        }
         const TlvscanRun run = RunTlvscan(arguments);
-        runs[readAhead ? 0 : 1] = {std::to_string(run.exitCode), run.stdoutText, run.screenText, ReadText(findings)};
+        unsetenv("TLVSCAN_READ_AHEAD");
+        runs.push_back({std::to_string(run.exitCode), run.stdoutText, run.screenText, ReadText(findings)});
     }
     ASSERT_NE(runs[0][1].find("files examined"), std::string::npos) << runs[0][1];
     EXPECT_NE(runs[0][3].find("DEEP.COM"), std::string::npos) << runs[0][3];
-    EXPECT_EQ(runs[0], runs[1]);
+    for (size_t i = 0; i + 1 < runs.size(); ++i)
+        EXPECT_EQ(runs[i], runs.back()) << ways[i].name << " and off differ";
 }
 
 }   // namespace

@@ -1,15 +1,19 @@
-// Read-ahead through the DOS file layer over a host directory: an open of a
-// file read ahead and unchanged takes its bytes; a file changed between the
-// read-ahead and the open (rewritten in place, cut, grown, replaced) is
-// read anew, and reads as it is then.
+// Read-ahead through the DOS file layer over a host directory, by both
+// readers (io_uring where the kernel allows it, and the thread that reads
+// file by file): an open of a file read ahead and unchanged takes its
+// bytes; a file changed between the read-ahead and the open (rewritten in
+// place, cut, grown, replaced, made a link, removed) is read anew, or not
+// found, as it is then; no descriptor the reader opened outlives the walk.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,13 +59,15 @@ void WriteHost(const std::string& path, const std::vector<uint8_t>& bytes, int f
 }
 
 // The whole file as the scan reads it: the start, then the end, then all.
-std::vector<uint8_t> ReadThrough(DosFiles& dos, const char* path)
+std::vector<uint8_t> ReadThrough(DosFiles& dos, const std::string& path)
 {
-    const HandleResult file = dos.Open(path, OpenMode::Read);
+    const HandleResult file = dos.Open(path.c_str(), OpenMode::Read);
     EXPECT_EQ(file.error, DosError::None) << path;
+    if (file.error != DosError::None)
+        return {};
     std::vector<uint8_t> head(2048);
     head.resize(dos.Read(file.handle, head).count);
-    (void)dos.Seek(file.handle, -4096, SeekOrigin::End);
+    const PositionResult end = dos.Seek(file.handle, -4096, SeekOrigin::End);
     std::vector<uint8_t> tail(4097);
     tail.resize(dos.Read(file.handle, tail).count);
     (void)dos.Seek(file.handle, 0, SeekOrigin::Start);
@@ -69,19 +75,74 @@ std::vector<uint8_t> ReadThrough(DosFiles& dos, const char* path)
     all.resize(dos.Read(file.handle, all).count);
     (void)dos.Close(file.handle);
     EXPECT_TRUE(std::equal(head.begin(), head.end(), all.begin())) << path;
+    // A seek from the end lands where the file's own size puts it.
+    if (all.size() >= 4096 && end.error == DosError::None) {
+        EXPECT_EQ(end.position, all.size() - 4096) << path;
+        EXPECT_TRUE(std::equal(tail.begin(), tail.end(), all.end() - 4096)) << path;
+    }
     return all;
 }
 
-TEST(ReadAhead, AFileChangedAfterItWasReadAheadIsReadAnew)
+// The descriptors this process has open.
+size_t OpenDescriptors()
+{
+    size_t count = 0;
+    DIR* list = opendir("/proc/self/fd");
+    if (list == nullptr)
+        return 0;
+    while (readdir(list) != nullptr)
+        ++count;
+    closedir(list);
+    return count;
+}
+
+// Which reader a test uses; the io_uring one falls back to the thread where
+// the kernel refuses io_uring, and says so.
+struct Reader {
+    const char* name;
+    bool ring;
+};
+constexpr Reader Readers[] = {{"io_uring", true}, {"thread", false}};
+void PrintTo(const Reader& reader, std::ostream* out)
+{
+    *out << reader.name;
+}
+
+class ReadAheadBy : public ::testing::TestWithParam<Reader> {
+protected:
+    void SetUp() override
+    {
+        SetHostReadAhead(true);
+        SetHostReadAheadRing(GetParam().ring);
+    }
+    void TearDown() override
+    {
+        SetHostReadAhead(true);
+        SetHostReadAheadRing(true);
+    }
+    // Whether the walk read ahead by the reader this test asks for.
+    void ExpectReader(HostDirectoryDrive& drive)
+    {
+        const bool ring = drive.ReadAheadThroughRing();
+        if (GetParam().ring && !ring)
+            std::printf("note: io_uring is refused here; the thread read ahead\n");
+        else
+            EXPECT_EQ(ring, GetParam().ring);
+    }
+};
+
+TEST_P(ReadAheadBy, AFileChangedAfterItWasReadAheadIsReadAnew)
 {
     struct Change {
         const char* name;
         std::function<void(const std::string&)> make;   // on the host path; none: unchanged
         std::vector<uint8_t> after;
+        DosError openError = DosError::None;
     };
     const std::vector<uint8_t> original = Bytes(20000, 1);
     const std::vector<uint8_t> rewritten = Bytes(20000, 2);
     const std::vector<uint8_t> shorter = Bytes(3000, 3);
+    const std::vector<uint8_t> other = Bytes(500, 9);
     std::vector<uint8_t> longer = original;
     longer.resize(26000, 0x55);
     const std::vector<Change> changes = {
@@ -107,13 +168,26 @@ TEST(ReadAhead, AFileChangedAfterItWasReadAheadIsReadAnew)
              ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
          },
          rewritten},
+        {"made a link to another file of the drive",
+         [&](const std::string& path) {
+             ASSERT_EQ(std::remove(path.c_str()), 0);
+             ASSERT_EQ(::symlink("B.COM", path.c_str()), 0);
+         },
+         other},
+        {"removed",
+         [&](const std::string& path) { ASSERT_EQ(std::remove(path.c_str()), 0); },
+         {},
+         DosError::FileNotFound},
     };
-    SetHostReadAhead(true);
+    const size_t before = OpenDescriptors();
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         TempDirectory tree;
         tree.AddFile("D/A.COM", original);
-        tree.AddFile("D/B.COM", Bytes(500, 9));
+        tree.AddFile("D/B.COM", other);
+        // Enough files beside them for the directory to be read ahead.
+        for (size_t i = 0; i < ReadAhead::FewestFiles; ++i)
+            tree.AddFile("D/F" + std::to_string(i) + ".COM", Bytes(100 + i, uint8_t(i)));
         std::string error;
         const std::unique_ptr<HostDirectoryDrive> drive = MakeHostDirectoryFileSystem(tree.path, false, error);
         ASSERT_NE(drive, nullptr) << error;
@@ -125,21 +199,90 @@ TEST(ReadAhead, AFileChangedAfterItWasReadAheadIsReadAnew)
         ASSERT_EQ(dos.FindFirst("C:\\D\\*.COM", 0x27, state), DosError::None);
         dos.FindClose(state);
         drive->WaitForReadAhead();
+        ExpectReader(*drive);
         if (change.make)
             change.make(tree / "D/A.COM");
-        EXPECT_EQ(ReadThrough(dos, "C:\\D\\A.COM"), change.after);
-        EXPECT_EQ(ReadThrough(dos, "C:\\D\\B.COM"), Bytes(500, 9));
+        if (change.openError == DosError::None) {
+            EXPECT_EQ(ReadThrough(dos, "C:\\D\\A.COM"), change.after);
+        } else {
+            EXPECT_EQ(dos.Open("C:\\D\\A.COM", OpenMode::Read).error, change.openError);
+        }
+        EXPECT_EQ(ReadThrough(dos, "C:\\D\\B.COM"), other);
         EXPECT_EQ(drive->ReadAheadTaken(), change.make ? 1u : 2u) << "only the unchanged files took their bytes";
         dos.EndDirectoryWalk();
     }
-    SetHostReadAhead(false);
+    EXPECT_EQ(OpenDescriptors(), before) << "a descriptor the reader opened is left open";
 }
 
-// Off (the default), nothing is read ahead.
+// Many directories of many files, more than the reader holds at once and
+// more than one batch: every file reads as it is, whether the reader has
+// read it or not, taken in its order or not, or never opened at all; and
+// the reader leaves no descriptor open.
+TEST_P(ReadAheadBy, EveryFileReadsAsItIsAndNoDescriptorIsLeft)
+{
+    struct Directory {
+        size_t files;
+        bool waited;   // the reader is done before the scan opens a file
+        bool half;     // only every other file is opened: the rest stay read ahead
+    };
+    const Directory directories[] = {
+        {ReadAhead::FewestFiles, true, false},
+        {70, true, true},      // what it read and nobody took is let go at the next directory
+        {150, false, false},   // the scan catches the reader up
+        {70, true, true},      // what is left at the end
+    };
+    const size_t sizes[] = {0, 1, 700, 8192, 8193, 12000, 16384, 16385, 40000};
+    const auto content = [&](size_t d, size_t i) { return Bytes(sizes[i % std::size(sizes)], uint8_t(d * 31 + i)); };
+    TempDirectory tree;
+    for (size_t d = 0; d < std::size(directories); ++d)
+        for (size_t i = 0; i < directories[d].files; ++i)
+            tree.AddFile("D" + std::to_string(d) + "/F" + std::to_string(i) + ".COM", content(d, i));
+    const size_t before = OpenDescriptors();
+    {
+        std::string error;
+        const std::unique_ptr<HostDirectoryDrive> drive = MakeHostDirectoryFileSystem(tree.path, false, error);
+        ASSERT_NE(drive, nullptr) << error;
+        OneDrive table(*drive);
+        DosFiles dos(table);
+        const std::string_view patterns[] = {"*.COM"};
+        for (size_t d = 0; d < std::size(directories); ++d) {
+            const std::string directory = "C:\\D" + std::to_string(d) + "\\";
+            dos.BeginDirectoryWalk(directory.c_str(), patterns);
+            FindState state;
+            ASSERT_EQ(dos.FindFirst((directory + "*.COM").c_str(), 0x27, state), DosError::None);
+            dos.FindClose(state);
+            if (directories[d].waited)
+                drive->WaitForReadAhead();
+            // Every other file first, then the rest: some files are taken
+            // out of the reader's order.
+            for (const size_t parity : {0u, 1u}) {
+                if (parity == 1 && directories[d].half)
+                    break;
+                for (size_t i = parity; i < directories[d].files; i += 2) {
+                    SCOPED_TRACE(directory + std::to_string(i));
+                    EXPECT_EQ(ReadThrough(dos, directory + "F" + std::to_string(i) + ".COM"), content(d, i));
+                }
+            }
+            dos.EndDirectoryWalk();
+            if (d == 0)
+                ExpectReader(*drive);
+        }
+        EXPECT_GT(drive->ReadAheadTaken(), 0u);
+    }
+    EXPECT_EQ(OpenDescriptors(), before) << "a descriptor the reader opened is left open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, ReadAheadBy, ::testing::ValuesIn(Readers),
+                         [](const ::testing::TestParamInfo<Reader>& info) {
+                             return info.param.ring ? std::string("Ring") : std::string("Thread");
+                         });
+
+// Off (--no-read-ahead), nothing is read ahead.
 TEST(ReadAhead, OffReadsNothingAhead)
 {
     TempDirectory tree;
-    tree.AddFile("D/A.COM", Bytes(9000, 1));
+    for (size_t i = 0; i < ReadAhead::FewestFiles; ++i)
+        tree.AddFile("D/F" + std::to_string(i) + ".COM", Bytes(9000, uint8_t(i)));
     std::string error;
     const std::unique_ptr<HostDirectoryDrive> drive = MakeHostDirectoryFileSystem(tree.path, false, error);
     ASSERT_NE(drive, nullptr) << error;
@@ -152,9 +295,10 @@ TEST(ReadAhead, OffReadsNothingAhead)
     ASSERT_EQ(dos.FindFirst("C:\\D\\*.COM", 0x27, state), DosError::None);
     dos.FindClose(state);
     drive->WaitForReadAhead();
-    EXPECT_EQ(ReadThrough(dos, "C:\\D\\A.COM"), Bytes(9000, 1));
+    EXPECT_EQ(ReadThrough(dos, "C:\\D\\F0.COM"), Bytes(9000, 0));
     EXPECT_EQ(drive->ReadAheadTaken(), 0u);
     dos.EndDirectoryWalk();
+    SetHostReadAhead(true);
 }
 
 }   // namespace
