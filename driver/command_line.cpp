@@ -85,14 +85,10 @@ void RecordFormatted(const char* format, Args... args)
     RecordOptionLine(line);
 }
 
-// Set when a switch's path did not fit: the run ends once every switch is
-// read (so that a later -E still gives the exit code).
-bool pathRefused = false;
-
 // Puts a switch's path into its field. A path that does not fit is refused:
 // cut, it would name another file, and the databases and the log are
-// written to. False when refused.
-bool TakePath(char* field, size_t fieldSize, const char* path, char letter)
+// written to. False when refused, and the call's pathRefused set.
+bool TakePath(const SwitchText& call, char* field, size_t fieldSize, const char* path, char letter)
 {
     if (std::strlen(path) < fieldSize) {
         std::strcpy(field, path);
@@ -102,7 +98,7 @@ bool TakePath(char* field, size_t fieldSize, const char* path, char letter)
     FormatText(line, "Path given with -%c is too long (at most %d characters):", FoldUpper(letter), int(fieldSize - 1));
     PrintLine(line);
     PrintLine(path);
-    pathRefused = true;
+    *call.pathRefused = true;
     return false;
 }
 
@@ -162,10 +158,10 @@ const size_t HiddenSwitchCount = sizeof HiddenSwitches / sizeof HiddenSwitches[0
 
 namespace {
 
-void ParseHiddenSwitch(const char* argument)
+void ParseHiddenSwitch(const char* argument, bool* pathRefused)
 {
     const char letter = FoldLower(argument[2]);
-    const SwitchText call = {0, nullptr, argument, letter == '\0' ? argument + 2 : argument + 3};
+    const SwitchText call = {0, nullptr, argument, letter == '\0' ? argument + 2 : argument + 3, pathRefused};
     for (const CommandSwitch& entry : HiddenSwitches) {
         if (entry.letter == letter) {
             entry.parse(call);
@@ -201,22 +197,25 @@ void ParseBatchSwitch(const char* text)
     }
 }
 
-void ParseInoculationSwitch(const char* text)
+void ParseInoculationSwitch(const SwitchText& call)
 {
+    const char* text = call.text;
     if (text[0] == '+') {
         scanSettings.integrityRequest |= 4;
         ++text;
         PrintLine("Creating/Updating Inoculation File");
     }
     scanSettings.inoculationEnabled = 1;
-    if (text[0] != '\0' && !TakePath(scanSettings.inoculationFile, sizeof scanSettings.inoculationFile, text, 'i'))
+    if (text[0] != '\0' &&
+        !TakePath(call, scanSettings.inoculationFile, sizeof scanSettings.inoculationFile, text, 'i'))
         return;
     PrintFormatted("Using Inoculation file: %s", scanSettings.inoculationFile);
     InoculationFilePhase();
 }
 
-void ParseRepairSwitch(const char* text)
+void ParseRepairSwitch(const SwitchText& call)
 {
+    const char* text = call.text;
     scanSettings.integrityRequest = 8;
     PrintLine("Forcing Repair");
     if (FoldUpper(text[0]) == 'A') {
@@ -229,11 +228,12 @@ void ParseRepairSwitch(const char* text)
         ++text;
     }
     if (text[0] != '\0')
-        (void)TakePath(scanSettings.inoculationFile, sizeof scanSettings.inoculationFile, text, 'p');
+        (void)TakePath(call, scanSettings.inoculationFile, sizeof scanSettings.inoculationFile, text, 'p');
 }
 
-void ParseProtectionSwitch(const char* text)
+void ParseProtectionSwitch(const SwitchText& call)
 {
+    const char* text = call.text;
     const bool create = text[0] == '+';
     if (create) {
         ++text;
@@ -241,7 +241,7 @@ void ParseProtectionSwitch(const char* text)
     } else {
         scanSettings.integrityRequest = 2;
     }
-    if (text[0] != '\0' && !TakePath(scanSettings.protectionFile, sizeof scanSettings.protectionFile, text, 'v'))
+    if (text[0] != '\0' && !TakePath(call, scanSettings.protectionFile, sizeof scanSettings.protectionFile, text, 'v'))
         return;
     PrintFormatted(create ? "Creating: %s" : "Verifying: %s", scanSettings.protectionFile);
 }
@@ -278,7 +278,7 @@ const CommandSwitch CommandSwitches[] = {
          scanSettings.singleFloppy = 1;
          RecordOptionLine("Single Floppy Only");
      }},
-    {'i', [](const SwitchText& call) { ParseInoculationSwitch(call.text); }},
+    {'i', ParseInoculationSwitch},
     {'k',
      [](const SwitchText&) {
          scanSettings.writesOff |= WritesOff::NoWrites;
@@ -303,11 +303,11 @@ const CommandSwitch CommandSwitches[] = {
          UpperInPlace(joined.data());
          RecordFormatted("Only the listed directory of: %s scanned.", joined.c_str());
      }},
-    {'p', [](const SwitchText& call) { ParseRepairSwitch(call.text); }},
+    {'p', ParseRepairSwitch},
     {'r',
      [](const SwitchText& call) {
          if (call.text[0] != '\0' &&
-             TakePath(scanSettings.logFileName, sizeof scanSettings.logFileName, call.text, 'r'))
+             TakePath(call, scanSettings.logFileName, sizeof scanSettings.logFileName, call.text, 'r'))
              RecordFormatted("Using %s for logging", scanSettings.logFileName);
      }},
     {'s',
@@ -316,7 +316,7 @@ const CommandSwitch CommandSwitches[] = {
          RecordOptionLine("Skipping Self Check");
      }},
     {'t', [](const SwitchText&) { scanSettings.ageCheck = 1; }},
-    {'v', [](const SwitchText& call) { ParseProtectionSwitch(call.text); }},
+    {'v', ParseProtectionSwitch},
     {'x',
      [](const SwitchText&) {
          scanSettings.extraMemory = 1;
@@ -333,16 +333,16 @@ const CommandSwitch CommandSwitches[] = {
          ExitProgram(0);
      }},
     {'\x08', [](const SwitchText&) { scanSettings.memoryOnly = 1; }},
-    {'!', [](const SwitchText& call) { ParseHiddenSwitch(call.argument); }},
+    {'!', [](const SwitchText& call) { ParseHiddenSwitch(call.argument, call.pathRefused); }},
 };
 const size_t CommandSwitchCount = sizeof CommandSwitches / sizeof CommandSwitches[0];
 
 namespace {
 
-void ParseSwitch(int argc, const char* const* argv, const char* argument)
+void ParseSwitch(int argc, const char* const* argv, const char* argument, bool* pathRefused)
 {
     const char letter = FoldLower(argument[1]);
-    const SwitchText call = {argc, argv, argument, letter == '\0' ? argument + 1 : argument + 2};
+    const SwitchText call = {argc, argv, argument, letter == '\0' ? argument + 1 : argument + 2, pathRefused};
     for (const CommandSwitch& entry : CommandSwitches) {
         if (entry.letter == letter) {
             entry.parse(call);
@@ -358,10 +358,10 @@ void ParseCommandLine(int argc, const char* const* argv)
 {
     scanSettings.memoryCheck = 1;
     std::strcpy(scanSettings.logFileName, "C:\\TLVSCAN.LOG");
-    pathRefused = false;
+    bool pathRefused = false;
     for (int i = 1; i < argc; ++i)
         if (argv[i][0] == '-')
-            ParseSwitch(argc, argv, argv[i]);
+            ParseSwitch(argc, argv, argv[i], &pathRefused);
     if (pathRefused)
         ExitProgram(1);
 }

@@ -23,6 +23,9 @@ struct SwitchText {
     const char* const* argv = nullptr;
     const char* argument = nullptr;   // "-Rc:\LOG.TXT"
     const char* text = nullptr;       // what follows the letter: "c:\LOG.TXT"
+    // Set when a switch's path did not fit: the run ends once every switch
+    // is read (so that a later -E still gives the exit code).
+    bool* pathRefused = nullptr;
 };
 struct CommandSwitch {
     char letter;   // lower case

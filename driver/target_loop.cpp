@@ -78,17 +78,17 @@ void StartNextDiskette()
 
 // A target longer than a path may be: uncertain, skipped, and not counted
 // against the next target's line.
-void SkipOverlongTarget(const std::string& typed, bool more)
+void SkipOverlongTarget(const std::string& typed, bool more, TargetBaseline& baseline)
 {
     ReportUnopenedTarget(typed.c_str());
-    runState.previousUncertain = scanCounters.filesUncertain;
+    baseline.filesUncertain = scanCounters.filesUncertain;
     if (!more)
         FinishRun();
 }
 
 // One target that is a directory or a wildcard pattern: a pass per disk.
 // Returns when the next target is due.
-void RunDiskLoop(const std::string& typed, bool fixed, bool more)
+void RunDiskLoop(const std::string& typed, bool fixed, bool more, TargetBaseline& baseline)
 {
     const char letter = FoldUpper(runState.currentTarget[0]);
     const uint8_t dosDrive = uint8_t(letter - 'A');
@@ -110,7 +110,7 @@ void RunDiskLoop(const std::string& typed, bool fixed, bool more)
             PrintBanner();
         }
         if (fixed)
-            AddTargetLine(typed);
+            AddTargetLine(typed, baseline);
         if (more && scanCounters.scanAborted == 0)
             return;
         scanCounters.summaryFlag = 1;
@@ -120,12 +120,13 @@ void RunDiskLoop(const std::string& typed, bool fixed, bool more)
         if (fixed || scanSettings.singleFloppy != 0)
             ExitProgram(0);
         StartNextDiskette();
+        baseline.filesUncertain = 0;   // the counters start again with this disk
         ResetDisk(biosDrive);
     }
 }
 
 // One target of the loop. Returns when the next target is due.
-void RunTarget(const std::string& typed, const std::string& given, bool more)
+void RunTarget(const std::string& typed, const std::string& given, bool more, TargetBaseline& baseline)
 {
     AppendToTargetList(typed);
     const bool fits = typed.size() <= TargetPathMax;
@@ -133,7 +134,7 @@ void RunTarget(const std::string& typed, const std::string& given, bool more)
     if (fits && canonical.failed)
         PrintFormatted("? Unable to read that disk. %s may not be a valid path or disk.\r\n", typed.c_str());
     if (!fits || !FullPath(canonical.path, runState.currentTarget)) {
-        SkipOverlongTarget(typed, more);
+        SkipOverlongTarget(typed, more, baseline);
         return;
     }
     UpperInPlace(runState.currentTarget);
@@ -161,14 +162,14 @@ void RunTarget(const std::string& typed, const std::string& given, bool more)
 
     const bool fixed = IsFixedOrRemote(uint8_t(FoldUpper(runState.currentTarget[0]) - 'A'));
     PrintFormatted("Checking files and boot against %d signatures\r\n", int(SignatureCountPhase()));
-    RunDiskLoop(typed, fixed, more);
+    RunDiskLoop(typed, fixed, more, baseline);
 }
 
 }   // namespace
 
 // The summary line of a fixed or network target, kept when it is short
 // enough and there is room.
-void AddTargetLine(const std::string& typed)
+void AddTargetLine(const std::string& typed, TargetBaseline& baseline)
 {
     char line[TargetPathMax + 64];
     if (scanCounters.scanAborted != 0) {
@@ -176,14 +177,14 @@ void AddTargetLine(const std::string& typed)
         FormatText(line, "%s is uncertain (Scan was aborted!)", typed.c_str());
     } else {
         const char* verdict = "clean";
-        if (scanCounters.filesInfected > runState.previousInfected)
+        if (scanCounters.filesInfected > baseline.filesInfected)
             verdict = "dirty";
-        else if (scanCounters.filesUncertain > runState.previousUncertain)
+        else if (scanCounters.filesUncertain > baseline.filesUncertain)
             verdict = "uncertain";
         FormatText(line, "%s is %s", typed.c_str(), verdict);
     }
-    runState.previousInfected = scanCounters.filesInfected;
-    runState.previousUncertain = scanCounters.filesUncertain;
+    baseline.filesInfected = scanCounters.filesInfected;
+    baseline.filesUncertain = scanCounters.filesUncertain;
     if (std::strlen(line) < TargetLineSize && runState.targetLines.count < MaxTargetLines)
         std::strcpy(runState.targetLines.lines[runState.targetLines.count++], line);
 }
@@ -207,7 +208,6 @@ void StartDisketteCounters()
     earlier.bootRecordsInfected += counters.bootRecordsInfected;
     earlier.bootRecordsRepaired += counters.bootRecordsRepaired;
     counters.filesUncertain = 0;
-    runState.previousUncertain = 0;
     counters.virusesRemoved = 0;
     counters.filesInfected = 0;
     counters.filesCleaned = 0;
@@ -231,13 +231,14 @@ void ReportUnopenedTarget(const char* target)
 void RunTargets(const std::string& joined, const std::string& given)
 {
     std::string_view remaining = joined;
+    TargetBaseline baseline;
     for (;;) {
         const size_t blank = remaining.find(' ');
         const std::string typed(remaining.substr(0, blank));
         const size_t at = size_t(remaining.data() - joined.data());
         const std::string asGiven = given.size() >= at + typed.size() ? given.substr(at, typed.size()) : typed;
         remaining = blank == std::string_view::npos ? std::string_view() : remaining.substr(blank + 1);
-        RunTarget(typed, asGiven, !remaining.empty());
+        RunTarget(typed, asGiven, !remaining.empty(), baseline);
         runState.screenLine = 5;
         ClearScreen();
     }

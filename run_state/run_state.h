@@ -63,10 +63,6 @@ struct RunState {
     char wildcardMask[TargetPathMax + 1] = {};    // "*.DAT" of C:\DOS\*.DAT, or empty
     char targetList[TargetPathMax + 1] = {};      // every target, each with a blank
     TargetLines targetLines;
-    // filesInfected and filesUncertain after the last target, so that a
-    // target's line reports only what it added.
-    int32_t previousInfected = 0;
-    int32_t previousUncertain = 0;
     OptionLines optionLines;   // recorded by the command line for the report
     // The first file of a directory that cannot be opened beeps once;
     // cleared after each directory.

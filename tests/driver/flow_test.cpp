@@ -227,15 +227,15 @@ TEST_F(Flow, AddOrScanModeShowsThePathAndTheChoice)
 TEST_F(SimTest, AddTargetLineReportsWhatTheTargetAdded)
 {
     scanCounters.filesInfected = 2;   // found by an earlier target
-    runState.previousInfected = 2;
-    AddTargetLine("C:\\");
+    TargetBaseline baseline{.filesInfected = 2};
+    AddTargetLine("C:\\", baseline);
     scanCounters.filesInfected = 3;
-    AddTargetLine("D:\\");
+    AddTargetLine("D:\\", baseline);
     scanCounters.filesUncertain = 1;
-    AddTargetLine("E:\\");
+    AddTargetLine("E:\\", baseline);
     scanCounters.scanAborted = 1;
-    AddTargetLine("F:\\");
-    AddTargetLine("C:\\" + std::string(40, 'L'));   // 50 characters: dropped
+    AddTargetLine("F:\\", baseline);
+    AddTargetLine("C:\\" + std::string(40, 'L'), baseline);   // 50 characters: dropped
     ASSERT_EQ(runState.targetLines.count, 4);
     EXPECT_STREQ(runState.targetLines.lines[0], "C:\\ is clean");
     EXPECT_STREQ(runState.targetLines.lines[1], "D:\\ is dirty");
@@ -243,7 +243,7 @@ TEST_F(SimTest, AddTargetLineReportsWhatTheTargetAdded)
     EXPECT_STREQ(runState.targetLines.lines[3], "F:\\ is uncertain (Scan was aborted!)");
     EXPECT_EQ(scanCounters.ExitFlags, ExitFlag::Incomplete);
     for (int i = 0; i < 20; ++i)
-        AddTargetLine("G:\\");
+        AddTargetLine("G:\\", baseline);
     EXPECT_EQ(runState.targetLines.count, MaxTargetLines);
 }
 
