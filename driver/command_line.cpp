@@ -201,7 +201,7 @@ void ParseInoculationSwitch(const SwitchText& call)
 {
     const char* text = call.text;
     if (text[0] == '+') {
-        scanSettings.integrityRequest |= 4;
+        scanSettings.integrityRequest |= IntegrityMode::RecordInoculation;
         ++text;
         PrintLine("Creating/Updating Inoculation File");
     }
@@ -216,7 +216,7 @@ void ParseInoculationSwitch(const SwitchText& call)
 void ParseRepairSwitch(const SwitchText& call)
 {
     const char* text = call.text;
-    scanSettings.integrityRequest = 8;
+    scanSettings.integrityRequest = IntegrityMode::Repair;
     PrintLine("Forcing Repair");
     if (FoldUpper(text[0]) == 'A') {
         scanSettings.entireMbr = 1;
@@ -237,9 +237,9 @@ void ParseProtectionSwitch(const SwitchText& call)
     const bool create = text[0] == '+';
     if (create) {
         ++text;
-        scanSettings.integrityRequest |= 1;
+        scanSettings.integrityRequest |= IntegrityMode::RecordProtection;
     } else {
-        scanSettings.integrityRequest = 2;
+        scanSettings.integrityRequest = IntegrityMode::Verify;
     }
     if (text[0] != '\0' && !TakePath(call, scanSettings.protectionFile, sizeof scanSettings.protectionFile, text, 'v'))
         return;

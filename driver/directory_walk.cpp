@@ -28,11 +28,6 @@ constexpr uint8_t FileListMask = 0x27;        // the same without directories
 // The whole walk is bounded by the path length; a path holds at most this.
 constexpr size_t WalkPathSize = ScanPathMax + 1;
 
-namespace WalkResult {
-inline constexpr uint16_t Infected = 1;
-inline constexpr uint16_t NotOpened = 2;
-}   // namespace WalkResult
-
 // Program files in the order they are scanned, with the scan mode each
 // starts in.
 struct ProgramExtension {
@@ -93,7 +88,7 @@ void ReportUnlistedDirectory(const char* directory)
 
 // The files of one listing mask; false when the scan was aborted or the
 // directory could not be listed (then reported, and result says so).
-bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, uint16_t& result)
+bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, ScanResult& result)
 {
     // Only names and attributes are needed: the open tells each file's size.
     FindState state;
@@ -102,7 +97,7 @@ bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, uin
     if (error != DosError::None && error != DosError::NoMoreFiles && error != DosError::FileNotFound) {
         ReportUnlistedDirectory(directory);
         PrintScanningLine(directory);
-        result |= WalkResult::NotOpened;
+        result |= ScanResult::NotOpened;
         return false;
     }
     bool goOn = true;
@@ -120,12 +115,12 @@ bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, uin
         if ((state.attributes & (Attr::Directory | Attr::Volume)) != 0)
             continue;
         ++scanCounters.filesExamined;
-        const uint16_t answer = ScanFile(directory, state.name, true, SizeOfOpenedFile, scanMode);
+        const ScanResult answer = ScanFile(directory, state.name, true, SizeOfOpenedFile, scanMode);
         result |= answer;
         if (answer == ScanResult::NotOpened) {
             --scanCounters.filesExamined;
             PrintScanningLine(directory);
-        } else if ((answer & ScanResult::Uncertain) == ScanResult::Uncertain) {
+        } else if (HasAll(answer, ScanResult::Uncertain)) {
             PrintScanningLine(directory);
         }
     }
@@ -133,10 +128,10 @@ bool ScanListing(const char* directory, const char* mask, ScanMode scanMode, uin
     return goOn && scanCounters.scanAborted == 0;
 }
 
-uint16_t ScanDirectoryFiles(const char* directory)
+ScanResult ScanDirectoryFiles(const char* directory)
 {
     PrintScanningLine(directory);
-    uint16_t result = 0;
+    ScanResult result = ScanResult::Clean;
     std::vector<ProgramExtension> extensions(std::begin(ProgramExtensions), std::end(ProgramExtensions));
     if (HostArchiveSettings().enabled)
         extensions.insert(extensions.end(), std::begin(ArchiveExtensions), std::end(ArchiveExtensions));
@@ -162,13 +157,13 @@ uint16_t ScanDirectoryFiles(const char* directory)
     return result;
 }
 
-void PrintVerdict(uint16_t result)
+void PrintVerdict(ScanResult result)
 {
-    if ((result & WalkResult::Infected) != 0) {
+    if (HasAll(result, ScanResult::Infected)) {
         ConsoleWrite(" is dirty");
         if (scanSettings.noDirtyBeep == 0)
             ConsoleWrite("\a");
-    } else if ((result & WalkResult::NotOpened) != 0) {
+    } else if (HasAll(result, ScanResult::NotOpened)) {
         ConsoleWrite(" is uncertain");
     } else {
         ConsoleWrite(" is clean");
@@ -276,7 +271,7 @@ void ScanTree(const char* path)
         }
     }
     DosBeginDirectoryWalk(directory, {patterns, count});
-    const uint16_t result = ScanDirectoryFiles(directory);
+    const ScanResult result = ScanDirectoryFiles(directory);
     PrintVerdict(result);
     runState.canOpenBeeped = 0;
     ScreenPaging();

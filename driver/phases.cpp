@@ -118,8 +118,8 @@ void SelfCheckPhase(const char* programPath)
         return;
     // A virus found here is handled by the pipeline like any other.
     CompressionState compression;
-    const uint16_t result = ScanFile("", run.path, false, 0, ScanMode::WholeFile, &run.sink, &compression);
-    FinishSelfCheck(run, result, compression);
+    const ScanResult result = ScanFile("", run.path, false, 0, ScanMode::WholeFile, &run.sink, &compression);
+    FinishSelfCheck(run, uint16_t(result), compression);
 }
 
 void BootRecordPhase(uint8_t dosDrive)
@@ -128,7 +128,7 @@ void BootRecordPhase(uint8_t dosDrive)
     CheckBootRecords(target);
 }
 
-void IntegrityPhase(uint16_t request, const char* targets)
+void IntegrityPhase(IntegrityMode request, const char* targets)
 {
     (void)IntegrityRun(request, scanSettings.protectionFile, scanSettings.inoculationFile, targets);
 }

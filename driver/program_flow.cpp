@@ -154,7 +154,7 @@ uint16_t ScanModeFile(const std::string& path)
     if (!joined.empty())
         joined.erase(0, 1);
     UpperInPlace(joined.data());
-    IntegrityPhase(2, joined.c_str());
+    IntegrityPhase(IntegrityMode::Verify, joined.c_str());
     scanCounters.filesExamined = 1;
     ExitProgram(0x40);
 }
@@ -177,7 +177,7 @@ uint16_t ScanModeFile(const std::string& path)
     const char answer = FoldUpper(char(key.code));
     ConsoleWrite("\r\n\r\n");
     if (answer == 'Y')
-        IntegrityPhase(5, shown.c_str());
+        IntegrityPhase(IntegrityMode::RecordProtection | IntegrityMode::RecordInoculation, shown.c_str());
     else if (answer == 'A')
         ExitProgram(0x41);
     else
@@ -273,7 +273,7 @@ void RunProgram(int argc, char** argv)
     std::string joined = JoinTargets(int(args.size()), args.data(), "C:");
     const std::string given = joined;
     UpperInPlace(joined.data());
-    if ((scanSettings.integrityRequest & 0x0F) != 0) {
+    if (scanSettings.integrityRequest != IntegrityMode::None) {
         IntegrityPhase(scanSettings.integrityRequest, joined.c_str());
         ExitProgram(0);
     }

@@ -48,7 +48,7 @@ struct FileScan {
     bool repairFailed = false;                            // this pass tried a repair and it failed
     FindingMethod method = FindingMethod::WindowSearch;   // of this pass's finding
     int pass = 0;
-    uint16_t result = ScanResult::Clean;
+    ScanResult result = ScanResult::Clean;
     // A member of the archive at path is the one found infected.
     const ArchiveFinding* member = nullptr;
     BatchAnswer memberAnswer;   // what was done with the archive for its first infected member
@@ -267,7 +267,7 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
     return disinfected;
 }
 
-uint16_t ReportNotOpened(FileScan& scan)
+ScanResult ReportNotOpened(FileScan& scan)
 {
     MoveCursor(1, runState.screenLine);
     ClearToEndOfLine();
@@ -404,7 +404,7 @@ bool ScanPass(FileScan& scan, bool showName)
 namespace {
 
 // The passes over the one file scan names.
-uint16_t ScanPasses(FileScan& scan, bool showName, CompressionState* compression)
+ScanResult ScanPasses(FileScan& scan, bool showName, CompressionState* compression)
 {
     const char* const directory = scan.directory;
     const char* const fileName = scan.fileName;
@@ -430,8 +430,8 @@ uint16_t ScanPasses(FileScan& scan, bool showName, CompressionState* compression
 
 }   // namespace
 
-uint16_t ScanFile(const char* directory, const char* fileName, bool showName, uint32_t sizeLimit, ScanMode scanMode,
-                  const ContentSink* sink, CompressionState* compression)
+ScanResult ScanFile(const char* directory, const char* fileName, bool showName, uint32_t sizeLimit, ScanMode scanMode,
+                    const ContentSink* sink, CompressionState* compression)
 {
     FileScan scan;
     scan.directory = directory;

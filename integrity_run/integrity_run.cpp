@@ -64,11 +64,11 @@ void SaveCmosWhenTicking(const char* inoculationPath)
         SaveCmos(inoculationPath);
 }
 
-uint16_t Record(uint16_t mode, const char* protectionPath, const char* inoculationPath,
+uint16_t Record(IntegrityMode mode, const char* protectionPath, const char* inoculationPath,
                 const std::vector<std::string>& targets)
 {
-    const bool protection = (mode & IntegrityMode::RecordProtection) != 0;
-    const bool inoculation = (mode & IntegrityMode::RecordInoculation) != 0;
+    const bool protection = HasAny(mode, IntegrityMode::RecordProtection);
+    const bool inoculation = HasAny(mode, IntegrityMode::RecordInoculation);
     FileHandle protectionFile;
     char temporary[TargetPathMax + 1] = {};
     if (protection) {
@@ -119,10 +119,10 @@ void Repair(const char* inoculationPath, const std::vector<std::string>& targets
 
 }   // namespace
 
-uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* inoculationPath, const char* targets)
+uint16_t IntegrityRun(IntegrityMode mode, const char* protectionPath, const char* inoculationPath, const char* targets)
 {
     const std::vector<std::string> list = SplitTargets(targets);
-    if ((mode & IntegrityMode::Verify) != 0) {
+    if (HasAny(mode, IntegrityMode::Verify)) {
         const HandleResult opened = DosOpen(protectionPath, OpenMode::ReadWrite);
         if (opened.error != DosError::None) {
             SayFormatted("Can not locate checksum file: %s\n", protectionPath);
@@ -132,10 +132,10 @@ uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* ino
         VerifyProtectionFile(opened.handle, protectionPath, inoculationPath, targets);
         DosClose(opened.handle);
     }
-    if ((mode & (IntegrityMode::RecordProtection | IntegrityMode::RecordInoculation)) != 0 &&
+    if (HasAny(mode, IntegrityMode::RecordProtection | IntegrityMode::RecordInoculation) &&
         Record(mode, protectionPath, inoculationPath, list) != 0)
         return 1;
-    if ((mode & IntegrityMode::Repair) != 0)
+    if (HasAny(mode, IntegrityMode::Repair))
         Repair(inoculationPath, list);
     return 0;
 }

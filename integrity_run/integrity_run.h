@@ -7,22 +7,15 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "run_state/settings.h"
 
 struct RepairData;
 struct SignatureRecord;
 
-// Request bits of an integrity run (integrityRequest).
-namespace IntegrityMode {
-inline constexpr uint16_t RecordProtection = 0x01;
-inline constexpr uint16_t Verify = 0x02;
-inline constexpr uint16_t RecordInoculation = 0x04;
-inline constexpr uint16_t Repair = 0x08;
-}   // namespace IntegrityMode
-
 // The one entry of every integrity function: verify, record the targets
 // (blank-separated, upper case) in the databases, or repair. Returns 1 when
 // the protection file cannot be opened, else 0.
-uint16_t IntegrityRun(uint16_t mode, const char* protectionPath, const char* inoculationPath, const char* targets);
+uint16_t IntegrityRun(IntegrityMode mode, const char* protectionPath, const char* inoculationPath, const char* targets);
 
 // The dialog for a virus found during an integrity run. handle is the open
 // file (closed here when a routine needs it read-write); repairData is what

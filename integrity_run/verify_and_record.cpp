@@ -234,7 +234,7 @@ void VerifyProtectionFile(FileHandle protection, const char* protectionPath, con
         ReportNoEntry(requested, protectionPath);
 }
 
-bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, uint16_t mode,
+bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation, IntegrityMode mode,
                  const char* inoculationPath)
 {
     const size_t pathLength = std::strlen(path);
@@ -284,8 +284,8 @@ bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation
             char full[TargetPathMax + 1];
             if (!CanonicalFullPath(file, full))
                 std::snprintf(full, sizeof full, "%s", file);
-            const char end = (mode & IntegrityMode::RecordInoculation) != 0 ? '\r' : '\n';
-            if ((mode & IntegrityMode::RecordProtection) != 0 && protection.IsOpen()) {
+            const char end = HasAny(mode, IntegrityMode::RecordInoculation) ? '\r' : '\n';
+            if (HasAny(mode, IntegrityMode::RecordProtection) && protection.IsOpen()) {
                 ProtectionEntry entry;
                 const bool known = FindProtectionEntry(protection, full, entry);
                 SayFormatted("%s: %s%c", known ? "   Updated" : "     Added", full, end);
@@ -293,7 +293,7 @@ bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation
                 if (!written && !AppendProtectionEntry(protection, full, code))
                     SayFormatted("\nCan not write the entry of %s\n", full);
             }
-            if ((mode & IntegrityMode::RecordInoculation) != 0) {
+            if (HasAny(mode, IntegrityMode::RecordInoculation)) {
                 Say("Inoculated: \n");
                 if (inoculation.IsOpen())
                     InoculateFile(inoculation, code, handle, full, inoculationPath);
@@ -307,7 +307,7 @@ bool RecordFiles(const char* path, FileHandle protection, FileHandle inoculation
     return true;
 }
 
-void RecordTree(const char* target, FileHandle protection, FileHandle inoculation, uint16_t mode,
+void RecordTree(const char* target, FileHandle protection, FileHandle inoculation, IntegrityMode mode,
                 const char* inoculationPath)
 {
     char path[TargetPathMax + 1];

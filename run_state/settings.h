@@ -11,12 +11,39 @@ inline constexpr uint16_t ProtectionFileMax = 75;
 inline constexpr uint16_t InoculationFileMax = 80;
 
 // Batch actions (-B letter).
-namespace BatchActionCode {
-inline constexpr uint16_t Remove = 0;
-inline constexpr uint16_t Rename = 1;
-inline constexpr uint16_t Disinfect = 2;
-inline constexpr uint16_t NoAction = 3;
-}   // namespace BatchActionCode
+enum class BatchActionCode : uint16_t {
+    Remove = 0,      // -BR
+    Rename = 1,      // -BM
+    Disinfect = 2,   // -BD
+    NoAction = 3,    // -BI, or -B alone
+};
+
+// What an integrity run does, as bits: -V+ records the protection file, -V
+// verifies, -I+ records the inoculation file, -P repairs.
+enum class IntegrityMode : uint16_t {
+    None = 0x00,
+    RecordProtection = 0x01,
+    Verify = 0x02,
+    RecordInoculation = 0x04,
+    Repair = 0x08,
+};
+constexpr IntegrityMode operator|(IntegrityMode a, IntegrityMode b)
+{
+    return IntegrityMode(uint16_t(a) | uint16_t(b));
+}
+constexpr IntegrityMode operator&(IntegrityMode a, IntegrityMode b)
+{
+    return IntegrityMode(uint16_t(a) & uint16_t(b));
+}
+constexpr IntegrityMode& operator|=(IntegrityMode& a, IntegrityMode b)
+{
+    return a = a | b;
+}
+// Whether mode holds any of the bits.
+constexpr bool HasAny(IntegrityMode mode, IntegrityMode bits)
+{
+    return (mode & bits) != IntegrityMode::None;
+}
 
 // The bits of writesOff.
 namespace WritesOff {
@@ -32,7 +59,7 @@ struct ScanSettings {
     uint16_t longScanLevel2 = 0;
     uint16_t onlyTargetDirectory = 0;
     uint16_t batchMode = 0;
-    uint16_t batchAction = 0;   // BatchActionCode
+    BatchActionCode batchAction = BatchActionCode::Remove;
     uint16_t monochrome = 0;
     uint16_t exitStatusAsErrorlevel = 0;
     uint16_t singleFloppy = 0;
@@ -45,7 +72,7 @@ struct ScanSettings {
     char protectionFile[ProtectionFileMax + 1] = {};
     char inoculationFile[InoculationFileMax + 1] = {};
     uint16_t inoculationEnabled = 0;
-    uint16_t integrityRequest = 0;   // 1 create protection, 2 verify, 4 inoculate, 8 forced repair
+    IntegrityMode integrityRequest = IntegrityMode::None;   // what the command line asked for
     uint16_t entireMbr = 0;
     uint16_t cmosMbr = 0;
     uint16_t noDirtyBeep = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "run_services/log_book.h"
+#include "run_state/settings.h"
 
 // Signatures: restore the built-in patterns, load the external signature
 // file, prepare the search tables. Returns the number of signatures in use.
@@ -29,8 +30,8 @@ uint16_t MemoryScanPhase();
 void SelfCheckPhase(const char* programPath);
 // Checks the partition and boot records of a DOS drive (0 = A:).
 void BootRecordPhase(uint8_t dosDrive);
-// An integrity-only run over the targets (request bits as integrityRequest).
-void IntegrityPhase(uint16_t request, const char* targets);
+// An integrity-only run over the targets.
+void IntegrityPhase(IntegrityMode request, const char* targets);
 // Opens, and creates when missing, the inoculation file named by -I.
 void InoculationFilePhase();
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,12 +33,22 @@ protected:
     }
 };
 
-using Field = uint16_t ScanSettings::*;
+// A settings field a switch sets and the value it must then hold (an enum
+// field by its number).
+struct FieldValue {
+    template <typename T>
+    FieldValue(T ScanSettings::*member, T value)
+        : read([member](const ScanSettings& settings) { return uint16_t(settings.*member); }), expected(uint16_t(value))
+    {}
+    FieldValue(uint16_t ScanSettings::*member, int value) : FieldValue(member, uint16_t(value)) {}
+    std::function<uint16_t(const ScanSettings&)> read;
+    uint16_t expected;
+};
 
 struct SwitchCase {
     const char* name;
     std::vector<const char*> arguments;
-    std::vector<std::pair<Field, uint16_t>> fields;
+    std::vector<FieldValue> fields;
     std::string printed;
     std::vector<std::string> recorded;
 };
@@ -48,42 +59,42 @@ TEST_F(CommandLine, EachSwitchSetsPrintsAndRecords)
         {"-A", {"-A"}, {{&ScanSettings::allFiles, 1}}, "", {"All Files will be scanned."}},
         {"-B alone",
          {"-B"},
-         {{&ScanSettings::batchMode, 1}, {&ScanSettings::batchAction, 3}},
+         {{&ScanSettings::batchMode, 1}, {&ScanSettings::batchAction, BatchActionCode::NoAction}},
          "",
          {"Batch Mode Enabled"}},
         {"-bi",
          {"-bi"},
-         {{&ScanSettings::batchMode, 1}, {&ScanSettings::batchAction, 3}},
+         {{&ScanSettings::batchMode, 1}, {&ScanSettings::batchAction, BatchActionCode::NoAction}},
          "",
          {"Batch Mode Enabled", "No action will be taken on infected files"}},
         {"-BI",
          {"-BI"},
-         {{&ScanSettings::batchMode, 1}, {&ScanSettings::batchAction, 3}},
+         {{&ScanSettings::batchMode, 1}, {&ScanSettings::batchAction, BatchActionCode::NoAction}},
          "",
          {"Batch Mode Enabled", "No action will be taken on infected files"}},
         {"-BD",
          {"-BD"},
-         {{&ScanSettings::batchAction, 2}},
+         {{&ScanSettings::batchAction, BatchActionCode::Disinfect}},
          "",
          {"Batch Mode Enabled", "Action set to Disinfect infected files"}},
         {"-bm",
          {"-bm"},
-         {{&ScanSettings::batchAction, 1}},
+         {{&ScanSettings::batchAction, BatchActionCode::Rename}},
          "",
          {"Batch Mode Enabled", "Action set to Rename infected files"}},
         {"-BR",
          {"-BR"},
-         {{&ScanSettings::batchAction, 0}},
+         {{&ScanSettings::batchAction, BatchActionCode::Remove}},
          "",
          {"Batch Mode Enabled", "Action set to Remove infected files"}},
         {"-B1: a digit is not an action letter",
          {"-B1"},
-         {{&ScanSettings::batchAction, 3}},
+         {{&ScanSettings::batchAction, BatchActionCode::NoAction}},
          "",
          {"Batch Mode Enabled"}},
         {"later -B overrides",
          {"-BD", "-br"},
-         {{&ScanSettings::batchAction, 0}},
+         {{&ScanSettings::batchAction, BatchActionCode::Remove}},
          "",
          {"Batch Mode Enabled", "Action set to Disinfect infected files", "Batch Mode Enabled",
           "Action set to Remove infected files"}},
@@ -119,26 +130,33 @@ TEST_F(CommandLine, EachSwitchSetsPrintsAndRecords)
         {"-@", {"-@12"}, {{&ScanSettings::toneAdjust, 12}}, "Setting tone adjust.\r\n", {}},
         {"-@ without a number", {"-@"}, {{&ScanSettings::toneAdjust, 0}}, "Setting tone adjust.\r\n", {}},
         {"- with backspace", {"-\x08"}, {{&ScanSettings::memoryOnly, 1}}, "", {}},
-        {"-V+", {"-V+"}, {{&ScanSettings::integrityRequest, 1}}, "Creating: C:\\TLV\\TOLVA.DAT\r\n", {}},
+        {"-V+",
+         {"-V+"},
+         {{&ScanSettings::integrityRequest, IntegrityMode::RecordProtection}},
+         "Creating: C:\\TLV\\TOLVA.DAT\r\n",
+         {}},
         {"-V+ then -V replaces the bits",
          {"-V+", "-V"},
-         {{&ScanSettings::integrityRequest, 2}},
+         {{&ScanSettings::integrityRequest, IntegrityMode::Verify}},
          "Creating: C:\\TLV\\TOLVA.DAT\r\nVerifying: C:\\TLV\\TOLVA.DAT\r\n",
          {}},
         {"-V then -I+ adds a bit",
          {"-V", "-I+"},
-         {{&ScanSettings::integrityRequest, 6}, {&ScanSettings::inoculationEnabled, 1}},
+         {{&ScanSettings::integrityRequest, IntegrityMode::Verify | IntegrityMode::RecordInoculation},
+          {&ScanSettings::inoculationEnabled, 1}},
          "Verifying: C:\\TLV\\TOLVA.DAT\r\nCreating/Updating Inoculation File\r\n"
          "Using Inoculation file: C:\\TLV\\INOC.TLO\r\n",
          {}},
         {"-I enables generic repair",
          {"-I"},
-         {{&ScanSettings::inoculationEnabled, 1}, {&ScanSettings::integrityRequest, 0}},
+         {{&ScanSettings::inoculationEnabled, 1}, {&ScanSettings::integrityRequest, IntegrityMode::None}},
          "Using Inoculation file: C:\\TLV\\INOC.TLO\r\n",
          {}},
         {"-PC",
          {"-PC"},
-         {{&ScanSettings::integrityRequest, 8}, {&ScanSettings::cmosMbr, 1}, {&ScanSettings::entireMbr, 0}},
+         {{&ScanSettings::integrityRequest, IntegrityMode::Repair},
+          {&ScanSettings::cmosMbr, 1},
+          {&ScanSettings::entireMbr, 0}},
          "Forcing Repair\r\nCMOS MBR\r\n",
          {}},
         {"-pa",
@@ -176,8 +194,8 @@ TEST_F(CommandLine, EachSwitchSetsPrintsAndRecords)
         StartRun();
         sim.transcript.clear();
         Parse(c.arguments);
-        for (const auto& [field, value] : c.fields)
-            EXPECT_EQ(scanSettings.*field, value);
+        for (const FieldValue& field : c.fields)
+            EXPECT_EQ(field.read(scanSettings), field.expected);
         EXPECT_EQ(sim.transcript, c.printed);
         EXPECT_EQ(Recorded(), c.recorded);
     }
@@ -200,7 +218,7 @@ TEST_F(CommandLine, LogFileNameStartsAtDefaultAndPlusPathsReplace)
     EXPECT_STREQ(scanSettings.protectionFile, "E:\\P.DAT");
     // -PC with nothing after it keeps the inoculation path of -I+.
     EXPECT_STREQ(scanSettings.inoculationFile, "E:\\I.TLO");
-    EXPECT_EQ(scanSettings.integrityRequest, 8);
+    EXPECT_EQ(scanSettings.integrityRequest, IntegrityMode::Repair);
 }
 
 TEST_F(CommandLine, RecordsTenLinesAtMostEachCutTo79)

@@ -103,15 +103,15 @@ std::vector<uint8_t> MakeExe(size_t size, uint32_t entry)
     return bytes;
 }
 
-uint16_t Scan(const std::string& name, uint32_t sizeLimit, ScanMode mode = ScanMode::Windows,
-              CompressionState* compression = nullptr)
+ScanResult Scan(const std::string& name, uint32_t sizeLimit, ScanMode mode = ScanMode::Windows,
+                CompressionState* compression = nullptr)
 {
     return ScanFile("C:\\", name.c_str(), false, sizeLimit, mode, nullptr, compression);
 }
 
 // Scans C:\F.COM (or the given name) holding bytes, with the listing's size.
-uint16_t ScanBytes(SimMachine& sim, const std::vector<uint8_t>& bytes, const std::string& name = "F.COM",
-                   ScanMode mode = ScanMode::Windows, CompressionState* compression = nullptr)
+ScanResult ScanBytes(SimMachine& sim, const std::vector<uint8_t>& bytes, const std::string& name = "F.COM",
+                     ScanMode mode = ScanMode::Windows, CompressionState* compression = nullptr)
 {
     sim.AddFile("C:\\" + name, bytes);
     return Scan(name, uint32_t(bytes.size()), mode, compression);
@@ -265,7 +265,7 @@ TEST_F(PipelineTest, TheSizeAsOpenedBoundsAJumpChainAsTheListedSizeDoes)
     struct Case {
         uint32_t sizeLimit;
         bool openTellsSize;
-        uint16_t result;
+        ScanResult result;
     };
     const Case cases[] = {
         {20000, true, ScanResult::Infected},
@@ -300,7 +300,7 @@ TEST_F(PipelineTest, UnopenedFileIsUncertainAndBeepsOncePerDirectory)
 
 struct BatchCase {
     const char* name;
-    uint16_t action;
+    BatchActionCode action;
     const char* line;   // the result line's second half
     bool left;          // the file is still there unchanged
     int32_t deleted;

@@ -113,7 +113,7 @@ const SignatureRecord* PipelineVerdict(SimMachine& sim, const std::string& name,
 {
     sim.AddFile("C:\\" + name, bytes);
     ClearLogBook();
-    const uint16_t result = ScanFile("C:\\", name.c_str(), false, uint32_t(bytes.size()), ScanMode::WholeFile);
+    const ScanResult result = ScanFile("C:\\", name.c_str(), false, uint32_t(bytes.size()), ScanMode::WholeFile);
     if (result != ScanResult::Infected)
         return nullptr;
     // The result line names the record: find it among the tables by name.

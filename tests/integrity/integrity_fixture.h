@@ -32,7 +32,7 @@ protected:
         SimTest::TearDown();
     }
 
-    uint16_t Run(uint16_t mode, const char* targets)
+    uint16_t Run(IntegrityMode mode, const char* targets)
     {
         return IntegrityRun(mode, "C:\\TOLVA.DAT", "C:\\INOC.TLO", targets);
     }

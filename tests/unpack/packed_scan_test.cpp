@@ -54,7 +54,7 @@ protected:
         scanSettings.batchMode = 1;
         scanSettings.batchAction = BatchActionCode::NoAction;
     }
-    uint16_t ScanBytes(const std::string& name, const std::vector<uint8_t>& bytes)
+    ScanResult ScanBytes(const std::string& name, const std::vector<uint8_t>& bytes)
     {
         sim.AddFile("C:\\" + name, bytes);
         return ScanFile("C:\\", name.c_str(), false, uint32_t(bytes.size()), ScanMode::Windows, nullptr, &compression);
