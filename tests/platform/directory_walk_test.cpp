@@ -225,6 +225,34 @@ TEST_P(DirectoryWalk, OthersChangesAreSeenAtTheNextWalk)
     }
 }
 
+// A host name the listing spells in lower case is opened in that spelling
+// during the walk, even once another process has made its upper-case twin
+// (seen from the next walk on, when the exact spelling wins).
+TEST(DirectoryWalkOnTheHost, ACaseTwinMadeByAnotherProcessWaitsForTheNextWalk)
+{
+    const auto drives = Install(BackendKind::Host);
+    ASSERT_TRUE(drives);
+    const auto write = [&](const std::string& name, const char* text) {
+        const std::string path = drives->hostDirectory + "/D/" + name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0) << path;
+        EXPECT_EQ(::write(fd, text, 4), 4);
+        ::close(fd);
+    };
+    write("twin.com", "low!");
+    DosBeginDirectoryWalk("C:\\D\\");
+    ASSERT_EQ(List("C:\\D\\TWIN.COM", 0x27).entries.size(), 1u);
+    EXPECT_EQ(std::get<0>(Opened("C:\\D\\TWIN.COM").entries.at(0)), "low!");
+    write("TWIN.COM", "UPP!");
+    EXPECT_EQ(std::get<0>(Opened("C:\\D\\TWIN.COM").entries.at(0)), "low!");
+    DosEndDirectoryWalk();
+    EXPECT_EQ(std::get<0>(Opened("C:\\D\\TWIN.COM").entries.at(0)), "UPP!");
+    DosBeginDirectoryWalk("C:\\D\\");
+    EXPECT_EQ(List("C:\\D\\TWIN.COM", 0x27).entries.size(), 2u);
+    EXPECT_EQ(std::get<0>(Opened("C:\\D\\TWIN.COM").entries.at(0)), "UPP!");
+    DosEndDirectoryWalk();
+}
+
 // A directory that cannot be read is never taken as an empty one: each
 // listing of the walk fails as a fresh one does, and none is kept.
 TEST_P(DirectoryWalk, AMissingDirectoryFailsEveryListingOfTheWalk)
