@@ -3,6 +3,7 @@
 // tables keep their answers beside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "driver/internal/phases.h"
 #include "signatures/extra_signatures.h"
+#include "signatures/internal/extra_format.h"
 #include "signatures/signatures.h"
 #include "tests/signatures/signature_fixture.h"
 #include "tools/extra_index/data_set_text.h"
@@ -381,6 +383,198 @@ TEST_F(ExtraSignatures, GeneratedIndexMatchesTheDataFiles)
     expected.push_back(Answer{"Own.Record", SignatureKind::File, RepairRoutine::None, 0, 40, 50});
     EXPECT_TRUE(AnswersFor(withOwn) == expected);
     SetSignatureDatabases({});
+}
+
+// The extra search written the slow and obvious way: every record tried at
+// every position, lowest position first and at one position the record
+// added first, with a plain backtracking match and no index.
+class ReferenceExtraSearch {
+public:
+    // Records as the loader takes them: the lines it does not report.
+    void Add(std::string_view text, const std::vector<uint32_t>& skippedLines)
+    {
+        std::vector<ExtraElement> elements;
+        uint32_t number = 0;
+        while (!text.empty()) {
+            const size_t end = text.find('\n');
+            const std::string_view line = TrimmedExtraLine(text.substr(0, end));
+            text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+            ++number;
+            std::string_view name;
+            if (line.empty() || line.front() == '#' ||
+                std::find(skippedLines.begin(), skippedLines.end(), number) != skippedLines.end())
+                continue;
+            if (ParseExtraLine(line, name, elements) != ExtraLineProblem::None)
+                continue;
+            byFirstByte[elements.front().byte].push_back(uint32_t(records.size()));
+            records.push_back({std::string(name), elements});
+        }
+    }
+    [[nodiscard]] size_t Count() const { return records.size(); }
+    // The name and position of the earliest match, or none.
+    [[nodiscard]] std::optional<std::pair<std::string, uint32_t>> Find(const std::vector<uint8_t>& bytes) const
+    {
+        // Only records whose first byte is there can match (a pattern
+        // begins with a plain byte), in the order they were added.
+        for (uint32_t start = 0; start < bytes.size(); ++start)
+            for (const uint32_t r : byFirstByte[bytes[start]])
+                if (Matches(records[r].elements, 0, bytes, start))
+                    return std::pair{records[r].name, start};
+        return std::nullopt;
+    }
+
+private:
+    struct Record {
+        std::string name;
+        std::vector<ExtraElement> elements;
+    };
+    static bool Matches(const std::vector<ExtraElement>& e, size_t i, const std::vector<uint8_t>& bytes, size_t at)
+    {
+        if (i == e.size())
+            return true;
+        if (e[i].kind == ExtraElementKind::Gap) {
+            const size_t most = e[i].max == ExtraGapUnbounded ? bytes.size() : at + e[i].max;
+            for (size_t next = at + e[i].min; next <= most && next <= bytes.size(); ++next)
+                if (Matches(e, i + 1, bytes, next))
+                    return true;
+            return false;
+        }
+        if (at >= bytes.size() || (e[i].kind == ExtraElementKind::Plain && bytes[at] != e[i].byte))
+            return false;
+        return Matches(e, i + 1, bytes, at + 1);
+    }
+    std::vector<Record> records;
+    std::vector<uint32_t> byFirstByte[256];
+};
+
+std::vector<uint32_t> SkippedLines()
+{
+    std::vector<uint32_t> lines;
+    for (const Skipped& s : skipped)
+        lines.push_back(s.line);
+    return lines;
+}
+
+// Bytes as programs hold them: long runs of zeros and of 0xFF, the
+// instruction bytes the data set's patterns are made of, pieces of its
+// patterns (whole, and cut short at the buffer's end) and random bytes.
+std::vector<uint8_t> ProgramLikeBytes(std::mt19937& random, const std::vector<std::vector<uint8_t>>& pieces,
+                                      size_t size)
+{
+    static const uint8_t common[] = {0x00, 0x00, 0x00, 0xFF, 0xE8, 0xCD, 0x21, 0xB4, 0x8B, 0x89, 0x90, 0xEB,
+                                     0x74, 0x75, 0x2E, 0x5D, 0x81, 0xED, 0x0E, 0x1F, 0xBA, 0xB9, 0x50, 0xC3};
+    std::vector<uint8_t> bytes;
+    while (bytes.size() < size) {
+        switch (random() % 5) {
+        case 0:
+            bytes.insert(bytes.end(), random() % 40, random() % 2 == 0 ? 0x00 : 0xFF);
+            break;
+        case 1:
+            for (uint32_t n = random() % 30; n > 0; --n)
+                bytes.push_back(common[random() % sizeof common]);
+            break;
+        case 2: {
+            const std::vector<uint8_t>& piece = pieces[random() % pieces.size()];
+            const size_t from = random() % 3 == 0 ? random() % piece.size() : 0;
+            bytes.insert(bytes.end(), piece.begin() + long(from), piece.end());
+            break;
+        }
+        default:
+            for (uint32_t n = random() % 20; n > 0; --n)
+                bytes.push_back(uint8_t(random()));
+        }
+    }
+    bytes.resize(size - random() % 9);
+    return bytes;
+}
+
+// The index finds what trying every record at every position finds: the
+// program's data set over buffers that plant its patterns, over program-like
+// bytes of every length near a block of eight, and a database whose keys
+// must lie past leading short runs, wildcards and gaps.
+TEST_F(ExtraSignatures, SearchEqualsEveryRecordTriedAtEveryPosition)
+{
+    (void)AddExtraSignatures(DosBootStrings(), "boot", SignatureKind::Boot, Collect);
+    (void)AddExtraSignatures(DosFileStrings(), "file", SignatureKind::File, Collect);
+    FinishExtraSignatures();
+    ASSERT_TRUE(skipped.empty());
+    ReferenceExtraSearch reference;
+    reference.Add(DosBootStrings(), {});
+    reference.Add(DosFileStrings(), {});
+    ASSERT_EQ(reference.Count(), ExtraSignatureCount());
+
+    std::vector<std::vector<uint8_t>> buffers = DataSetBuffers();
+    std::vector<std::vector<uint8_t>> pieces;
+    for (size_t i = 0; i < buffers.size(); i += 3)
+        if (buffers[i].size() > 500)
+            pieces.emplace_back(buffers[i].begin() + 300, buffers[i].end() - 200);
+    std::mt19937 random(23);
+    for (size_t size = 8; size < 1200; size += 7)
+        buffers.push_back(ProgramLikeBytes(random, pieces, size));
+    size_t found = 0;
+    for (const std::vector<uint8_t>& bytes : buffers) {
+        const auto expected = reference.Find(bytes);
+        const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+        ASSERT_EQ(match.record != nullptr, expected.has_value()) << "buffer of " << bytes.size();
+        if (match.record == nullptr)
+            continue;
+        ++found;
+        EXPECT_EQ(match.record->name, expected->first);
+        EXPECT_EQ(match.position, expected->second);
+    }
+    EXPECT_GT(found, 600u);
+}
+
+TEST_F(ExtraSignatures, KeysPastShortRunsWildcardsAndGapsFindEveryMatch)
+{
+    const std::string text = "Zeros:0:*:e800005d81ed????8db6????568b96\n"   // short runs, zeros first
+                             "Gapped:0:*:b44e33c9cd21{0-31}b8013dcd2193b440b1??565acd21\n"
+                             "Ranged:0:*:33c08ed82e{2-9}a80175{0-4}0e07e8????cd18b90400\n"
+                             "Pairs:0:*:b92500be????8bfeac3206????aae2f8c3\n"
+                             "Filler:0:*:0000000000????ffffffffff{1-3}9090909090\n"
+                             "Long:0:*:0102030405060708090a0b0c0d0e0f101112131415161718\n"
+                             "Star:0:*:31c0cd16b0*b0d4c3aa55\n"
+                             // Its keys lie far into it: a match of it is the
+                             // earliest although others are met first.
+                             "Far:0:*:e8" +
+                             std::string(240, '?') + "e9fa12c3d4b5a6970c1d2e\n";
+    ASSERT_EQ(Load(text), 8u);
+    ReferenceExtraSearch reference;
+    reference.Add(text, SkippedLines());
+    std::vector<std::vector<uint8_t>> pieces;
+    const std::vector<std::string> planted = {"e800005d81ed00008db6ffff568b96",
+                                              "b44e33c9cd21b8013dcd2193b440b100565acd21",
+                                              "b44e33c9cd2111111111b8013dcd2193b440b100565acd21",
+                                              "33c08ed82e0000a801750e07e81111cd18b90400",
+                                              "33c08ed82e00000000000000000000a80175000000000e07e81111cd18b90400",
+                                              "b92500be00008bfeac32060000aae2f8c3",
+                                              "0000000000ffffffffffffff00909090909090",
+                                              "0102030405060708090a0b0c0d0e0f101112131415161718",
+                                              "31c0cd16b0b0d4c3aa55b0d4c3aa55",
+                                              "31c0cd16b000000000000000b0d4c3aa55",
+                                              "e8" + std::string(40, '1') +
+                                                  "0102030405060708090a0b0c0d0e0f101112131415161718" +
+                                                  std::string(152, '2') + "e9fa12c3d4b5a6970c1d2e"};
+    for (const std::string& line : planted) {
+        std::vector<uint8_t> piece;
+        for (size_t c = 0; c + 1 < line.size(); c += 2)
+            piece.push_back(uint8_t(std::stoul(line.substr(c, 2), nullptr, 16)));
+        pieces.push_back(piece);
+    }
+    std::mt19937 random(5);
+    size_t found = 0;
+    for (size_t size = 8; size < 700; size += 3) {
+        const std::vector<uint8_t> bytes = ProgramLikeBytes(random, pieces, size);
+        const auto expected = reference.Find(bytes);
+        const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+        ASSERT_EQ(match.record != nullptr, expected.has_value()) << "buffer of " << bytes.size();
+        if (match.record == nullptr)
+            continue;
+        ++found;
+        EXPECT_EQ(match.record->name, expected->first);
+        EXPECT_EQ(match.position, expected->second);
+    }
+    EXPECT_GT(found, 100u);
 }
 
 TEST_F(ExtraSignatures, GapHeavyPatternsEndWithinTheirBudget)
