@@ -3,6 +3,7 @@
 // line is not used, and the place of a pattern's index keys.
 #include "signatures/internal/extra_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@ inline constexpr uint16_t Unbounded = ExtraGapUnbounded;
 inline constexpr size_t MaxGaps = 32;
 inline constexpr size_t MinPlainBytes = ExtraMinPlainBytes;
 inline constexpr uint32_t AnchorReach = ExtraAnchorReach;
+// What a place past gaps costs beside one before them, in key weakness.
+inline constexpr uint32_t SpreadPenalty = 8;
 
 // A decimal number of a gap; false when there is none or it is too large.
 bool ReadNumber(std::string_view text, size_t& at, uint16_t& out)
@@ -195,52 +198,85 @@ const char* ExtraLineProblemText(ExtraLineProblem problem)
     return "?";
 }
 
+bool ExtraElementDistance(const Element* e, uint32_t at, uint32_t& distance, uint32_t& spread)
+{
+    distance = 0;
+    spread = 0;
+    for (uint32_t i = 0; i < at; ++i) {
+        if (e[i].kind != ElementKind::Gap) {
+            ++distance;
+            continue;
+        }
+        if (e[i].max == Unbounded)
+            return false;
+        distance += e[i].min;
+        spread += uint32_t(e[i].max - e[i].min);
+    }
+    return spread <= ExtraAnchorSpread;
+}
+
 Anchor ChooseExtraAnchor(const Element* e, uint32_t count)
 {
-    uint32_t segment = 0;
-    while (segment < count && segment < AnchorReach && e[segment].kind != ElementKind::Gap)
-        ++segment;
+    const uint32_t reach = std::min(count, AnchorReach);
     // plainFrom[i]: plain bytes in a row from i on. fillers and repeats:
     // sums before i of the bytes' commonness and counts of bytes equal to
     // the one before, so a key's weakness (how many places are likely to
-    // hold it) is two differences.
+    // hold it) is two differences. low and spread: the distance of element
+    // i from the start, at its least, and by how much more it can be; past
+    // an unbounded gap, or too wide a spread, no key is taken.
     uint32_t plainFrom[AnchorReach + 1];
     uint32_t fillers[AnchorReach + 1];
     uint32_t repeats[AnchorReach + 1];
-    plainFrom[segment] = 0;
-    for (uint32_t i = segment; i-- > 0;)
+    uint32_t low[AnchorReach];
+    uint32_t spread[AnchorReach];
+    uint32_t usable = reach;
+    plainFrom[reach] = 0;
+    for (uint32_t i = reach; i-- > 0;)
         plainFrom[i] = e[i].kind == ElementKind::Plain ? plainFrom[i + 1] + 1 : 0;
     fillers[0] = 0;
     repeats[0] = 0;
-    for (uint32_t i = 0; i < segment; ++i) {
-        fillers[i + 1] = fillers[i] + Commonness(e[i].byte);
-        repeats[i + 1] = repeats[i] + (i > 0 && e[i].byte == e[i - 1].byte ? 1 : 0);
+    for (uint32_t i = 0; i < reach; ++i) {
+        const bool plain = e[i].kind == ElementKind::Plain;
+        fillers[i + 1] = fillers[i] + (plain ? Commonness(e[i].byte) : 0);
+        repeats[i + 1] =
+            repeats[i] + (i > 0 && plain && e[i - 1].kind == ElementKind::Plain && e[i].byte == e[i - 1].byte ? 1 : 0);
+        if (i == 0) {
+            low[0] = 0;
+            spread[0] = 0;
+        } else {
+            const Element& before = e[i - 1];
+            const bool gap = before.kind == ElementKind::Gap;
+            if (gap && before.max == Unbounded && usable == reach)
+                usable = i;
+            low[i] = low[i - 1] + (gap ? before.min : 1);
+            spread[i] = spread[i - 1] + (gap && before.max != Unbounded ? uint32_t(before.max - before.min) : 0);
+            if (spread[i] > ExtraAnchorSpread && usable == reach)
+                usable = i;
+        }
     }
     uint32_t weakness[AnchorReach];   // written before it is read
     for (const bool words : {true, false}) {
         const uint32_t keyBytes = words ? 4 : 2;
         const uint32_t keys = words ? 8 : 4;
         const uint32_t span = keys + keyBytes - 1;
-        for (uint32_t i = 0; i + keyBytes <= segment; ++i)
+        for (uint32_t i = 0; i + keyBytes <= usable; ++i)
             weakness[i] = (fillers[i + keyBytes] - fillers[i]) + 2 * (repeats[i + keyBytes] - repeats[i + 1]);
         Anchor best;
-        uint32_t bestWeakness = UINT32_MAX;
-        // weak: the keys' weakness summed over the window at..at+keys-1.
-        uint32_t weak = 0;
-        for (uint32_t at = 0; at + span <= segment; ++at) {
-            weak = at == 0 ? 0 : weak - weakness[at - 1];
-            if (at == 0)
-                for (uint32_t k = 0; k + 1 < keys; ++k)
-                    weak += weakness[k];
-            weak += weakness[at + keys - 1];
+        uint32_t bestScore = UINT32_MAX;
+        for (uint32_t at = 0; at + span <= usable; ++at) {
             if (plainFrom[at] < span)
                 continue;
-            if (weak < bestWeakness) {
-                bestWeakness = weak;
-                best = {at, words};
+            // The keys' weakness, and a place past gaps costs a try at each
+            // start it leaves open.
+            uint32_t score = spread[at] > 0 ? SpreadPenalty + spread[at] : 0;
+            for (uint32_t k = 0; k < keys; ++k)
+                score += weakness[at + k];
+            if (score < bestScore) {
+                bestScore = score;
+                best = {at, words, low[at], spread[at]};
             }
         }
-        if (bestWeakness != UINT32_MAX)
+        if (bestScore != UINT32_MAX)
             return best;
     }
     return {};   // not reached: every pattern kept has a run of MinRun

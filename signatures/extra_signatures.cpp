@@ -2,20 +2,21 @@
 // and the search (the line format is extra_format.cpp's).
 //
 // Index: every usable pattern has a run of at least five plain bytes before
-// its first gap, at a fixed distance from the pattern's start. Where eleven
-// plain bytes in a row allow it, a record is entered under the four-byte
-// words at eight offsets in a row, so reading the word at every eighth
-// buffer position meets each of its matches once; a filter rejects almost
-// every position (each entered word sets two bits, chosen by a second hash,
-// in one 64-bit filter word chosen by the first, so a test is one load), and
-// only the entries of a word that passes are looked up, in buckets by hash,
-// and verified. The few records without such a stretch are entered under the
-// byte pairs at four offsets in a row and looked for at every fourth
-// position through a bitmap of pairs. Each block of eight bytes is tested
-// as one word and two pairs at once, with one branch on the combined result.
-// Of the places where the keys fit, the one whose keys look least common
-// (fewest filler and repeated bytes) is taken, so that zeros and padding in
-// a program do not pass the filters.
+// its first gap. Where eleven plain bytes in a row allow it, a record is
+// entered under the four-byte words at eight offsets in a row, so reading
+// the word at every eighth buffer position meets each of its matches once;
+// a filter rejects almost every position (one product of the word picks a
+// 64-bit filter word and the two bits the word sets in it, so a test is one
+// multiply and one load), and only the entries of a word that passes are
+// looked up, in buckets by the same product, and verified. The few records
+// without such a stretch are entered under the byte pairs at four offsets
+// in a row and looked for at every fourth position through a table of
+// pairs. Each block of eight bytes is tested as one word and two pairs at
+// once, with one branch on the combined result. The keys may lie past
+// bounded gaps: a key found there leaves a few starts open, each tried. Of
+// the places where the keys fit, the one whose keys look least common
+// (fewest filler and repeated bytes, and no gap before them) is taken, so
+// that zeros and padding in a program do not pass the filters.
 #include "signatures/extra_signatures.h"
 
 #include <algorithm>
@@ -89,8 +90,9 @@ struct Index {
     std::span<const uint32_t> bucketStart;
     std::span<const uint64_t> filter;
     std::span<const IndexEntry> pairs;
-    std::span<const uint64_t> pairBits;    // 65536 bits
+    std::span<const uint8_t> pairTable;    // 65536: 1 for a pair entered
     std::span<const uint32_t> pairStart;   // each pair's first entry: pairs[pairStart[v] .. pairStart[v + 1])
+    std::span<const uint16_t> spreads;     // of each record: the starts a key leaves open, less one
     uint32_t maxPairDistance = 0;
     uint32_t longestSpan = 0;   // of the patterns indexed, a gap at its widest
 };
@@ -105,9 +107,11 @@ struct Store {
     std::vector<SignatureRecord> records;   // filled by FinishExtraSignatures
     SearchClass words;
     std::vector<IndexEntry> pairs;   // by pair, then record
-    std::vector<uint64_t> pairBits;
+    std::vector<uint8_t> pairTable;
     std::vector<uint32_t> pairStart;
-    std::vector<uint16_t> anchors;   // of each record, where its index keys begin
+    std::vector<uint16_t> anchors;          // of each record, the element where its index keys begin
+    std::vector<uint32_t> anchorDistance;   // the fewest bytes from its start to that element
+    std::vector<uint16_t> spreads;          // and how many more the gaps before allow
     Index index;
     bool finished = false;
 };
@@ -127,8 +131,9 @@ void UseStoreTables(uint32_t maxPairDistance, uint32_t longestSpan)
     index.bucketStart = store.words.bucketStart;
     index.filter = store.words.filter;
     index.pairs = store.pairs;
-    index.pairBits = store.pairBits;
+    index.pairTable = store.pairTable;
     index.pairStart = store.pairStart;
+    index.spreads = store.spreads;
     index.maxPairDistance = maxPairDistance;
     index.longestSpan = longestSpan;
     store.finished = true;
@@ -145,29 +150,18 @@ uint32_t PatternSpan(const Element* e, uint32_t count)
     return span;
 }
 
-uint32_t Hash(uint32_t word)
+// A word's product: its top bits pick its filter word and its bucket, and
+// bits 32 to 43, which depend on every byte of the word, the two bits it
+// sets in its filter word.
+uint64_t Hash(uint32_t word)
 {
-    return uint32_t(word * 2654435761u);
-}
-
-// The hash that picks a word's two bits in its filter word, independent of
-// Hash, which picks the filter word.
-uint32_t BitHash(uint32_t word)
-{
-    return uint32_t((word ^ (word >> 15)) * 0x85EBCA6Bu);
+    return uint64_t(word) * 0x9E3779B97F4A7C15u;
 }
 
 // The two bits a word sets in its filter word (one when they coincide).
-uint64_t FilterMask(uint32_t word)
+uint64_t FilterMask(uint64_t h)
 {
-    const uint32_t h = BitHash(word);
-    return uint64_t(1) << (h >> 26) | uint64_t(1) << (h >> 20 & 63);
-}
-
-// Bit index of bits, as 0 or 1.
-uint32_t Bit(const uint64_t* bits, uint32_t index)
-{
-    return uint32_t(bits[index >> 6] >> (index & 63)) & 1;
+    return uint64_t(1) << (h >> 32 & 63) | uint64_t(1) << (h >> 38 & 63);
 }
 
 uint32_t WordAt(const uint8_t* bytes)
@@ -225,47 +219,53 @@ struct Best {
     [[nodiscard]] bool Beaten(uint32_t s, uint32_t r) const { return s < start || (s == start && r < record); }
 };
 
-void TryEntries(const Index& c, uint32_t word, uint32_t h, const uint8_t* bytes, uint32_t length, uint32_t p,
+// The starts that the entry's key found at p leaves open, lowest first, as
+// far as one would beat the best match so far.
+void TryEntry(const IndexEntry& entry, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
+{
+    if (p < entry.distance)
+        return;
+    const uint32_t last = p - entry.distance;
+    const uint32_t spread = store.index.spreads[entry.record];
+    for (uint32_t start = last > spread ? last - spread : 0; start <= last; ++start) {
+        if (!best.Beaten(start, entry.record))
+            return;
+        if (MatchesAt(entry.record, bytes, length, start)) {
+            best = {start, entry.record};
+            return;
+        }
+    }
+}
+
+void TryEntries(const Index& c, uint32_t word, uint64_t h, const uint8_t* bytes, uint32_t length, uint32_t p,
                 Best& best)
 {
-    const uint32_t bucket = h >> (32 - c.bucketBits);
+    const auto bucket = uint32_t(h >> (64 - c.bucketBits));
     const auto end = c.entries.begin() + c.bucketStart[bucket + 1];
     auto at = std::lower_bound(c.entries.begin() + c.bucketStart[bucket], end, word,
                                [](const IndexEntry& e, uint32_t w) { return e.word < w; });
-    for (; at != end && at->word == word; ++at) {
-        const IndexEntry& entry = *at;
-        if (p < entry.distance)
-            continue;
-        const uint32_t start = p - entry.distance;
-        if (best.Beaten(start, entry.record) && MatchesAt(entry.record, bytes, length, start))
-            best = {start, entry.record};
-    }
+    for (; at != end && at->word == word; ++at)
+        TryEntry(*at, bytes, length, p, best);
 }
 
 // The word filter, held in locals through the search loop.
 struct WordFilter {
     const uint64_t* words;
     unsigned shift;
-    explicit WordFilter(const Index& c) : words(c.filter.data()), shift(32 - c.filterBits) {}
-    // Whether a word passes, as 0 or 1, without a branch.
-    [[nodiscard]] uint32_t Passes(uint32_t word) const
+    explicit WordFilter(const Index& c) : words(c.filter.data()), shift(64 - c.filterBits) {}
+    // Whether a word of that product passes, as 0 or 1, without a branch.
+    [[nodiscard]] uint32_t Passes(uint64_t h) const
     {
-        const uint64_t mask = FilterMask(word);
-        return uint32_t((words[Hash(word) >> shift] & mask) == mask);
+        const uint64_t mask = FilterMask(h);
+        return uint32_t((words[h >> shift] & mask) == mask);
     }
 };
 
 void TryPairs(uint32_t pair, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
 {
     const Index& index = store.index;
-    for (uint32_t i = index.pairStart[pair]; i < index.pairStart[pair + 1]; ++i) {
-        const IndexEntry& entry = index.pairs[i];
-        if (p < entry.distance)
-            continue;
-        const uint32_t start = p - entry.distance;
-        if (best.Beaten(start, entry.record) && MatchesAt(entry.record, bytes, length, start))
-            best = {start, entry.record};
-    }
+    for (uint32_t i = index.pairStart[pair]; i < index.pairStart[pair + 1]; ++i)
+        TryEntry(index.pairs[i], bytes, length, p, best);
 }
 
 uint32_t PairAt(const uint8_t* bytes)
@@ -281,7 +281,7 @@ void Search(const uint8_t* bytes, uint32_t length, Best& best)
 {
     const Index& c = store.index;
     const WordFilter filter(c);
-    const uint64_t* pairBits = c.pairBits.data();
+    const uint8_t* pairTable = c.pairTable.data();
     const uint32_t reach = std::max(c.maxDistance, c.maxPairDistance);
     // Past limit no key can give a start before the best one found.
     uint32_t limit = UINT32_MAX;
@@ -294,11 +294,12 @@ void Search(const uint8_t* bytes, uint32_t length, Best& best)
         const uint32_t word = uint32_t(block);
         const uint32_t low = word & 0xFFFF;
         const uint32_t high = uint32_t(block >> 8 * PairStep) & 0xFFFF;
-        const uint32_t passed = filter.Passes(word) | Bit(pairBits, low) << 1 | Bit(pairBits, high) << 2;
+        const uint64_t h = Hash(word);
+        const uint32_t passed = filter.Passes(h) | uint32_t(pairTable[low]) << 1 | uint32_t(pairTable[high]) << 2;
         if (passed == 0)
             continue;
         if ((passed & 1) != 0)
-            TryEntries(c, word, Hash(word), bytes, length, p, best);
+            TryEntries(c, word, h, bytes, length, p, best);
         if ((passed & 2) != 0)
             TryPairs(low, bytes, length, p, best);
         if ((passed & 4) != 0)
@@ -312,11 +313,12 @@ void Search(const uint8_t* bytes, uint32_t length, Best& best)
             return;
         if (p % WordStep == 0 && p + 4 <= length) {
             const uint32_t word = WordAt(bytes + p);
-            if (filter.Passes(word) != 0)
-                TryEntries(c, word, Hash(word), bytes, length, p, best);
+            const uint64_t h = Hash(word);
+            if (filter.Passes(h) != 0)
+                TryEntries(c, word, h, bytes, length, p, best);
         }
         const uint32_t pair = PairAt(bytes + p);
-        if (Bit(pairBits, pair) != 0)
+        if (pairTable[pair] != 0)
             TryPairs(pair, bytes, length, p, best);
     }
 }
@@ -334,7 +336,7 @@ void BuildClass(SearchClass& c)
     const size_t n = c.entries.size();
     c.filterBits = BitsFor(n, 1, MaxFilterBits);
     c.bucketBits = BitsFor(n, 1, MaxBucketBits);
-    const unsigned shift = 32 - c.bucketBits;
+    const unsigned shift = 64 - c.bucketBits;
     // Placed by bucket (a counting sort), then ordered by word within each.
     c.bucketStart.assign((size_t(1) << c.bucketBits) + 1, 0);
     for (const IndexEntry& e : c.entries)
@@ -355,7 +357,7 @@ void BuildClass(SearchClass& c)
     c.entries = std::move(placed);
     c.filter.assign(size_t(1) << c.filterBits, 0);
     for (const IndexEntry& e : c.entries) {
-        c.filter[Hash(e.word) >> (32 - c.filterBits)] |= FilterMask(e.word);
+        c.filter[Hash(e.word) >> (64 - c.filterBits)] |= FilterMask(Hash(e.word));
     }
 }
 
@@ -416,6 +418,8 @@ void FinishExtraSignatures()
     store.words.step = WordStep;
     store.pairs.clear();
     store.anchors.clear();
+    store.anchorDistance.clear();
+    store.spreads.clear();
     Index& index = store.index;
     index = Index{};
     for (uint32_t r = 0; r < count; ++r) {
@@ -431,18 +435,20 @@ void FinishExtraSignatures()
         const Element* e = store.elements.data() + pattern.first;
         const Anchor anchor = ChooseExtraAnchor(e, pattern.count);
         store.anchors.push_back(uint16_t(anchor.at));
+        store.anchorDistance.push_back(anchor.distance);
+        store.spreads.push_back(uint16_t(anchor.spread));
         if (anchor.words) {
             for (uint32_t k = 0; k < WordStep; ++k) {
                 const uint32_t at = anchor.at + k;
                 const uint8_t word[4] = {e[at].byte, e[at + 1].byte, e[at + 2].byte, e[at + 3].byte};
-                store.words.entries.push_back({WordAt(word), at, r});
-                store.words.maxDistance = std::max(store.words.maxDistance, at);
+                store.words.entries.push_back({WordAt(word), anchor.distance + k, r});
+                store.words.maxDistance = std::max(store.words.maxDistance, anchor.distance + k + anchor.spread);
             }
         } else {
             for (uint32_t k = 0; k < PairStep; ++k) {
                 const uint32_t at = anchor.at + k;
-                store.pairs.push_back({uint32_t(e[at].byte | e[at + 1].byte << 8), at, r});
-                index.maxPairDistance = std::max(index.maxPairDistance, at);
+                store.pairs.push_back({uint32_t(e[at].byte | e[at + 1].byte << 8), anchor.distance + k, r});
+                index.maxPairDistance = std::max(index.maxPairDistance, anchor.distance + k + anchor.spread);
             }
         }
     }
@@ -450,10 +456,10 @@ void FinishExtraSignatures()
     std::sort(store.pairs.begin(), store.pairs.end(), [](const IndexEntry& a, const IndexEntry& b) {
         return a.word != b.word ? a.word < b.word : a.record < b.record;
     });
-    store.pairBits.assign(65536 / 64, 0);
+    store.pairTable.assign(65536, 0);
     store.pairStart.assign(65536 + 1, 0);
     for (const IndexEntry& e : store.pairs) {
-        store.pairBits[e.word >> 6] |= uint64_t(1) << (e.word & 63);
+        store.pairTable[e.word] = 1;
         ++store.pairStart[e.word + 1];
     }
     for (size_t v = 1; v < store.pairStart.size(); ++v)
@@ -472,7 +478,7 @@ namespace {
 // file is searched by its own self-check, which must not find its patterns.
 // The header records the layout of the records, so that a blob made by
 // another build is refused rather than misread.
-inline constexpr uint32_t IndexMagic = 0x32584454;   // "TDX2"
+inline constexpr uint32_t IndexMagic = 0x33584454;   // "TDX3"
 struct IndexHeader {
     uint32_t magic = IndexMagic;
     uint32_t layout = 0;
@@ -558,7 +564,8 @@ bool DeriveEntries(std::span<const uint32_t> order, unsigned shift, uint32_t key
         const uint32_t r = order[i] >> shift;
         if (r >= store.patterns.size())
             return false;
-        const uint32_t at = anchors[r] + (order[i] & ((1u << shift) - 1));
+        const uint32_t k = order[i] & ((1u << shift) - 1);
+        const uint32_t at = anchors[r] + k;
         const Pattern& p = store.patterns[r];
         if (at + keyBytes > p.count)
             return false;
@@ -569,7 +576,7 @@ bool DeriveEntries(std::span<const uint32_t> order, unsigned shift, uint32_t key
                 return false;
             key |= uint32_t(e[b].byte) << 8 * b;
         }
-        out[i] = {key, at, r};
+        out[i] = {key, store.anchorDistance[r] + k, r};
     }
     return true;
 }
@@ -635,6 +642,19 @@ bool AttachGeneratedIndex(ExtraLineReport report)
     }
     store.kinds.assign(kinds.begin(), kinds.end());
     store.anchors.assign(anchors.begin(), anchors.end());
+    store.anchorDistance.resize(n);
+    store.spreads.resize(n);
+    for (size_t r = 0; r < n; ++r) {
+        uint32_t distance = 0;
+        uint32_t spread = 0;
+        if (anchors[r] >= patterns[r].count ||
+            !ExtraElementDistance(store.elements.data() + patterns[r].first, anchors[r], distance, spread)) {
+            store = Store{};
+            return false;
+        }
+        store.anchorDistance[r] = distance;
+        store.spreads[r] = uint16_t(spread);
+    }
     SearchClass& words = store.words;
     words.step = WordStep;
     words.filterBits = header.filterBits;
@@ -647,32 +667,32 @@ bool AttachGeneratedIndex(ExtraLineReport report)
     }
     // The buckets and the filter of the word entries, which come in bucket
     // order; the pairs' bitmap and starts, which come in pair order.
-    const unsigned shift = 32 - words.bucketBits;
+    const unsigned shift = 64 - words.bucketBits;
     words.bucketStart.assign((size_t(1) << words.bucketBits) + 1, 0);
     words.filter.assign(size_t(1) << words.filterBits, 0);
     uint32_t lastBucket = 0;
     for (const IndexEntry& e : words.entries) {
-        const uint32_t bucket = Hash(e.word) >> shift;
-        if (bucket < lastBucket || e.distance > words.maxDistance) {
+        const auto bucket = uint32_t(Hash(e.word) >> shift);
+        if (bucket < lastBucket || e.distance + store.spreads[e.record] > words.maxDistance) {
             store = Store{};
             return false;
         }
         lastBucket = bucket;
         ++words.bucketStart[bucket + 1];
-        words.filter[Hash(e.word) >> (32 - words.filterBits)] |= FilterMask(e.word);
+        words.filter[Hash(e.word) >> (64 - words.filterBits)] |= FilterMask(Hash(e.word));
     }
     for (size_t b = 1; b < words.bucketStart.size(); ++b)
         words.bucketStart[b] += words.bucketStart[b - 1];
-    store.pairBits.assign(65536 / 64, 0);
+    store.pairTable.assign(65536, 0);
     store.pairStart.assign(65536 + 1, 0);
     uint32_t lastPair = 0;
     for (const IndexEntry& e : store.pairs) {
-        if (e.word < lastPair || e.distance > header.maxPairDistance) {
+        if (e.word < lastPair || e.distance + store.spreads[e.record] > header.maxPairDistance) {
             store = Store{};
             return false;
         }
         lastPair = e.word;
-        store.pairBits[e.word >> 6] |= uint64_t(1) << (e.word & 63);
+        store.pairTable[e.word] = 1;
         ++store.pairStart[e.word + 1];
     }
     for (size_t v = 1; v < store.pairStart.size(); ++v)
@@ -747,10 +767,10 @@ std::vector<uint8_t> SerializeExtraIndex(std::span<const SkippedLine> skipped)
     }
     std::vector<uint32_t> wordOrder;
     for (const IndexEntry& e : store.words.entries)
-        wordOrder.push_back(e.record << 3 | (e.distance - store.anchors[e.record]));
+        wordOrder.push_back(e.record << 3 | (e.distance - store.anchorDistance[e.record]));
     std::vector<uint32_t> pairOrder;
     for (const IndexEntry& e : store.pairs)
-        pairOrder.push_back(e.record << 2 | (e.distance - store.anchors[e.record]));
+        pairOrder.push_back(e.record << 2 | (e.distance - store.anchorDistance[e.record]));
     std::vector<IndexSkip> skips;
     for (const SkippedLine& line : skipped)
         skips.push_back({line.boot ? 1u : 0u, line.line, uint32_t(line.problem)});

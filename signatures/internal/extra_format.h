@@ -17,8 +17,7 @@ inline constexpr uint16_t ExtraGapUnbounded = 0xFFFF;
 // ExtraMinRun of them before its first gap.
 inline constexpr size_t ExtraMinPlainBytes = 8;
 inline constexpr size_t ExtraMinRun = 5;
-// Index keys are taken from the first ExtraAnchorReach elements, before the
-// first gap.
+// Index keys are taken from the first ExtraAnchorReach elements.
 inline constexpr uint32_t ExtraAnchorReach = 256;
 
 struct ExtraElement {
@@ -38,11 +37,24 @@ struct ExtraElement {
 // ExtraAnchorReach): where it starts and how long it is.
 void FindAnchorRun(const std::vector<ExtraElement>& elements, uint32_t& run, uint32_t& runLength);
 
+// Index keys may lie past bounded gaps whose skips differ by this much in
+// all: a key found then leaves that many more starts to try.
+inline constexpr uint32_t ExtraAnchorSpread = 32;
+
 // Where the index keys of a pattern begin, and whether they are words (at
-// eight offsets) or pairs (at four): of the places before the first gap
-// where the keys fit in plain bytes, the one whose keys look least common.
+// eight offsets) or pairs (at four): of the places where the keys fit in
+// plain bytes, within ExtraAnchorReach elements and not past an unbounded
+// gap or a spread over ExtraAnchorSpread, the one whose keys look least
+// common, a place past gaps counting as weaker. distance and spread: the
+// fewest bytes from the pattern's start to element at, and how many more
+// the gaps before it allow.
 struct ExtraAnchor {
     uint32_t at = 0;
     bool words = false;
+    uint32_t distance = 0;
+    uint32_t spread = 0;
 };
 [[nodiscard]] ExtraAnchor ChooseExtraAnchor(const ExtraElement* e, uint32_t count);
+// The distance and spread of element at, as ChooseExtraAnchor gives them;
+// false past an unbounded gap or a spread over ExtraAnchorSpread.
+[[nodiscard]] bool ExtraElementDistance(const ExtraElement* e, uint32_t at, uint32_t& distance, uint32_t& spread);
