@@ -273,10 +273,32 @@ uint32_t PairAt(const uint8_t* bytes)
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8;
 }
 
+uint64_t BlockAt(const uint8_t* b)
+{
+    uint64_t block;
+    std::memcpy(&block, b, sizeof block);
+    if constexpr (std::endian::native == std::endian::big)
+        block = __builtin_bswap64(block);   // the keys are read little-endian
+    return block;
+}
+
+// Whether any key of the sixteen bytes at b passes its filter: the words
+// at 0 and 8, the pairs at 0, 4, 8 and 12. No branch: the filter words and
+// the pair table are loaded for every key, and the tests are combined.
+uint32_t BlockPasses(const uint8_t* b, const WordFilter& filter, const uint8_t* pairTable)
+{
+    const uint64_t first = BlockAt(b);
+    const uint64_t second = BlockAt(b + WordStep);
+    return filter.Passes(Hash(uint32_t(first))) | filter.Passes(Hash(uint32_t(second))) | pairTable[first & 0xFFFF] |
+           pairTable[first >> 8 * PairStep & 0xFFFF] | pairTable[second & 0xFFFF] |
+           pairTable[second >> 8 * PairStep & 0xFFFF];
+}
+
 // Words at every eighth position and pairs at every fourth, read together:
-// each block of eight bytes gives one word and two pairs, whose bitmap tests
-// are combined before a single branch, so that the few that pass cost a
-// branch and the many that do not cost none.
+// each block of sixteen bytes gives two words and four pairs, whose filter
+// tests are combined before a single branch, so that the few blocks that
+// pass cost a branch and the tests again, and the many that do not cost no
+// branch of their own.
 void Search(const uint8_t* bytes, uint32_t length, Best& best)
 {
     const Index& c = store.index;
@@ -286,24 +308,21 @@ void Search(const uint8_t* bytes, uint32_t length, Best& best)
     // Past limit no key can give a start before the best one found.
     uint32_t limit = UINT32_MAX;
     uint32_t p = 0;
-    for (; p + WordStep <= length && p <= limit; p += WordStep) {
-        uint64_t block;
-        std::memcpy(&block, bytes + p, sizeof block);
-        if constexpr (std::endian::native == std::endian::big)
-            block = __builtin_bswap64(block);   // the keys are read little-endian
-        const uint32_t word = uint32_t(block);
-        const uint32_t low = word & 0xFFFF;
-        const uint32_t high = uint32_t(block >> 8 * PairStep) & 0xFFFF;
-        const uint64_t h = Hash(word);
-        const uint32_t passed = filter.Passes(h) | uint32_t(pairTable[low]) << 1 | uint32_t(pairTable[high]) << 2;
-        if (passed == 0)
+    constexpr uint32_t Block = 2 * WordStep;
+    for (; p + Block <= length && p <= limit; p += Block) {
+        if (BlockPasses(bytes + p, filter, pairTable) == 0)
             continue;
-        if ((passed & 1) != 0)
-            TryEntries(c, word, h, bytes, length, p, best);
-        if ((passed & 2) != 0)
-            TryPairs(low, bytes, length, p, best);
-        if ((passed & 4) != 0)
-            TryPairs(high, bytes, length, p + PairStep, best);
+        for (uint32_t at = p; at < p + Block; at += PairStep) {
+            if (at % WordStep == 0) {
+                const uint32_t word = WordAt(bytes + at);
+                const uint64_t h = Hash(word);
+                if (filter.Passes(h) != 0)
+                    TryEntries(c, word, h, bytes, length, at, best);
+            }
+            const uint32_t pair = PairAt(bytes + at);
+            if (pairTable[pair] != 0)
+                TryPairs(pair, bytes, length, at, best);
+        }
         if (best.start != UINT32_MAX)
             limit = best.start + reach;
     }
