@@ -192,7 +192,8 @@ TEST_F(ZipMethods, EveryPackingOfEveryShapeReadsBackAndUnzipAgrees)
 }
 
 // Members of the old methods beside ones libarchive reads, under the same
-// name: each is matched with its own directory entry.
+// name: each is matched with its own directory entry, whatever bytes its
+// name holds.
 TEST_F(ZipMethods, OldMembersAmongOthersAreMatchedByTheirPlace)
 {
     const std::vector<uint8_t> first = Words(3000, 5);
@@ -203,16 +204,18 @@ TEST_F(ZipMethods, OldMembersAmongOthersAreMatchedByTheirPlace)
         {"A.COM", second, {.method = OldZipMethod::Shrink}},
         {"DIR/B.COM", third, {.method = OldZipMethod::Implode, .window8K = true}},
         {"A.COM", third, {.method = OldZipMethod::Stored}},
+        {"\232BER.COM", first, {.method = OldZipMethod::Reduce, .factor = 3}},   // a name in code page 437
     });
     std::string failures;
     const auto read = ReadAll(zip, failures);
     EXPECT_EQ(failures, "");
-    ASSERT_EQ(read.size(), 4u);
+    ASSERT_EQ(read.size(), 5u);
     EXPECT_TRUE(read[0].second == first);
     EXPECT_TRUE(read[1].second == second);
     EXPECT_EQ(read[2].first, "DIR\\B.COM");
     EXPECT_TRUE(read[2].second == third);
     EXPECT_TRUE(read[3].second == third);
+    EXPECT_TRUE(read[4].second == first);
 }
 
 // Reduce streams laid out by hand: 256 empty follower sets (six zero bits
@@ -266,31 +269,39 @@ TEST_F(ZipMethods, DamagedStreamsAndWrongCrcsFailTheMember)
     const OldZipStream imploded = packed({.method = OldZipMethod::Implode, .literalTree = true});
     OldZipStream badMethod = shrunk;
     badMethod.method = 7;
+    const uint32_t size = uint32_t(data.size());
     struct Case {
         const char* what;
         OldZipStream stream;
         uint32_t crc;
         const char* reason;
+        uint32_t size;   // stated in the directory
     };
     const Case cases[] = {
-        {"wrong CRC, shrink", shrunk, crc ^ 1, "wrong CRC"},
-        {"wrong CRC, reduce", reduced, crc + 1, "wrong CRC"},
-        {"wrong CRC, implode", imploded, ~crc, "wrong CRC"},
-        {"shrink cut short", cut(shrunk, shrunk.packed.size() / 2), crc, "ends early"},
-        {"reduce cut short", cut(reduced, reduced.packed.size() / 2), crc, "ends early"},
-        {"implode cut short", cut(imploded, imploded.packed.size() / 2), crc, "ends early"},
-        {"implode cut in its trees", cut(imploded, 40), crc, "damaged"},
+        {"wrong CRC, shrink", shrunk, crc ^ 1, "wrong CRC", size},
+        {"wrong CRC, reduce", reduced, crc + 1, "wrong CRC", size},
+        {"wrong CRC, implode", imploded, ~crc, "wrong CRC", size},
+        {"shrink cut short", cut(shrunk, shrunk.packed.size() / 2), crc, "ends early", size},
+        {"reduce cut short", cut(reduced, reduced.packed.size() / 2), crc, "ends early", size},
+        {"implode cut short", cut(imploded, imploded.packed.size() / 2), crc, "ends early", size},
+        {"implode cut in its trees", cut(imploded, 40), crc, "damaged", size},
         // The first code of a shrunk stream is a byte's (here 1FFh).
-        {"shrink first code not a byte", with(with(shrunk, 0, 0xFF), 1, 0xFF), crc, "does not decode"},
+        {"shrink first code not a byte", with(with(shrunk, 0, 0xFF), 1, 0xFF), crc, "does not decode", size},
         // A follower set larger than 32 (the first six bits).
-        {"reduce set of 63", with(reduced, 0, 0x3F), crc, "does not decode"},
+        {"reduce set of 63", with(reduced, 0, 0x3F), crc, "does not decode", size},
         // The literal tree's description: one byte, 1 value of 16 bits.
-        {"implode tree short of values", with(with(imploded, 0, 0), 1, 0x0F), crc, "does not decode"},
-        {"method 7", badMethod, crc, "Unsupported ZIP compression method"},
+        {"implode tree short of values", with(with(imploded, 0, 0), 1, 0x0F), crc, "does not decode", size},
+        // A stated size short of the stream ends the member there: the CRC
+        // of what came out is wrong. One beyond it finds the stream's end.
+        {"stated size too short, shrink", shrunk, crc, "wrong CRC", size / 2},
+        {"stated size too short, implode", imploded, crc, "wrong CRC", size - 1},
+        {"stated size too long, reduce", reduced, crc, "damaged", size * 2},
+        {"stated size too long, implode", imploded, crc, "damaged", size + 4000},
+        {"method 7", badMethod, crc, "Unsupported ZIP compression method", size},
     };
     for (const Case& c : cases) {
         std::string failures;
-        const auto read = ReadAll(OldZipOfStream("P.COM", c.stream, uint32_t(data.size()), c.crc), failures);
+        const auto read = ReadAll(OldZipOfStream("P.COM", c.stream, c.size, c.crc), failures);
         EXPECT_NE(failures.find(c.reason), std::string::npos) << c.what << ": " << failures;
     }
 }
