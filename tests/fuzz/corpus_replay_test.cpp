@@ -27,6 +27,9 @@ const Target Targets[] = {
     {"disinfection_strings", FuzzDisinfectionStrings},
     {"archive", FuzzArchive},
     {"diskette_format", FuzzDisketteFormat},
+    {"shrink", FuzzShrink},
+    {"reduce", FuzzReduce},
+    {"implode", FuzzImplode},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archives/archives.h"
+#include "archives/internal/zip_methods.h"
 #include "driver/internal/phases.h"
 #include "platform/backend.h"
 #include "platform/simulated/sim_machine.h"
@@ -97,4 +98,50 @@ int FuzzArchive(const uint8_t* data, size_t size)
     scanSettings.allFiles = 0;
     DosClose(opened.handle);
     return 0;
+}
+
+namespace {
+
+int FuzzZipMethod(uint16_t method, uint16_t flags, const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    SimMachine& machine = UnpackMachine();
+    machine.AddFile("C:\\P.BIN", std::vector<uint8_t>(data + 1, data + size));
+    const HandleResult opened = DosOpen("C:\\P.BIN", OpenMode::Read);
+    if (opened.error != DosError::None)
+        return 0;
+    const uint32_t unpacked = 1 + uint32_t(data[0] >> 2) * 1024;
+    OldZipDecoder decoder;
+    decoder.Start(opened.handle, 0, uint32_t(size - 1), unpacked, method, flags);
+    uint8_t chunk[4096];
+    uint32_t total = 0;
+    std::string reason;
+    for (uint32_t got = 1; got != 0;) {
+        if (!decoder.Read(chunk, got, reason))
+            break;
+        total += got;
+        if (total > unpacked)
+            __builtin_trap();   // more than the member holds
+    }
+    DosClose(opened.handle);
+    return 0;
+}
+
+}   // namespace
+
+int FuzzShrink(const uint8_t* data, size_t size)
+{
+    return FuzzZipMethod(ZipMethod::Shrink, 0, data, size);
+}
+
+int FuzzReduce(const uint8_t* data, size_t size)
+{
+    return FuzzZipMethod(uint16_t(ZipMethod::ReduceFirst + (size > 0 ? data[0] & 3 : 0)), 0, data, size);
+}
+
+int FuzzImplode(const uint8_t* data, size_t size)
+{
+    const uint16_t flags = size > 0 ? uint16_t((data[0] & 3) << 1) : 0;
+    return FuzzZipMethod(ZipMethod::Implode, flags, data, size);
 }

@@ -28,6 +28,13 @@ int FuzzDisinfectionStrings(const uint8_t* data, size_t size);
 // 7z, diskette image), the rest is the archive: its members read and scanned on a
 // simulated machine, within small bounds.
 int FuzzArchive(const uint8_t* data, size_t size);
+// A ZIP member's packed data for one DOS-era decoder, decoded to its end
+// or its damage. The first byte: its low two bits pick the variant (reduce:
+// the factor less 1; implode: 1 an 8K window, 2 the literal tree), the
+// rest how much the member unpacks to (1 + 1024 each).
+int FuzzShrink(const uint8_t* data, size_t size);
+int FuzzReduce(const uint8_t* data, size_t size);
+int FuzzImplode(const uint8_t* data, size_t size);
 // An image file in a diskette format read through LibDsk (TeleDisk,
 // CopyQM, ImageDisk, CPC DSK), or a raw image.
 int FuzzDisketteFormat(const uint8_t* data, size_t size);
