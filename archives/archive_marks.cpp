@@ -94,9 +94,7 @@ ArchiveFormat RecognizeArchive(FileHandle handle)
     if (ReadHandleAt(handle, 16 * 2048, descriptor, failed) == sizeof descriptor &&
         std::memcmp(descriptor + 1, "CD001", 5) == 0)
         return ArchiveFormat::Iso9660;
-    if (IsDisketteImage(handle))
-        return ArchiveFormat::DisketteImage;
-    return ArchiveFormat::None;
+    return RecognizeDiskImage(handle);
 }
 
 bool HasArchiveName(const char* name)
@@ -140,7 +138,9 @@ std::unique_ptr<MemberReader> OpenMemberReader(FileHandle handle, ArchiveFormat 
     case ArchiveFormat::Arj:
         return OpenArjReader(handle, reason);
     case ArchiveFormat::DisketteImage:
-        return OpenDiskImageReader(handle, reason);
+    case ArchiveFormat::HardDiskImage:
+    case ArchiveFormat::PackedDiskImage:
+        return OpenDiskImageReader(handle, format, reason);
     case ArchiveFormat::Zip:
         return OpenZipReader(handle, reason);
     default:

@@ -7,6 +7,7 @@
 
 #include "archives/internal/member_reader.h"
 #include "run_state/settings.h"
+#include "signatures/signatures.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool IsProgramName(const std::string& extension)
 bool WorthReading(const std::string& name)
 {
     const std::string extension = ExtensionOf(name.c_str());
-    for (const char* other : {"CAB", "7Z", "IMG", "IMA", "DSK", "VFD", "FLP"})
+    for (const char* other : {"CAB", "7Z", "IMG", "IMA", "DSK", "VFD", "FLP", "IMD", "TD0", "CQM", "HDD", "VHD"})
         if (extension == other)
             return true;
     return IsProgramName(extension) || HasArchiveName(name.c_str());
@@ -219,6 +220,8 @@ public:
         }
         if (format == ArchiveFormat::Zip && !HasZipDirectory(handle))
             Uncertain(chain, "damaged: the directory at the archive's end is missing");
+        for (const DiskRecord& record : reader->Records())
+            CheckRecord(record, chain);
         MemberHeader header;
         for (uint32_t index = 0; !budget.exhausted; ++index) {
             const ReadStep step = reader->Next(header);
@@ -257,6 +260,23 @@ private:
         finding.members = chain;
         finding.reason = reason;
         result.uncertain.push_back(std::move(finding));
+    }
+
+    // A disk image's boot or partition record, searched as a drive's is.
+    void CheckRecord(const DiskRecord& record, const std::vector<std::string>& chain)
+    {
+        const SignatureRecord* found = FindRecordSignature(record.bytes);
+        if (found == nullptr || result.infected.size() >= MostFindings)
+            return;
+        ArchiveFinding finding;
+        finding.members = chain;
+        if (!record.part.empty())
+            finding.members.push_back(record.part);
+        finding.object = record.object;
+        finding.record = found;
+        finding.method = record.object == FindingObject::PartitionRecord ? FindingMethod::PartitionRecord
+                                                                         : FindingMethod::BootRecord;
+        result.infected.push_back(std::move(finding));
     }
 
     // Counts more unpacked bytes; false (the member uncertain) past a bound.

@@ -20,8 +20,25 @@
 #include "host_link/host_link.h"
 #include "platform/platform.h"
 
-// DisketteImage: a FAT12/FAT16 diskette image by its size and boot sector.
-enum class ArchiveFormat : uint8_t { None, Zip, Lzh, Arj, Iso9660, Cab, SevenZip, DisketteImage };
+// Disk images are read as disks: their boot (and partition) records are
+// checked and their files are members. DisketteImage: a raw FAT12/FAT16
+// diskette by its size and boot sector; HardDiskImage: a partitioned disk
+// with a DOS partition holding a FAT volume, or a FAT volume from sector 0
+// of a size no diskette has; PackedDiskImage: a diskette in a format of its
+// own (ImageDisk, TeleDisk, CopyQM, CPC DSK, ApriDisk) by its mark, unpacked
+// by the host.
+enum class ArchiveFormat : uint8_t {
+    None,
+    Zip,
+    Lzh,
+    Arj,
+    Iso9660,
+    Cab,
+    SevenZip,
+    DisketteImage,
+    HardDiskImage,
+    PackedDiskImage
+};
 
 // The format the file's own marks show (the handle's position is left
 // anywhere); None for a file that is no archive.
@@ -30,9 +47,12 @@ enum class ArchiveFormat : uint8_t { None, Zip, Lzh, Arj, Iso9660, Cab, SevenZip
 [[nodiscard]] bool HasArchiveName(const char* name);
 
 // A member found infected, or one (or the archive, with members empty)
-// that could not be checked whole.
+// that could not be checked whole. A disk image's infected boot or
+// partition record is a finding of that object, members naming the image
+// (and, past a hard disk's first DOS partition, the partition).
 struct ArchiveFinding {
     std::vector<std::string> members;          // the path in each container, outermost first
+    FindingObject object = FindingObject::File;
     const SignatureRecord* record = nullptr;   // nullptr: uncertain, for reason
     FindingMethod method = FindingMethod::WindowSearch;
     CompressionState compression;

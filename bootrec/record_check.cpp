@@ -102,10 +102,10 @@ void ExamineRecord(const char* target, const char* label)
     const char letter = DriveLetter(target);
     const uint8_t dosDrive = uint8_t(letter - 'A');
     const uint8_t biosDrive = BiosDriveOf(dosDrive);
-    const SignatureMatch match = FindSignature(workBuffer, SectorSize);
-    if (match.record == nullptr)
+    const SignatureRecord* found = FindRecordSignature(SectorBuffer());
+    if (found == nullptr)
         return;
-    const SignatureRecord& record = *match.record;
+    const SignatureRecord& record = *found;
     scanCounters.ExitFlags = uint8_t(scanCounters.ExitFlags | ExitFlag::BootRecord);
     char location[16];
     std::snprintf(location, sizeof location, "Drive %c:", letter);

@@ -56,13 +56,18 @@ struct FileScan {
 };
 
 // The file's name as the log shows it: a member's with its containers,
-// "C:\GAMES\PACK.ZIP>INNER\PROG.COM".
+// "C:\GAMES\PACK.ZIP>INNER\PROG.COM"; a disk image's record as a drive's
+// is named, "Boot Record of C:\IMAGES.ZIP>DISK1.IMG".
 std::string ShownName(const FileScan& scan, const ArchiveFinding* member)
 {
     std::string shown = std::string(scan.directory) + scan.fileName;
     if (member != nullptr)
         for (const std::string& name : member->members)
             shown += ">" + name;
+    if (member != nullptr && member->object == FindingObject::BootRecord)
+        return "Boot Record of " + shown;
+    if (member != nullptr && member->object == FindingObject::PartitionRecord)
+        return "Partition Record of " + shown;
     return shown;
 }
 
@@ -153,7 +158,7 @@ void ReportFileFinding(const FileScan& scan, const SignatureRecord& record, cons
     const Answer action = answer.action;
     char note[32];
     FindingRecord finding;
-    finding.object = FindingObject::File;
+    finding.object = scan.member != nullptr ? scan.member->object : FindingObject::File;
     finding.dosPath = scan.path;
     finding.virusName = record.name;
     finding.method = scan.method;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---- Signature databases ----
 // Extra signature records the host was given for this run: each database
@@ -39,6 +40,14 @@ struct ArchiveSettings {
 };
 [[nodiscard]] ArchiveSettings HostArchiveSettings();
 void SetArchiveSettings(const ArchiveSettings& settings);
+// A diskette image in a packed format of its own (ImageDisk, TeleDisk,
+// CopyQM, CPC DSK, ApriDisk: platform/disk_image_marks.h) found inside an
+// archive is unpacked into its 512-byte sectors by the host, the way the
+// host reads such an image as a drive; without an unpacker (a machine that
+// has none) it cannot be read. False with the reason.
+using DiskImageUnpacker = bool (*)(std::span<const uint8_t> image, std::vector<uint8_t>& sectors, std::string& reason);
+void SetDiskImageUnpacker(DiskImageUnpacker unpacker);
+[[nodiscard]] bool UnpackDiskImage(std::span<const uint8_t> image, std::vector<uint8_t>& sectors, std::string& reason);
 
 // ---- Findings ----
 // Every finding is handed to the host as it is made, and the run's counts

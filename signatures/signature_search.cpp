@@ -367,3 +367,8 @@ const SignatureRecord* FindWildcardSignature(const uint8_t* buffer, uint16_t len
     }
     return nullptr;
 }
+
+const SignatureRecord* FindRecordSignature(std::span<const uint8_t, 512> record)
+{
+    return FindSignature(record.data(), uint16_t(record.size())).record;
+}

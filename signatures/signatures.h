@@ -260,6 +260,10 @@ struct SignatureMatch {
 // The earliest position where an exact pattern matches; at one position the
 // earlier record wins. The last ten-byte window is never examined.
 [[nodiscard]] SignatureMatch FindSignature(const uint8_t* buffer, uint16_t length);
+// The search of a boot or partition record read whole (512 bytes): the one
+// both a drive's record check and the check of a disk image found inside an
+// archive make, so that both give a record the same verdict.
+[[nodiscard]] const SignatureRecord* FindRecordSignature(std::span<const uint8_t, 512> record);
 [[nodiscard]] const SignatureRecord* FindWildcardSignature(const uint8_t* buffer, uint16_t length);
 [[nodiscard]] bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t* buffer,
                                  uint16_t length);

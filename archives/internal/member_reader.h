@@ -3,6 +3,7 @@
 // its archive through a handle and never holds more than its own buffers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -16,6 +17,13 @@ struct MemberHeader {
     int64_t size = -1;     // unpacked size the archive states; -1 when it states none
     bool regular = true;   // a file (not a directory, link or device)
     bool encrypted = false;
+};
+
+// A boot or partition record of a disk image, as read at its open.
+struct DiskRecord {
+    FindingObject object = FindingObject::BootRecord;
+    std::string part;   // "" for the disk's own records, "PARTITION5" for a further partition's
+    std::array<uint8_t, 512> bytes = {};
 };
 
 enum class ReadStatus : uint8_t { Ok, End, Failed };
@@ -38,6 +46,9 @@ public:
     virtual ReadStep Read(std::span<uint8_t> out) = 0;
     // Whether a Failed member leaves the rest of the archive readable.
     [[nodiscard]] virtual bool CanGoOn() const { return true; }
+    // The records of a disk image, to be checked as a drive's are; none
+    // for an archive.
+    [[nodiscard]] virtual std::span<const DiskRecord> Records() const { return {}; }
 };
 
 // Opens a reader of format over handle from its start; nullptr with reason
@@ -51,9 +62,11 @@ public:
 // ZIP: libarchive, and our own decoders for the methods it does not read.
 [[nodiscard]] std::unique_ptr<MemberReader> OpenZipReader(FileHandle handle, std::string& reason);
 [[nodiscard]] std::unique_ptr<MemberReader> OpenArjReader(FileHandle handle, std::string& reason);
-[[nodiscard]] std::unique_ptr<MemberReader> OpenDiskImageReader(FileHandle handle, std::string& reason);
-// A diskette image: a diskette format's size and a FAT12/FAT16 boot sector.
-[[nodiscard]] bool IsDisketteImage(FileHandle handle);
+[[nodiscard]] std::unique_ptr<MemberReader> OpenDiskImageReader(FileHandle handle, ArchiveFormat format,
+                                                                std::string& reason);
+// The kind of disk image in handle (DisketteImage, HardDiskImage or
+// PackedDiskImage, see ArchiveFormat), None for no image.
+[[nodiscard]] ArchiveFormat RecognizeDiskImage(FileHandle handle);
 
 // The CRC-32 of ZIP and ARJ, continued from crc (0 to start).
 [[nodiscard]] uint32_t Crc32(uint32_t crc, std::span<const uint8_t> bytes);

@@ -172,7 +172,11 @@ std::string Plural(uint64_t count, const char* one, const char* many)
 
 std::string FindingLine(const FindingRecord& finding, const HostLocation& location, const HostLocation& renamedLocation)
 {
-    const bool record = finding.object == FindingObject::BootRecord || finding.object == FindingObject::PartitionRecord;
+    // A drive's record has no host file; a disk image's inside an archive
+    // is in the archive's.
+    const bool record =
+        (finding.object == FindingObject::BootRecord || finding.object == FindingObject::PartitionRecord) &&
+        finding.archiveMembers.empty();
     Json line;
     line["type"] = "finding";
     line["object"] = ObjectName(finding.object);
@@ -209,8 +213,9 @@ std::string ListLine(const FindingRecord& finding, const HostLocation& location)
     if (finding.object == FindingObject::Memory) {
         where = std::string("memory") +
                 (finding.memoryLocation != nullptr ? " " + std::string(finding.memoryLocation) : "");
-    } else if (!location.hostPath.empty() && finding.object != FindingObject::BootRecord &&
-               finding.object != FindingObject::PartitionRecord) {
+    } else if (!location.hostPath.empty() &&
+               ((finding.object != FindingObject::BootRecord && finding.object != FindingObject::PartitionRecord) ||
+                !finding.archiveMembers.empty())) {
         where = location.hostPath;
     } else if (!location.image.empty()) {
         where = location.image;

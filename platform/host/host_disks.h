@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "platform/host/image_store.h"
-#include "platform/host/partition_table.h"
+#include "platform/partition_table.h"
 #include "platform/platform.h"
 
 struct DiskGeometry {

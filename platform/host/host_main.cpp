@@ -21,6 +21,7 @@
 #include "platform/host/host_backend.h"
 #include "platform/host/host_directory.h"
 #include "platform/host/host_disks.h"
+#include "platform/host/image_formats.h"
 #include "platform/host/read_ahead.h"
 #include "platform/text.h"
 
@@ -734,6 +735,7 @@ int HostMain(int argc, char** argv, ProgramEntry run)
         databases.push_back({file.path, file.text, file.boot});
     SetSignatureDatabases({databases, line.options.allSignatures});
     SetArchiveSettings(line.archives);
+    SetDiskImageUnpacker(UnpackDiskImageBytes);
     static std::vector<std::string> arguments;
     static std::vector<char*> pointers;
     arguments = std::move(line.programArguments);

@@ -3,9 +3,11 @@
 #include "platform/host/image_formats.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,21 +21,7 @@
 
 namespace {
 
-struct Format {
-    const char* mark;
-    size_t length;
-    const char* name;
-    const char* libdskType;
-};
-constexpr Format Formats[] = {
-    {"IMD ", 4, "ImageDisk", "imd"},
-    {"TD", 2, "TeleDisk", "tele"},
-    {"td", 2, "TeleDisk", "tele"},
-    {"CQ\x14", 3, "CopyQM", "copyqm"},
-    {"MV - CPC", 8, "CPC DSK", "dsk"},
-    {"EXTENDED CPC DSK", 16, "CPC DSK", "edsk"},
-    {"ACT Apricot disk image\x1a\x04", 24, "ApriDisk", "apridisk"},
-};
+using Format = DiskImageMark;
 
 // The format a file's first bytes mark; nullptr for a raw image.
 const Format* MarkedFormat(const std::string& path)
@@ -44,13 +32,10 @@ const Format* MarkedFormat(const std::string& path)
     if (fd < 0)
         return nullptr;
     struct stat st = {};
-    char head[32] = {};
+    uint8_t head[DiskImageMarkBytes] = {};
     const ssize_t got = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? pread(fd, head, sizeof head, 0) : 0;
     close(fd);
-    for (const Format& format : Formats)
-        if (got >= ssize_t(format.length) && std::memcmp(head, format.mark, format.length) == 0)
-            return &format;
-    return nullptr;
+    return MarkedDiskImageFormat(std::span<const uint8_t>(head, got > 0 ? size_t(got) : 0));
 }
 
 #ifdef TLVSCAN_HAVE_LIBDSK
@@ -65,10 +50,12 @@ constexpr char ReplyMark[4] = {'T', 'L', 'V', 'I'};
 constexpr size_t MaxSectors = size_t(255) * 2 * 63;
 constexpr size_t MaxReply = 4 + 1 + 8 + MaxSectors * 512;
 constexpr int ReaderSeconds = 60;
+// A diskette image in a packed format is smaller than the diskette.
+constexpr size_t MaxPackedImageBytes = size_t(8) << 20;
 
 // The image read with LibDsk, in the reader process: geometry and sectors
 // to fd, or a message.
-[[noreturn]] void ReadWithLibDsk(int fd, const std::string& path, const Format& format)
+[[noreturn]] void ReadWithLibDsk(int fd, const std::string& path, const std::string& name, const Format& format)
 {
     std::string reply(ReplyMark, sizeof ReplyMark);
     const auto fail = [&](const std::string& message) {
@@ -81,13 +68,13 @@ constexpr int ReaderSeconds = 60;
     DSK_PDRIVER driver = nullptr;
     dsk_err_t status = dsk_open(&driver, path.c_str(), format.libdskType, nullptr);
     if (status != DSK_ERR_OK)
-        fail(std::string("cannot read ") + format.name + " image " + path + ": " + dsk_strerror(status));
+        fail(std::string("cannot read ") + format.name + " image " + name + ": " + dsk_strerror(status));
     DSK_GEOMETRY geometry = {};
     status = dsk_getgeom(driver, &geometry);
     if (status != DSK_ERR_OK || geometry.dg_secsize != 512 || geometry.dg_cylinders == 0 ||
         geometry.dg_cylinders > 255 || geometry.dg_heads == 0 || geometry.dg_heads > 2 || geometry.dg_sectors == 0 ||
         geometry.dg_sectors > 63)
-        fail(std::string(format.name) + " image " + path + " is no DOS diskette (no 512-byte sector geometry)");
+        fail(std::string(format.name) + " image " + name + " is no DOS diskette (no 512-byte sector geometry)");
     const size_t sectors = size_t(geometry.dg_cylinders) * geometry.dg_heads * geometry.dg_sectors;
     std::string bytes(sectors * 512, '\0');
     uint32_t missing = 0;
@@ -110,7 +97,12 @@ constexpr int ReaderSeconds = 60;
     _exit(0);
 }
 
-std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format, std::string& error)
+// Reads the image through LibDsk in the confined reader: the file at path,
+// or (path empty) bytes, which the reader puts in a memory file of its own
+// before it is confined. name is the image's for messages. The sectors, or
+// false with a message.
+bool ReadConfined(const std::string& path, std::span<const uint8_t> bytes, const std::string& name,
+                  const Format& format, std::vector<uint8_t>& sectors, std::string& error)
 {
     // LibDsk is not safe on damaged images (it has been seen to corrupt
     // memory on TeleDisk and CopyQM files), so it reads them in a process
@@ -118,8 +110,8 @@ std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format,
     // crash there makes the image damaged, never the run.
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        error = std::string("cannot read ") + format.name + " image " + path + ": " + std::strerror(errno);
-        return nullptr;
+        error = std::string("cannot read ") + format.name + " image " + name + ": " + std::strerror(errno);
+        return false;
     }
     fflush(stdout);
     fflush(stderr);
@@ -127,53 +119,68 @@ std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format,
     if (child < 0) {
         close(pipeFds[0]);
         close(pipeFds[1]);
-        error = std::string("cannot read ") + format.name + " image " + path + ": " + std::strerror(errno);
-        return nullptr;
+        error = std::string("cannot read ") + format.name + " image " + name + ": " + std::strerror(errno);
+        return false;
     }
     if (child == 0) {
         close(pipeFds[0]);
+        std::string source = path;
+        if (source.empty()) {
+            const int memory = memfd_create("image", 0);
+            if (memory < 0 || WriteAllAt(memory, bytes, 0) != bytes.size())
+                _exit(3);
+            source = "/proc/self/fd/" + std::to_string(memory);
+        }
         ConfineReader(pipeFds[1]);
-        ReadWithLibDsk(pipeFds[1], path, format);
+        ReadWithLibDsk(pipeFds[1], source, name, format);
     }
     close(pipeFds[1]);
     std::string reply;
     bool tooLong = false;
     const ReaderEnd end = CollectReply(pipeFds[0], child, MaxReply, ReaderSeconds, reply, tooLong);
     close(pipeFds[0]);
-    const std::string damaged = std::string(format.name) + " image " + path + " is damaged: ";
+    const std::string damaged = std::string(format.name) + " image " + name + " is damaged: ";
     if (end.signal != 0 || end.exitCode != 0) {
         error = damaged + "reading it failed (" +
                 (end.timedOut      ? std::string("it took too long")
                  : end.signal != 0 ? "signal " + std::to_string(end.signal)
                                    : "exit status " + std::to_string(end.exitCode)) +
                 ")";
-        return nullptr;
+        return false;
     }
     if (tooLong || reply.size() < sizeof ReplyMark + 1 || std::memcmp(reply.data(), ReplyMark, sizeof ReplyMark) != 0) {
         error = damaged + "reading it failed";
-        return nullptr;
+        return false;
     }
     if (reply[4] != 0) {
         error = reply.substr(5);
-        return nullptr;
+        return false;
     }
     if (reply.size() < 13) {
         error = damaged + "reading it failed";
-        return nullptr;
+        return false;
     }
     const auto* shape = reinterpret_cast<const uint8_t*>(reply.data() + 5);
-    const size_t sectors = size_t(shape[0]) * shape[1] * shape[2];
+    const size_t count = size_t(shape[0]) * shape[1] * shape[2];
     const uint32_t missing =
         uint32_t(shape[4]) | uint32_t(shape[5]) << 8 | uint32_t(shape[6]) << 16 | uint32_t(shape[7]) << 24;
-    if (sectors == 0 || reply.size() != 13 + sectors * 512) {
+    if (count == 0 || reply.size() != 13 + count * 512) {
         error = damaged + "reading it failed";
-        return nullptr;
+        return false;
     }
-    if (missing > 0)
-        fprintf(stderr, "tlvscan: %s: %u sectors cannot be read from the %s image; they read as zeros\n", path.c_str(),
+    if (missing > 0 && !path.empty())
+        fprintf(stderr, "tlvscan: %s: %u sectors cannot be read from the %s image; they read as zeros\n", name.c_str(),
                 unsigned(missing), format.name);
-    std::vector<uint8_t> bytes(reply.begin() + 13, reply.end());
-    return DiskImage::FromBytes(path, std::move(bytes));
+    sectors.assign(reply.begin() + 13, reply.end());
+    return true;
+}
+
+std::shared_ptr<DiskImage> Unpack(const std::string& path, const Format& format, std::string& error)
+{
+    std::vector<uint8_t> sectors;
+    if (!ReadConfined(path, {}, path, format, sectors, error))
+        return nullptr;
+    return DiskImage::FromBytes(path, std::move(sectors));
 }
 #endif
 
@@ -189,5 +196,31 @@ std::shared_ptr<DiskImage> OpenDiskImageFile(const std::string& path, bool readO
 #else
     error = std::string(format->name) + " image " + path + " cannot be read: this tlvscan was built without LibDsk";
     return nullptr;
+#endif
+}
+
+bool UnpackDiskImageBytes(std::span<const uint8_t> bytes, std::vector<uint8_t>& sectors, std::string& error)
+{
+    const Format* format = MarkedDiskImageFormat(bytes.first(std::min(bytes.size(), DiskImageMarkBytes)));
+    if (format == nullptr) {
+        error = "not a diskette image in a format of its own";
+        return false;
+    }
+#ifdef TLVSCAN_HAVE_LIBDSK
+    if (bytes.size() > MaxPackedImageBytes) {
+        error = std::string(format->name) + " image too large for a diskette";
+        return false;
+    }
+    if (ReadConfined({}, bytes, "", *format, sectors, error))
+        return true;
+    // The messages name the image; here the caller does.
+    for (const char* unnamed : {"image  ", "image :"})
+        for (size_t at = error.find(unnamed); at != std::string::npos; at = error.find(unnamed))
+            error.erase(at + 5, 1);
+    return false;
+#else
+    (void)sectors;
+    error = std::string(format->name) + " image: this tlvscan was built without LibDsk";
+    return false;
 #endif
 }

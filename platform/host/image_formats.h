@@ -8,10 +8,18 @@
 // is write-protected: those formats are never written.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "platform/disk_image_marks.h"
 #include "platform/host/image_store.h"
 
 // nullptr with a message when the file cannot be used.
 std::shared_ptr<DiskImage> OpenDiskImageFile(const std::string& path, bool readOnly, std::string& error);
+// The sectors of a diskette image in one of the marked formats whose file
+// is held in bytes (a member of an archive), read by LibDsk in the confined
+// reader as the image drives' are. False with a message when it cannot be.
+bool UnpackDiskImageBytes(std::span<const uint8_t> bytes, std::vector<uint8_t>& sectors, std::string& error);

@@ -11,6 +11,7 @@
 #include "driver/internal/phases.h"
 #include "run_state/settings.h"
 #include "signatures/signatures.h"
+#include "tests/bootrec/boot_fixtures.h"
 #include "tests/support/archive_builder.h"
 #include "tests/support/sim_test.h"
 #include "tests/support/test_virus.h"
@@ -193,6 +194,148 @@ TEST_F(ArchiveScanTest, MemberTooLargeToHoldIsReadAsAStream)
     ASSERT_EQ(scan.infected.size(), 2u);
     EXPECT_EQ(scan.infected[0].members, std::vector<std::string>{"BIG.COM"});
     EXPECT_EQ(scan.infected[1].members, std::vector<std::string>{"AFTER.COM"});
+}
+
+// Disk images built in code: a 1.44 MB diskette and the 4.25 MiB hard
+// disk of the record tests, with the Stoned virus's pattern in the record
+// asked for.
+std::vector<uint8_t> DisketteImage(bool infectedBoot)
+{
+    Sector boot = MakeDisketteBoot(Diskette1440, 0x22);
+    if (infectedBoot)
+        boot = Infect(boot, "Stoned");
+    std::vector<uint8_t> image(1474560, 0);
+    std::copy(boot.begin(), boot.end(), image.begin());
+    return image;
+}
+
+std::vector<uint8_t> HardDiskImage(bool infectedPartitionRecord, bool infectedBoot)
+{
+    std::vector<uint8_t> image(size_t(HardCylinders) * HardHeads * HardSectorsPerTrack * 512, 0);
+    Sector record = MakePartitionRecord(0x33);
+    Sector boot = MakeHardDiskBoot(0x44);
+    if (infectedPartitionRecord)
+        record = Infect(record, "Stoned");
+    if (infectedBoot)
+        boot = Infect(boot, "Stoned");
+    std::copy(record.begin(), record.end(), image.begin());
+    std::copy(boot.begin(), boot.end(), image.begin() + HardPartitionStart * 512);
+    return image;
+}
+
+// A TeleDisk header (12 bytes, the last two its check value) and a packed
+// image's sectors, for the unpacker the host would install.
+std::vector<uint8_t> TeleDiskHeader(bool rightCheck)
+{
+    std::vector<uint8_t> header = {'T', 'D', 0x00, 0xC6, 0x15, 0x02, 0x04, 0x00, 0x00, 0x02, 0xC5, 0x25};
+    if (!rightCheck)
+        header[11] ^= 1;
+    header.resize(400, 0x11);
+    return header;
+}
+
+std::vector<uint8_t> unpacked;   // what the test unpacker gives
+bool TestUnpacker(std::span<const uint8_t>, std::vector<uint8_t>& sectors, std::string& reason)
+{
+    if (unpacked.empty()) {
+        reason = "cannot read TeleDisk image: damaged";
+        return false;
+    }
+    sectors = unpacked;
+    return true;
+}
+
+TEST_F(ArchiveScanTest, DiskImagesAreRecognisedBySizeRecordsAndMarks)
+{
+    std::vector<uint8_t> noBlock = DisketteImage(false);
+    noBlock[12] = 0;   // 0 bytes a sector
+    std::vector<uint8_t> bareVolume(3u << 20, 0);
+    const Sector boot = MakeHardDiskBoot(0x44);
+    std::copy(boot.begin(), boot.end(), bareVolume.begin());
+    std::vector<uint8_t> noVolume = HardDiskImage(false, false);
+    std::fill_n(noVolume.begin() + HardPartitionStart * 512, 512, 0);
+    std::vector<uint8_t> imageDisk(2000, 0);
+    std::copy_n("IMD 1.18: 05/01/2027", 20, imageDisk.begin());
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        ArchiveFormat format;
+    };
+    const Case cases[] = {
+        {"diskette", DisketteImage(false), ArchiveFormat::DisketteImage},
+        {"diskette size, no parameter block", noBlock, ArchiveFormat::None},
+        {"partitioned hard disk", HardDiskImage(false, false), ArchiveFormat::HardDiskImage},
+        {"hard disk, no volume in its partition", noVolume, ArchiveFormat::None},
+        {"one volume from sector 0", bareVolume, ArchiveFormat::HardDiskImage},
+        {"ImageDisk", imageDisk, ArchiveFormat::PackedDiskImage},
+        {"TeleDisk", TeleDiskHeader(true), ArchiveFormat::PackedDiskImage},
+        {"TD and a wrong check value", TeleDiskHeader(false), ArchiveFormat::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes supplied(c.bytes);
+        const HandleResult opened = DosOpenSupplied(supplied);
+        EXPECT_EQ(RecognizeArchive(opened.handle), c.format);
+        DosClose(opened.handle);
+    }
+}
+
+TEST_F(ArchiveScanTest, DiskImageRecordsAreSearchedAsADrivesAre)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> image;
+        std::vector<FindingObject> objects;   // of the findings, in order
+    };
+    const Case cases[] = {
+        {"clean diskette", DisketteImage(false), {}},
+        {"diskette boot record", DisketteImage(true), {FindingObject::BootRecord}},
+        {"clean hard disk", HardDiskImage(false, false), {}},
+        {"partition record", HardDiskImage(true, false), {FindingObject::PartitionRecord}},
+        {"both records", HardDiskImage(true, true), {FindingObject::PartitionRecord, FindingObject::BootRecord}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ArchiveScan scan = Scan(ZipOf({{"DISK.IMG", c.image}}));
+        EXPECT_TRUE(scan.uncertain.empty()) << Reasons(scan);
+        ASSERT_EQ(scan.infected.size(), c.objects.size());
+        for (size_t i = 0; i < c.objects.size(); ++i) {
+            EXPECT_EQ(scan.infected[i].object, c.objects[i]);
+            EXPECT_STREQ(scan.infected[i].record->name, "Stoned");
+            EXPECT_EQ(scan.infected[i].members, std::vector<std::string>{"DISK.IMG"});
+            EXPECT_EQ(scan.infected[i].method, c.objects[i] == FindingObject::BootRecord
+                                                   ? FindingMethod::BootRecord
+                                                   : FindingMethod::PartitionRecord);
+        }
+    }
+}
+
+// A packed diskette is unpacked by whatever the host installed; without an
+// unpacker, or when it fails, the image is uncertain with the reason.
+TEST_F(ArchiveScanTest, PackedDisketteIsReadThroughTheHostsUnpacker)
+{
+    const std::vector<uint8_t> zip = ZipOf({{"DISK1.TD0", TeleDiskHeader(true)}});
+    struct Case {
+        const char* name;
+        DiskImageUnpacker unpacker;
+        std::vector<uint8_t> sectors;
+        size_t infected;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unpacked", TestUnpacker, DisketteImage(true), 1, ""},
+        {"damaged", TestUnpacker, {}, 0, "cannot read TeleDisk image: damaged;"},
+        {"no unpacker", nullptr, {}, 0, "no reader for this diskette image format here;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDiskImageUnpacker(c.unpacker);
+        unpacked = c.sectors;
+        const ArchiveScan scan = Scan(zip);
+        SetDiskImageUnpacker(nullptr);
+        EXPECT_EQ(scan.infected.size(), c.infected);
+        EXPECT_EQ(Reasons(scan), c.reason);
+    }
 }
 
 }   // namespace

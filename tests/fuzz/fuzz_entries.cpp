@@ -88,9 +88,10 @@ int FuzzArchive(const uint8_t* data, size_t size)
     if (opened.error != DosError::None)
         return 0;
     // The first byte picks the reader; small bounds keep each input quick.
-    constexpr ArchiveFormat Formats[] = {ArchiveFormat::Zip,          ArchiveFormat::Lzh, ArchiveFormat::Arj,
-                                         ArchiveFormat::Iso9660,      ArchiveFormat::Cab, ArchiveFormat::SevenZip,
-                                         ArchiveFormat::DisketteImage};
+    constexpr ArchiveFormat Formats[] = {
+        ArchiveFormat::Zip,           ArchiveFormat::Lzh,           ArchiveFormat::Arj,
+        ArchiveFormat::Iso9660,       ArchiveFormat::Cab,           ArchiveFormat::SevenZip,
+        ArchiveFormat::DisketteImage, ArchiveFormat::HardDiskImage, ArchiveFormat::PackedDiskImage};
     const ArchiveFormat format = Formats[data[0] % std::size(Formats)];
     scanSettings.allFiles = 1;
     (void)ScanArchive(opened.handle, format,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/partition_table.h"
+#include "platform/partition_table.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

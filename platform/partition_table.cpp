@@ -1,5 +1,5 @@
 // The DOS partitions of a hard-disk image (see partition_table.h).
-#include "platform/host/partition_table.h"
+#include "platform/partition_table.h"
 
 #include <algorithm>
 #include <set>
