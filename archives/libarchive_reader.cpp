@@ -1,7 +1,9 @@
 // The formats libarchive reads (ZIP stored and deflate, LZH, ISO 9660 with
 // its Rock Ridge and Joliet names, CAB, 7z), read through the handle with
 // libarchive's callbacks, so the archive may be any file the program opens
-// or a member of another archive.
+// or a member of another archive. The LZH members of LArc's methods, whose
+// headers libarchive reads but whose data it does not decode, are decoded
+// by our own code (lzh_larc.cpp).
 //
 // libarchive is loaded when the first archive is opened, not at start-up:
 // with what it pulls in (libxml2, ICU, the compressors) it is a dozen
@@ -30,6 +32,7 @@ namespace {
     X(archive_error_string)                                                                                            \
     X(archive_read_data)                                                                                               \
     X(archive_read_free)                                                                                               \
+    X(archive_read_header_position)                                                                                    \
     X(archive_read_new)                                                                                                \
     X(archive_read_next_header)                                                                                        \
     X(archive_read_open1)                                                                                              \
@@ -179,6 +182,7 @@ public:
             reason = "no reader for this archive format";
             return false;
         }
+        lzh = format == ArchiveFormat::Lzh;
         client->handle = handle;
         client->size = HandleSize(handle);
         Lib().archive_read_set_callback_data(a, client.get());
@@ -209,11 +213,21 @@ public:
         header.size = Lib().archive_entry_size_is_set(entry) ? Lib().archive_entry_size(entry) : -1;
         header.regular = Lib().archive_entry_filetype(entry) == AE_IFREG;
         header.encrypted = Lib().archive_entry_is_encrypted(entry) != 0;
+        decoder.reset();
+        const la_int64_t position = Lib().archive_read_header_position(a);
+        if (lzh && header.regular && position >= 0 && position <= la_int64_t(UINT32_MAX)) {
+            std::string reason;
+            decoder = OpenLarcDecoder(client->handle, uint32_t(position), reason);
+            if (!reason.empty())
+                return {ReadStatus::Failed, 0, reason};
+        }
         return {ReadStatus::Ok, 0, {}};
     }
 
     ReadStep Read(std::span<uint8_t> out) override
     {
+        if (decoder != nullptr)
+            return decoder->Read(out);
         const la_ssize_t got = Lib().archive_read_data(a, out.data(), out.size());
         if (got >= 0)
             return {ReadStatus::Ok, uint32_t(got), {}};
@@ -227,6 +241,8 @@ private:
     archive* a;
     std::unique_ptr<Client> client;
     bool fatal = false;
+    bool lzh = false;
+    std::unique_ptr<MemberDecoder> decoder;   // the current member's, when our own code decodes it
 };
 
 }   // namespace

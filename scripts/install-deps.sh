@@ -6,7 +6,7 @@ set -eu
 want="${1:-test}"
 packages="cmake g++ make libdsk4-dev nlohmann-json3-dev libarchive-dev libsqlite3-dev liburing-dev"
 if [ "$want" = test ]; then
-    packages="$packages libgtest-dev libgmock-dev libbenchmark-dev qemu-system-x86 python3 clang clang-format dosfstools fdisk mtools libdsk-utils strace groff man-db zip unzip arj jlha-utils xorriso libarchive-tools sqlite3 chromium"
+    packages="$packages libgtest-dev libgmock-dev libbenchmark-dev qemu-system-x86 python3 clang clang-format dosfstools fdisk mtools libdsk-utils strace groff man-db zip unzip arj jlha-utils lhasa xorriso libarchive-tools sqlite3 chromium"
 fi
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
@@ -50,3 +50,9 @@ fi
 [ -z "$missing" ] && exit 0
 echo "installing:$missing"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+# lhasa (which reads the LArc methods the tests check their encoder with)
+# and jlha-utils both offer "lha" at the same priority; the tests make
+# archives with jlha's.
+if [ -x /usr/bin/jlha ] && command -v update-alternatives >/dev/null 2>&1; then
+    $sudo update-alternatives --set lha /usr/bin/jlha >/dev/null 2>&1 || true
+fi

@@ -51,6 +51,21 @@ public:
     [[nodiscard]] virtual std::span<const DiskRecord> Records() const { return {}; }
 };
 
+// The data of one member, decoded by our own code inside an archive another
+// reader walks.
+class MemberDecoder {
+public:
+    virtual ~MemberDecoder() = default;
+    // As MemberReader::Read.
+    virtual ReadStep Read(std::span<uint8_t> out) = 0;
+};
+// A decoder of the LZH member whose header is at headerPosition when its
+// method is one of LArc's (-lzs-, -lz5-), which libarchive does not decode;
+// nullptr with reason empty for another method, with reason set for a
+// damaged header.
+[[nodiscard]] std::unique_ptr<MemberDecoder> OpenLarcDecoder(FileHandle handle, uint32_t headerPosition,
+                                                             std::string& reason);
+
 // Opens a reader of format over handle from its start; nullptr with reason
 // set when the archive cannot be opened.
 [[nodiscard]] std::unique_ptr<MemberReader> OpenMemberReader(FileHandle handle, ArchiveFormat format,

@@ -30,6 +30,11 @@ TEST(FindingLine, FillsTheFieldsOfEachKindOfFinding)
     boot.dosPath = "A:";
     boot.virusName = "Stoned";
     boot.action = FindingAction::RepairFailed;
+    // A disk image's boot record inside an archive: the archive is a file.
+    const char* const image[] = {"DISK1.IMG"};
+    FindingRecord archived = boot;
+    archived.dosPath = "C:\\IMAGES.ZIP";
+    archived.archiveMembers = image;
     FindingRecord memory;
     memory.object = FindingObject::Memory;
     memory.method = FindingMethod::Memory;
@@ -49,6 +54,8 @@ TEST(FindingLine, FillsTheFieldsOfEachKindOfFinding)
         {"record: its drive", boot, {}, "drive", "A:"},
         {"record: repair failed", boot, {}, "action", "repair_failed"},
         {"record: how found", boot, {}, "method", "boot_record"},
+        {"record in an archive: its host path", archived, {"/srv/IMAGES.ZIP", "", ""}, "host_path", "/srv/IMAGES.ZIP"},
+        {"record in an archive: its image", archived, {}, "archive_members", Json::array({"DISK1.IMG"})},
         {"memory: location", memory, {}, "memory_location", "9FC0:0012"},
         {"memory: no drive", memory, {}, "drive", nullptr},
         {"memory: object", memory, {}, "object", "memory"},
