@@ -13,8 +13,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <dlfcn.h>
+#include <locale.h>
 
 #include "archives/internal/member_reader.h"
+#include "platform/cp437.h"
 
 #ifndef TLVSCAN_LIBARCHIVE_SONAME
 #error "TLVSCAN_LIBARCHIVE_SONAME names the libarchive to load"
@@ -27,6 +29,7 @@ namespace {
     X(archive_entry_filetype)                                                                                          \
     X(archive_entry_is_encrypted)                                                                                      \
     X(archive_entry_pathname)                                                                                          \
+    X(archive_entry_pathname_utf8)                                                                                     \
     X(archive_entry_size)                                                                                              \
     X(archive_entry_size_is_set)                                                                                       \
     X(archive_error_string)                                                                                            \
@@ -139,6 +142,29 @@ la_int64_t SkipCallback(archive*, void* data, la_int64_t request)
     return skipped;
 }
 
+// libarchive hands a disc's Unicode (Joliet) names over in the thread's
+// character set, and loses those it cannot put in it: while it reads a
+// disc, the thread's is UTF-8 (the process keeps its own).
+class Utf8Names {
+public:
+    explicit Utf8Names(bool wanted)
+    {
+        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+        if (wanted && utf8 != locale_t(nullptr))
+            previous = uselocale(utf8);
+    }
+    ~Utf8Names()
+    {
+        if (previous != locale_t(nullptr))
+            (void)uselocale(previous);
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+private:
+    locale_t previous = locale_t(nullptr);
+};
+
 std::string ErrorText(archive* a, const char* fallback)
 {
     const char* text = Lib().archive_error_string(a);
@@ -183,12 +209,14 @@ public:
             return false;
         }
         lzh = format == ArchiveFormat::Lzh;
+        unicodeNames = format == ArchiveFormat::Iso9660;
         client->handle = handle;
         client->size = HandleSize(handle);
         Lib().archive_read_set_callback_data(a, client.get());
         Lib().archive_read_set_read_callback(a, ReadCallback);
         Lib().archive_read_set_seek_callback(a, SeekCallback);
         Lib().archive_read_set_skip_callback(a, SkipCallback);
+        const Utf8Names names(unicodeNames);
         if (Lib().archive_read_open1(a) != ARCHIVE_OK) {
             reason = ErrorText(a, "the archive could not be opened");
             return false;
@@ -201,6 +229,7 @@ public:
         if (fatal)
             return {ReadStatus::End, 0, {}};
         archive_entry* entry = nullptr;
+        const Utf8Names names(unicodeNames);
         const int r = Lib().archive_read_next_header(a, &entry);
         if (r == ARCHIVE_EOF)
             return {ReadStatus::End, 0, {}};
@@ -208,8 +237,7 @@ public:
             fatal = r == ARCHIVE_FATAL || entry == nullptr;
             return {ReadStatus::Failed, 0, ErrorText(a, "a damaged member header")};
         }
-        const char* name = Lib().archive_entry_pathname(entry);
-        header.name = DosMemberName(name != nullptr ? name : "");
+        header.name = DosMemberName(MemberName(entry));
         header.size = Lib().archive_entry_size_is_set(entry) ? Lib().archive_entry_size(entry) : -1;
         header.regular = Lib().archive_entry_filetype(entry) == AE_IFREG;
         header.encrypted = Lib().archive_entry_is_encrypted(entry) != 0;
@@ -238,10 +266,27 @@ public:
     [[nodiscard]] bool CanGoOn() const override { return !fatal; }
 
 private:
+    // The member's name as stored, in code page 437. A disc's names are
+    // Unicode where it has Joliet (UCS-2) or Rock Ridge (UTF-8 on the discs
+    // of today) names, and plain ASCII where it has only its primary ones;
+    // the other formats' are stored in the PC's own code page.
+    std::string MemberName(archive_entry* entry) const
+    {
+        const char* stored = Lib().archive_entry_pathname(entry);
+        if (unicodeNames) {
+            const char* utf8 = Lib().archive_entry_pathname_utf8(entry);
+            if (utf8 != nullptr)
+                return Utf8ToCp437(utf8);
+            return Utf8ToCp437(stored != nullptr ? stored : "");
+        }
+        return stored != nullptr ? stored : "";
+    }
+
     archive* a;
     std::unique_ptr<Client> client;
     bool fatal = false;
     bool lzh = false;
+    bool unicodeNames = false;                // a disc's Joliet and Rock Ridge names are Unicode
     std::unique_ptr<MemberDecoder> decoder;   // the current member's, when our own code decodes it
 };
 

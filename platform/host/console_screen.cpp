@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/cp437.h"
 #include "platform/host/console_state.h"
-#include "platform/host/cp437.h"
 #include "platform/host/posix_file.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/cp437.h"
 #include "platform/host/console_state.h"
-#include "platform/host/cp437.h"
 #include "platform/host/terminal.h"
 
 namespace {

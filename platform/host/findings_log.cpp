@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host_link/host_link.h"
-#include "platform/host/cp437.h"
+#include "platform/cp437.h"
 #include "platform/host/host_backend.h"
 #include "platform/host/posix_file.h"
 

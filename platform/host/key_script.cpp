@@ -6,7 +6,7 @@
 //   "{{"                    a literal '{'
 #include <array>
 
-#include "platform/host/cp437.h"
+#include "platform/cp437.h"
 #include "platform/host/host_console.h"
 
 namespace {
@@ -64,32 +64,6 @@ bool LookUpName(std::string_view name, ScriptedKey& key)
         return true;
     }
     return false;
-}
-
-// Decodes one UTF-8 character at text[pos]; returns its length, 0 when the
-// bytes are not UTF-8.
-size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& point)
-{
-    const auto byte = [&](size_t i) { return uint8_t(text[i]); };
-    const uint8_t lead = byte(pos);
-    size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0F;
-    } else {
-        return 0;   // four-byte characters are outside code page 437 anyway
-    }
-    if (pos + length > text.size())
-        return 0;
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80)
-            return 0;
-        point = point << 6 | (byte(pos + i) & 0x3F);
-    }
-    return length;
 }
 
 }   // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/cp437.h"
+#include "platform/cp437.h"
 #include "platform/host/host_console.h"
 #include "platform/host/terminal.h"
 

@@ -2,9 +2,10 @@
 // use to show screen bytes. Bytes 01h-1Fh and 7Fh are the glyphs the PC
 // shows for them in a screen cell (01h is a smiling face), not controls;
 // 00h shows as a blank.
-#include "platform/host/cp437.h"
+#include "platform/cp437.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -73,4 +74,56 @@ int Cp437FromCodePoint(uint32_t point)
             return byte;
     }
     return -1;
+}
+
+// Decodes one UTF-8 character at text[pos]; returns its length, 0 when the
+// bytes are not UTF-8.
+size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& point)
+{
+    const auto byte = [&](size_t i) { return uint8_t(text[i]); };
+    const uint8_t lead = byte(pos);
+    size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        point = lead & 0x0F;
+    } else {
+        return 0;   // four-byte characters are outside code page 437 anyway
+    }
+    if (pos + length > text.size())
+        return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return 0;
+        point = point << 6 | (byte(pos + i) & 0x3F);
+    }
+    return length;
+}
+
+std::string Utf8ToCp437(std::string_view text)
+{
+    std::string out;
+    for (size_t pos = 0; pos < text.size();) {
+        const uint8_t lead = uint8_t(text[pos]);
+        if (lead < 0x80) {
+            out += char(lead);
+            ++pos;
+            continue;
+        }
+        uint32_t point = 0;
+        const size_t length = DecodeUtf8(text, pos, point);
+        const int byte = length == 0 ? -1 : Cp437FromCodePoint(point);
+        out += byte < 0 ? '_' : char(byte);
+        if (length != 0) {
+            pos += length;
+            continue;
+        }
+        // Not UTF-8, or a character of four bytes: all of it one '_'.
+        ++pos;
+        while (pos < text.size() && (uint8_t(text[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return out;
 }
