@@ -1,14 +1,15 @@
 #!/bin/bash
 # Whole-file scan speed on large real programs, with and without the extra
 # signatures: the shared libraries of /usr/lib (or the files of the given
-# directories) as 8.3-named hard links (copies where links fail) under one
-# drive, scanned with -A -BI, in interleaved rounds. Prints the median time
-# of the built-in scan and of the --all-signatures scan, their ratio, the
-# start-up of each (a run over a drive of one small file), and the load of
-# the machine before and after: figures of a loaded machine are comparable
-# only within one run.
-#   benchmarks/library_scan.sh [--binary PATH] [--rounds N] [--bytes MB] [--keep DIR] [SOURCE_DIR...]
+# directories whose names match --name) as 8.3-named hard links (copies
+# where links fail) under one drive, scanned with -A -BI, in interleaved
+# rounds. Prints the median time of the built-in scan and of the
+# --all-signatures scan, their ratio, the start-up of each (a run over a
+# drive of one small file), and the load of the machine before and after:
+# figures of a loaded machine are comparable only within one run.
+#   benchmarks/library_scan.sh [--binary PATH] [--rounds N] [--bytes MB] [--name GLOB] [--keep DIR] [SOURCE_DIR...]
 # --bytes caps the corpus (default 448 MB, files taken in name order);
+# --name '*' takes every file of the directories (Windows programs, ROMs);
 # --keep DIR makes the corpus in DIR and keeps it, or reuses it when it
 # already holds one.
 set -euo pipefail
@@ -16,6 +17,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$root/build/test-release/tlvscan"
 rounds=7
 megabytes=448
+name_glob='*.so*'
 keep=""
 sources=()
 while [ "$#" -gt 0 ]; do
@@ -23,8 +25,9 @@ while [ "$#" -gt 0 ]; do
     --binary) binary="$2"; shift ;;
     --rounds) rounds="$2"; shift ;;
     --bytes) megabytes="$2"; shift ;;
+    --name) name_glob="$2"; shift ;;
     --keep) keep="$2"; shift ;;
-    -h | --help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,14p' "$0"; exit 0 ;;
     -*) echo "library_scan.sh: unknown option $1" >&2; exit 2 ;;
     *) sources+=("$1") ;;
     esac
@@ -60,7 +63,7 @@ if [ ! -s "$work/corpus.bytes" ]; then
         name="$(printf 'F%07d.DLL' "$n")"
         ln "$f" "$sub/$name" 2>/dev/null || cp "$f" "$sub/$name"
         bytes=$((bytes + size))
-    done < <(find "${sources[@]}" -xdev -type f -name '*.so*' -print0 2>/dev/null | sort -z)
+    done < <(find "${sources[@]}" -xdev -type f -name "$name_glob" -print0 2>/dev/null | sort -z)
     echo "$n $bytes" >"$work/corpus.bytes"
 fi
 read -r files bytes <"$work/corpus.bytes"
