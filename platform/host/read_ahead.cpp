@@ -19,10 +19,11 @@ namespace {
 bool readAheadOn = true;   // --no-read-ahead turns it off
 bool ringAllowed = true;
 constexpr int OpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-// The head holds what a scan reads first (and a small file whole); the tail
-// the last window it reads.
-constexpr int64_t HeadBytes = 8 * 1024;
-constexpr int64_t TailBytes = 8 * 1024;
+// The head holds what a scan reads first (the first 2 KB and an EXE header;
+// a file of both sizes or less whole); the tail the last window it reads
+// (4 KB and the rest of a 512-byte block).
+constexpr int64_t HeadBytes = 4 * 1024;
+constexpr int64_t TailBytes = 6 * 1024;
 
 bool ReadAt(int fd, uint8_t* out, size_t count, int64_t offset)
 {
@@ -54,29 +55,28 @@ void Shape(Prefetched& file, int64_t size)
 
 // Opens name in the directory as the program's open would (no link, no
 // device, no pipe) and reads its ends into file; false when anything is
-// not so.
+// not so. The status is the one before the reads: a change while they ran
+// moves the change time, and the open that compares its own status with
+// it then reads the file anew.
 bool ReadEnds(int directoryFd, const std::string& name, Prefetched& file)
 {
     const int fd = openat(directoryFd, name.c_str(), OpenFlags);
     if (fd < 0)
         return false;
-    struct stat before = {};
-    struct stat after = {};
-    bool good = fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+    struct stat st = {};
+    bool good = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (good) {
-        Shape(file, int64_t(before.st_size));
+        Shape(file, int64_t(st.st_size));
         good = ReadAt(fd, file.head.data(), file.head.size(), 0) &&
-               ReadAt(fd, file.tail.data(), file.tail.size(), file.tailStart) && fstat(fd, &after) == 0 &&
-               after.st_size == before.st_size && SameTime(after.st_mtim, before.st_mtim) &&
-               SameTime(after.st_ctim, before.st_ctim);
+               ReadAt(fd, file.tail.data(), file.tail.size(), file.tailStart);
     }
     close(fd);
     if (!good)
         return false;
-    file.device = after.st_dev;
-    file.inode = after.st_ino;
-    file.modified = after.st_mtim;
-    file.changed = after.st_ctim;
+    file.device = st.st_dev;
+    file.inode = st.st_ino;
+    file.modified = st.st_mtim;
+    file.changed = st.st_ctim;
     file.mount = 0;
     return true;
 }

@@ -231,7 +231,8 @@ TEST_P(ReadAheadBy, EveryFileReadsAsItIsAndNoDescriptorIsLeft)
         {150, false, false},   // the scan catches the reader up
         {70, true, true},      // what is left at the end
     };
-    const size_t sizes[] = {0, 1, 700, 8192, 8193, 12000, 16384, 16385, 40000};
+    // Around the head's end and around the size read whole.
+    const size_t sizes[] = {0, 1, 700, 4096, 4097, 10240, 10241, 16385, 40000};
     const auto content = [&](size_t d, size_t i) { return Bytes(sizes[i % std::size(sizes)], uint8_t(d * 31 + i)); };
     TempDirectory tree;
     for (size_t d = 0; d < std::size(directories); ++d)
