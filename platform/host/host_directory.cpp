@@ -613,8 +613,12 @@ void HostDirectoryFileSystem::Describe(const PathComponents& directory, DriveEnt
 
 void HostDirectoryFileSystem::ReadAhead(const PathComponents& directory, const std::vector<std::string>& names)
 {
-    if (!HostReadAhead() || !holding || directory != walkHold.path ||
+    if (HostReadAhead() == HostReadAheadMode::Off || !holding || directory != walkHold.path ||
         (reader == nullptr && names.size() < ::ReadAhead::FewestFiles))
+        return;
+    if (reader == nullptr)
+        reader = std::make_unique<::ReadAhead>();
+    if (!reader->Ring() && HostReadAhead() != HostReadAheadMode::On)
         return;
     if (walkHold.handle == nullptr) {
         const Resolved found = Resolve(directory, false);
@@ -642,8 +646,6 @@ void HostDirectoryFileSystem::ReadAhead(const PathComponents& directory, const s
         if (match != listing.upper.end() && match->first == folded.first)
             host.push_back(listing.names[match->second]);
     }
-    if (reader == nullptr)
-        reader = std::make_unique<::ReadAhead>();
     reader->Start(walkHold.handle, walkHold.handle->fd, std::move(host));
 }
 

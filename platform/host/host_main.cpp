@@ -297,7 +297,7 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
     } else if (name == "--all-signatures") {
         options.allSignatures = true;
     } else if (name == "--read-ahead" || name == "--no-read-ahead") {
-        SetHostReadAhead(name == "--read-ahead");
+        SetHostReadAhead(name == "--read-ahead" ? HostReadAheadMode::On : HostReadAheadMode::Off);
     } else if (name == "--archives") {
         line.archives.enabled = true;
     } else if (name == "--archive-limit" || name == "--archive-ratio" || name == "--archive-depth") {
@@ -647,10 +647,11 @@ std::string HostHelpText()
                        "  --boot-signatures FILE  the same, for boot and partition record viruses.\n"
                        "  --all-signatures      also search every public DOS-era scan string the program\n"
                        "                        carries (about 9,500 beyond the built-in signatures).\n"
-                       "  --no-read-ahead       read each file only as it is scanned. By default a second\n"
-                       "                        thread reads the ends of a directory's program files\n"
-                       "                        ahead of the scan (--read-ahead); a file changed meanwhile\n"
-                       "                        is read again, so the scan sees the same either way.\n"
+                       "  --no-read-ahead       read each file only as it is scanned. By default, where\n"
+                       "                        the kernel allows io_uring, a second thread reads the\n"
+                       "                        ends of a directory's program files ahead of the scan; a\n"
+                       "                        file changed meanwhile is read again, so the scan sees the\n"
+                       "                        same either way. --read-ahead: also where it does not.\n"
                        "  --findings FILE       write every finding to FILE as it is made, one JSON object a\n"
                        "                        line, and a summary object at the end (see docs/findings.md);\n"
                        "                        - is standard output (the screen then goes to standard error).\n"

@@ -16,7 +16,7 @@
 
 namespace {
 
-bool readAheadOn = true;   // --no-read-ahead turns it off
+HostReadAheadMode readAheadMode = HostReadAheadMode::Default;
 bool ringAllowed = true;
 constexpr int OpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // The head holds what a scan reads first (the first 2 KB and an EXE header;
@@ -282,14 +282,14 @@ bool Prefetched::Same(const struct stat& st) const
            SameTime(st.st_ctim, changed);
 }
 
-void SetHostReadAhead(bool on)
+void SetHostReadAhead(HostReadAheadMode mode)
 {
-    readAheadOn = on;
+    readAheadMode = mode;
 }
 
-bool HostReadAhead()
+HostReadAheadMode HostReadAhead()
 {
-    return readAheadOn;
+    return readAheadMode;
 }
 
 void SetHostReadAheadRing(bool allowed)
@@ -303,7 +303,15 @@ bool HostReadAheadRing()
     return ringAllowed && (setting == nullptr || std::strcmp(setting, "thread") != 0);
 }
 
-ReadAhead::ReadAhead() = default;
+ReadAhead::ReadAhead()
+{
+    // Made here, used on the reader's thread alone.
+    if (HostReadAheadRing()) {
+        auto made = std::make_unique<ReadAheadRing>();
+        if (made->ready)
+            ring = std::move(made);
+    }
+}
 
 ReadAhead::~ReadAhead()
 {
@@ -402,7 +410,7 @@ bool ReadAhead::Idle() const
     bool waiting = false;
     for (size_t i = next; i < slots.size() && !waiting; ++i)
         waiting = slots[i] == Slot::Waiting;
-    return (!waiting || held >= MostAhead) && !busy && ringKnown >= 0;
+    return (!waiting || held >= MostAhead) && !busy;
 }
 
 void ReadAhead::WaitIdle()
@@ -411,13 +419,6 @@ void ReadAhead::WaitIdle()
     ++idleWaiters;
     wake.wait(lock, [this] { return Idle(); });
     --idleWaiters;
-}
-
-bool ReadAhead::Ring()
-{
-    WaitIdle();
-    const std::lock_guard<std::mutex> lock(mutex);
-    return ringKnown == 1;
 }
 
 // A buffer to read a file into: one the program is done with when there is one.
@@ -435,16 +436,6 @@ std::shared_ptr<Prefetched> ReadAhead::Buffer()
 
 void ReadAhead::Work()
 {
-    {
-        // The ring is made, and used, on this thread alone.
-        auto made = HostReadAheadRing() ? std::make_unique<ReadAheadRing>() : nullptr;
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (made != nullptr && made->ready)
-            ring = std::move(made);
-        ringKnown = ring != nullptr ? 1 : 0;
-        if (idleWaiters > 0)
-            wake.notify_all();
-    }
     std::unique_lock<std::mutex> lock(mutex);
     std::vector<std::shared_ptr<Prefetched>> buffers;
     std::vector<TakenAhead> reads;

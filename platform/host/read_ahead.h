@@ -37,9 +37,12 @@ struct Prefetched {
     [[nodiscard]] bool Same(const struct stat& st) const;
 };
 
-// Whether directories are read ahead at all: on unless --no-read-ahead.
-void SetHostReadAhead(bool on);
-[[nodiscard]] bool HostReadAhead();
+// Whether directories are read ahead: by default where the reader can use
+// io_uring (the reader that reads file by file costs the scan more than it
+// saves); --read-ahead reads ahead by either, --no-read-ahead not at all.
+enum class HostReadAheadMode : uint8_t { Default, On, Off };
+void SetHostReadAhead(HostReadAheadMode mode);
+[[nodiscard]] HostReadAheadMode HostReadAhead();
 // Whether the reader may use io_uring (on unless refused here or by the
 // environment variable TLVSCAN_READ_AHEAD=thread, so that tests reach the
 // reader that serves kernels without it).
@@ -90,8 +93,8 @@ public:
     void WaitIdle();
     // Files whose bytes an open took (tests).
     [[nodiscard]] uint64_t Taken() const { return taken; }
-    // Whether the reader reads through io_uring (known once it has started).
-    [[nodiscard]] bool Ring();
+    // Whether the reader reads through io_uring.
+    [[nodiscard]] bool Ring() const { return ring != nullptr; }
 
 private:
     enum class Slot : uint8_t { Waiting, Reading, Read, Gone };
@@ -123,7 +126,7 @@ private:
     size_t batch = 1;                                       // the next batch's size: small at a directory's start
     std::vector<int> closing;                               // for the reader to close
     std::vector<std::shared_ptr<const Prefetched>> spare;   // buffers to fill again
-    int ringKnown = -1;                                     // -1 not yet; 0 thread; 1 io_uring
+    // nullptr: the kernel refused io_uring, or it is not to be used.
     std::unique_ptr<ReadAheadRing> ring;
     uint64_t taken = 0;
 };

@@ -112,12 +112,12 @@ class ReadAheadBy : public ::testing::TestWithParam<Reader> {
 protected:
     void SetUp() override
     {
-        SetHostReadAhead(true);
+        SetHostReadAhead(HostReadAheadMode::On);
         SetHostReadAheadRing(GetParam().ring);
     }
     void TearDown() override
     {
-        SetHostReadAhead(true);
+        SetHostReadAhead(HostReadAheadMode::Default);
         SetHostReadAheadRing(true);
     }
     // Whether the walk read ahead by the reader this test asks for.
@@ -278,28 +278,53 @@ INSTANTIATE_TEST_SUITE_P(Readers, ReadAheadBy, ::testing::ValuesIn(Readers),
                              return info.param.ring ? std::string("Ring") : std::string("Thread");
                          });
 
-// Off (--no-read-ahead), nothing is read ahead.
-TEST(ReadAhead, OffReadsNothingAhead)
+// Which settings read ahead: --no-read-ahead never; by default only
+// through io_uring; --read-ahead by either reader.
+TEST(ReadAhead, WhichSettingsReadAhead)
 {
-    TempDirectory tree;
-    for (size_t i = 0; i < ReadAhead::FewestFiles; ++i)
-        tree.AddFile("D/F" + std::to_string(i) + ".COM", Bytes(9000, uint8_t(i)));
-    std::string error;
-    const std::unique_ptr<HostDirectoryDrive> drive = MakeHostDirectoryFileSystem(tree.path, false, error);
-    ASSERT_NE(drive, nullptr) << error;
-    OneDrive table(*drive);
-    DosFiles dos(table);
-    SetHostReadAhead(false);
-    const std::string_view patterns[] = {"*.COM"};
-    dos.BeginDirectoryWalk("C:\\D\\", patterns);
-    FindState state;
-    ASSERT_EQ(dos.FindFirst("C:\\D\\*.COM", 0x27, state), DosError::None);
-    dos.FindClose(state);
-    drive->WaitForReadAhead();
-    EXPECT_EQ(ReadThrough(dos, "C:\\D\\F0.COM"), Bytes(9000, 0));
-    EXPECT_EQ(drive->ReadAheadTaken(), 0u);
-    dos.EndDirectoryWalk();
-    SetHostReadAhead(true);
+    struct Setting {
+        const char* name;
+        HostReadAheadMode mode;
+        bool ringAllowed;
+        bool readsAhead;   // where the kernel allows io_uring
+    };
+    const Setting settings[] = {
+        {"--no-read-ahead", HostReadAheadMode::Off, true, false},
+        {"default, io_uring refused", HostReadAheadMode::Default, false, false},
+        {"default", HostReadAheadMode::Default, true, true},
+        {"--read-ahead, io_uring refused", HostReadAheadMode::On, false, true},
+    };
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        TempDirectory tree;
+        for (size_t i = 0; i < ReadAhead::FewestFiles; ++i)
+            tree.AddFile("D/F" + std::to_string(i) + ".COM", Bytes(9000, uint8_t(i)));
+        SetHostReadAhead(setting.mode);
+        SetHostReadAheadRing(setting.ringAllowed);
+        std::string error;
+        const std::unique_ptr<HostDirectoryDrive> drive = MakeHostDirectoryFileSystem(tree.path, false, error);
+        ASSERT_NE(drive, nullptr) << error;
+        OneDrive table(*drive);
+        DosFiles dos(table);
+        const std::string_view patterns[] = {"*.COM"};
+        dos.BeginDirectoryWalk("C:\\D\\", patterns);
+        FindState state;
+        ASSERT_EQ(dos.FindFirst("C:\\D\\*.COM", 0x27, state), DosError::None);
+        dos.FindClose(state);
+        drive->WaitForReadAhead();
+        for (size_t i = 0; i < ReadAhead::FewestFiles; ++i)
+            EXPECT_EQ(ReadThrough(dos, "C:\\D\\F" + std::to_string(i) + ".COM"), Bytes(9000, uint8_t(i)));
+        dos.EndDirectoryWalk();
+        const bool ring = drive->ReadAheadThroughRing();
+        if (setting.mode == HostReadAheadMode::Default && setting.ringAllowed && !ring) {
+            std::printf("note: io_uring is refused here; by default nothing is read ahead\n");
+            EXPECT_EQ(drive->ReadAheadTaken(), 0u);
+        } else {
+            EXPECT_EQ(drive->ReadAheadTaken(), setting.readsAhead ? ReadAhead::FewestFiles : 0u);
+        }
+    }
+    SetHostReadAhead(HostReadAheadMode::Default);
+    SetHostReadAheadRing(true);
 }
 
 }   // namespace
