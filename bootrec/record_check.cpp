@@ -44,12 +44,12 @@ void ShowBannerUnlessQuiet()
 // stays as the write probe left it.
 void RunWriteTest(uint8_t biosDrive)
 {
-    if ((scanSettings.writesOff & WritesOff::NoWrites) != 0)
+    if (HasAny(scanSettings.writesOff, WritesOff::NoWrites))
         return;
     if (BiosDiskWriteCheck(biosDrive) == BiosStatus::Ok)
-        scanSettings.writesOff = uint16_t(scanSettings.writesOff & ~WritesOff::WriteProtected);
+        scanSettings.writesOff = scanSettings.writesOff & ~WritesOff::WriteProtected;
     else
-        scanSettings.writesOff = uint16_t(scanSettings.writesOff | WritesOff::WriteProtected);
+        scanSettings.writesOff = scanSettings.writesOff | WritesOff::WriteProtected;
 }
 
 // Whether the record has a boot routine to call. A file signature that
@@ -80,7 +80,7 @@ bool CanRestoreRecord(const SignatureRecord& record, const char* target, const c
 
 bool IsRepairable(const SignatureRecord& record, const char* target, const char* label)
 {
-    return CanRestoreRecord(record, target, label) && scanSettings.writesOff == 0;
+    return CanRestoreRecord(record, target, label) && scanSettings.writesOff == WritesOff::None;
 }
 
 void AddCount(int32_t& counter)
@@ -112,7 +112,7 @@ void ExamineRecord(const char* target, const char* label)
 
     RunWriteTest(biosDrive);
     Answer choice = Answer::Disinfect;
-    if (scanSettings.callerQuiet == 0 || (scanSettings.writesOff & WritesOff::WriteProtected) != 0) {
+    if (scanSettings.callerQuiet == 0 || HasAny(scanSettings.writesOff, WritesOff::WriteProtected)) {
         const bool repairable = IsRepairable(record, target, label);
         choice = scanSettings.batchMode != 0
                      ? BatchAction(record, scanSettings.writesOff, repairable, location, true).action

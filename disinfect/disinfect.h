@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "run_services/batch_action.h"
+#include "run_state/settings.h"
 #include "signatures/repair_routines.h"
 
 struct CompressionState;
@@ -84,13 +85,13 @@ struct RepairHit {
 // compression is the scanned file's (none: a plain file); an alert on a
 // packed program says so in its title and adds the packer's kind to
 // compressionKind.
-Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
+Answer VirusAlert(const SignatureRecord& record, WritesOff writesOff, bool repairable, const char* location,
                   bool bootFlag, CompressionState* compression = nullptr);
 // The alert for a member of an archive (memberName: the archive's path, '>'
 // and the member's): the title says that an archive is never rewritten, so
 // no disinfection is offered; `R' removes the archive itself. Answers as
 // VirusAlert.
-Answer ArchiveMemberAlert(const SignatureRecord& record, uint16_t writesOff, const char* archivePath,
+Answer ArchiveMemberAlert(const SignatureRecord& record, WritesOff writesOff, const char* archivePath,
                           const char* memberName);
 // Three tones.
 void AlertTones();

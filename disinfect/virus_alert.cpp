@@ -70,10 +70,10 @@ void ShowAlert(const char* title, const char* location, const char* hit, const c
 
 // The window of a write-protected diskette, shown while a repair or removal
 // would be possible after unlocking. False when Esc was pressed there.
-bool AskToUnlock(const SignatureRecord& record, uint16_t& writesOff, bool& repairable, const char* location,
+bool AskToUnlock(const SignatureRecord& record, WritesOff& writesOff, bool& repairable, const char* location,
                  bool bootFlag, const uint8_t* saved)
 {
-    while ((writesOff & WritesOff::WriteProtected) != 0 &&
+    while (HasAny(writesOff, WritesOff::WriteProtected) &&
            (record.kind == SignatureKind::File || CanRepairHere(record, location, bootFlag))) {
         AlertText text;
         FormatHit(text, record);
@@ -84,7 +84,7 @@ bool AskToUnlock(const SignatureRecord& record, uint16_t& writesOff, bool& repai
         if (key == Escape)
             return false;
         writesOff = ProbeWrites(nullptr);
-        repairable = CanRepairHere(record, location, bootFlag) && writesOff == 0;
+        repairable = CanRepairHere(record, location, bootFlag) && writesOff == WritesOff::None;
         AlertTones();
     }
     return true;
@@ -157,7 +157,7 @@ Answer RemoveFile(const char* path)
 
 // The alert as VirusAlert shows it; shown names the object in the box
 // (location, unless a member of it), title replaces the usual title.
-Answer Alert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
+Answer Alert(const SignatureRecord& record, WritesOff writesOff, bool repairable, const char* location,
              const char* shown, const char* title, bool bootFlag, CompressionState* compression)
 {
     CompressionState plain;
@@ -201,7 +201,7 @@ Answer Alert(const SignatureRecord& record, uint16_t writesOff, bool repairable,
 
 }   // namespace
 
-Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repairable, const char* location,
+Answer VirusAlert(const SignatureRecord& record, WritesOff writesOff, bool repairable, const char* location,
                   bool bootFlag, CompressionState* compression)
 {
     if (location == nullptr)
@@ -209,7 +209,7 @@ Answer VirusAlert(const SignatureRecord& record, uint16_t writesOff, bool repair
     return Alert(record, writesOff, repairable, location, location, nullptr, bootFlag, compression);
 }
 
-Answer ArchiveMemberAlert(const SignatureRecord& record, uint16_t writesOff, const char* archivePath,
+Answer ArchiveMemberAlert(const SignatureRecord& record, WritesOff writesOff, const char* archivePath,
                           const char* memberName)
 {
     // An archive is never rewritten, so a member cannot be disinfected.

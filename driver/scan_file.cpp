@@ -88,7 +88,7 @@ bool Disinfect(FileScan& scan, const SignatureRecord& record)
     return RepairFile(scan.path, record, hit);
 }
 
-Answer Alert(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, bool canDisinfect)
+Answer Alert(FileScan& scan, const SignatureRecord& record, WritesOff writesOff, bool canDisinfect)
 {
     if (scan.member != nullptr)
         return ArchiveMemberAlert(record, writesOff, scan.path, ShownName(scan, scan.member).c_str());
@@ -98,7 +98,7 @@ Answer Alert(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, 
 // A repair that did not happen. In batch mode nobody could answer the
 // alert (its Esc would end the whole run): the file is left, its result
 // line says so, and the run goes on.
-Answer RepairNotDone(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, BatchAnswer& answer)
+Answer RepairNotDone(FileScan& scan, const SignatureRecord& record, WritesOff writesOff, BatchAnswer& answer)
 {
     if (scanSettings.batchMode != 0) {
         (void)CopyText(answer.problem, sizeof answer.problem,
@@ -109,7 +109,7 @@ Answer RepairNotDone(FileScan& scan, const SignatureRecord& record, uint16_t wri
     return Alert(scan, record, writesOff, false);
 }
 
-BatchAnswer Ask(FileScan& scan, const SignatureRecord& record, uint16_t writesOff, bool canDisinfect)
+BatchAnswer Ask(FileScan& scan, const SignatureRecord& record, WritesOff writesOff, bool canDisinfect)
 {
     if (scanSettings.batchMode != 0)
         return BatchAction(record, writesOff, canDisinfect, scan.path, false);
@@ -118,11 +118,11 @@ BatchAnswer Ask(FileScan& scan, const SignatureRecord& record, uint16_t writesOf
     return answer;
 }
 
-bool ShouldAsk(const FileScan& scan, const SignatureRecord& record, uint16_t writesOff)
+bool ShouldAsk(const FileScan& scan, const SignatureRecord& record, WritesOff writesOff)
 {
     if (scanSettings.callerQuiet == 0)
         return &record != scan.previous;
-    return (writesOff & WritesOff::WriteProtected) != 0 || !CanRepair(record, scan.path);
+    return HasAny(writesOff, WritesOff::WriteProtected) || !CanRepair(record, scan.path);
 }
 
 // A run that only reports (batch mode without an action) leaves even the
@@ -220,13 +220,13 @@ void RestoreAttributes(const char* path, uint8_t attributes)
 bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
 {
     scanCounters.ExitFlags |= ExitFlag::InfectedFile;
-    uint16_t writesOff = ProbeWrites(scan.path);
+    WritesOff writesOff = ProbeWrites(scan.path);
     // An archive is never rewritten: a member is not repaired.
-    bool canDisinfect = scan.member == nullptr && CanRepair(record, scan.path) && writesOff == 0;
+    bool canDisinfect = scan.member == nullptr && CanRepair(record, scan.path) && writesOff == WritesOff::None;
 
     const AttributeResult saved = DosGetAttributes(scan.path);
     bool cleared = false;
-    if (writesOff == 0 && saved.error == DosError::None && RunMayChangeFiles()) {
+    if (writesOff == WritesOff::None && saved.error == DosError::None && RunMayChangeFiles()) {
         bool tripped = false;
         {
             const CriticalErrorProbe probe;
@@ -246,7 +246,8 @@ bool HandleFileFinding(FileScan& scan, const SignatureRecord& record)
         answer = Ask(scan, record, writesOff, canDisinfect);
     Answer& action = answer.action;
     scan.previous = &record;
-    canDisinfect = scan.member == nullptr && writesOff == 0 && (scan.firstPass || CanRepair(record, scan.path));
+    canDisinfect =
+        scan.member == nullptr && writesOff == WritesOff::None && (scan.firstPass || CanRepair(record, scan.path));
     scan.firstPass = false;
 
     bool disinfected = false;

@@ -216,7 +216,7 @@ private:
 // compared with the code the build stored in the file.
 struct SelfCheckRun {
     char path[TargetPathMax + 1] = {};   // the program file found
-    uint16_t savedWritesOff = 0;
+    WritesOff savedWritesOff = WritesOff::None;
     SelfCheckSummer summer;
     uint16_t selfCheckCode = 0;   // the sum of the last scan pass
     ContentSink sink;             // feeds SelfCheckSum

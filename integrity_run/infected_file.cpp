@@ -32,7 +32,7 @@ void RemoveFile(const char* path, FileHandle& handle)
 // key: its action where the file allows it, else ignore.
 uint8_t UnattendedAnswer(bool repairable)
 {
-    if (scanSettings.batchAction == BatchActionCode::Remove && (scanSettings.writesOff & WritesOff::NoWrites) == 0)
+    if (scanSettings.batchAction == BatchActionCode::Remove && !HasAny(scanSettings.writesOff, WritesOff::NoWrites))
         return 'R';
     if (scanSettings.batchAction == BatchActionCode::Disinfect && repairable)
         return 'D';

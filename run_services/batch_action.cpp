@@ -112,19 +112,19 @@ DosError RenameUnprompted(const char* path, char (&lastRenamedPath)[ScanPathMax 
 
 }   // namespace
 
-BatchAnswer BatchAction(const SignatureRecord& record, uint16_t writesOff, bool canDisinfect, const char* path,
+BatchAnswer BatchAction(const SignatureRecord& record, WritesOff writesOff, bool canDisinfect, const char* path,
                         bool bootFlag)
 {
     BatchAnswer answer;
     const Answer leave = bootFlag ? Answer::Continue : Answer::Ignore;
     answer.action = leave;
-    if ((writesOff & WritesOff::WriteProtected) != 0)
+    if (HasAny(writesOff, WritesOff::WriteProtected))
         return answer;
     switch (scanSettings.batchAction) {
     case BatchActionCode::Remove:
         // -K: nothing is deleted. A delete that fails leaves the file
         // infected, and it is reported as such.
-        if (bootFlag || (writesOff & WritesOff::NoWrites) != 0)
+        if (bootFlag || HasAny(writesOff, WritesOff::NoWrites))
             return answer;
         if (const DosError error = DeleteUnprompted(path); error != DosError::None) {
             NotDone(answer, "removed", error);

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "run_services/scan_state.h"
+#include "run_state/settings.h"
 
 struct SignatureRecord;
 
@@ -35,5 +36,5 @@ struct BatchAnswer {
 
 // Disinfect, Remove, Rename, Ignore or Continue; removes or renames the file
 // itself.
-[[nodiscard]] BatchAnswer BatchAction(const SignatureRecord& record, uint16_t writesOff, bool canDisinfect,
+[[nodiscard]] BatchAnswer BatchAction(const SignatureRecord& record, WritesOff writesOff, bool canDisinfect,
                                       const char* path, bool bootFlag);

@@ -111,7 +111,7 @@ void PrintSummary(const ReportStream& stream)
         Put(stream, "Boot Record was not scanned. Scan again after reboot.\n");
     else if (counters.bootRecordChecked)
         PutFormatted(stream, "Boot Record was %sinfected.\n", counters.bootRecordsInfected != 0 ? "" : "not ");
-    if (scanSettings.writesOff != 0)
+    if (scanSettings.writesOff != WritesOff::None)
         Put(stream, "Writes to disk were turned off.\n");
     if (scanSettings.memoryCheck)
         PutFormatted(stream, "Memory check shows %d virus%s found\n", counters.memoryVirusesFound,

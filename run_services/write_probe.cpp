@@ -12,7 +12,7 @@
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 
-uint16_t ProbeWrites(const char* path)
+WritesOff ProbeWrites(const char* path)
 {
     auto& probeLastPath = CurrentRun().services.probeLastPath;
     if (path != nullptr)
@@ -37,7 +37,7 @@ uint16_t ProbeWrites(const char* path)
         std::strcpy(probePath, probeLastPath);
     }
 
-    scanSettings.writesOff &= uint16_t(~WritesOff::WriteProtected);
+    scanSettings.writesOff &= ~WritesOff::WriteProtected;
     // Answered from the drive's writability: nothing is created on the disk.
     bool writeProtected = DosCheckWritable(probePath) != DosError::None;
     if (probe.Tripped())

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
-// Refreshes bit 1 of writesOff for path (nullptr: the last path given) by a
-// write probe; returns writesOff.
-uint16_t ProbeWrites(const char* path);
+#include "run_state/settings.h"
+
+// Refreshes the WriteProtected bit of writesOff for path (nullptr: the last
+// path given) by a write probe; returns writesOff.
+WritesOff ProbeWrites(const char* path);

@@ -45,11 +45,37 @@ constexpr bool HasAny(IntegrityMode mode, IntegrityMode bits)
     return (mode & bits) != IntegrityMode::None;
 }
 
-// The bits of writesOff.
-namespace WritesOff {
-inline constexpr uint16_t NoWrites = 0x01;         // -K: the run changes no file
-inline constexpr uint16_t WriteProtected = 0x02;   // the target's disk cannot be written
-}   // namespace WritesOff
+// The bits of writesOff: what keeps the run from writing.
+enum class WritesOff : uint16_t {
+    None = 0x00,
+    NoWrites = 0x01,         // -K: the run changes no file
+    WriteProtected = 0x02,   // the target's disk cannot be written
+};
+constexpr WritesOff operator|(WritesOff a, WritesOff b)
+{
+    return WritesOff(uint16_t(a) | uint16_t(b));
+}
+constexpr WritesOff operator&(WritesOff a, WritesOff b)
+{
+    return WritesOff(uint16_t(a) & uint16_t(b));
+}
+constexpr WritesOff operator~(WritesOff a)
+{
+    return WritesOff(uint16_t(~uint16_t(a)));
+}
+constexpr WritesOff& operator|=(WritesOff& a, WritesOff b)
+{
+    return a = a | b;
+}
+constexpr WritesOff& operator&=(WritesOff& a, WritesOff b)
+{
+    return a = a & b;
+}
+// Whether writesOff holds any of the bits.
+constexpr bool HasAny(WritesOff writesOff, WritesOff bits)
+{
+    return (writesOff & bits) != WritesOff::None;
+}
 
 struct ScanSettings {
     uint16_t memoryCheck = 1;
@@ -63,7 +89,7 @@ struct ScanSettings {
     uint16_t monochrome = 0;
     uint16_t exitStatusAsErrorlevel = 0;
     uint16_t singleFloppy = 0;
-    uint16_t writesOff = 0;   // WritesOff bits
+    WritesOff writesOff = WritesOff::None;
     uint16_t skipSelfCheck = 0;
     uint16_t ageCheck = 0;
     uint16_t toneAdjust = 0;

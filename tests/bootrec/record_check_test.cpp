@@ -167,7 +167,7 @@ TEST_F(RecordCheck, WriteProtectedDisketteIsNotWritten)
 
         CheckBootRecords("A:");
         EXPECT_TRUE(Floppy().image == before);
-        EXPECT_EQ(scanSettings.writesOff & 0x02, 0x02);
+        EXPECT_TRUE(HasAny(scanSettings.writesOff, WritesOff::WriteProtected));
         EXPECT_EQ(Log(), "Boot Record on Drive A:\r\n   Is infected with the Stoned virus. |");
         if (!c.batch)
             EXPECT_THAT(KeyScreenRowText(sim, 11), HasSubstr("VIRUS ALERT ON A LOCKED DISKETTE"));
@@ -186,11 +186,11 @@ TEST_F(RecordCheck, NoKillSwitchSkipsTheWriteTestAndTheRepair)
     PutSector(Floppy(), 1, 0, 3, clean);
     PutSector(Floppy(), 0, 0, 1, Infect(clean, "Stoned"));
     const std::vector<uint8_t> before = Floppy().image;
-    scanSettings.writesOff = 0x03;
+    scanSettings.writesOff = WritesOff::NoWrites | WritesOff::WriteProtected;
 
     CheckBootRecords("A:");
     EXPECT_TRUE(Floppy().image == before);
-    EXPECT_EQ(scanSettings.writesOff, 0x03);
+    EXPECT_EQ(scanSettings.writesOff, WritesOff::NoWrites | WritesOff::WriteProtected);
     EXPECT_EQ(Log(), "Boot Record on Drive A:\r\n   Is infected with the Stoned virus. |");
 }
 

@@ -122,7 +122,7 @@ TEST_F(Alert, ActionLineAndAcceptedKeysFollowTheRecordAndTheRun)
             AddFile(sim, "C:\\PLAY.COM", Bytes(0xC3));
             sim.transcript.clear();
             TypeKeys(sim, std::string(1, char(probe + 'a' - 'A')) + "\x1B");
-            const Answer answer = VirusAlert(c.record, 0, c.repairable, c.location, c.bootFlag);
+            const Answer answer = VirusAlert(c.record, WritesOff::None, c.repairable, c.location, c.bootFlag);
             const bool accepted = std::strchr(c.keys, probe) != nullptr;
             EXPECT_EQ(answer, accepted ? Answer(probe) : Answer::Escape);
             EXPECT_EQ(Count(sim.transcript, "\a"), accepted ? 0u : 1u);
@@ -143,13 +143,14 @@ TEST_F(Alert, ExitAnswerEndsTheRunWithCodeOne)
     scanSettings.executionCheck = 1;
     scanSettings.exitStatusAsErrorlevel = 1;
     TypeKeys(sim, "e");
-    EXPECT_EXIT((void)VirusAlert(FileVirus(false), 0, false, "C:\\PLAY.COM", false), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT((void)VirusAlert(FileVirus(false), WritesOff::None, false, "C:\\PLAY.COM", false),
+                testing::ExitedWithCode(1), "");
 }
 
 TEST_F(Alert, EscStopsTheScan)
 {
     TypeKeys(sim, "\x1B");
-    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), Answer::Escape);
+    EXPECT_EQ(VirusAlert(FileVirus(true), WritesOff::None, true, "C:\\PLAY.COM", false), Answer::Escape);
     EXPECT_EQ(scanCounters.ExitFlags & ExitFlag::Incomplete, ExitFlag::Incomplete);
     EXPECT_EQ(scanCounters.scanAborted, 1);
     EXPECT_TRUE(FileExists(sim, "C:\\PLAY.COM"));
@@ -158,7 +159,7 @@ TEST_F(Alert, EscStopsTheScan)
 TEST_F(Alert, RemoveDeletesTheFileAndCountsIt)
 {
     TypeKeys(sim, "r");
-    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), Answer::Remove);
+    EXPECT_EQ(VirusAlert(FileVirus(true), WritesOff::None, true, "C:\\PLAY.COM", false), Answer::Remove);
     EXPECT_FALSE(FileExists(sim, "C:\\PLAY.COM"));
     EXPECT_EQ(scanCounters.filesDeleted, 1);
 }
@@ -167,7 +168,7 @@ TEST_F(Alert, RemoveThatFailsIsAnIgnoreAndIsNotCounted)
 {
     sim.faults.push_back({"C:\\PLAY.COM", SimOperation::Delete, DosError::AccessDenied, -1});
     TypeKeys(sim, "r");
-    EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false), Answer::Ignore);
+    EXPECT_EQ(VirusAlert(FileVirus(true), WritesOff::None, true, "C:\\PLAY.COM", false), Answer::Ignore);
     EXPECT_TRUE(FileExists(sim, "C:\\PLAY.COM"));
     EXPECT_EQ(scanCounters.filesDeleted, 0);
     EXPECT_THAT(sim.transcript, HasSubstr("Can't delete C:\\PLAY.COM!"));
@@ -178,7 +179,7 @@ TEST_F(Alert, LongLocationIsShortenedToTheBox)
     const std::string path = "C:\\" + std::string(40, 'A') + "\\" + std::string(40, 'B') + "\\PLAY.COM";
     AddFile(sim, path, Bytes(0xC3));
     TypeKeys(sim, "i");
-    EXPECT_EQ(VirusAlert(FileVirus(false), 0, false, path.c_str(), false), Answer::Ignore);
+    EXPECT_EQ(VirusAlert(FileVirus(false), WritesOff::None, false, path.c_str(), false), Answer::Ignore);
     EXPECT_EQ(BoxRow(sim, 12), ShortenPath(path.c_str(), 67));
     EXPECT_LE(BoxRow(sim, 12).size(), 67u);
 }
@@ -196,7 +197,7 @@ protected:
         sim.drives[0] = {.present = true, .removable = true, .readOnly = true};
         AddFile(sim, "A:\\PLAY.COM", Bytes(0xC3));
         scanSettings.writesOff = ProbeWrites("A:\\");
-        ASSERT_EQ(scanSettings.writesOff & 2, 2);
+        ASSERT_TRUE(HasAny(scanSettings.writesOff, WritesOff::WriteProtected));
     }
 };
 
@@ -232,7 +233,7 @@ TEST_F(LockedDiskette, KeyProbesAgainAndTheUnlockedDiskOffersTheRepair)
     EXPECT_EQ(VirusAlert(FileVirus(true), scanSettings.writesOff, false, "A:\\PLAY.COM", false), Answer::Disinfect);
     EXPECT_EQ(BoxRow(sim, 11), "                         VIRUS ALERT!!");
     EXPECT_EQ(BoxRow(sim, 14), "Press `D' to disinfect,`R' to remove, `I' to ignore and continue.");
-    EXPECT_EQ(scanSettings.writesOff & 2, 0);
+    EXPECT_FALSE(HasAny(scanSettings.writesOff, WritesOff::WriteProtected));
     EXPECT_EQ(TonesStarted(sim), 6u);   // the tones again after the probe
 }
 
@@ -281,7 +282,8 @@ TEST_F(Alert, CompressedProgramsGetTheirTitle)
         SCOPED_TRACE(c.name);
         CompressionState compression{c.lze, c.pkl, c.kind};
         TypeKeys(sim, "i");
-        EXPECT_EQ(VirusAlert(FileVirus(true), 0, true, "C:\\PLAY.COM", false, &compression), Answer::Ignore);
+        EXPECT_EQ(VirusAlert(FileVirus(true), WritesOff::None, true, "C:\\PLAY.COM", false, &compression),
+                  Answer::Ignore);
         EXPECT_EQ(BoxRow(sim, 11), c.title);
         EXPECT_EQ(BoxRow(sim, 14).find("`D'") != std::string::npos, c.offersRepair);
         EXPECT_EQ(compression.compressionKind, c.kindAfter);
@@ -313,7 +315,7 @@ TEST_F(Alert, EveryDecisionGoesToTheNetworkConsole)
         sim.netware.present = true;
         sim.netware.connectionNumber = 3;
         TypeKeys(sim, c.keys);
-        (void)VirusAlert(c.record, 0, true, c.location, c.bootFlag);
+        (void)VirusAlert(c.record, WritesOff::None, true, c.location, c.bootFlag);
         const std::string sent = Broadcasts(sim);
         const std::string location = std::string("SUPERVISOR ") + c.location;
         const std::string hit = std::string("SUPERVISOR is infected with the `") + c.record.name + " Virus'.";
@@ -335,7 +337,7 @@ TEST_F(Alert, EveryDecisionGoesToTheNetworkConsole)
 TEST_F(Alert, AlertSoundsThreeTonesFirst)
 {
     TypeKeys(sim, "i");
-    (void)VirusAlert(FileVirus(false), 0, false, "C:\\PLAY.COM", false);
+    (void)VirusAlert(FileVirus(false), WritesOff::None, false, "C:\\PLAY.COM", false);
     std::vector<uint16_t> divisors;
     for (const SimTone& tone : sim.tones)
         if (tone.on)

@@ -400,7 +400,7 @@ TEST_F(PipelineTest, NothingIsChangedWhereWritesAreOff)
         scanSettings.batchAction = BatchActionCode::Remove;
         sim.AddFile("C:\\V.COM", Carrying(3000, 100), Attr::ReadOnly);
         sim.drives[2].readOnly = writeProtected;
-        scanSettings.writesOff = writeProtected ? 0 : 1;
+        scanSettings.writesOff = writeProtected ? WritesOff::None : WritesOff::NoWrites;
         EXPECT_EQ(Scan("V.COM", 3000), ScanResult::Infected);
         EXPECT_TRUE(FileExists(sim, "C:\\V.COM"));
         EXPECT_EQ(sim.FindFile("C:\\V.COM")->attributes, Attr::ReadOnly);

@@ -201,44 +201,44 @@ protected:
 
 TEST_F(WriteProbe, WritableDiskIsNotMarkedAndKeepsNoProbeFile)
 {
-    EXPECT_EQ(ProbeWrites("C:\\DOS"), 0);
+    EXPECT_EQ(ProbeWrites("C:\\DOS"), WritesOff::None);
     EXPECT_FALSE(FileExists(sim, "C:\\(-)(-)"));
     EXPECT_EQ(sim.dos.OpenHandles(), 0u);
 }
 
 TEST_F(WriteProbe, WriteProtectedDisketteIsMarkedWithoutADialog)
 {
-    EXPECT_EQ(ProbeWrites("A:\\"), 2);
+    EXPECT_EQ(ProbeWrites("A:\\"), WritesOff::WriteProtected);
     EXPECT_EQ(sim.transcript, "");
     EXPECT_EQ(CriticalErrorHandler(0x02).action, CriticalAction::Abort);   // no probe left behind
     // Without a path the probe works on the last one again.
-    EXPECT_EQ(ProbeWrites(nullptr), 2);
-    EXPECT_EQ(ProbeWrites("C:\\"), 0);
+    EXPECT_EQ(ProbeWrites(nullptr), WritesOff::WriteProtected);
+    EXPECT_EQ(ProbeWrites("C:\\"), WritesOff::None);
 }
 
 TEST_F(WriteProbe, KeepsTheNoKillBit)
 {
-    scanSettings.writesOff = 1;
-    EXPECT_EQ(ProbeWrites("A:\\"), 3);
-    EXPECT_EQ(ProbeWrites("C:\\"), 1);
+    scanSettings.writesOff = WritesOff::NoWrites;
+    EXPECT_EQ(ProbeWrites("A:\\"), WritesOff::NoWrites | WritesOff::WriteProtected);
+    EXPECT_EQ(ProbeWrites("C:\\"), WritesOff::NoWrites);
 }
 
 TEST_F(WriteProbe, ExistingProbeNameIsNeitherTouchedNorDeleted)
 {
     sim.AddFile("C:\\(-)(-)", TextBytes("someone's file"));
-    EXPECT_EQ(ProbeWrites("C:\\"), 0);
+    EXPECT_EQ(ProbeWrites("C:\\"), WritesOff::None);
     EXPECT_EQ(FileBytes(sim, "C:\\(-)(-)"), TextBytes("someone's file"));
     // The same when the file appears between the look and the creation.
     sim.faults = {{"C:\\(-)(-)", SimOperation::GetAttributes, DosError::FileNotFound, -1}};
-    EXPECT_EQ(ProbeWrites("C:\\"), 0);
+    EXPECT_EQ(ProbeWrites("C:\\"), WritesOff::None);
     EXPECT_EQ(FileBytes(sim, "C:\\(-)(-)"), TextBytes("someone's file"));
 }
 
 TEST_F(WriteProbe, FileTargetIsProbedInPlace)
 {
     sim.AddFile("C:\\RO.COM", Bytes(0xC3), Attr::ReadOnly);
-    EXPECT_EQ(ProbeWrites("C:\\RO.COM"), 0);   // read-only file, writable disk
-    EXPECT_EQ(ProbeWrites("C:\\A.COM"), 0);
+    EXPECT_EQ(ProbeWrites("C:\\RO.COM"), WritesOff::None);   // read-only file, writable disk
+    EXPECT_EQ(ProbeWrites("C:\\A.COM"), WritesOff::None);
     EXPECT_FALSE(FileExists(sim, "C:\\(-)(-)"));
 }
 
@@ -255,7 +255,7 @@ TEST_F(WriteProbe, FailedCreationMarksTheDisk)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim.faults = {{"C:\\(-)(-)", SimOperation::Create, c.error, -1}};
-        EXPECT_EQ(ProbeWrites("C:\\"), 2);
+        EXPECT_EQ(ProbeWrites("C:\\"), WritesOff::WriteProtected);
         EXPECT_FALSE(FileExists(sim, "C:\\(-)(-)"));
     }
     EXPECT_EQ(sim.transcript, "");

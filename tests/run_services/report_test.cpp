@@ -396,7 +396,7 @@ TEST_F(Report, SummaryLinesFollowTheCounters)
     };
     ScanSettings plain;
     ScanSettings writesOffNoMemory;
-    writesOffNoMemory.writesOff = 1;
+    writesOffNoMemory.writesOff = WritesOff::NoWrites;
     writesOffNoMemory.memoryCheck = 0;
     const Case cases[] = {
         {"plural counts",
