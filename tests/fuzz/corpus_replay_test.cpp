@@ -30,6 +30,10 @@ const Target Targets[] = {
     {"shrink", FuzzShrink},
     {"reduce", FuzzReduce},
     {"implode", FuzzImplode},
+    {"diskette_tele", FuzzTeleDisk},
+    {"diskette_copyqm", FuzzCopyQm},
+    {"diskette_imd", FuzzImageDisk},
+    {"diskette_edsk", FuzzExtendedDsk},
 };
 
 std::vector<std::string> Inputs(const std::string& directory)

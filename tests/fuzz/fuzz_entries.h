@@ -38,3 +38,10 @@ int FuzzImplode(const uint8_t* data, size_t size);
 // An image file in a diskette format read through LibDsk (TeleDisk,
 // CopyQM, ImageDisk, CPC DSK), or a raw image.
 int FuzzDisketteFormat(const uint8_t* data, size_t size);
+// The same for one format each: the input is given the format's mark (and
+// its header's check value where the reader tests one), so that every
+// mutant reaches the format's reader.
+int FuzzTeleDisk(const uint8_t* data, size_t size);
+int FuzzCopyQm(const uint8_t* data, size_t size);
+int FuzzImageDisk(const uint8_t* data, size_t size);
+int FuzzExtendedDsk(const uint8_t* data, size_t size);
