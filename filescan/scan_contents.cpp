@@ -2,6 +2,7 @@
 // detector chain behind ScanContents.
 #include "filescan/scan_contents.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host_link/host_link.h"
@@ -27,7 +28,8 @@ uint16_t Word(const uint8_t* bytes)
 
 // The windows read the file through the handle; the platform's read cache
 // holds a small file, so that their many small reads and seeks cost the
-// machine little.
+// machine little. Their positions are 64-bit: a program of any size is read
+// at its start and its end.
 
 // The count read, 0 on an error.
 uint32_t Read(FileHandle handle, uint8_t* out, uint32_t size)
@@ -37,23 +39,25 @@ uint32_t Read(FileHandle handle, uint8_t* out, uint32_t size)
 }
 
 // As SeekOrRewind: a failed seek goes back to the start and gives 0.
-uint32_t Seek(FileHandle handle, int64_t offset, SeekOrigin origin)
+uint64_t Seek(FileHandle handle, int64_t offset, SeekOrigin origin)
 {
-    if (offset < INT32_MIN || offset > INT32_MAX)
-        return SeekOrRewind(handle, 0, SeekOrigin::Start);
-    return SeekOrRewind(handle, int32_t(offset), origin);
+    const LargePositionResult moved = DosSeek64(handle, offset, origin);
+    if (moved.error == DosError::None)
+        return moved.position;
+    (void)DosSeek64(handle, 0, SeekOrigin::Start);
+    return 0;
 }
 
-uint32_t Position(FileHandle handle)
+uint64_t Position(FileHandle handle)
 {
-    return DosSeek(handle, 0, SeekOrigin::Current).position;
+    return DosSeek64(handle, 0, SeekOrigin::Current).position;
 }
 
-uint32_t Length(FileHandle handle)
+uint64_t Length(FileHandle handle)
 {
-    const uint32_t here = Position(handle);
-    const PositionResult end = DosSeek(handle, 0, SeekOrigin::End);
-    (void)DosSeek(handle, int32_t(here), SeekOrigin::Start);
+    const uint64_t here = Position(handle);
+    const LargePositionResult end = DosSeek64(handle, 0, SeekOrigin::End);
+    (void)DosSeek64(handle, int64_t(here), SeekOrigin::Start);
     return end.error == DosError::None ? end.position : 0;
 }
 
@@ -186,7 +190,8 @@ void FollowChain(FileHandle handle, uint8_t (&bytes)[3], uint32_t sizeLimit)
 {
     ChainWindow window;
     window.file = handle;
-    uint32_t here = Position(handle);
+    // The chain starts at the file's first bytes and ends before 2 GB.
+    auto here = uint32_t(Position(handle));
     bool visitedAny = false;
     uint32_t lastLink = 0;
     for (;;) {
@@ -222,8 +227,8 @@ const SignatureRecord* ScanStartAndEnd(Contents& c)
     uint32_t count = 0;
     if (got > 0 && IsJump(first[0])) {
         FollowChain(handle, first, c.request.sizeLimit);
-        const uint32_t p = Position(handle);
-        (void)Seek(handle, p > 512 ? p - 512 : 0, SeekOrigin::Start);
+        const uint64_t p = Position(handle);
+        (void)Seek(handle, int64_t(p > 512 ? p - 512 : 0), SeekOrigin::Start);
         count = Read(handle, workBuffer, StartWindowSize());
     } else {
         std::memcpy(workBuffer, first, 3);
@@ -242,16 +247,9 @@ const SignatureRecord* ScanStartAndEnd(Contents& c)
     }
     if (const SignatureRecord* found = Search(workBuffer, count))
         return found;
-    const uint32_t length = Length(handle);
-    // Past 2 GB a seek from the start cannot reach the end window; one
-    // from the end can.
-    if (length > EndWindowSize() && length - EndWindowSize() > uint32_t(INT32_MAX)) {
-        if (DosSeek(handle, -int32_t(EndWindowSize()), SeekOrigin::End).error != DosError::None)
-            return nullptr;
-        return Search(workBuffer, Read(handle, workBuffer, EndWindowSize()));
-    }
-    const uint32_t from = length > EndWindowSize() ? length - EndWindowSize() : StartWindowSize() - 10;
-    if (Seek(handle, from, SeekOrigin::Start) < 10)
+    const uint64_t length = Length(handle);
+    const uint64_t from = length > EndWindowSize() ? length - EndWindowSize() : StartWindowSize() - 10;
+    if (Seek(handle, int64_t(from), SeekOrigin::Start) < 10)
         return nullptr;
     return Search(workBuffer, Read(handle, workBuffer, EndWindowSize()));
 }
@@ -301,25 +299,26 @@ ScanOutcome ScanContents(FileHandle handle, const ScanRequest& request)
 {
     ScanOutcome outcome;
     outcome.scanMode = request.scanMode;
-    // A file whose end no position reaches cannot be checked at its end
-    // (nor whole): it is not read at all. The size the open told answers
-    // without moving to the end.
+    // A file whose end no position of the machine reaches cannot be checked
+    // at its end (nor whole): it is not read at all. The size the open told
+    // answers without moving to the end.
     const int64_t told = DosSizeAtOpen(handle);
-    uint32_t end = 0;
-    if (told >= 0 && told <= int64_t(UINT32_MAX)) {
-        end = uint32_t(told);
+    uint64_t end = 0;
+    if (told >= 0) {
+        end = uint64_t(told);
     } else {
-        const PositionResult atEnd = DosSeek(handle, 0, SeekOrigin::End);
+        const LargePositionResult atEnd = DosSeek64(handle, 0, SeekOrigin::End);
         if (atEnd.error != DosError::None) {
             outcome.tooLarge = true;
             return outcome;
         }
         end = atEnd.position;
     }
-    (void)DosSeek(handle, 0, SeekOrigin::Start);
+    (void)DosSeek64(handle, 0, SeekOrigin::Start);
     ScanRequest bounded = request;
+    // (A jump chain ends before 2 GB: a limit past that is no limit to it.)
     if (bounded.sizeLimit == SizeOfOpenedFile)
-        bounded.sizeLimit = end;
+        bounded.sizeLimit = uint32_t(std::min<uint64_t>(end, SizeOfOpenedFile - 1));
     Contents c{handle, bounded, outcome};
     const SignatureRecord* found = ReadWindows(c);
     if (found == nullptr)

@@ -68,8 +68,8 @@ struct ScanOutcome {
     CompressionState compression;
     ScanMode scanMode = ScanMode::Windows;   // the mode the windows ended in
     RepairData repairData;                   // what the record's detector read for the repair
-    // The file is longer than the file services can reach (4 GB and more):
-    // nothing was read, and the file is uncertain, never clean.
+    // The file's end is beyond what the machine's seeks reach: nothing was
+    // read, and the file is uncertain, never clean.
     bool tooLarge = false;
 };
 

@@ -19,13 +19,15 @@ public:
     virtual HandleResult Create(const char* path, uint8_t attributes, bool exclusive) = 0;
     virtual CountResult Read(FileHandle handle, std::span<uint8_t> buffer) = 0;
     virtual CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) = 0;
-    virtual PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) = 0;
+    // A position past limit (DosPositionLimit or LargePositionLimit) is
+    // refused as one before the start is, the position left as it was.
+    virtual LargePositionResult Seek(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit) = 0;
     // Writes bytes at the file's end in one step (DosAppend). By default a
     // seek to the end and one write, enough where no other program shares
     // the file.
     virtual CountResult Append(FileHandle handle, std::span<const uint8_t> bytes)
     {
-        (void)Seek(handle, 0, SeekOrigin::End);   // the printer has no end to seek to
+        (void)Seek(handle, 0, SeekOrigin::End, LargePositionLimit);   // the printer has no end to seek to
         return Write(handle, bytes);
     }
     // The size of handle's file when it was opened, where the open learnt

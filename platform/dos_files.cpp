@@ -272,10 +272,10 @@ CountResult DosFiles::Append(FileHandle handle, std::span<const uint8_t> bytes)
     return file != nullptr ? file->Append(bytes) : CountResult{DosError::InvalidHandle, 0};
 }
 
-PositionResult DosFiles::Seek(FileHandle handle, int32_t offset, SeekOrigin origin)
+LargePositionResult DosFiles::Seek(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit)
 {
     DriveFile* file = FileOf(handle);
-    return file != nullptr ? file->Seek(offset, origin) : PositionResult{DosError::InvalidHandle, 0};
+    return file != nullptr ? file->Seek(offset, origin, limit) : LargePositionResult{DosError::InvalidHandle, 0};
 }
 
 int64_t DosFiles::SizeAtOpen(FileHandle handle)

@@ -80,7 +80,7 @@ public:
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer);
     CountResult Write(FileHandle handle, std::span<const uint8_t> bytes);
     CountResult Append(FileHandle handle, std::span<const uint8_t> bytes);
-    PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin);
+    LargePositionResult Seek(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit);
     int64_t SizeAtOpen(FileHandle handle);
     DosError Close(FileHandle handle);
     HandleResult Duplicate(FileHandle handle);

@@ -27,12 +27,13 @@ public:
     virtual CountResult Read(std::span<uint8_t> buffer) = 0;
     // Zero bytes cut the file at the current position.
     virtual CountResult Write(std::span<const uint8_t> bytes) = 0;
-    virtual PositionResult Seek(int32_t offset, SeekOrigin origin) = 0;
+    // A position past limit (see FileServices::Seek) is refused, unmoved.
+    virtual LargePositionResult Seek(int64_t offset, SeekOrigin origin, uint64_t limit) = 0;
     // Writes bytes at the end in one step (DosAppend). By default a seek to
     // the end and one write: the drive's files are this program's alone.
     virtual CountResult Append(std::span<const uint8_t> bytes)
     {
-        (void)Seek(0, SeekOrigin::End);   // a device has no end to seek to
+        (void)Seek(0, SeekOrigin::End, LargePositionLimit);   // a device has no end to seek to
         return Write(bytes);
     }
     // The file's size when it was opened, where the open learnt it; -1 otherwise.

@@ -106,18 +106,35 @@ CountResult DosAppend(FileHandle handle, std::span<const uint8_t> bytes)
     return wrote;
 }
 
-PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
+namespace {
+
+LargePositionResult SeekUpTo(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit)
 {
     if (IsSuppliedHandle(handle))
         return SeekSupplied(handle, offset, origin);
-    PositionResult answered;
-    if (SeekInCache(handle, offset, origin, answered))
+    LargePositionResult answered;
+    if (SeekInCache(handle, offset, origin, limit, answered))
         return answered;
     if (TextHandle* text = FindText(handle))
         text->endOfText = false;
-    const PositionResult moved = WithCriticalRetry([&] { return backend->Seek(handle, offset, origin); });
+    const LargePositionResult moved = WithCriticalRetry([&] { return backend->Seek(handle, offset, origin, limit); });
     NoteMachineSeek(handle, moved);
     return moved;
+}
+
+}   // namespace
+
+PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
+{
+    const LargePositionResult moved = SeekUpTo(handle, offset, origin, DosPositionLimit);
+    // Only a refusal leaves a position past 4 GB (one a 64-bit seek made):
+    // DOS cannot tell it.
+    return {moved.error, moved.position <= DosPositionLimit ? uint32_t(moved.position) : 0};
+}
+
+LargePositionResult DosSeek64(FileHandle handle, int64_t offset, SeekOrigin origin)
+{
+    return SeekUpTo(handle, offset, origin, LargePositionLimit);
 }
 
 int64_t DosSizeAtOpen(FileHandle handle)

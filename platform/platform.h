@@ -91,6 +91,15 @@ struct PositionResult {
     DosError error = DosError::None;
     uint32_t position = 0;
 };
+// A position in a file of any size the host holds (DosSeek64).
+struct LargePositionResult {
+    DosError error = DosError::None;
+    uint64_t position = 0;
+};
+// The furthest position each seek may reach: DOS's 32-bit one, and the
+// host's.
+inline constexpr uint64_t DosPositionLimit = UINT32_MAX;
+inline constexpr uint64_t LargePositionLimit = uint64_t(INT64_MAX);
 struct AttributeResult {
     DosError error = DosError::None;
     uint8_t attributes = 0;
@@ -141,7 +150,12 @@ struct FindState {
 // (under an advisory lock on the host) never cut into one another's bytes,
 // and none is lost. A device without an end (the printer) just writes.
 [[nodiscard]] CountResult DosAppend(FileHandle handle, std::span<const uint8_t> bytes);
+// A result past 4 GB is refused (InvalidFunction), the position left as it was.
 [[nodiscard]] PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin);
+// The same seek with 64-bit offsets and positions, for the program's own
+// reads of files of any size (the scan's windows): a position up to
+// LargePositionLimit, wherever the machine's file reaches.
+[[nodiscard]] LargePositionResult DosSeek64(FileHandle handle, int64_t offset, SeekOrigin origin);
 // The size of handle's file as its drive told it at the open, without a
 // call of the machine; -1 when the open did not tell. A hint: the file may
 // have changed since.

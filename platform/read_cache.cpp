@@ -41,7 +41,7 @@ struct ReadCache {
     int32_t value = -1;          // the handle; -1: none
     bool filled = false;         // size known, the cache serves the handle
     bool positionKnown = true;   // before filling: position is the machine's
-    uint32_t position = 0;
+    uint64_t position = 0;       // past size only after a seek there
     uint32_t size = 0;
     int64_t machinePosition = -1;   // while filled: the machine's position, -1 unknown
     uint64_t held = 0;              // bit b: block b's bytes are in readCacheBytes
@@ -56,14 +56,11 @@ bool IsCached(FileHandle handle)
     return readCache.filled && handle.IsOpen() && readCache.value == handle.value;
 }
 
-// Moves the machine's position to position, in two steps past 2 GB.
-bool SeekMachineTo(FileHandle handle, uint32_t position)
+// Moves the machine's position to position.
+bool SeekMachineTo(FileHandle handle, uint64_t position)
 {
-    const uint32_t first = std::min<uint32_t>(position, INT32_MAX);
-    if (InstalledBackend()->Seek(handle, int32_t(first), SeekOrigin::Start).error != DosError::None)
-        return false;
-    return position == first ||
-           InstalledBackend()->Seek(handle, int32_t(position - first), SeekOrigin::Current).error == DosError::None;
+    return InstalledBackend()->Seek(handle, int64_t(position), SeekOrigin::Start, LargePositionLimit).error ==
+           DosError::None;
 }
 
 // Marks the blocks lying wholly in [start, end) as held; the last block of
@@ -91,7 +88,7 @@ bool LoadBlocks(FileHandle handle, uint32_t first, uint32_t last)
     const bool checksEnd = end == readCache.size && !readCache.sizeChecked;
     if (readCache.machinePosition != int64_t(start)) {
         readCache.machinePosition = -1;
-        if (InstalledBackend()->Seek(handle, int32_t(start), SeekOrigin::Start).error != DosError::None)
+        if (InstalledBackend()->Seek(handle, start, SeekOrigin::Start, LargePositionLimit).error != DosError::None)
             return false;
         readCache.machinePosition = start;
     }
@@ -130,18 +127,19 @@ bool CheckSize(FileHandle handle)
 // at the end of the file.
 void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead, bool atEnd)
 {
-    uint32_t here = readCache.position;
+    uint64_t here = readCache.position;
     if (!readCache.positionKnown) {
-        const PositionResult current = InstalledBackend()->Seek(handle, 0, SeekOrigin::Current);
+        const LargePositionResult current =
+            InstalledBackend()->Seek(handle, 0, SeekOrigin::Current, LargePositionLimit);
         if (current.error != DosError::None) {
             readCache = {};
             return;
         }
         here = current.position;
     }
-    uint32_t size = here;
+    uint64_t size = here;
     if (!atEnd) {
-        const PositionResult end = InstalledBackend()->Seek(handle, 0, SeekOrigin::End);
+        const LargePositionResult end = InstalledBackend()->Seek(handle, 0, SeekOrigin::End, LargePositionLimit);
         if (end.error != DosError::None) {
             readCache = {};
             return;
@@ -158,13 +156,13 @@ void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead, bool at
     }
     readCache.filled = true;
     readCache.position = here;
-    readCache.size = size;
-    readCache.machinePosition = size;
+    readCache.size = uint32_t(size);
+    readCache.machinePosition = int64_t(size);
     readCache.held = 0;
-    const uint32_t start = here - uint32_t(justRead.size());
+    const uint32_t start = uint32_t(here - justRead.size());
     if (!justRead.empty()) {
         std::memcpy(readCacheBytes + start, justRead.data(), justRead.size());
-        MarkHeld(start, here);
+        MarkHeld(start, uint32_t(here));
     }
 }
 
@@ -175,13 +173,13 @@ bool ReadCached(FileHandle handle, std::span<uint8_t> buffer, CountResult& resul
     result = {};
     if (buffer.empty())
         return true;
-    if (buffer.size() > readCache.size - std::min(readCache.position, readCache.size) && !CheckSize(handle))
+    if (buffer.size() > readCache.size - std::min<uint64_t>(readCache.position, readCache.size) && !CheckSize(handle))
         return false;   // the count read depends on where the file ends
     if (readCache.position >= readCache.size)
         return true;
     const uint32_t n = uint32_t(std::min<size_t>(buffer.size(), readCache.size - readCache.position));
-    const uint32_t firstBlock = readCache.position / CacheBlockBytes;
-    const uint32_t lastBlock = (readCache.position + n - 1) / CacheBlockBytes;
+    const uint32_t firstBlock = uint32_t(readCache.position / CacheBlockBytes);
+    const uint32_t lastBlock = uint32_t((readCache.position + n - 1) / CacheBlockBytes);
     uint32_t firstMissing = firstBlock;
     while (firstMissing <= lastBlock && Held(firstMissing))
         ++firstMissing;
@@ -208,7 +206,7 @@ bool ReadCached(FileHandle handle, std::span<uint8_t> buffer, CountResult& resul
 bool ReadFirstBlock(FileHandle handle, std::span<uint8_t> buffer, CountResult& result)
 {
     const uint32_t told = uint32_t(readCache.sizeAtOpen);
-    const uint32_t start = readCache.position;   // below told
+    const auto start = uint32_t(readCache.position);   // below told
     uint32_t end = uint32_t(std::min<uint64_t>(told, start + std::max<uint64_t>(buffer.size(), FirstBlockBytes)));
     if (told - start <= SmallRestBytes)
         end = told;
@@ -317,7 +315,7 @@ CountResult ReadCandidate(FileHandle handle, std::span<uint8_t> buffer)
     return got;
 }
 
-bool SeekInCache(FileHandle handle, int32_t offset, SeekOrigin origin, PositionResult& result)
+bool SeekInCache(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit, LargePositionResult& result)
 {
     if (IsCached(handle)) {   // never a text handle
         if (origin == SeekOrigin::End && !CheckSize(handle)) {
@@ -328,8 +326,8 @@ bool SeekInCache(FileHandle handle, int32_t offset, SeekOrigin origin, PositionR
                              : origin == SeekOrigin::Current ? int64_t(readCache.position)
                                                              : int64_t(readCache.size);
         const int64_t target = base + offset;
-        if (target >= 0 && target <= int64_t(UINT32_MAX)) {
-            readCache.position = uint32_t(target);
+        if (target >= 0 && uint64_t(target) <= limit) {
+            readCache.position = uint64_t(target);
             result = {DosError::None, readCache.position};
             return true;
         }
@@ -339,7 +337,7 @@ bool SeekInCache(FileHandle handle, int32_t offset, SeekOrigin origin, PositionR
         return true;
     }
     if (IsReadCacheCandidate(handle) && readCache.positionKnown &&
-        ((origin == SeekOrigin::Start && offset >= 0 && uint32_t(offset) == readCache.position) ||
+        ((origin == SeekOrigin::Start && offset >= 0 && uint64_t(offset) == readCache.position) ||
          (origin == SeekOrigin::Current && offset == 0))) {
         result = {DosError::None, readCache.position};   // no move: as the machine would answer
         return true;
@@ -347,7 +345,7 @@ bool SeekInCache(FileHandle handle, int32_t offset, SeekOrigin origin, PositionR
     return false;
 }
 
-void NoteMachineSeek(FileHandle handle, const PositionResult& moved)
+void NoteMachineSeek(FileHandle handle, const LargePositionResult& moved)
 {
     if (!IsReadCacheCandidate(handle))
         return;

@@ -60,7 +60,7 @@ CountResult ReadSupplied(FileHandle handle, std::span<uint8_t> buffer)
     return got;
 }
 
-PositionResult SeekSupplied(FileHandle handle, int32_t offset, SeekOrigin origin)
+LargePositionResult SeekSupplied(FileHandle handle, int64_t offset, SeekOrigin origin)
 {
     SuppliedHandle* open = Find(handle);
     if (open == nullptr)

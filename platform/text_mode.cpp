@@ -74,7 +74,7 @@ CountResult ReadText(FileHandle handle, TextHandle& text, std::span<uint8_t> buf
                         buffer[out++] = '\n';
                         break;
                     }
-                    (void)backend->Seek(handle, -1, SeekOrigin::Current);
+                    (void)backend->Seek(handle, -1, SeekOrigin::Current, LargePositionLimit);
                 }
             }
         }

@@ -89,8 +89,9 @@ public:
         return {DosError::None, uint32_t(got)};
     }
     CountResult Write(std::span<const uint8_t>) override { return {DosError::AccessDenied, 0}; }
-    PositionResult Seek(int32_t offset, SeekOrigin origin) override
+    LargePositionResult Seek(int64_t offset, SeekOrigin origin, uint64_t) override
     {
+        // An ISO 9660 file's positions are 32-bit whatever the seek.
         const int64_t base = origin == SeekOrigin::Start     ? 0
                              : origin == SeekOrigin::Current ? int64_t(*position)
                                                              : int64_t(entry.size);

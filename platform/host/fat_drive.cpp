@@ -48,8 +48,9 @@ public:
         cursor->position += put;
         return {error, error == DosError::None ? put : 0};
     }
-    PositionResult Seek(int32_t offset, SeekOrigin origin) override
+    LargePositionResult Seek(int64_t offset, SeekOrigin origin, uint64_t) override
     {
+        // A FAT file's positions are 32-bit whatever the seek.
         if (cursor == nullptr)
             return {DosError::InvalidHandle, 0};
         const int64_t from = origin == SeekOrigin::Start     ? 0

@@ -39,18 +39,18 @@ public:
         return got < 0 ? CountResult{DosError::ReadFault, 0} : CountResult{DosError::None, uint32_t(got)};
     }
     CountResult Write(std::span<const uint8_t>) override { return {DosError::AccessDenied, 0}; }
-    PositionResult Seek(int32_t offset, SeekOrigin origin) override
+    LargePositionResult Seek(int64_t offset, SeekOrigin origin, uint64_t limit) override
     {
         const int whence = origin == SeekOrigin::Start ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
         const off_t here = lseek(fd, 0, SEEK_CUR);
-        const off_t moved = lseek(fd, offset, whence);
-        // A position before the start or past 4 GB is refused without moving.
-        if (moved < 0 || moved > off_t(UINT32_MAX)) {
+        const off_t moved = lseek(fd, off_t(offset), whence);
+        // A position before the start or past limit is refused without moving.
+        if (moved < 0 || uint64_t(moved) > limit) {
             if (here >= 0)
                 (void)lseek(fd, here, SEEK_SET);
-            return {DosError::InvalidFunction, uint32_t(here < 0 ? 0 : here)};
+            return {DosError::InvalidFunction, uint64_t(here < 0 ? 0 : here)};
         }
-        return {DosError::None, uint32_t(moved)};
+        return {DosError::None, uint64_t(moved)};
     }
     FileTimeResult GetTime() override
     {
@@ -79,7 +79,7 @@ public:
             return {DosError::WriteFault, 0};
         return {DosError::None, uint32_t(bytes.size())};
     }
-    PositionResult Seek(int32_t, SeekOrigin) override { return {}; }
+    LargePositionResult Seek(int64_t, SeekOrigin, uint64_t) override { return {}; }
     FileTimeResult GetTime() override
     {
         const PackedTime now = PackHostTime(int64_t(time(nullptr)));

@@ -125,20 +125,20 @@ public:
 
     // A seek that fails leaves the position where it was and tells it, as
     // the simulated machine does.
-    PositionResult Seek(int32_t distance, SeekOrigin origin) override
+    LargePositionResult Seek(int64_t distance, SeekOrigin origin, uint64_t limit) override
     {
         // A position this file knows moves without a host call: the next
         // read reads there (see Read). Otherwise one call where the host can
         // do it: it refuses a negative result without moving, and a result
-        // past 4 GB is undone.
+        // past limit is undone.
         if (origin == SeekOrigin::Current && offset >= 0 && !shared)
-            return MoveTo(offset + distance);
+            return MoveTo(offset + distance, limit);
         // The end of a file read ahead is the end the open found unchanged.
         if (origin == SeekOrigin::End && prefetched != nullptr && offset >= 0 && !shared)
-            return MoveTo(prefetched->size + distance);
+            return MoveTo(prefetched->size + distance, limit);
         if (origin == SeekOrigin::Current || (origin == SeekOrigin::End && offset >= 0)) {
             const int64_t before = offset;
-            const off_t moved = lseek(fd, distance, origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END);
+            const off_t moved = lseek(fd, off_t(distance), origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END);
             if (moved < 0) {
                 if (errno == EINVAL)
                     return Refused();
@@ -147,11 +147,11 @@ public:
                 return {DosErrorFromErrno(errno, HostIo::Read), 0};
             }
             seekPending = false;
-            if (moved <= off_t(UINT32_MAX)) {
+            if (uint64_t(moved) <= limit) {
                 offset = moved;
-                return {DosError::None, uint32_t(moved)};
+                return {DosError::None, uint64_t(moved)};
             }
-            (void)lseek(fd, origin == SeekOrigin::Current ? moved - distance : off_t(before), SEEK_SET);
+            (void)lseek(fd, origin == SeekOrigin::Current ? moved - off_t(distance) : off_t(before), SEEK_SET);
             offset = origin == SeekOrigin::Current ? moved - distance : before;
             return Refused();
         }
@@ -162,7 +162,7 @@ public:
                 return {DosErrorFromErrno(errno, HostIo::Read), 0};
             base = int64_t(st.st_size);
         }
-        return MoveTo(base + distance);
+        return MoveTo(base + distance, limit);
     }
 
     FileTimeResult GetTime() override
@@ -224,10 +224,10 @@ public:
     }
 
 private:
-    // A position from 0 to 4 GB, taken without a host call; any other is refused.
-    PositionResult MoveTo(int64_t target)
+    // A position from 0 to limit, taken without a host call; any other is refused.
+    LargePositionResult MoveTo(int64_t target, uint64_t limit)
     {
-        if (target < 0 || target > int64_t(UINT32_MAX))
+        if (target < 0 || uint64_t(target) > limit)
             return Refused();
         if (shared && lseek(fd, off_t(target), SEEK_SET) < 0) {
             offset = -1;
@@ -235,7 +235,7 @@ private:
         }
         offset = target;
         seekPending = !shared;
-        return {DosError::None, uint32_t(target)};
+        return {DosError::None, uint64_t(target)};
     }
 
     // Puts the host's position where this file's is, before a call that
@@ -251,10 +251,10 @@ private:
         return false;
     }
 
-    PositionResult Refused()
+    LargePositionResult Refused()
     {
         const off_t here = offset >= 0 ? off_t(offset) : lseek(fd, 0, SEEK_CUR);
-        return {DosError::InvalidFunction, here >= 0 && here <= off_t(UINT32_MAX) ? uint32_t(here) : 0};
+        return {DosError::InvalidFunction, here >= 0 ? uint64_t(here) : 0};
     }
 
     CountResult Truncate()

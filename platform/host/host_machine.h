@@ -94,9 +94,9 @@ public:
     {
         return files.Append(handle, bytes);
     }
-    PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override
+    LargePositionResult Seek(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit) override
     {
-        return files.Seek(handle, offset, origin);
+        return files.Seek(handle, offset, origin, limit);
     }
     int64_t SizeAtOpen(FileHandle handle) override { return files.SizeAtOpen(handle); }
     DosError Close(FileHandle handle) override { return files.Close(handle); }

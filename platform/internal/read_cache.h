@@ -36,6 +36,6 @@ CountResult ReadCandidate(FileHandle handle, std::span<uint8_t> buffer);
 
 // A seek the cache answers (the handle is held, or the seek does not move
 // a candidate whose position is known): true with result set.
-bool SeekInCache(FileHandle handle, int32_t offset, SeekOrigin origin, PositionResult& result);
+bool SeekInCache(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit, LargePositionResult& result);
 // The machine's answer to a seek of handle, for the candidate's position.
-void NoteMachineSeek(FileHandle handle, const PositionResult& moved);
+void NoteMachineSeek(FileHandle handle, const LargePositionResult& moved);

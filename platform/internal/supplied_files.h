@@ -7,7 +7,7 @@
 
 [[nodiscard]] bool IsSuppliedHandle(FileHandle handle);
 [[nodiscard]] CountResult ReadSupplied(FileHandle handle, std::span<uint8_t> buffer);
-[[nodiscard]] PositionResult SeekSupplied(FileHandle handle, int32_t offset, SeekOrigin origin);
+[[nodiscard]] LargePositionResult SeekSupplied(FileHandle handle, int64_t offset, SeekOrigin origin);
 DosError CloseSupplied(FileHandle handle);
 [[nodiscard]] HandleResult DuplicateSupplied(FileHandle handle);
 [[nodiscard]] FileTimeResult SuppliedFileTime(FileHandle handle);

@@ -104,8 +104,9 @@ public:
         target->date = drive.machine.NowDosDate();
         return {DosError::None, uint32_t(bytes.size())};
     }
-    PositionResult Seek(int32_t offset, SeekOrigin origin) override
+    LargePositionResult Seek(int64_t offset, SeekOrigin origin, uint64_t) override
     {
+        // Memory holds 32-bit positions at most.
         int64_t base = 0;
         if (origin == SeekOrigin::Current)
             base = position;
@@ -370,7 +371,10 @@ public:
         const DosError fault = drive.Check(SimOperation::Write, fullPath);
         return fault != DosError::None ? CountResult{fault, 0} : file->Write(bytes);
     }
-    PositionResult Seek(int32_t offset, SeekOrigin origin) override { return file->Seek(offset, origin); }
+    LargePositionResult Seek(int64_t offset, SeekOrigin origin, uint64_t limit) override
+    {
+        return file->Seek(offset, origin, limit);
+    }
     int64_t SizeAtOpen() const override { return file->SizeAtOpen(); }
     FileTimeResult GetTime() override { return file->GetTime(); }
     DosError SetTime(uint16_t time, uint16_t date) override { return file->SetTime(time, date); }

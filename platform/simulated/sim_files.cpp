@@ -16,8 +16,9 @@ public:
         printer.append(bytes.begin(), bytes.end());
         return {DosError::None, uint32_t(bytes.size())};
     }
-    PositionResult Seek(int32_t offset, SeekOrigin origin) override
+    LargePositionResult Seek(int64_t offset, SeekOrigin origin, uint64_t) override
     {
+        // Memory holds 32-bit positions at most.
         const int64_t moved = (origin == SeekOrigin::Current ? int64_t(position) : 0) + offset;
         if (moved < 0 || moved > int64_t(UINT32_MAX))
             return {DosError::InvalidFunction, position};
@@ -43,7 +44,7 @@ class SimNul final : public DriveFile {
 public:
     CountResult Read(std::span<uint8_t>) override { return {}; }
     CountResult Write(std::span<const uint8_t> bytes) override { return {DosError::None, uint32_t(bytes.size())}; }
-    PositionResult Seek(int32_t, SeekOrigin) override { return {}; }
+    LargePositionResult Seek(int64_t, SeekOrigin, uint64_t) override { return {}; }
     FileTimeResult GetTime() override { return {DosError::InvalidHandle, 0, 0}; }
     DosError SetTime(uint16_t, uint16_t) override { return DosError::InvalidHandle; }
     std::unique_ptr<DriveFile> Duplicate(DosError& error) override
@@ -205,9 +206,9 @@ int64_t SimMachine::SizeAtOpen(FileHandle handle)
     return dos.SizeAtOpen(handle);
 }
 
-PositionResult SimMachine::Seek(FileHandle handle, int32_t offset, SeekOrigin origin)
+LargePositionResult SimMachine::Seek(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit)
 {
-    return dos.Seek(handle, offset, origin);
+    return dos.Seek(handle, offset, origin, limit);
 }
 
 DosError SimMachine::Close(FileHandle handle)

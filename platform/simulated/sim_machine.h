@@ -217,7 +217,7 @@ struct SimMachine : SimState, PlatformBackend, DosDriveTable {
     CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override;
     CountResult Write(FileHandle handle, std::span<const uint8_t> bytes) override;
     CountResult Append(FileHandle handle, std::span<const uint8_t> bytes) override;
-    PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override;
+    LargePositionResult Seek(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit) override;
     int64_t SizeAtOpen(FileHandle handle) override;
     DosError Close(FileHandle handle) override;
     HandleResult Duplicate(FileHandle handle) override;

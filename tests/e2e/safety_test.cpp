@@ -165,24 +165,44 @@ bool MakeSparse(const std::string& path, off_t size, off_t offset, const std::st
     return made;
 }
 
-// A program past 2 GB is still checked at its end (the end window is
-// reached from the end); one whose end no position reaches (4 GB and more)
-// is uncertain, never clean.
-TEST(Safety, LargeProgramsAreCheckedAtTheirEndOrUncertain)
+// A program of any size is checked at its start and its end, and whole
+// with -A: the windows' positions are 64-bit (sparse files of 3 and 5 GB;
+// a pattern just past 4 GB, far from the end, is found by -A alone).
+TEST(Safety, LargeProgramsAreCheckedAtTheirEndAndWhole)
 {
     constexpr off_t GiB = off_t(1) << 30;
-    TempDirectory tree;
-    tree.AddDirectory("BIG");
-    tree.AddDirectory("HUGE");
-    if (!MakeSparse(tree / "BIG/BIG.COM", 3 * GiB, 3 * GiB - 200, TestText) ||
-        !MakeSparse(tree / "HUGE/HUGE.COM", 5 * GiB, 0, ""))
-        GTEST_SKIP() << "no sparse files of several GB can be made here";
-    const TlvscanRun big = RunTlvscan({"--drive", "C:=" + tree.path, "C:\\BIG", "-BI", "-E"});
-    EXPECT_NE(big.exitCode & ExitFlag::InfectedFile, 0) << big.stdoutText;
-    const TlvscanRun huge = RunTlvscan({"--drive", "C:=" + tree.path, "C:\\HUGE", "-BI", "-E"});
-    EXPECT_NE(huge.exitCode, 0) << huge.stdoutText;
-    EXPECT_THAT(huge.stdoutText, Not(HasSubstr("is clean")));
-    EXPECT_THAT(huge.stdoutText, HasSubstr("HUGE.COM"));
+    constexpr off_t MiB = off_t(1) << 20;
+    struct Case {
+        const char* name;
+        off_t size;
+        off_t patternAt;
+        bool wholeFile;
+        bool infected;
+    };
+    const Case cases[] = {
+        {"3 GB, 200 bytes from the end", 3 * GiB, 3 * GiB - 200, false, true},
+        {"5 GB, 200 bytes from the end", 5 * GiB, 5 * GiB - 200, false, true},
+        {"4 GB + 1 MB, just past 4 GB, windows only", 4 * GiB + MiB, 4 * GiB + 100, false, false},
+        {"4 GB + 1 MB, just past 4 GB, -A", 4 * GiB + MiB, 4 * GiB + 100, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory tree;
+        tree.AddDirectory("BIG");
+        if (!MakeSparse(tree / "BIG/BIG.COM", c.size, c.patternAt, TestText))
+            GTEST_SKIP() << "no sparse files of several GB can be made here";
+        std::vector<std::string> arguments = {"--drive", "C:=" + tree.path, "C:\\BIG", "-BI", "-E"};
+        if (c.wholeFile)
+            arguments.emplace_back("-A");
+        const TlvscanRun run = RunTlvscan(arguments);
+        if (c.infected) {
+            EXPECT_NE(run.exitCode & ExitFlag::InfectedFile, 0) << run.stdoutText;
+            EXPECT_THAT(run.stdoutText, HasSubstr("1 file infected"));
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << run.stdoutText;
+        }
+        EXPECT_THAT(run.stdoutText, Not(HasSubstr("uncertain")));
+    }
 }
 
 // Runs the program in a mount namespace of its own, after the shell

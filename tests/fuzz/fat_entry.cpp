@@ -36,7 +36,7 @@ void ExerciseTree(DriveFileSystem& files, const PathComponents& path, int depth,
         uint8_t buffer[4096];
         for (int reads = 0; reads < 64 && opened.file->Read(buffer).count > 0; ++reads) {
         }
-        (void)opened.file->Seek(-3, SeekOrigin::End);
+        (void)opened.file->Seek(-3, SeekOrigin::End, DosPositionLimit);
         (void)opened.file->Read(buffer);
         (void)opened.file->GetTime();
     }
@@ -50,9 +50,9 @@ void ExerciseChanges(DriveFileSystem& files)
     OpenFileResult created = files.Create({"NEW.TXT"}, 0, false);
     if (created.file != nullptr) {
         (void)created.file->Write(bytes);
-        (void)created.file->Seek(1000, SeekOrigin::Start);
+        (void)created.file->Seek(1000, SeekOrigin::Start, DosPositionLimit);
         (void)created.file->Write({});
-        (void)created.file->Seek(9000, SeekOrigin::Start);
+        (void)created.file->Seek(9000, SeekOrigin::Start, DosPositionLimit);
         (void)created.file->Write(std::span(bytes).first(10));
         (void)created.file->SetTime(0x1234, 0x2345);
         (void)created.file->Close();
@@ -74,9 +74,9 @@ void ExerciseChanges(DriveFileSystem& files)
                 continue;
             OpenFileResult opened = files.Open({entry.name}, OpenMode::ReadWrite);
             if (opened.file != nullptr) {
-                (void)opened.file->Seek(0, SeekOrigin::End);
+                (void)opened.file->Seek(0, SeekOrigin::End, DosPositionLimit);
                 (void)opened.file->Write(bytes);
-                (void)opened.file->Seek(1, SeekOrigin::Start);
+                (void)opened.file->Seek(1, SeekOrigin::Start, DosPositionLimit);
                 (void)opened.file->Write({});
             }
             (void)files.Rename({entry.name}, {"RENAMED.VIR"});

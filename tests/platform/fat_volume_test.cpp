@@ -189,16 +189,16 @@ TEST_F(FatImage, ReadsAndSeeksAcrossFragmentedClusters)
     // Across the hole's end (1536) and the last cluster.
     for (const Case c : {Case{1500, SeekOrigin::Start, 1500}, Case{-10, SeekOrigin::End, 4990},
                          Case{-3990, SeekOrigin::Current, 1000}}) {
-        const PositionResult moved = opened.file->Seek(c.offset, c.origin);
+        const LargePositionResult moved = opened.file->Seek(c.offset, c.origin, DosPositionLimit);
         ASSERT_EQ(moved.position, c.position);
         uint8_t buffer[100];
         const CountResult got = opened.file->Read(buffer);
         const uint32_t expected = std::min<uint32_t>(100, 5000 - c.position);
         ASSERT_EQ(got.count, expected);
         EXPECT_TRUE(std::equal(buffer, buffer + expected, whole.begin() + c.position));
-        (void)opened.file->Seek(-int32_t(expected), SeekOrigin::Current);
+        (void)opened.file->Seek(-int32_t(expected), SeekOrigin::Current, DosPositionLimit);
     }
-    EXPECT_EQ(opened.file->Seek(-1, SeekOrigin::Start).error, DosError::InvalidFunction);
+    EXPECT_EQ(opened.file->Seek(-1, SeekOrigin::Start, DosPositionLimit).error, DosError::InvalidFunction);
 }
 
 TEST_F(FatImage, ChangesLeaveACleanFileSystemWithBothFatsAlike)
@@ -211,9 +211,9 @@ TEST_F(FatImage, ChangesLeaveACleanFileSystemWithBothFatsAlike)
         OpenFileResult created = files.Create({"GAMES", "NEW.DAT"}, 0, true);
         ASSERT_EQ(created.error, DosError::None);
         ASSERT_EQ(created.file->Write(Counting(3000, 9)).count, 3000u);
-        ASSERT_EQ(created.file->Seek(1000, SeekOrigin::Start).position, 1000u);
+        ASSERT_EQ(created.file->Seek(1000, SeekOrigin::Start, DosPositionLimit).position, 1000u);
         ASSERT_EQ(created.file->Write({}).error, DosError::None);   // cut to 1000
-        ASSERT_EQ(created.file->Seek(2000, SeekOrigin::Start).position, 2000u);
+        ASSERT_EQ(created.file->Seek(2000, SeekOrigin::Start, DosPositionLimit).position, 2000u);
         ASSERT_EQ(created.file->Write(TextBytes("END")).count, 3u);   // a gap of zeros
         ASSERT_EQ(created.file->Close(), DosError::None);
         EXPECT_EQ(files.Create({"GAMES", "NEW.DAT"}, 0, true).error, DosError::FileExists);

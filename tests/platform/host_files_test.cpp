@@ -336,6 +336,45 @@ TEST(HostFiles, ZeroByteWriteCutsAtTheCurrentPosition)
     EXPECT_EQ(ReadHostFile(dir / "cut.com"), Bytes(0, 1, 2, 3));
 }
 
+// A file past 4 GB (sparse): DosSeek keeps DOS's 32-bit positions and
+// refuses one past them without moving; DosSeek64 reaches every byte, for
+// reading and for writing handles alike.
+TEST(HostFiles, SixtyFourBitSeeksReachPastFourGigabytes)
+{
+    constexpr int64_t Size = int64_t(5) << 30;
+    TempDir dir;
+    {
+        const int fd = open((dir / "big.com").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const bool made = ftruncate(fd, off_t(Size)) == 0 && pwrite(fd, "TAIL", 4, off_t(Size - 4)) == 4;
+        close(fd);
+        if (!made)
+            GTEST_SKIP() << "this file system makes no sparse file of 5 GB";
+    }
+    HostMachine machine(DriveC(dir.path));
+    for (const OpenMode mode : {OpenMode::Read, OpenMode::ReadWrite}) {
+        SCOPED_TRACE(int(mode));
+        const HandleResult file = DosOpen("C:\\BIG.COM", mode);
+        ASSERT_EQ(file.error, DosError::None);
+        EXPECT_EQ(DosSeek(file.handle, 100, SeekOrigin::Start).position, 100u);
+        const PositionResult dosEnd = DosSeek(file.handle, 0, SeekOrigin::End);
+        EXPECT_EQ(dosEnd.error, DosError::InvalidFunction);
+        EXPECT_EQ(DosSeek64(file.handle, 0, SeekOrigin::Current).position, 100u) << "a refused seek moved";
+        const LargePositionResult end = DosSeek64(file.handle, 0, SeekOrigin::End);
+        EXPECT_EQ(end.error, DosError::None);
+        EXPECT_EQ(end.position, uint64_t(Size));
+        EXPECT_EQ(DosSeek64(file.handle, -4, SeekOrigin::End).position, uint64_t(Size - 4));
+        uint8_t tail[8] = {};
+        EXPECT_EQ(DosRead(file.handle, tail).count, 4u);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(tail), 4), "TAIL");
+        // From past 4 GB a 32-bit seek relative to there is refused too.
+        EXPECT_EQ(DosSeek(file.handle, -8, SeekOrigin::Current).error, DosError::InvalidFunction);
+        EXPECT_EQ(DosSeek64(file.handle, -8, SeekOrigin::Current).position, uint64_t(Size - 8));
+        EXPECT_EQ(DosSeek(file.handle, 0, SeekOrigin::Start).position, 0u);
+        EXPECT_EQ(DosClose(file.handle), DosError::None);
+    }
+}
+
 TEST(HostFiles, HandlesAreNeverReusedAndDuplicatesSharePosition)
 {
     TempDir dir;

@@ -67,10 +67,10 @@ std::vector<uint8_t> ReadThrough(DosFiles& dos, const std::string& path)
         return {};
     std::vector<uint8_t> head(2048);
     head.resize(dos.Read(file.handle, head).count);
-    const PositionResult end = dos.Seek(file.handle, -4096, SeekOrigin::End);
+    const LargePositionResult end = dos.Seek(file.handle, -4096, SeekOrigin::End, DosPositionLimit);
     std::vector<uint8_t> tail(4097);
     tail.resize(dos.Read(file.handle, tail).count);
-    (void)dos.Seek(file.handle, 0, SeekOrigin::Start);
+    (void)dos.Seek(file.handle, 0, SeekOrigin::Start, DosPositionLimit);
     std::vector<uint8_t> all(200000);
     all.resize(dos.Read(file.handle, all).count);
     (void)dos.Close(file.handle);

@@ -339,10 +339,10 @@ struct CountingMachine : SimMachine {
             return {DosError::DataError, 0};
         return SimMachine::Read(handle, buffer);
     }
-    PositionResult Seek(FileHandle handle, int32_t offset, SeekOrigin origin) override
+    LargePositionResult Seek(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit) override
     {
         ++seeks;
-        return SimMachine::Seek(handle, offset, origin);
+        return SimMachine::Seek(handle, offset, origin, limit);
     }
 };
 
