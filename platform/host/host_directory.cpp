@@ -197,7 +197,8 @@ DirectoryHandle HostDirectoryFileSystem::Enter(const DirectoryHandle& parent, co
             slot = &candidate;
     }
     auto handle = std::make_shared<HeldDirectory>();
-    handle->fd = openat(parent->fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    handle->fd =
+        WithDescriptor([&] { return openat(parent->fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
     uint64_t mount = 0;
     if (handle->fd < 0 || !StatusAndMount(handle->fd, "", status, mount) || !S_ISDIR(status.st_mode) ||
         status.st_dev != rootDevice || ForeignMount(mount))
@@ -238,8 +239,11 @@ const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std
             slot = &listing;
     }
     slot->lastUse = ++useCounter;
-    if (slot->directory == key && st.st_dev == slot->status.st_dev && st.st_ino == slot->status.st_ino &&
-        st.st_mtim.tv_sec == slot->status.st_mtim.tv_sec && st.st_mtim.tv_nsec == slot->status.st_mtim.tv_nsec)
+    // A directory that could not be read is read again: the cause (no
+    // descriptor free, say) may have passed.
+    if (slot->directory == key && slot->readable && st.st_dev == slot->status.st_dev &&
+        st.st_ino == slot->status.st_ino && st.st_mtim.tv_sec == slot->status.st_mtim.tv_sec &&
+        st.st_mtim.tv_nsec == slot->status.st_mtim.tv_nsec)
         return *slot;
     slot->directory = key;
     slot->status = st;
@@ -247,7 +251,7 @@ const HostDirectoryFileSystem::Listing& HostDirectoryFileSystem::Names(const std
     slot->types.clear();
     slot->readable = false;
     std::vector<std::pair<std::string, uint8_t>> read;
-    const int fd = openat(directory->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = WithDescriptor([&] { return openat(directory->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd >= 0) {
         // The entries as the kernel gives them, a buffer at a time, without
         // the status and flag calls of a directory stream.
@@ -425,6 +429,8 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             const std::string* match =
                 Lookup(key, directory, path[i], directoryKnown && attempt == 0 ? &directoryStatus : nullptr, listing);
             if (match == nullptr) {
+                if (!listing->readable && outOfDescriptors)
+                    return Failed(DosError::TooManyOpenFiles);
                 if (!last || !missingLastAllowed)
                     return Failed(notFound);
                 result.parent = directory;
@@ -452,7 +458,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
                 return Failed(DosError::PathNotFound);
             DirectoryHandle child = Enter(directory, entryKey, name, st, directoryStatus);
             if (child == nullptr)
-                return Failed(DosError::PathNotFound);
+                return Failed(UnreachableDirectory(DosError::PathNotFound));
             directory = std::move(child);
             key = entryKey;
             directoryKnown = true;
@@ -472,7 +478,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
             break;
         if (S_ISLNK(st.st_mode)) {
             // Followed only to a regular file below the root.
-            const int fd = OpenBeneath(rootHandle->fd, entryKey, O_PATH);
+            const int fd = WithDescriptor([&] { return OpenBeneath(rootHandle->fd, entryKey, O_PATH); });
             struct stat target = {};
             if (fd >= 0 && fstat(fd, &target) == 0 && S_ISREG(target.st_mode)) {
                 result.usable = true;
@@ -522,10 +528,10 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
     struct stat directoryStatus = {};
     const DirectoryHandle handle = EnterResolved(found, directoryStatus);
     if (handle == nullptr)
-        return DosError::PathNotFound;
+        return found.key == "/" ? DosError::PathNotFound : UnreachableDirectory(DosError::PathNotFound);
     const Listing& listing = Names(found.key, handle, &directoryStatus);
     if (!listing.readable)
-        return DosError::AccessDenied;
+        return UnreachableDirectory(DosError::AccessDenied);
     if (withDots) {
         const PackedTime packed = PackHostTime(directoryStatus.st_mtim.tv_sec);
         out.push_back({".", Attr::Directory, packed.time, packed.date, 0});
@@ -572,7 +578,7 @@ DosError HostDirectoryFileSystem::ListEntries(const PathComponents& directory, b
         }
         const std::string entryKey = Join(found.key, name);
         if (S_ISLNK(st.st_mode)) {
-            const int fd = OpenBeneath(rootHandle->fd, entryKey, O_PATH);
+            const int fd = WithDescriptor([&] { return OpenBeneath(rootHandle->fd, entryKey, O_PATH); });
             struct stat target = {};
             const bool file = fd >= 0 && fstat(fd, &target) == 0 && S_ISREG(target.st_mode);
             if (fd >= 0)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -171,6 +172,39 @@ private:
         for (Listing& listing : listings)
             listing.directory.clear();
     }
+    // Gives back the cached directory handles nothing uses now, and so
+    // their descriptors; true when one was given back.
+    bool ReleaseIdleHandles()
+    {
+        bool released = false;
+        for (HeldSlot& slot : held)
+            if (slot.handle != nullptr && slot.handle.use_count() == 1) {
+                slot = {};
+                released = true;
+            }
+        return released;
+    }
+    // A host call that gives a descriptor (or -1 with errno): when the
+    // process has none left (EMFILE, or ENFILE for the whole system), the
+    // idle cached directory handles are given back and the call is made
+    // once more, so that the cache never costs an open. outOfDescriptors
+    // tells whether the last such call failed for want of a descriptor.
+    template <typename Open>
+    int WithDescriptor(Open open)
+    {
+        int fd = open();
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE) && ReleaseIdleHandles())
+            fd = open();
+        outOfDescriptors = fd < 0 && (errno == EMFILE || errno == ENFILE);
+        return fd;
+    }
+    // The error of a directory that could not be entered or read: for want
+    // of descriptors, or notFound (AccessDenied, PathNotFound).
+    [[nodiscard]] DosError UnreachableDirectory(DosError notFound) const
+    {
+        return outOfDescriptors ? DosError::TooManyOpenFiles : notFound;
+    }
+    bool outOfDescriptors = false;
     void ForgetHandles()
     {
         for (HeldSlot& slot : held)

@@ -84,8 +84,10 @@ OpenFileResult HostDirectoryFileSystem::OpenEntry(const Resolved& found, OpenMod
         flags |= mode == OpenMode::Write ? O_WRONLY : O_RDWR;
     else
         flags |= O_RDONLY;
-    int fd = found.link ? OpenBeneath(rootHandle->fd, found.key, flags)
-                        : openat(found.parent->fd, found.name.c_str(), flags | O_NOFOLLOW);
+    int fd = WithDescriptor([&] {
+        return found.link ? OpenBeneath(rootHandle->fd, found.key, flags)
+                          : openat(found.parent->fd, found.name.c_str(), flags | O_NOFOLLOW);
+    });
     if (fd < 0 && errno == EACCES && wantsWrite && !writeProtected && !found.link) {
         const int readable =
             openat(found.parent->fd, found.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -149,8 +151,10 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
             closedAhead->files.push_back(std::move(ahead.file));
             ahead = {};
         }
-        const int fd =
-            openat(listed.parent->fd, listed.name.c_str(), O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY);
+        const int fd = WithDescriptor([&] {
+            return openat(listed.parent->fd, listed.name.c_str(),
+                          O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_RDONLY);
+        });
         if (fd >= 0) {
             struct stat st = {};
             uint64_t mount = 0;
@@ -202,8 +206,10 @@ OpenFileResult HostDirectoryFileSystem::Create(const PathComponents& path, uint8
         return opened;
     }
     const mode_t createMode = (attributes & Attr::ReadOnly) != 0 ? 0444 : 0666;
-    const int fd = openat(found.parent->fd, found.name.c_str(),
-                          O_CREAT | O_EXCL | O_NOFOLLOW | O_RDWR | O_CLOEXEC | O_NOCTTY, createMode);
+    const int fd = WithDescriptor([&] {
+        return openat(found.parent->fd, found.name.c_str(),
+                      O_CREAT | O_EXCL | O_NOFOLLOW | O_RDWR | O_CLOEXEC | O_NOCTTY, createMode);
+    });
     Forget();
     if (fd < 0) {
         if (errno == EEXIST)
@@ -294,7 +300,8 @@ DosError HostDirectoryFileSystem::Replace(const PathComponents& from, const Path
         return DosError::WriteProtected;
     Forget();
     // The new file's bits are set through a handle on it, never by name.
-    const int fd = openat(source.parent->fd, source.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = WithDescriptor(
+        [&] { return openat(source.parent->fd, source.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
     struct stat st = {};
     if (fd < 0)
         return DosErrorFromErrno(errno, HostIo::Write);

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -154,9 +155,11 @@ TEST(IntegrityRunKilled, FirstRecordingKilledLeavesNoPartialProtectionFile)
     EXPECT_THAT(verify.stdoutText, Not(HasSubstr("Verified")));
 }
 
-// With few descriptors (a shell's "ulimit -n 20") a recording of a tree of
-// many directories cannot open everything; what it could not open or list
-// is reported and counted, so the run does not end as if all was recorded.
+// With few descriptors a recording of a tree of many directories still
+// records every file where the drive can give its held directory handles
+// back ("ulimit -n 20"); with fewer still ("ulimit -n 8") it cannot open
+// everything, and what it could not open or list is reported and counted,
+// so the run does not end as if all was recorded.
 TEST(IntegrityRunLimits, WhatCannotBeOpenedForLackOfDescriptorsIsCounted)
 {
     TempDirectory tree;
@@ -165,17 +168,28 @@ TEST(IntegrityRunLimits, WhatCannotBeOpenedForLackOfDescriptorsIsCounted)
             tree.AddFile("A" + std::to_string(d) + "/F" + std::to_string(i) + ".COM", Program(uint8_t(i), 64));
             tree.AddFile("A" + std::to_string(d) + "/B/G" + std::to_string(i) + ".COM", Program(uint8_t(i), 64));
         }
-    const std::string output = tree / "out.txt";
-    const std::string command = "(ulimit -n 20 && exec " + std::string(TLVSCAN_BINARY) + " --drive C:=" + tree.path +
-                                " -V+C:\\\\TOLVA.DAT -I+C:\\\\INOC.TLO C:\\\\ -E) </dev/null >" + output + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(output);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_TRUE(WIFEXITED(status)) << text;
-    if (LinesIn(tree / "TOLVA.DAT") == 400u)
-        GTEST_SKIP() << "every file could be opened with 20 descriptors";
-    EXPECT_NE(WEXITSTATUS(status) & 0x02, 0) << text;
-    EXPECT_THAT(text, HasSubstr("Unable to"));
+    for (const int descriptors : {20, 8}) {
+        SCOPED_TRACE(descriptors);
+        std::filesystem::remove(tree / "TOLVA.DAT");
+        std::filesystem::remove(tree / "INOC.TLO");
+        const std::string output = tree / "out.txt";
+        const std::string command = "(ulimit -n " + std::to_string(descriptors) + " && exec " +
+                                    std::string(TLVSCAN_BINARY) + " --drive C:=" + tree.path +
+                                    " -V+C:\\\\TOLVA.DAT -I+C:\\\\INOC.TLO C:\\\\ -E) </dev/null >" + output + " 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(output);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_TRUE(WIFEXITED(status)) << text;
+        if (descriptors == 20) {
+            EXPECT_EQ(LinesIn(tree / "TOLVA.DAT"), 400u) << text;
+            EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+            continue;
+        }
+        if (LinesIn(tree / "TOLVA.DAT") == 400u)
+            GTEST_SKIP() << "every file could be opened with " << descriptors << " descriptors";
+        EXPECT_NE(WEXITSTATUS(status) & 0x02, 0) << text;
+        EXPECT_THAT(text, HasSubstr("Unable to"));
+    }
 }
 
 }   // namespace

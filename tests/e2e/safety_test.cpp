@@ -205,6 +205,29 @@ TEST(Safety, LargeProgramsAreCheckedAtTheirEndAndWhole)
     }
 }
 
+// With few descriptors (a shell's "ulimit -n 20") the directory handles the
+// drive keeps are given back as descriptors run out: a scan of a wide and
+// deep tree still examines every file, none uncertain.
+TEST(Safety, FewDescriptorsStillScanEveryFile)
+{
+    TempDirectory tree;
+    const std::vector<uint8_t> program = {0xB4, 0x4C, 0xCD, 0x21};
+    for (int d = 0; d < 50; ++d)
+        for (int i = 0; i < 4; ++i)
+            for (const char* below : {"", "B/", "B/C/D/"})
+                tree.AddFile("A" + std::to_string(d) + "/" + below + "F" + std::to_string(i) + ".COM", program);
+    const std::string output = tree / "out.txt";
+    const std::string command = "(ulimit -n 20 && exec " + std::string(TLVSCAN_BINARY) + " --drive C:=" + tree.path +
+                                " C:\\\\ -E) </dev/null >" + output + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(output);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    EXPECT_THAT(text, HasSubstr("600 files examined"));
+    EXPECT_THAT(text, Not(HasSubstr("uncertain")));
+}
+
 // Runs the program in a mount namespace of its own, after the shell
 // commands in setup (bind mounts); the exit status of the whole, 125 when
 // the namespace cannot be made.

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -373,6 +374,87 @@ TEST(HostFiles, SixtyFourBitSeeksReachPastFourGigabytes)
         EXPECT_EQ(DosSeek(file.handle, 0, SeekOrigin::Start).position, 0u);
         EXPECT_EQ(DosClose(file.handle), DosError::None);
     }
+}
+
+// Fills every free descriptor below the process's limit: the next open
+// fails with EMFILE unless something gives one back.
+void UseEveryDescriptor()
+{
+    while (dup(STDERR_FILENO) >= 0) {
+    }
+}
+
+// The drive keeps directory handles (descriptors) of the directories it
+// entered last. When the process has no descriptor left, those nothing
+// uses are given back and the open is made again; only when none is left
+// to give back does an open fail, with TooManyOpenFiles.
+TEST(HostFiles, HeldDirectoryHandlesAreGivenBackWhenDescriptorsRunOut)
+{
+    constexpr int Directories = 40;   // more than the drive holds handles of
+    TempDir dir;
+    const auto name = [](int d) { return "D" + std::to_string(d); };
+    for (int d = 0; d < Directories; ++d) {
+        fs::create_directory(dir / name(d));
+        WriteHostFile(dir / (name(d) + "/f.com"), Bytes('X'));
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        HostMachine machine(DriveC(dir.path));
+        const auto readsX = [&](int d) {
+            const HandleResult opened = DosOpen(("C:\\" + name(d) + "\\F.COM").c_str(), OpenMode::Read);
+            uint8_t byte[1] = {};
+            const bool read =
+                opened.error == DosError::None && DosRead(opened.handle, byte).count == 1 && byte[0] == 'X';
+            (void)DosClose(opened.handle);
+            return read;
+        };
+        for (int d = 0; d < Directories; ++d)
+            if (!readsX(d))
+                _exit(1);
+        // No descriptor free below a limit just above those in use.
+        int highest = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
+            highest = std::max(highest, std::stoi(entry.path().filename().string()));
+        const struct rlimit limit = {rlim_t(highest + 1), rlim_t(highest + 1)};
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            _exit(125);
+        UseEveryDescriptor();
+        // The first directories' handles went out of the drive's cache: an
+        // open there needs two descriptors, a listing too.
+        if (!readsX(0))
+            _exit(2);
+        FindState state;
+        if (DosFindFirst(("C:\\" + name(1) + "\\*.*").c_str(), 0, state) != DosError::None ||
+            std::string(state.name) != "F.COM")
+            _exit(3);
+        DosFindClose(state);
+        // Files kept open take the descriptors back one by one: the opens
+        // then fail as DOS says, never otherwise.
+        UseEveryDescriptor();
+        for (int d = 2; d < Directories; ++d) {
+            const HandleResult opened = DosOpen(("C:\\" + name(d) + "\\F.COM").c_str(), OpenMode::Read);
+            if (opened.error == DosError::TooManyOpenFiles)
+                _exit(0);
+            if (opened.error != DosError::None)
+                _exit(4);
+        }
+        _exit(5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 125)
+        GTEST_SKIP() << "the descriptor limit cannot be set here";
+    const char* const failures[] = {
+        "",
+        "a file could not be read with descriptors to spare",
+        "an open failed while idle directory handles could have been given back",
+        "a listing failed while idle directory handles could have been given back",
+        "an open failed with another error than TooManyOpenFiles",
+        "opens never ran out of descriptors",
+    };
+    const int code = WEXITSTATUS(status);
+    EXPECT_EQ(code, 0) << (code > 0 && code < 6 ? failures[code] : "the child failed");
 }
 
 TEST(HostFiles, HandlesAreNeverReusedAndDuplicatesSharePosition)
