@@ -351,6 +351,7 @@ void ReadAhead::Start(std::shared_ptr<const void> newOwner, int newDirectoryFd, 
         cursor = 0;
         held = 0;
         batch = 1;
+        begun = false;
         if (!worker.joinable())
             worker = std::thread([this] { Work(); });
     }
@@ -387,6 +388,7 @@ TakenAhead ReadAhead::Take(int fd, const std::string& name, AheadClosed& closed)
         if (i == slots.size())
             return file;
         cursor = i + 1;
+        begun = true;
         if (slots[i] == Slot::Read) {
             file = std::move(kept[i]);
             kept[i] = {};
@@ -455,11 +457,20 @@ void ReadAhead::Work()
         fds.swap(closing);
         closing.clear();
         const bool batched = ring != nullptr && !ring->failed;
-        // A batch small at first, so that the scan's first opens of a
-        // directory find their files soon, then larger.
+        // Before the scan opens a file of the directory, batches grow from
+        // one file, so that its first opens find their files soon. Once it
+        // opens them, a file it reaches while its batch is read is read in
+        // vain: a batch starts past the scan's next files and holds as many
+        // as the reader is ahead of the scan.
         size_t count = 0;
         if (next < slots.size() && held < MostAhead) {
-            const size_t most = batched ? std::min(batch, MostAhead - held) : 1;
+            size_t most = batched ? std::min(batch, MostAhead - held) : 1;
+            if (batched && begun) {
+                next = std::min(slots.size(), std::max(next, cursor + ScanLead));
+                while (next < slots.size() && slots[next] != Slot::Waiting)
+                    ++next;
+                most = std::min(most, std::max<size_t>(next - cursor, 1));
+            }
             while (count < most && next + count < slots.size() && slots[next + count] == Slot::Waiting)
                 ++count;
             batch = std::min(MostInBatch, 2 * batch);

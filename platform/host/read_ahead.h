@@ -105,6 +105,7 @@ private:
 
     static constexpr size_t MostAhead = 64;   // files read and not taken yet
     static constexpr size_t MostInBatch = 32;
+    static constexpr size_t ScanLead = 2;   // files past the scan's next open a batch starts at
     std::mutex mutex;
     std::condition_variable wake;
     std::thread worker;
@@ -124,6 +125,7 @@ private:
     size_t cursor = 0;                                      // where the next open's file is looked for first
     size_t held = 0;                                        // files read and not taken
     size_t batch = 1;                                       // the next batch's size: small at a directory's start
+    bool begun = false;                                     // the scan has opened a file of the directory
     std::vector<int> closing;                               // for the reader to close
     std::vector<std::shared_ptr<const Prefetched>> spare;   // buffers to fill again
     // nullptr: the kernel refused io_uring, or it is not to be used.
