@@ -70,10 +70,8 @@ void StartNextDiskette()
     // status from what was found.
     if (key.noMoreDisks)
         ExitProgram(0);
-    if (key.code == 0x1B) {
-        runState.endedAtDiskPrompt = true;
-        ExitProgram(1);
-    }
+    if (key.code == 0x1B)
+        ExitAtDiskPrompt();
 }
 
 // A target longer than a path may be: uncertain, skipped, and not counted

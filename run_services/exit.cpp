@@ -80,12 +80,28 @@ RunSummary DiskSummaryNow()
     return summary;
 }
 
-void ExitProgram(uint8_t code)
+namespace {
+
+// wholeScan: the run got through what it was asked to scan.
+[[noreturn]] void EndRun(uint8_t code, bool wholeScan)
 {
-    CurrentRun().services.runCompleted = scanCounters.scanAborted == 0 && (code != 1 || runState.endedAtDiskPrompt);
+    CurrentRun().services.runCompleted = scanCounters.scanAborted == 0 && wholeScan;
     WipeSignaturePatterns();
     ClearLogBook();
     DosExit(ExitStatusFor(code));
+}
+
+}   // namespace
+
+void ExitProgram(uint8_t code)
+{
+    // A run that ends with 1 failed: not a whole scan.
+    EndRun(code, code != 1);
+}
+
+void ExitAtDiskPrompt()
+{
+    EndRun(1, true);
 }
 
 namespace {

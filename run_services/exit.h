@@ -10,6 +10,10 @@
 // Ends the run: wipes the signature patterns, frees the log book and exits
 // with (code OR ExitFlags) when the exit status is asked for, else 0.
 [[noreturn]] void ExitProgram(uint8_t code);
+// Ends the run as ExitProgram(1) does, on the end answer at the "Insert new
+// disk" prompt: every diskette was offered, so the scan counts as whole
+// though its code is 1.
+[[noreturn]] void ExitAtDiskPrompt();
 // The process exit status ExitProgram gives for code, after settling
 // ExitFlags from the counters.
 [[nodiscard]] uint8_t ExitStatusFor(uint8_t code);

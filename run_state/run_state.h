@@ -67,9 +67,6 @@ struct RunState {
     // The first file of a directory that cannot be opened beeps once;
     // cleared after each directory.
     uint16_t canOpenBeeped = 0;
-    // Set when the run ends with the end answer at the "Insert new disk"
-    // prompt: a whole scan, though its code is 1.
-    bool endedAtDiskPrompt = false;
 };
 // The current run's state (CurrentRun().state).
 extern RunState& runState;

@@ -2,11 +2,15 @@
 // and the control-break dialog.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "driver/driver.h"
 #include "driver/internal/flow.h"
+#include "run_services/exit.h"
 #include "run_state/counters.h"
 #include "run_state/settings.h"
 #include "tests/support/sim_test.h"
@@ -88,6 +92,36 @@ TEST_F(SimTest, NextDisketteKeepsWhatTheLastOneLeftInfected)
     // ESC at the prompt: 0 infected = 0 handled, yet the first disk's file
     // and boot record were left.
     EXPECT_EQ(ExitStatusFor(1), 1 | ExitFlag::IntegrityMismatch | ExitFlag::InfectedFile | ExitFlag::BootRecord);
+}
+
+// Whether the run's summary calls the scan whole depends on how it ended:
+// the end answer at the "Insert new disk" prompt ends with 1 like a
+// failure, yet every diskette was offered.
+TEST_F(SimTest, TheSummaryCallsTheScanWholeByHowTheRunEnded)
+{
+    struct Case {
+        const char* name;
+        void (*end)();
+        uint16_t scanAborted;
+        const char* completed;
+    };
+    const Case cases[] = {
+        {"a normal end", [] { ExitProgram(0); }, 0, "completed 1"},
+        {"a failure ending with 1", [] { ExitProgram(1); }, 0, "completed 0"},
+        {"the end answer at the disk prompt", [] { ExitAtDiskPrompt(); }, 0, "completed 1"},
+        {"the end answer after an aborted disk", [] { ExitAtDiskPrompt(); }, 1, "completed 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scanCounters.scanAborted = c.scanAborted;
+        // The machine's exit tells what the summary says then.
+        sim.exitObserver = [](const SimMachine&) {
+            std::fprintf(stderr, "completed %d\n", RunSummaryNow().completed ? 1 : 0);
+            std::fflush(stderr);
+            _exit(0);
+        };
+        EXPECT_EXIT(c.end(), testing::ExitedWithCode(0), c.completed);
+    }
 }
 
 TEST_F(SimTest, NextDisketteAfterACleanedDiskKeepsNothing)
