@@ -26,9 +26,6 @@ constexpr int MostDepth = 32;
 constexpr uint32_t MostPackedBytes = 8u << 20;
 constexpr uint32_t SectorBytes = 512;
 
-// The sizes of the diskette formats DOS knows, from 160 KB to 2.88 MB.
-constexpr uint32_t DisketteSizes[] = {163840, 184320, 327680, 368640, 737280, 1228800, 1474560, 2949120};
-
 uint16_t Word(const uint8_t* p)
 {
     return uint16_t(p[0] | p[1] << 8);
@@ -391,8 +388,8 @@ ArchiveFormat RecognizeDiskImage(FileHandle handle)
         return ArchiveFormat::None;
     Layout layout;
     const bool volume = ReadLayout(std::span<const uint8_t, 512>(first, 512), size, layout);
-    for (const uint32_t diskette : DisketteSizes)
-        if (size == diskette)
+    for (const DisketteShape& diskette : KnownDiskettes)
+        if (size == diskette.bytes)
             return volume ? ArchiveFormat::DisketteImage : ArchiveFormat::None;
     // A hard disk: one volume from sector 0, or a DOS partition holding a
     // FAT volume.

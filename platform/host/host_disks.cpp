@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/disk_image_marks.h"
 #include "platform/host/image_formats.h"
 
 namespace {
@@ -95,22 +96,14 @@ BlockShape ParameterBlockShape(std::span<const uint8_t> bootSector)
 
 DiskGeometry DisketteGeometry(uint64_t sizeBytes, std::span<const uint8_t> bootSector)
 {
-    struct Known {
-        uint64_t sizeBytes;
-        DiskGeometry geometry;
-    };
-    static constexpr Known known[] = {
-        {163840, {40, 1, 8}}, {184320, {40, 1, 9}},   {327680, {40, 2, 8}},   {368640, {40, 2, 9}},
-        {737280, {80, 2, 9}}, {1228800, {80, 2, 15}}, {1474560, {80, 2, 18}}, {2949120, {80, 2, 36}},
-    };
     // A short image (one copied from worn media) has the geometry its
     // parameter block gives, whatever its size.
     const BlockShape block = ParameterBlockShape(bootSector);
     if (block.total != 0 && uint64_t(block.total) * SectorBytes > sizeBytes)
         return block.geometry;
-    for (const Known& k : known)
-        if (k.sizeBytes == sizeBytes)
-            return k.geometry;
+    for (const DisketteShape& known : KnownDiskettes)
+        if (known.bytes == sizeBytes)
+            return {known.cylinders, known.heads, known.sectorsPerTrack};
     return block.geometry;
 }
 
