@@ -182,6 +182,9 @@ private:
                 slot = {};
                 released = true;
             }
+        // The read-ahead's descriptors too; its bytes stay.
+        if (reader != nullptr && reader->GiveBackDescriptors())
+            released = true;
         return released;
     }
     // A host call that gives a descriptor (or -1 with errno): when the

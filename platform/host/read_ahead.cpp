@@ -2,6 +2,7 @@
 #include "platform/host/read_ahead.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -305,6 +306,18 @@ bool HostReadAheadRing()
 
 ReadAhead::ReadAhead()
 {
+    // The reader's descriptors (those it holds, and a batch's being read)
+    // stay within an eighth of the process's limit, so that the scan's own
+    // opens never run out for them; under a limit that leaves too few, it
+    // does not read ahead at all.
+    struct rlimit limit = {};
+    const rlim_t most = getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 0;
+    const size_t budget = most == RLIM_INFINITY ? 2 * MostAhead : size_t(std::min<rlim_t>(most / 8, 2 * MostAhead));
+    usable = budget >= FewestDescriptors;
+    mostAhead = std::max<size_t>(1, std::min(MostAhead, budget / 2));
+    mostInBatch = std::max<size_t>(1, std::min(MostInBatch, budget / 2));
+    if (!usable)
+        return;
     // Made here, used on the reader's thread alone.
     if (HostReadAheadRing()) {
         auto made = std::make_unique<ReadAheadRing>();
@@ -358,6 +371,21 @@ void ReadAhead::Start(std::shared_ptr<const void> newOwner, int newDirectoryFd, 
     wake.notify_all();
 }
 
+bool ReadAhead::GiveBackDescriptors()
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    bool given = !closing.empty();
+    CloseAll(closing);
+    // The bytes stay: an open checks them against the file it opens itself.
+    for (TakenAhead& file : kept)
+        if (file.fd >= 0) {
+            close(file.fd);
+            file.fd = -1;
+            given = true;
+        }
+    return given;
+}
+
 // The index of the named file; slots.size() when it is not in the list.
 size_t ReadAhead::Find(const std::string& name)
 {
@@ -398,9 +426,9 @@ TakenAhead ReadAhead::Take(int fd, const std::string& name, AheadClosed& closed)
         // Waiting: the reader need not read it any more; being read: what
         // the reader gets of it is not kept.
         slots[i] = Slot::Gone;
-        // A reader held back by MostAhead is woken once there is room for a batch.
+        // A reader held back by mostAhead is woken once there is room for a batch.
         wakeReader =
-            (workerFull && held + MostInBatch <= MostAhead) || (before < MostInBatch && closing.size() >= MostInBatch);
+            (workerFull && held + mostInBatch <= mostAhead) || (before < mostInBatch && closing.size() >= mostInBatch);
     }
     if (wakeReader)
         wake.notify_all();
@@ -412,7 +440,7 @@ bool ReadAhead::Idle() const
     bool waiting = false;
     for (size_t i = next; i < slots.size() && !waiting; ++i)
         waiting = slots[i] == Slot::Waiting;
-    return (!waiting || held >= MostAhead) && !busy;
+    return (!waiting || held >= mostAhead) && !busy;
 }
 
 void ReadAhead::WaitIdle()
@@ -447,8 +475,8 @@ void ReadAhead::Work()
         const auto Ready = [this] {
             while (next < slots.size() && slots[next] != Slot::Waiting)
                 ++next;
-            workerFull = held >= MostAhead;
-            return stopping || (next < slots.size() && !workerFull) || closing.size() >= MostInBatch;
+            workerFull = held >= mostAhead;
+            return stopping || (next < slots.size() && !workerFull) || closing.size() >= mostInBatch;
         };
         wake.wait(lock, Ready);
         workerFull = false;
@@ -463,8 +491,8 @@ void ReadAhead::Work()
         // vain: a batch starts past the scan's next files and holds as many
         // as the reader is ahead of the scan.
         size_t count = 0;
-        if (next < slots.size() && held < MostAhead) {
-            size_t most = batched ? std::min(batch, MostAhead - held) : 1;
+        if (next < slots.size() && held < mostAhead) {
+            size_t most = batched ? std::min(batch, mostAhead - held) : 1;
             if (batched && begun) {
                 next = std::min(slots.size(), std::max(next, cursor + ScanLead));
                 while (next < slots.size() && slots[next] != Slot::Waiting)
@@ -473,7 +501,7 @@ void ReadAhead::Work()
             }
             while (count < most && next + count < slots.size() && slots[next + count] == Slot::Waiting)
                 ++count;
-            batch = std::min(MostInBatch, 2 * batch);
+            batch = std::min(mostInBatch, 2 * batch);
         }
         const size_t from = next;
         for (size_t i = 0; i < count; ++i)

@@ -95,6 +95,11 @@ public:
     [[nodiscard]] uint64_t Taken() const { return taken; }
     // Whether the reader reads through io_uring.
     [[nodiscard]] bool Ring() const { return ring != nullptr; }
+    // Whether the descriptor limit leaves the reader enough to read ahead.
+    [[nodiscard]] bool Usable() const { return usable; }
+    // Closes the descriptors the reader holds, when the scan runs out of
+    // them; true when there were any.
+    bool GiveBackDescriptors();
 
 private:
     enum class Slot : uint8_t { Waiting, Reading, Read, Gone };
@@ -105,7 +110,9 @@ private:
 
     static constexpr size_t MostAhead = 64;   // files read and not taken yet
     static constexpr size_t MostInBatch = 32;
-    static constexpr size_t ScanLead = 2;   // files past the scan's next open a batch starts at
+    static constexpr size_t ScanLead = 2;
+    static constexpr size_t FewestDescriptors =
+        8;   // below that, no read-ahead   // files past the scan's next open a batch starts at
     std::mutex mutex;
     std::condition_variable wake;
     std::thread worker;
@@ -125,6 +132,9 @@ private:
     size_t cursor = 0;                                      // where the next open's file is looked for first
     size_t held = 0;                                        // files read and not taken
     size_t batch = 1;                                       // the next batch's size: small at a directory's start
+    bool usable = false;
+    size_t mostAhead = MostAhead;
+    size_t mostInBatch = MostInBatch;
     bool begun = false;                                     // the scan has opened a file of the directory
     std::vector<int> closing;                               // for the reader to close
     std::vector<std::shared_ptr<const Prefetched>> spare;   // buffers to fill again

@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -271,6 +272,50 @@ TEST_P(ReadAheadBy, EveryFileReadsAsItIsAndNoDescriptorIsLeft)
         EXPECT_GT(drive->ReadAheadTaken(), 0u);
     }
     EXPECT_EQ(OpenDescriptors(), before) << "a descriptor the reader opened is left open";
+}
+
+// Under a low descriptor limit the reader keeps to its share, and gives
+// back what it holds when the scan runs out: every file of a directory of
+// many opens and reads as it is, whatever the limit.
+TEST_P(ReadAheadBy, ALowDescriptorLimitLeavesTheScanItsOpens)
+{
+    struct rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    TempDirectory tree;
+    constexpr size_t Files = 120;
+    for (size_t i = 0; i < Files; ++i)
+        tree.AddFile("D/F" + std::to_string(i) + ".COM", Bytes(3000 + i, uint8_t(i)));
+    // Too low for any read-ahead; enough for a little; enough for batches.
+    for (const rlim_t most : {rlim_t(24), rlim_t(64), rlim_t(160)}) {
+        SCOPED_TRACE(std::to_string(most) + " descriptors");
+        if (before.rlim_max != RLIM_INFINITY && before.rlim_max < most)
+            GTEST_SKIP() << "the hard limit is lower";
+        const size_t open = OpenDescriptors();
+        ASSERT_LT(open + 8, most) << "the test process holds too many descriptors";
+        {
+            std::string error;
+            const std::unique_ptr<HostDirectoryDrive> drive = MakeHostDirectoryFileSystem(tree.path, false, error);
+            ASSERT_NE(drive, nullptr) << error;
+            struct rlimit lower = before;
+            lower.rlim_cur = most;
+            ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lower), 0);
+            OneDrive table(*drive);
+            DosFiles dos(table);
+            const std::string_view patterns[] = {"*.COM"};
+            dos.BeginDirectoryWalk("C:\\D\\", patterns);
+            FindState state;
+            EXPECT_EQ(dos.FindFirst("C:\\D\\*.COM", 0x27, state), DosError::None);
+            dos.FindClose(state);
+            drive->WaitForReadAhead();
+            for (size_t i = 0; i < Files; ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(ReadThrough(dos, "C:\\D\\F" + std::to_string(i) + ".COM"), Bytes(3000 + i, uint8_t(i)));
+            }
+            dos.EndDirectoryWalk();
+        }
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+        EXPECT_EQ(OpenDescriptors(), open) << "a descriptor the reader opened is left open";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, ReadAheadBy, ::testing::ValuesIn(Readers),
