@@ -207,9 +207,9 @@ TEST(Safety, LargeProgramsAreCheckedAtTheirEndAndWhole)
 
 // With few descriptors (a shell's "ulimit -n 20") the directory handles the
 // drive keeps are given back as descriptors run out: a scan of a wide and
-// deep tree still examines every file, none uncertain. (Without read-ahead,
-// which holds every descriptor it can get: the sanitizers' own checks then
-// find none left at the exit.)
+// deep tree still examines every file, none uncertain. So few leave the
+// read-ahead no share: it reads nothing ahead, and the sanitizers' own
+// checks still find descriptors at the exit.
 TEST(Safety, FewDescriptorsStillScanEveryFile)
 {
     TempDirectory tree;
@@ -220,7 +220,7 @@ TEST(Safety, FewDescriptorsStillScanEveryFile)
                 tree.AddFile("A" + std::to_string(d) + "/" + below + "F" + std::to_string(i) + ".COM", program);
     const std::string output = tree / "out.txt";
     const std::string command = "(ulimit -n 20 && exec " + std::string(TLVSCAN_BINARY) + " --drive C:=" + tree.path +
-                                " --no-read-ahead C:\\\\ -E) </dev/null >" + output + " 2>&1";
+                                " C:\\\\ -E) </dev/null >" + output + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(output);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
