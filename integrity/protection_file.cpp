@@ -4,6 +4,7 @@
 // Every entry is written as one write, so a run that stops leaves whole
 // entries.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -78,12 +79,12 @@ void IndexFile(FileHandle file)
 {
     ProtectionEntryIndex& entryIndex = Index();
     entryIndex.handle = file.value;
-    entryIndex.firstLine.clear();
+    entryIndex.firstLine = std::make_unique<std::unordered_map<std::string, uint32_t>>();
     uint32_t offset = 0;
     ProtectionEntry entry;
     while (ReadProtectionLine(file, offset, entry)) {
         if (entry.isEntry)
-            (void)entryIndex.firstLine.emplace(Folded(entry.path), offset);
+            (void)entryIndex.firstLine->emplace(Folded(entry.path), offset);
         offset += entry.lineLength;
     }
 }
@@ -169,18 +170,18 @@ bool AppendProtectionEntry(FileHandle file, const char* path, uint16_t code)
     if (!WriteAt(file, end, {reinterpret_cast<const uint8_t*>(line), used}))
         return false;
     ProtectionEntryIndex& entryIndex = Index();
-    if (entryIndex.handle == file.value)
-        (void)entryIndex.firstLine.emplace(Folded(path), lineOffset);
+    if (entryIndex.handle == file.value && entryIndex.firstLine)
+        (void)entryIndex.firstLine->emplace(Folded(path), lineOffset);
     return true;
 }
 
 bool FindProtectionEntry(FileHandle file, const char* path, ProtectionEntry& entry)
 {
     ProtectionEntryIndex& entryIndex = Index();
-    if (entryIndex.handle != file.value)
+    if (entryIndex.handle != file.value || !entryIndex.firstLine)
         IndexFile(file);
-    const auto found = entryIndex.firstLine.find(Folded(path));
-    if (found == entryIndex.firstLine.end())
+    const auto found = entryIndex.firstLine->find(Folded(path));
+    if (found == entryIndex.firstLine->end())
         return false;
     if (ReadProtectionLine(file, found->second, entry) && entry.isEntry && SameText(entry.path, path))
         return true;

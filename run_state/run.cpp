@@ -2,9 +2,10 @@
 #include "run_state/run.h"
 
 namespace {
-// The run's records are one object; the names below stay bound to it, and
+// The run's records are one object, made before any code runs (constinit:
+// no order of start-up matters); the names below stay bound to it, and
 // StartRun makes it fresh in place.
-Run run;
+constinit Run run;
 }   // namespace
 
 ScanSettings& scanSettings = run.settings;

@@ -64,7 +64,9 @@ struct RunServicesState {
 // numbers are never reused within a run, so the handle names the file.
 struct ProtectionEntryIndex {
     int32_t handle = -1;
-    std::unordered_map<std::string, uint32_t> firstLine;   // folded path -> line offset
+    // Folded path -> line offset; made by the first index (so that a fresh
+    // Run needs no construction at start-up).
+    std::unique_ptr<std::unordered_map<std::string, uint32_t>> firstLine;
 };
 
 // What the integrity checks keep for the run.
