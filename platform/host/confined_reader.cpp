@@ -92,7 +92,7 @@ int64_t NowMs()
 void ConfineReader(int replyFd)
 {
     (void)replyFd;
-    Limit(RLIMIT_CPU, 60);
+    Limit(RLIMIT_CPU, 10);
     Limit(RLIMIT_FSIZE, 0);
     Limit(RLIMIT_CORE, 0);
 #if !defined(__SANITIZE_ADDRESS__)

@@ -49,7 +49,10 @@ void QuietReportEnd()
 constexpr char ReplyMark[4] = {'T', 'L', 'V', 'I'};
 constexpr size_t MaxSectors = size_t(255) * 2 * 63;
 constexpr size_t MaxReply = 4 + 1 + 8 + MaxSectors * 512;
-constexpr int ReaderSeconds = 60;
+// A sound image of the largest size decodes in well under a second; some
+// damaged ones make the library spin, and a collection must not wait a
+// minute for each.
+constexpr int ReaderSeconds = 20;
 // A diskette image in a packed format is smaller than the diskette.
 constexpr size_t MaxPackedImageBytes = size_t(8) << 20;
 
