@@ -55,10 +55,7 @@ for round in $(seq "$rounds"); do
     ms scan --drive "C:=$work/tree" >>"$work/scan"
     if [ "$read_ahead" = true ]; then
         ms scan --read-ahead --drive "C:=$work/tree" >>"$work/ahead"
-        TLVSCAN_READ_AHEAD=thread
-        export TLVSCAN_READ_AHEAD
-        ms scan --read-ahead --drive "C:=$work/tree" >>"$work/thread"
-        unset TLVSCAN_READ_AHEAD
+        ms scan --read-ahead=thread --drive "C:=$work/tree" >>"$work/thread"
         ms scan --no-read-ahead --drive "C:=$work/tree" >>"$work/plain"
     fi
     ms scan --all-signatures --drive "C:=$work/tree" >>"$work/all"
@@ -75,7 +72,7 @@ if [ "$read_ahead" = true ]; then
     thread_ms=$(median <"$work/thread")
     plain_ms=$(median <"$work/plain")
     echo "scan --read-ahead: $ahead_ms ms, $(ratio "$ahead_ms" "$floor")x the floor"
-    echo "scan --read-ahead by the reader thread alone (TLVSCAN_READ_AHEAD=thread): $thread_ms ms," \
+    echo "scan --read-ahead by the reader thread alone (--read-ahead=thread): $thread_ms ms," \
          "$(ratio "$thread_ms" "$floor")x the floor"
     echo "scan --no-read-ahead: $plain_ms ms, $(ratio "$plain_ms" "$floor")x the floor"
 else

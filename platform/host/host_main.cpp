@@ -297,7 +297,13 @@ bool ApplyOption(std::string_view name, std::string_view value, HostCommandLine&
     } else if (name == "--all-signatures") {
         options.allSignatures = true;
     } else if (name == "--read-ahead" || name == "--no-read-ahead") {
+        // --read-ahead=thread (for tests) reads ahead without io_uring.
+        if (!value.empty() && (name != "--read-ahead" || value != "thread")) {
+            line.error = std::string(name) + " takes no value, not \"" + std::string(value) + "\"";
+            return false;
+        }
         SetHostReadAhead(name == "--read-ahead" ? HostReadAheadMode::On : HostReadAheadMode::Off);
+        SetHostReadAheadRing(value.empty());
     } else if (name == "--archives") {
         line.archives.enabled = true;
     } else if (name == "--archive-limit" || name == "--archive-ratio" || name == "--archive-depth") {

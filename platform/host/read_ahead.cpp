@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #ifdef TLVSCAN_HAVE_LIBURING
@@ -300,8 +299,7 @@ void SetHostReadAheadRing(bool allowed)
 
 bool HostReadAheadRing()
 {
-    const char* setting = std::getenv("TLVSCAN_READ_AHEAD");
-    return ringAllowed && (setting == nullptr || std::strcmp(setting, "thread") != 0);
+    return ringAllowed;
 }
 
 ReadAhead::ReadAhead()

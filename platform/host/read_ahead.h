@@ -43,9 +43,9 @@ struct Prefetched {
 enum class HostReadAheadMode : uint8_t { Default, On, Off };
 void SetHostReadAhead(HostReadAheadMode mode);
 [[nodiscard]] HostReadAheadMode HostReadAhead();
-// Whether the reader may use io_uring (on unless refused here or by the
-// environment variable TLVSCAN_READ_AHEAD=thread, so that tests reach the
-// reader that serves kernels without it).
+// Whether the reader may use io_uring (on unless refused here or by
+// --read-ahead=thread, an option for tests not in the help, so that they
+// reach the reader that serves kernels without it).
 void SetHostReadAheadRing(bool allowed);
 [[nodiscard]] bool HostReadAheadRing();
 

@@ -50,17 +50,16 @@ TEST(ReadAhead, OnAndOffGiveTheSameRun)
     }
     tree.AddFile("A/C/D/DEEP.COM", Program(9000, true, 8500));
     TempDirectory out;
-    // The way each run reads: the switch, and the reader it may use.
+    // The way each run reads: the switch, which picks the reader too.
     struct Way {
         const char* name;
-        const char* option;
-        const char* reader;   // TLVSCAN_READ_AHEAD; nullptr: unset
+        const char* option;   // nullptr: none
     };
     const Way ways[] = {
-        {"on", "--read-ahead", nullptr},
-        {"by the thread", "--read-ahead", "thread"},
-        {"default", nullptr, nullptr},
-        {"off", "--no-read-ahead", nullptr},
+        {"on", "--read-ahead"},
+        {"by the thread", "--read-ahead=thread"},
+        {"default", nullptr},
+        {"off", "--no-read-ahead"},
     };
     std::vector<std::vector<std::string>> runs;
     for (const Way& way : ways) {
@@ -69,11 +68,7 @@ TEST(ReadAhead, OnAndOffGiveTheSameRun)
                                               "C:\\",       "-BI",    "-M"};
         if (way.option != nullptr)
             arguments.insert(arguments.begin(), way.option);
-        if (way.reader != nullptr) {
-            ASSERT_EQ(setenv("TLVSCAN_READ_AHEAD", way.reader, 1), 0);
-        }
         const TlvscanRun run = RunTlvscan(arguments);
-        unsetenv("TLVSCAN_READ_AHEAD");
         runs.push_back({std::to_string(run.exitCode), run.stdoutText, run.screenText, ReadText(findings)});
     }
     ASSERT_NE(runs[0][1].find("files examined"), std::string::npos) << runs[0][1];

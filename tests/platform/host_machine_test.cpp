@@ -16,6 +16,7 @@
 
 #include "platform/host/host_backend.h"
 #include "platform/host/host_disks.h"
+#include "platform/host/read_ahead.h"
 #include "tests/support/builders.h"
 #include "tests/support/e2e_runner.h"
 
@@ -474,6 +475,8 @@ TEST(HostCommandLine, SplitsHostOptionsFromProgramArguments)
         {"bad date", {"--date", "2020-13-01"}, HostCommand::Error, {}},
         {"bad version", {"--dos-version", "5"}, HostCommand::Error, {}},
         {"bad key script", {"--keys", "{Nope}"}, HostCommand::Error, {}},
+        {"read-ahead by an unknown reader", {"--read-ahead=fast"}, HostCommand::Error, {}},
+        {"no read-ahead with a value", {"--no-read-ahead=thread"}, HostCommand::Error, {}},
         {"help", {"C:\\", "--help"}, HostCommand::Help, {}},
         {"version", {"--version"}, HostCommand::Version, {}},
     };
@@ -490,6 +493,38 @@ TEST(HostCommandLine, SplitsHostOptionsFromProgramArguments)
             EXPECT_FALSE(line.error.empty());
         }
     }
+}
+
+// --read-ahead=thread (for tests, read by no environment variable) keeps
+// the reader off io_uring; the switches given later decide.
+TEST(HostCommandLine, ReadAheadSwitchesPickTheReader)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> arguments;
+        HostReadAheadMode mode;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"none", {}, HostReadAheadMode::Default, true},
+        {"on", {"--read-ahead"}, HostReadAheadMode::On, true},
+        {"by the thread", {"--read-ahead=thread"}, HostReadAheadMode::On, false},
+        {"by the thread, then on", {"--read-ahead=thread", "--read-ahead"}, HostReadAheadMode::On, true},
+        {"off", {"--read-ahead=thread", "--no-read-ahead"}, HostReadAheadMode::Off, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetHostReadAhead(HostReadAheadMode::Default);
+        SetHostReadAheadRing(true);
+        std::vector<const char*> argv = {"tlvscan"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const HostCommandLine line = ParseHostCommandLine(int(argv.size()), argv.data(), "/work");
+        ASSERT_EQ(line.command, HostCommand::Run) << line.error;
+        EXPECT_EQ(HostReadAhead(), c.mode);
+        EXPECT_EQ(HostReadAheadRing(), c.ring);
+    }
+    SetHostReadAhead(HostReadAheadMode::Default);
+    SetHostReadAheadRing(true);
 }
 
 TEST(HostCommandLine, OptionsFillTheMachineDescription)
