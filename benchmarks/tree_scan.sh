@@ -5,7 +5,9 @@
 # files are generated (default 20000); ROUNDS interleaved rounds (default 5)
 # give each figure as a median. Prints, each as a ratio to the floor (open,
 # read the first 1 KB and the last 4 KB, close, per file): the scan
-# "tlvscan C:\ -BI -M" as it runs by default, with --read-ahead and with
+# "tlvscan C:\ -BI -M -S" (the self-check skipped, so the figure is the
+# walk's own) as it runs by default, once more with its self-check, with
+# --read-ahead and with
 # --no-read-ahead where the program has them (and, where it reads ahead
 # through io_uring, by its reader thread alone), and with --all-signatures
 # (every public DOS-era scan string beside the built-in tables); the
@@ -42,17 +44,19 @@ ms() {
     end=$(date +%s%N)
     echo $(( (end - start) / 1000000 ))
 }
-scan() { "$tlvscan" "$@" 'C:\' -BI -M; }
+scan() { "$tlvscan" "$@" 'C:\' -BI -M -S; }
+checked_scan() { "$tlvscan" "$@" 'C:\' -BI -M; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { echo "scale=2; $1 / $2" | bc; }
 
 # Warm the page cache once, then interleave the runs of every round.
 "$work/tree_floor" read "$work/tree" >/dev/null
 scan --drive "C:=$work/tree" >/dev/null 2>&1 </dev/null || true
-: >"$work/floor"; : >"$work/scan"; : >"$work/ahead"; : >"$work/thread"; : >"$work/plain"; : >"$work/all"
+: >"$work/floor"; : >"$work/scan"; : >"$work/checked"; : >"$work/ahead"; : >"$work/thread"; : >"$work/plain"; : >"$work/all"
 for round in $(seq "$rounds"); do
     ms "$work/tree_floor" read "$work/tree" >>"$work/floor"
     ms scan --drive "C:=$work/tree" >>"$work/scan"
+    ms checked_scan --drive "C:=$work/tree" >>"$work/checked"
     if [ "$read_ahead" = true ]; then
         ms scan --read-ahead --drive "C:=$work/tree" >>"$work/ahead"
         ms scan --read-ahead=thread --drive "C:=$work/tree" >>"$work/thread"
@@ -62,11 +66,13 @@ for round in $(seq "$rounds"); do
 done
 floor=$(median <"$work/floor")
 scan_ms=$(median <"$work/scan")
+checked_ms=$(median <"$work/checked")
 all_ms=$(median <"$work/all")
 [ "$floor" -gt 0 ] || floor=1
 echo "files: $count, medians of $rounds interleaved rounds"
 echo "floor: $floor ms ($(( count * 1000 / floor )) files/s)"
-echo "scan: $scan_ms ms, $(ratio "$scan_ms" "$floor")x the floor"
+echo "scan (-BI -M -S): $scan_ms ms, $(ratio "$scan_ms" "$floor")x the floor"
+echo "scan with its self-check (-BI -M): $checked_ms ms, $(ratio "$checked_ms" "$floor")x the floor"
 if [ "$read_ahead" = true ]; then
     ahead_ms=$(median <"$work/ahead")
     thread_ms=$(median <"$work/thread")
@@ -83,8 +89,8 @@ echo "scan --all-signatures: $all_ms ms, $(ratio "$all_ms" "$floor")x the floor,
 # Start-ups take a millisecond or a few: timed with many starts a round.
 "$source_dir/startup.sh" "$build" "$rounds" | grep -v '^load '
 
-/usr/bin/time -f '%M' -o "$work/rss" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M >/dev/null 2>&1 </dev/null || true
-/usr/bin/time -f '%M' -o "$work/rss-all" "$tlvscan" --all-signatures --drive "C:=$work/tree" 'C:\' -BI -M \
+/usr/bin/time -f '%M' -o "$work/rss" "$tlvscan" --drive "C:=$work/tree" 'C:\' -BI -M -S >/dev/null 2>&1 </dev/null || true
+/usr/bin/time -f '%M' -o "$work/rss-all" "$tlvscan" --all-signatures --drive "C:=$work/tree" 'C:\' -BI -M -S \
     >/dev/null 2>&1 </dev/null || true
 echo "peak RSS: scan $(cat "$work/rss") KB, with --all-signatures $(cat "$work/rss-all") KB"
 
@@ -120,7 +126,7 @@ if command -v strace >/dev/null 2>&1; then
             what=${switches:-scan}
         fi
         # shellcheck disable=SC2086 # the switches are words
-        strace $follow -c -o "$work/calls" "$tlvscan" $switches --drive "C:=$work/tree" 'C:\' -BI -M \
+        strace $follow -c -o "$work/calls" "$tlvscan" $switches --drive "C:=$work/tree" 'C:\' -BI -M -S \
             >/dev/null 2>&1 </dev/null || true
         # Columns: % time, seconds, usecs/call, calls, [errors,] name.
         awk -v files="$count" -v what="$what" '

@@ -21,7 +21,7 @@ bool IsWhiteSpace(uint8_t value)
     return value == ' ' || value == '\t' || value == '\n' || value == '\r' || value == 0x1A;
 }
 
-const SignatureRecord* TestFileRecord()
+const SignatureRecord* FindTestFileRecord()
 {
     for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].kind != SignatureKind::Free; ++i)
         if (SignatureTable[i].rule == MatchRule::TestFile)
@@ -33,7 +33,9 @@ const SignatureRecord* TestFileRecord()
 
 const SignatureRecord* FindTestFile(FileHandle file)
 {
-    const SignatureRecord* record = TestFileRecord();
+    // The table's test-file record does not move while the program runs:
+    // looked up once, not for every file.
+    static const SignatureRecord* const record = FindTestFileRecord();
     if (record == nullptr)
         return nullptr;
     // One byte more than a test file may have tells a longer file.

@@ -47,10 +47,13 @@ bool RowIsEmpty(ConsoleState& console, int row)
 
 }   // namespace
 
+// The coarse clock (a tick of a few ms) is ample for the flush and break
+// poll intervals it times, and costs a fraction of the fine one on every
+// line the console writes.
 int64_t NowMs()
 {
     struct timespec now = {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
