@@ -92,14 +92,29 @@ EntryResult SeekProgramEntry(FileHandle file, LocatorObserver observer)
 }
 
 // Most position entries look at the program entry, at the same few
-// offsets: the entry is found once per file and a window read once.
-struct EntryWindow {
-    bool located = false;
-    EntryResult found = EntryResult::Positioned;
-    uint32_t entry = 0;    // where the program's first instruction lies
-    int64_t readAt = -1;   // where bytes were read; -1: not yet
+// offsets: the entry is found once per file and the window at each offset
+// read once; a window looked at again is served from memory. A read that
+// failed is not kept (the next entry at that offset reads again, as when
+// the offset changes), and the file is moved to where the last window's
+// read leaves it before anything depends on the position.
+struct EntryWindowRead {
+    int64_t at = -1;
     uint16_t count = 0;
     uint8_t bytes[WindowBytes] = {};
+};
+
+struct EntryWindow {
+    static constexpr size_t Kept = 6;
+    bool located = false;
+    EntryResult found = EntryResult::Positioned;
+    uint32_t entry = 0;                // where the program's first instruction lies
+    EntryWindowRead reads[Kept + 1];   // the last one holds a read that is not kept
+    size_t kept = 0;
+    const EntryWindowRead* last = nullptr;   // the window looked at last
+    bool owed = false;                       // last came from memory: the file is not at its end
+    // The window looked at last.
+    [[nodiscard]] const uint8_t* Bytes() const { return last->bytes; }
+    [[nodiscard]] uint16_t Count() const { return last->count; }
 };
 
 // The 256 bytes from offset bytes after the program entry (a seek before the
@@ -117,17 +132,40 @@ bool ReadEntryWindow(FileHandle file, int32_t offset, EntryWindow& window)
     int64_t at = int64_t(window.entry) + offset;
     if (at < 0)
         at = 0;   // a seek before the start goes to the start
-    if (at == window.readAt)
+    if (window.last != nullptr && at == window.last->at)
         return true;
+    for (size_t i = 0; i < window.kept; ++i)
+        if (window.reads[i].at == at) {
+            window.last = &window.reads[i];
+            window.owed = true;
+            return true;
+        }
+    window.owed = false;
+    EntryWindowRead& read = window.reads[std::min(window.kept, EntryWindow::Kept)];
     if (at <= INT32_MAX) {
         (void)SeekOrRewind(file, int32_t(at), SeekOrigin::Start);
     } else {
         (void)SeekProgramEntry(file, nullptr);   // too far for one seek from the start
         at = SeekOrRewind(file, offset, SeekOrigin::Current);
     }
-    window.count = ReadInto(file, window.bytes, WindowBytes);
-    window.readAt = at;
+    const CountResult got = DosRead(file, {read.bytes, WindowBytes});
+    read.count = uint16_t(got.count);
+    read.at = at;
+    window.last = &read;
+    if (got.error == DosError::None && window.kept < EntryWindow::Kept)
+        ++window.kept;
     return true;
+}
+
+// Moves the file to where the read of the window looked at last left it,
+// when that window came from memory.
+void SettleEntryWindow(FileHandle file, EntryWindow& window)
+{
+    if (!window.owed)
+        return;
+    window.owed = false;
+    (void)SeekOrRewind(file, int32_t(window.last->at), SeekOrigin::Start);
+    (void)DosSeek(file, window.last->count, SeekOrigin::Current);
 }
 
 // One locator window: read 256 bytes at the position and compare.
@@ -371,17 +409,20 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
 {
     uint8_t bytes[EndWindowBytes] = {};
     EntryWindow entryWindow;
+    const SignatureRecord* found = nullptr;
     for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i) {
         const WildcardPositionEntry& entry = WildcardPositionTable[i];
         SignatureRecord& record = *entry.record;
         if (entry.startOffset != WindowSkipped) {
             record.key |= WildcardState::PositionOnly;
+            entryWindow.owed = false;
             (void)SeekOrRewind(file, entry.startOffset, SeekOrigin::Start);
             if (WildcardInWindow(record, bytes, ReadInto(file, bytes, WindowBytes)))
                 return &record;
         }
         if (entry.endOffset != WindowSkipped) {
             record.key |= WildcardState::PositionOnly;
+            entryWindow.owed = false;
             (void)SeekOrRewind(file, -entry.endOffset, SeekOrigin::End);
             if (WildcardInWindow(record, bytes, ReadInto(file, bytes, EndWindowBytes)))
                 return &record;
@@ -390,11 +431,14 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
             record.key |= WildcardState::PositionOnly;
             if (!ReadEntryWindow(file, entry.entryOffset, entryWindow))
                 return nullptr;
-            if (WildcardInWindow(record, entryWindow.bytes, entryWindow.count))
-                return &record;
+            if (WildcardInWindow(record, entryWindow.Bytes(), entryWindow.Count())) {
+                found = &record;
+                break;
+            }
         }
     }
-    return nullptr;
+    SettleEntryWindow(file, entryWindow);
+    return found;
 }
 
 const SignatureRecord* ScanWildcardSignatures(FileHandle file, WildcardReach reach)

@@ -154,6 +154,66 @@ TEST_F(SignatureScanTest, PositionRecordsAreFoundOnlyAtTheirPosition)
     EXPECT_EQ(FindWildcardSignature(bytes.data(), uint16_t(bytes.size())), nullptr);
 }
 
+// The entry windows of the position table are read once for each offset
+// and looked at again from memory: a record at any of their offsets, early
+// or late in the table (back at an offset read before, after the end
+// windows moved the file), is found, and the file is left where the last
+// read left it: the end of its window, or of the end windows when its
+// window was the one read last before them. A read that fails is not kept: the next entry at that
+// offset reads again (a file past what the read cache holds, so that each
+// read reaches the machine).
+TEST_F(SignatureScanTest, PositionEntryWindowsAreFoundAndLeaveTheFileAtTheirEnd)
+{
+    struct FailingMachine : SimMachine {
+        CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override
+        {
+            if (++reads == failingRead)
+                return {DosError::DataError, 0};
+            return SimMachine::Read(handle, buffer);
+        }
+        size_t reads = 0;
+        size_t failingRead = 0;
+    };
+    struct Case {
+        const char* name;
+        size_t size;
+        size_t failingRead;   // 0: none; 2: the first window's (after the 3 bytes that find the entry)
+        bool atFileEnd;       // left where the end windows' reads ended
+    };
+    const Case cases[] = {
+        {"Virus 101 (W)", 3000, 0, false}, {"P1 (W)", 3000, 0, false},    {"Flip.2153.C (W)", 3000, 0, false},
+        {"USSR-1594 (W)", 3000, 0, false}, {"Holo (W)", 3000, 0, false},  {"Phoenix-2000(w)G", 3000, 0, true},
+        {"Holo (W)", 70000, 0, false},     {"Holo (W)", 70000, 2, false}, {"Phoenix-2000(w)G", 70000, 2, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.name) + ", " + std::to_string(test.size) + " bytes, failing read " +
+                     std::to_string(test.failingRead));
+        const SignatureRecord* record = WildcardNamed(test.name);
+        ASSERT_NE(record, nullptr);
+        const WildcardPositionEntry* entry = nullptr;
+        for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i)
+            if (WildcardPositionTable[i].record == record)
+                entry = &WildcardPositionTable[i];
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->entryOffset, WindowSkipped);
+        const std::vector<uint8_t> pattern = Spelled(*record);
+        std::vector<uint8_t> file(test.size, 0x90);   // no jump: the entry is the file's start
+        Put(file, size_t(entry->entryOffset) + 20, pattern.data(), pattern.size());
+        FailingMachine machine;
+        machine.drives[2].present = true;
+        AddFile(machine, "C:\\F.COM", file);
+        InstallBackend(&machine);
+        const HandleResult opened = DosOpen("C:\\F.COM", OpenMode::Read);
+        ASSERT_EQ(opened.error, DosError::None);
+        machine.failingRead = test.failingRead;
+        EXPECT_EQ(CheckWildcardPositions(opened.handle), record);
+        EXPECT_EQ(DosSeek(opened.handle, 0, SeekOrigin::Current).position,
+                  test.atFileEnd ? uint32_t(test.size) : uint32_t(entry->entryOffset) + 256);
+        (void)DosClose(opened.handle);
+        InstallBackend(&sim);
+    }
+}
+
 TEST_F(SignatureScanTest, WildcardWindowsAndLongForm)
 {
     const SignatureRecord& record = WildcardTable[BuiltinWildcardSignatures - 1];   // not position-bound
