@@ -120,6 +120,10 @@ void BM_BuiltInPrograms(benchmark::State& state)
 {
     SearchAll(state, ProgramBlocks(), false);
 }
+void BM_BuiltInRandom(benchmark::State& state)
+{
+    SearchAll(state, RandomBlocks(), false);
+}
 void BM_AllSignaturesPrograms(benchmark::State& state)
 {
     SearchAll(state, ProgramBlocks(), true);
@@ -136,6 +140,7 @@ void BM_ExtraOnlyRandom(benchmark::State& state)
 }   // namespace
 
 BENCHMARK(BM_BuiltInPrograms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuiltInRandom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllSignaturesPrograms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtraOnlyPrograms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtraOnlyRandom)->Unit(benchmark::kMillisecond);

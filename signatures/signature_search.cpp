@@ -3,11 +3,13 @@
 //
 // The exact search reports the earliest position at which a record's whole
 // pattern lies in the buffer, and at that position the earliest record.
-// Every filter below is a necessary condition of such a match (same first
-// two bytes, same key, same fourth byte), so the order in which they are
-// tried changes only the speed; with the arrays present, most positions are
-// passed over by sampling without being looked at one by one.
+// Every filter below is a necessary condition of such a match (a sampled
+// key of the record, same first two bytes, same key, same fourth byte), so
+// the order in which they are tried changes only the speed; with the arrays
+// present, most positions are passed over by sampling without being looked
+// at one by one.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -54,35 +56,145 @@ SignatureMatch Found(const SignatureRecord* record, uint16_t length, uint16_t p)
     return {record, p, uint16_t(length - 10 - p)};
 }
 
-// Sampling (see search_index.h): the pair at every eighth position names
-// the few starts that can hold a pattern. Samples are taken in order and
-// their starts tried from the lowest, so the earliest start is found first.
-SignatureMatch FindBySamples(const uint8_t* buffer, uint16_t length)
+// The two filter bits by twelve bits of the product: one load instead of
+// two variable shifts in the search loop.
+inline constexpr unsigned MaskBits = 12;
+constexpr std::array<uint64_t, size_t(1) << MaskBits> FilterMasks = [] {
+    std::array<uint64_t, size_t(1) << MaskBits> masks{};
+    for (size_t i = 0; i < masks.size(); ++i)
+        masks[i] = uint64_t(1) << (i & 63) | uint64_t(1) << (i >> 6);
+    return masks;
+}();
+
+uint64_t FilterMask(uint64_t h)
 {
-    const uint8_t* const offsets = searchIndex.pairOffsets;
-    const uint32_t last = uint32_t(length) - 11;   // last start examined
-    for (uint32_t s = 0; s <= last + SampleStep - 1; s += SampleStep) {
-        uint8_t mask = offsets[buffer[s] | buffer[s + 1] << 8];
-        // Starts s - 7 .. s, lowest first: the highest offset first.
-        while (mask != 0) {
-            const uint32_t o = 31 - uint32_t(__builtin_clz(mask));
-            mask = uint8_t(mask & ~(1u << o));
-            if (o > s || s - o > last)
-                continue;
-            const uint32_t p = s - o;
-            if (signatureState.SparseArray2[buffer[p] | buffer[p + 1] << 8] == 0)
-                continue;
-            const uint16_t key = LookupKey(buffer + p);
-            if (signatureState.SparseArray1 != nullptr && signatureState.SparseArray1[key] == 0)
-                continue;
-            if (const SignatureRecord* record = MatchAt(buffer, length, uint16_t(p), key))
-                return Found(record, length, uint16_t(p));
-        }
-    }
-    return {};
+    return FilterMasks[h >> 32 & ((1u << MaskBits) - 1)];
 }
 
-// Without the pair bits: the rolling key of every ten-byte window.
+// Whether a word of that product passes the filter, as 0 or 1.
+uint32_t WordPasses(uint64_t h)
+{
+    const uint64_t mask = FilterMask(h);
+    return uint32_t((searchIndex.wordFilter[SampledWordFilterWord(h)] & mask) == mask);
+}
+
+uint32_t WordAt(const uint8_t* bytes)
+{
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+uint32_t PairAt(const uint8_t* bytes)
+{
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8;
+}
+
+uint64_t BlockAt(const uint8_t* bytes)
+{
+    uint64_t block;
+    std::memcpy(&block, bytes, sizeof block);
+    if constexpr (std::endian::native == std::endian::big)
+        block = __builtin_bswap64(block);   // keys are read low byte first
+    return block;
+}
+
+// The earliest start found so far at which some record lies.
+struct Earliest {
+    uint32_t start = UINT32_MAX;
+    const SignatureRecord* record = nullptr;
+};
+
+// The start a key found at s leaves open, through the same filters as every
+// start: same first two bytes, same key, then the records themselves.
+void TryStart(const uint8_t* buffer, uint16_t length, uint32_t s, uint32_t distance, Earliest& earliest)
+{
+    if (distance > s)
+        return;
+    const uint32_t p = s - distance;
+    if (p + 11 > length || p >= earliest.start)
+        return;
+    if (signatureState.SparseArray2[buffer[p] | buffer[p + 1] << 8] == 0)
+        return;
+    const uint16_t key = LookupKey(buffer + p);
+    if (signatureState.SparseArray1 != nullptr && signatureState.SparseArray1[key] == 0)
+        return;
+    if (const SignatureRecord* record = MatchAt(buffer, length, uint16_t(p), key))
+        earliest = {p, record};
+}
+
+void TryWord(const uint8_t* buffer, uint16_t length, uint32_t s, Earliest& earliest)
+{
+    const uint32_t word = WordAt(buffer + s);
+    const uint64_t h = SampledWordHash(word);
+    if (WordPasses(h) == 0)
+        return;
+    const uint32_t bucket = SampledWordBucket(h);
+    for (uint32_t i = searchIndex.wordBucketStart[bucket]; i < searchIndex.wordBucketStart[bucket + 1]; ++i)
+        if (searchIndex.wordEntries[i].word == word)
+            TryStart(buffer, length, s, searchIndex.wordEntries[i].distance, earliest);
+}
+
+void TryPair(const uint8_t* buffer, uint16_t length, uint32_t s, Earliest& earliest)
+{
+    const uint32_t pair = PairAt(buffer + s);
+    if (searchIndex.pairMarks[pair] == 0)
+        return;
+    const PairEntry* const begin = searchIndex.pairEntries;
+    const PairEntry* const end = begin + searchIndex.pairEntryCount;
+    const PairEntry* entry =
+        std::lower_bound(begin, end, pair, [](const PairEntry& e, uint32_t value) { return e.pair < value; });
+    for (; entry != end && entry->pair == pair; ++entry)
+        TryStart(buffer, length, s, entry->distance, earliest);
+}
+
+// Whether any key of the sixteen bytes at b passes: the words at 0 and 8,
+// the pairs at 0, 4, 8 and 12, tested without a branch and combined.
+uint32_t BlockPasses(const uint8_t* b)
+{
+    const uint64_t first = BlockAt(b);
+    const uint64_t second = BlockAt(b + WordStep);
+    const uint8_t* const marks = searchIndex.pairMarks;
+    return WordPasses(SampledWordHash(uint32_t(first))) | WordPasses(SampledWordHash(uint32_t(second))) |
+           marks[first & 0xFFFF] | marks[first >> 8 * PairStep & 0xFFFF] | marks[second & 0xFFFF] |
+           marks[second >> 8 * PairStep & 0xFFFF];
+}
+
+// Sampling (see search_index.h), sixteen bytes a step with one branch on
+// the combined filter answers. A block's keys may give starts out of order,
+// so the earliest one found is kept, and the walk goes on as far as a key
+// could still give an earlier one.
+SignatureMatch FindBySampledKeys(const uint8_t* buffer, uint16_t length)
+{
+    Earliest earliest;
+    const uint32_t reach = searchIndex.maxKeyDistance;
+    uint32_t limit = uint32_t(length) - 11 + reach;   // past it no start is examined
+    uint32_t s = 0;
+    constexpr uint32_t Block = 2 * WordStep;
+    for (; s + Block <= length && s <= limit; s += Block) {
+        if (BlockPasses(buffer + s) == 0)
+            continue;
+        TryWord(buffer, length, s, earliest);
+        TryPair(buffer, length, s, earliest);
+        TryPair(buffer, length, s + PairStep, earliest);
+        TryWord(buffer, length, s + WordStep, earliest);
+        TryPair(buffer, length, s + WordStep, earliest);
+        TryPair(buffer, length, s + WordStep + PairStep, earliest);
+        if (earliest.record != nullptr)
+            limit = std::min(limit, earliest.start + reach);
+    }
+    // The last, short block.
+    for (; s + 2 <= length && s <= limit; s += PairStep) {
+        if (s % WordStep == 0 && s + 4 <= length)
+            TryWord(buffer, length, s, earliest);
+        TryPair(buffer, length, s, earliest);
+        if (earliest.record != nullptr)
+            limit = std::min(limit, earliest.start + reach);
+    }
+    if (earliest.record == nullptr)
+        return {};
+    return Found(earliest.record, length, uint16_t(earliest.start));
+}
+
+// Without the pair marks: the rolling key of every ten-byte window.
 SignatureMatch FindByRollingKey(const uint8_t* buffer, uint16_t length)
 {
     uint8_t sum = 0;
@@ -114,10 +226,114 @@ SignatureMatch FindSignature(const uint8_t* buffer, uint16_t length)
     if (length <= 10)
         return {};
     const SignatureMatch builtin =
-        searchIndex.pairOffsets != nullptr ? FindBySamples(buffer, length) : FindByRollingKey(buffer, length);
+        searchIndex.pairMarks != nullptr ? FindBySampledKeys(buffer, length) : FindByRollingKey(buffer, length);
     if (builtin.record != nullptr || ExtraSignatureCount() == 0)
         return builtin;
     return FindExtraSignature(buffer, length);
+}
+
+namespace {
+
+// How common a byte is likely to be in programs and data: zeros most, then
+// other filler bytes, then letters of text.
+constexpr std::array<uint8_t, 256> ByteCommonness = [] {
+    std::array<uint8_t, 256> commonness{};
+    for (int b = 'a'; b <= 'z'; ++b)
+        commonness[size_t(b)] = 1;
+    for (int b = 'A'; b <= 'Z'; ++b)
+        commonness[size_t(b)] = 1;
+    commonness[0x20] = 2;
+    commonness[0x90] = 2;
+    commonness[0xCC] = 2;
+    commonness[0xFF] = 3;
+    commonness[0x00] = 4;
+    return commonness;
+}();
+
+// How many places are likely to hold a key of these bytes: their
+// commonness, and twice each byte equal to the one before.
+uint32_t Weakness(const uint8_t* key, uint32_t keyBytes)
+{
+    uint32_t weakness = ByteCommonness[key[0]];
+    for (uint32_t i = 1; i < keyBytes; ++i)
+        weakness += ByteCommonness[key[i]] + (key[i] == key[i - 1] ? 2 : 0);
+    return weakness;
+}
+
+// Where a record's keys begin: the place of least weakness, earliest first.
+uint32_t KeyPlace(const SignatureRecord& record, uint32_t keyBytes, uint32_t keys)
+{
+    uint32_t best = 0;
+    uint32_t bestScore = UINT32_MAX;
+    for (uint32_t at = 0; at + keys + keyBytes - 1 <= record.length; ++at) {
+        uint32_t score = 0;
+        for (uint32_t k = 0; k < keys; ++k)
+            score += Weakness(record.pattern + at + k, keyBytes);
+        if (score < bestScore) {
+            bestScore = score;
+            best = at;
+        }
+    }
+    return best;
+}
+
+bool EnteredUnderWords(const SignatureRecord& record)
+{
+    return record.length >= WordKeyBytes;
+}
+
+// Calls enter(word, distance) for each word entry of the table.
+template <typename Enter>
+void ForEachWordEntry(Enter enter)
+{
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].name != nullptr; ++i) {
+        const SignatureRecord& record = SignatureTable[i];
+        if (!Searchable(record) || !EnteredUnderWords(record))
+            continue;
+        const uint32_t at = KeyPlace(record, 4, WordStep);
+        for (uint32_t k = 0; k < WordStep; ++k)
+            enter(WordAt(record.pattern + at + k), at + k);
+    }
+}
+
+}   // namespace
+
+void BuildSampledKeys()
+{
+    SearchIndex& index = searchIndex;
+    std::memset(index.wordFilter, 0, sizeof index.wordFilter);
+    std::memset(index.wordBucketStart, 0, sizeof index.wordBucketStart);
+    index.pairEntryCount = 0;
+    index.maxKeyDistance = 0;
+    if (index.pairMarks == nullptr)
+        return;
+    // Entries by bucket: counted, then placed.
+    ForEachWordEntry(
+        [&](uint32_t word, uint32_t) { ++index.wordBucketStart[SampledWordBucket(SampledWordHash(word)) + 1]; });
+    for (size_t b = 0; b < (size_t(1) << WordBucketBits); ++b)
+        index.wordBucketStart[b + 1] = uint16_t(index.wordBucketStart[b + 1] + index.wordBucketStart[b]);
+    uint16_t fill[size_t(1) << WordBucketBits];
+    std::memcpy(fill, index.wordBucketStart, sizeof fill);
+    ForEachWordEntry([&](uint32_t word, uint32_t distance) {
+        const uint64_t h = SampledWordHash(word);
+        index.wordEntries[fill[SampledWordBucket(h)]++] = {word, distance};
+        index.wordFilter[SampledWordFilterWord(h)] |= FilterMask(h);
+        index.maxKeyDistance = std::max(index.maxKeyDistance, distance);
+    });
+    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].name != nullptr; ++i) {
+        const SignatureRecord& record = SignatureTable[i];
+        if (!Searchable(record) || EnteredUnderWords(record))
+            continue;
+        const uint32_t at = KeyPlace(record, 2, PairStep);
+        for (uint32_t k = 0; k < PairStep; ++k) {
+            const auto pair = uint16_t(PairAt(record.pattern + at + k));
+            index.pairMarks[pair] = 1;
+            index.pairEntries[index.pairEntryCount++] = {pair, uint8_t(at + k)};
+            index.maxKeyDistance = std::max(index.maxKeyDistance, at + k);
+        }
+    }
+    std::sort(index.pairEntries, index.pairEntries + index.pairEntryCount,
+              [](const PairEntry& a, const PairEntry& b) { return a.pair < b.pair; });
 }
 
 uint32_t ExactSearchOverlap()

@@ -16,7 +16,7 @@
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
-static_assert(SparseArray2BlockBytes == SparseArrayBytes + PairOffsetsBytes);
+static_assert(SparseArray2BlockBytes == SparseArrayBytes + PairMarksBytes);
 
 SignatureRecord* const SignatureTable = signatureTableImage.records;
 SignatureRecord* const DetectorRecords[DetectorRecordCount + 1] = {
@@ -47,7 +47,7 @@ void ReleaseSparseArrays()
     ReleaseSignatureMemory(signatureState.SparseArray2);
     signatureState.SparseArray1 = nullptr;
     signatureState.SparseArray2 = nullptr;
-    searchIndex.pairOffsets = nullptr;
+    searchIndex.pairMarks = nullptr;
 }
 
 // Appends a record to the list of its fourth pattern byte. False when no
@@ -84,7 +84,7 @@ bool BuildTable2()
     return true;
 }
 
-// SparseArray2 gets the search's pair offsets in the same block.
+// SparseArray2 gets the search's pair marks in the same block.
 void AllocateSparseArrays()
 {
     signatureState.SparseArray1 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes));
@@ -93,16 +93,8 @@ void AllocateSparseArrays()
     signatureState.SparseArray2 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArray2BlockBytes));
     if (signatureState.SparseArray2 != nullptr) {
         std::memset(signatureState.SparseArray2, 0, SparseArray2BlockBytes);
-        searchIndex.pairOffsets = signatureState.SparseArray2 + SparseArrayBytes;
+        searchIndex.pairMarks = signatureState.SparseArray2 + SparseArrayBytes;
     }
-}
-
-void MarkPairs(const uint8_t* pattern)
-{
-    signatureState.SparseArray2[pattern[0] | pattern[1] << 8] = 1;
-    uint8_t* offsets = signatureState.SparseArray2 + SparseArrayBytes;
-    for (uint32_t o = 0; o < SampleStep; ++o)
-        offsets[pattern[o] | pattern[o + 1] << 8] |= uint8_t(1u << o);
 }
 
 // Decodes one escaped wildcard pattern in place: exactly length elements,
@@ -318,10 +310,11 @@ LookupTableShortfall BuildLookupTables()
         if (!Searchable(record))
             continue;
         if (signatureState.SparseArray2 != nullptr)
-            MarkPairs(record.pattern);
+            signatureState.SparseArray2[record.pattern[0] | record.pattern[1] << 8] = 1;
         if (signatureState.SparseArray1 != nullptr)
             signatureState.SparseArray1[record.key] = 1;
     }
+    BuildSampledKeys();
     return shortfall;
 }
 

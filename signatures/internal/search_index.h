@@ -1,19 +1,55 @@
 // What the searches keep beside the tables' own lookup structures, and the
 // wildcard records grouped by first element.
 //
-// Sampling: every pattern is at least ten bytes long, so any match covers
-// exactly one buffer position s that is a multiple of 8 within its first
-// eight bytes. For each byte pair, pairOffsets holds a bit for each offset
-// o (0-7) at which some pattern's first ten bytes hold that pair; the search
-// reads the pair at every eighth position and tries only the starts s - o.
+// Sampling: every pattern is at least ten bytes long. A record of eleven
+// bytes or more is entered under the four-byte words at eight offsets in a
+// row of its pattern, so that reading the word at every eighth buffer
+// position meets each of its matches exactly once; a shorter one under the
+// byte pairs at four offsets in a row, read at every fourth position. Where
+// a pattern allows, its keys are taken where its bytes look least common in
+// programs. A filter rejects almost every word (one product of the word
+// picks a 64-bit filter word and the two bits it needs there), and a table
+// marks the pairs; each entry of a word or pair that passes gives one start
+// to try.
 #pragma once
 
 #include <cstdint>
 
 #include "signatures/signatures.h"
 
-inline constexpr size_t PairOffsetsBytes = 65536;
-inline constexpr uint32_t SampleStep = 8;
+inline constexpr uint32_t WordStep = 8;
+inline constexpr uint32_t PairStep = 4;
+static_assert(WordStep == 2 * PairStep);   // one word and two pairs a block
+// A record needs this many bytes to be entered under words.
+inline constexpr uint32_t WordKeyBytes = WordStep + 3;
+inline constexpr size_t PairMarksBytes = 65536;
+inline constexpr unsigned WordFilterBits = 12;   // 4096 filter words (32 KB)
+inline constexpr unsigned WordBucketBits = 14;
+inline constexpr size_t MaxWordEntries = SignatureTableSize * WordStep;
+inline constexpr size_t MaxPairEntries = SignatureTableSize * PairStep;
+// A word's product: its top bits pick its filter word and its bucket, and
+// bits 32 to 43, which depend on every byte of the word, the two bits it
+// sets in its filter word.
+[[nodiscard]] inline uint64_t SampledWordHash(uint32_t word)
+{
+    return uint64_t(word) * 0x9E3779B97F4A7C15u;
+}
+[[nodiscard]] inline uint32_t SampledWordFilterWord(uint64_t hash)
+{
+    return uint32_t(hash >> (64 - WordFilterBits));
+}
+[[nodiscard]] inline uint32_t SampledWordBucket(uint64_t hash)
+{
+    return uint32_t(hash >> (64 - WordBucketBits));
+}
+struct WordEntry {
+    uint32_t word = 0;
+    uint32_t distance = 0;   // from the pattern's start to the word
+};
+struct PairEntry {
+    uint16_t pair = 0;   // low byte first
+    uint8_t distance = 0;
+};
 
 // Wildcard anchors. Whatever WildcardMatch finds, each run of elements
 // between gaps lies in one piece in the buffer ("?" matching anything,
@@ -40,9 +76,20 @@ inline constexpr size_t MaxAnchorEntries = WildcardTableSize * AnchorStep;
 // The indexes themselves, built with the lookup tables; a fresh SearchIndex
 // is none built.
 struct SearchIndex {
-    // 65536 offset masks, or nullptr when SparseArray2 is absent; they lie
-    // behind SparseArray2 in the same block.
-    const uint8_t* pairOffsets = nullptr;
+    // The sampled keys of the exact table. pairMarks: 65536 bytes, 1 for
+    // each pair of some pair entry, or nullptr when SparseArray2 is absent
+    // (the search then takes the rolling key); they lie behind SparseArray2
+    // in the same block.
+    uint8_t* pairMarks = nullptr;
+    uint64_t wordFilter[size_t(1) << WordFilterBits] = {};
+    // wordEntries[wordBucketStart[b] .. wordBucketStart[b + 1]) for bucket b.
+    uint16_t wordBucketStart[(size_t(1) << WordBucketBits) + 1] = {};
+    WordEntry wordEntries[MaxWordEntries] = {};
+    // Sorted by pair.
+    PairEntry pairEntries[MaxPairEntries] = {};
+    uint16_t pairEntryCount = 0;
+    // The largest distance of any entry.
+    uint32_t maxKeyDistance = 0;
     // Wildcard table indexes in table order, grouped by first element:
     // wildcardByFirst[wildcardFirstStart[v] .. wildcardFirstStart[v + 1]).
     uint8_t wildcardByFirst[WildcardTableSize] = {};
@@ -59,3 +106,7 @@ struct SearchIndex {
     uint16_t unanchoredWildcardCount = 0;
 };
 extern SearchIndex searchIndex;
+
+// Enters every searchable record of the exact table under its sampled keys;
+// the pair marks need SparseArray2's block.
+void BuildSampledKeys();

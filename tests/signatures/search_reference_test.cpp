@@ -33,6 +33,14 @@ bool PatternAt(const SignatureRecord& record, const uint8_t* buffer, uint16_t le
     return true;
 }
 
+uint32_t WordOf(const uint8_t* bytes)
+{
+    uint32_t word = 0;
+    for (int i = 3; i >= 0; --i)
+        word = word << 8 | bytes[i];
+    return word;
+}
+
 }   // namespace
 
 void SignatureTest::SetUp()
@@ -167,13 +175,17 @@ const LookupSetup setups[] = {
     {"TABLE2 incomplete", {sizeof(Table2Node), 300}},
 };
 
-// Plants patterns of random records at random places.
-std::vector<uint8_t> PlantedBuffer(std::mt19937& random, size_t size, int plants)
+// Plants patterns of random records at random places. Clustered, they all
+// start within 24 bytes of one place, overlapping, so that the search meets
+// their keys in an order other than that of their starts.
+std::vector<uint8_t> PlantedBuffer(std::mt19937& random, size_t size, int plants, bool clustered)
 {
     std::vector<uint8_t> bytes = RandomBytes(random, size);
+    const size_t place = random() % (size / 2);
     for (int i = 0; i < plants; ++i) {
         const SignatureRecord& record = SignatureTable[random() % BuiltinSignatureCount];
-        const size_t at = random() % (size - record.length);
+        const size_t room = size - record.length;
+        const size_t at = clustered ? std::min(room, place + random() % 24) : random() % room;
         std::memcpy(bytes.data() + at, record.pattern, record.length);
     }
     return bytes;
@@ -189,10 +201,10 @@ TEST_F(SignatureTest, FindSignatureEqualsReferenceUnderEverySetup)
         FailAllocations(setup.fault);
         PrepareTables();
         std::mt19937 random(7);
-        for (int round = 0; round < 24; ++round) {
+        for (int round = 0; round < 48; ++round) {
             const size_t size = round % 8 == 0 ? WorkBufferSize : 30 + random() % 2000;
             const std::vector<uint8_t> bytes =
-                round % 2 == 0 ? RandomBytes(random, size) : PlantedBuffer(random, size, 1 + round % 5);
+                round % 2 == 0 ? RandomBytes(random, size) : PlantedBuffer(random, size, 1 + round % 5, round % 4 == 3);
             const auto length = uint16_t(bytes.size());
             const SignatureMatch expected = ReferenceFindSignature(bytes.data(), length);
             const SignatureMatch got = FindSignature(bytes.data(), length);
@@ -201,6 +213,53 @@ TEST_F(SignatureTest, FindSignatureEqualsReferenceUnderEverySetup)
             EXPECT_EQ(got.remaining, expected.remaining);
         }
     }
+}
+
+// Two records whose patterns overlap where one run of code holds both, so
+// that the key of the later start may be met before the key of the earlier
+// one: the earlier start wins, wherever the pair lies against the search's
+// steps. The two records get fresh random patterns (their keys then lie
+// wherever such bytes put them).
+TEST_F(SignatureTest, OverlappingPatternsGiveTheEarlierStart)
+{
+    PrepareTables();
+    SignatureRecord* longer = nullptr;
+    SignatureRecord* shorter = nullptr;
+    for (size_t i = 0; i < BuiltinSignatureCount; ++i) {
+        SignatureRecord& record = SignatureTable[i];
+        if (Searchable(record) && record.length == 24 && longer == nullptr)
+            longer = &record;
+        if (Searchable(record) && record.length == 16 && shorter == nullptr)
+            shorter = &record;
+    }
+    ASSERT_NE(longer, nullptr);
+    ASSERT_NE(shorter, nullptr);
+    std::mt19937 random(11);
+    int earlierWins = 0;
+    int cases = 0;
+    for (int code = 0; code < 6; ++code) {
+        const std::vector<uint8_t> run = RandomBytes(random, 64);
+        for (size_t shift = 1; shift + 4 <= longer->length; ++shift) {
+            std::memcpy(longer->pattern, run.data(), longer->length);
+            std::memcpy(shorter->pattern, run.data() + shift, shorter->length);
+            BuildLookupTables();
+            for (size_t at = 0; at < 16; ++at) {
+                SCOPED_TRACE("code " + std::to_string(code) + ", shift " + std::to_string(shift) + ", at " +
+                             std::to_string(at));
+                std::vector<uint8_t> bytes = RandomBytes(random, 120);
+                std::memcpy(bytes.data() + 16 + at, run.data(), 40);
+                const auto length = uint16_t(bytes.size());
+                const SignatureMatch expected = ReferenceFindSignature(bytes.data(), length);
+                const SignatureMatch got = FindSignature(bytes.data(), length);
+                ASSERT_EQ(got.record, expected.record);
+                EXPECT_EQ(got.position, expected.position);
+                ++cases;
+                earlierWins += expected.record == longer && expected.position == 16 + at ? 1 : 0;
+            }
+        }
+    }
+    // The fixture shows the case it is for.
+    EXPECT_EQ(earlierWins, cases);
 }
 
 // The reference owes nothing to the lookup structures: each fault in one of
@@ -217,11 +276,16 @@ TEST_F(SignatureTest, ReferenceStandsApartFromTheLookupStructures)
          [](SignatureRecord& r) { signatureState.SparseArray1[r.key] = 0; }},
         {"its first pair's byte of sparse array 2 cleared",
          [](SignatureRecord& r) { signatureState.SparseArray2[r.pattern[0] | r.pattern[1] << 8] = 0; }},
-        {"its pair offsets cleared",
+        {"its words cleared from the word filter",
          [](SignatureRecord& r) {
-             uint8_t* offsets = signatureState.SparseArray2 + SparseArrayBytes;
-             for (uint32_t o = 0; o < SampleStep; ++o)
-                 offsets[r.pattern[o] | r.pattern[o + 1] << 8] &= uint8_t(~(1u << o));
+             for (uint32_t k = 0; k + 4 <= r.length; ++k)
+                 searchIndex.wordFilter[SampledWordFilterWord(SampledWordHash(WordOf(r.pattern + k)))] = 0;
+         }},
+        {"its word entries gone",
+         [](SignatureRecord& r) {
+             for (WordEntry& entry : searchIndex.wordEntries)
+                 if (entry.distance + 4 <= r.length && entry.word == WordOf(r.pattern + entry.distance))
+                     entry.word ^= 1;
          }},
         {"its stored key wrong", [](SignatureRecord& r) { r.key ^= 1; }},
         {"left out of its TABLE2 list",

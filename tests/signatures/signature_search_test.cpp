@@ -51,7 +51,9 @@ TEST_F(SignatureTest, EveryExactRecordIsFoundWherePlanted)
             if (!Searchable(record))
                 continue;   // never found (signature_rules_test.cpp)
             std::vector<uint8_t> bytes = RandomBytes(random, 300);
-            const size_t at = random() % (bytes.size() - record.length - 10);
+            // Every start modulo the search's sixteen-byte step, record by
+            // record in turn.
+            const size_t at = 16 * (random() % 14) + i % 16;
             std::memcpy(bytes.data() + at, record.pattern, record.length);
             const SignatureMatch got = FindSignature(bytes.data(), uint16_t(bytes.size()));
             ASSERT_NE(got.record, nullptr) << record.name;
