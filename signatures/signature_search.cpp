@@ -123,14 +123,12 @@ void TryStart(const uint8_t* buffer, uint16_t length, uint32_t s, uint32_t dista
 
 void TryWord(const uint8_t* buffer, uint16_t length, uint32_t s, Earliest& earliest)
 {
-    const uint32_t word = WordAt(buffer + s);
-    const uint64_t h = SampledWordHash(word);
+    const uint64_t h = SampledWordHash(WordAt(buffer + s));
     if (WordPasses(h) == 0)
         return;
-    const uint32_t bucket = SampledWordBucket(h);
-    for (uint32_t i = searchIndex.wordBucketStart[bucket]; i < searchIndex.wordBucketStart[bucket + 1]; ++i)
-        if (searchIndex.wordEntries[i].word == word)
-            TryStart(buffer, length, s, searchIndex.wordEntries[i].distance, earliest);
+    const uint32_t f = SampledWordFilterWord(h);
+    for (uint32_t i = searchIndex.wordStart[f]; i < searchIndex.wordStart[f + 1]; ++i)
+        TryStart(buffer, length, s, searchIndex.wordDistances[i], earliest);
 }
 
 void TryPair(const uint8_t* buffer, uint16_t length, uint32_t s, Earliest& earliest)
@@ -250,25 +248,34 @@ constexpr std::array<uint8_t, 256> ByteCommonness = [] {
     return commonness;
 }();
 
-// How many places are likely to hold a key of these bytes: their
-// commonness, and twice each byte equal to the one before.
-uint32_t Weakness(const uint8_t* key, uint32_t keyBytes)
-{
-    uint32_t weakness = ByteCommonness[key[0]];
-    for (uint32_t i = 1; i < keyBytes; ++i)
-        weakness += ByteCommonness[key[i]] + (key[i] == key[i - 1] ? 2 : 0);
-    return weakness;
-}
-
 // Where a record's keys begin: the place of least weakness, earliest first.
+// A key's weakness (how many places are likely to hold it) is its bytes'
+// commonness and twice each byte equal to the one before; with sums of both
+// over the pattern's first bytes, each key's is two differences.
 uint32_t KeyPlace(const SignatureRecord& record, uint32_t keyBytes, uint32_t keys)
 {
+    const uint32_t n = record.length;
+    uint32_t commonness[256];
+    uint32_t repeats[256];
+    commonness[0] = 0;
+    repeats[0] = 0;
+    repeats[1] = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        commonness[i + 1] = commonness[i] + ByteCommonness[record.pattern[i]];
+        if (i > 0)
+            repeats[i + 1] = repeats[i] + (record.pattern[i] == record.pattern[i - 1] ? 1 : 0);
+    }
+    auto weakness = [&](uint32_t i) {
+        return commonness[i + keyBytes] - commonness[i] + 2 * (repeats[i + keyBytes] - repeats[i + 1]);
+    };
+    const uint32_t places = n + 2 - keys - keyBytes;
+    uint32_t score = 0;
+    for (uint32_t k = 0; k < keys; ++k)
+        score += weakness(k);
     uint32_t best = 0;
-    uint32_t bestScore = UINT32_MAX;
-    for (uint32_t at = 0; at + keys + keyBytes - 1 <= record.length; ++at) {
-        uint32_t score = 0;
-        for (uint32_t k = 0; k < keys; ++k)
-            score += Weakness(record.pattern + at + k, keyBytes);
+    uint32_t bestScore = score;
+    for (uint32_t at = 1; at < places; ++at) {
+        score = score - weakness(at - 1) + weakness(at + keys - 1);
         if (score < bestScore) {
             bestScore = score;
             best = at;
@@ -282,17 +289,19 @@ bool EnteredUnderWords(const SignatureRecord& record)
     return record.length >= WordKeyBytes;
 }
 
-// Calls enter(word, distance) for each word entry of the table.
+// Calls enter(word, distance) for each word entry of the table; place holds
+// each record's key place, found on the first call.
 template <typename Enter>
-void ForEachWordEntry(Enter enter)
+void ForEachWordEntry(uint8_t (&place)[SignatureTableSize], bool placed, Enter enter)
 {
     for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].name != nullptr; ++i) {
         const SignatureRecord& record = SignatureTable[i];
         if (!Searchable(record) || !EnteredUnderWords(record))
             continue;
-        const uint32_t at = KeyPlace(record, 4, WordStep);
+        if (!placed)
+            place[i] = uint8_t(KeyPlace(record, 4, WordStep));
         for (uint32_t k = 0; k < WordStep; ++k)
-            enter(WordAt(record.pattern + at + k), at + k);
+            enter(WordAt(record.pattern + place[i] + k), place[i] + k);
     }
 }
 
@@ -302,21 +311,24 @@ void BuildSampledKeys()
 {
     SearchIndex& index = searchIndex;
     std::memset(index.wordFilter, 0, sizeof index.wordFilter);
-    std::memset(index.wordBucketStart, 0, sizeof index.wordBucketStart);
+    std::memset(index.wordStart, 0, sizeof index.wordStart);
     index.pairEntryCount = 0;
     index.maxKeyDistance = 0;
     if (index.pairMarks == nullptr)
         return;
-    // Entries by bucket: counted, then placed.
-    ForEachWordEntry(
-        [&](uint32_t word, uint32_t) { ++index.wordBucketStart[SampledWordBucket(SampledWordHash(word)) + 1]; });
-    for (size_t b = 0; b < (size_t(1) << WordBucketBits); ++b)
-        index.wordBucketStart[b + 1] = uint16_t(index.wordBucketStart[b + 1] + index.wordBucketStart[b]);
-    uint16_t fill[size_t(1) << WordBucketBits];
-    std::memcpy(fill, index.wordBucketStart, sizeof fill);
-    ForEachWordEntry([&](uint32_t word, uint32_t distance) {
+    // Entries by filter word: counted, then placed.
+    uint8_t place[SignatureTableSize];
+    ForEachWordEntry(place, false, [&](uint32_t word, uint32_t) {
+        ++index.wordStart[SampledWordFilterWord(SampledWordHash(word)) + 1];
+    });
+    constexpr size_t FilterWords = size_t(1) << WordFilterBits;
+    for (size_t f = 0; f < FilterWords; ++f)
+        index.wordStart[f + 1] = uint16_t(index.wordStart[f + 1] + index.wordStart[f]);
+    uint16_t fill[FilterWords];
+    std::memcpy(fill, index.wordStart, sizeof fill);
+    ForEachWordEntry(place, true, [&](uint32_t word, uint32_t distance) {
         const uint64_t h = SampledWordHash(word);
-        index.wordEntries[fill[SampledWordBucket(h)]++] = {word, distance};
+        index.wordDistances[fill[SampledWordFilterWord(h)]++] = uint8_t(distance);
         index.wordFilter[SampledWordFilterWord(h)] |= FilterMask(h);
         index.maxKeyDistance = std::max(index.maxKeyDistance, distance);
     });

@@ -24,12 +24,10 @@ static_assert(WordStep == 2 * PairStep);   // one word and two pairs a block
 inline constexpr uint32_t WordKeyBytes = WordStep + 3;
 inline constexpr size_t PairMarksBytes = 65536;
 inline constexpr unsigned WordFilterBits = 12;   // 4096 filter words (32 KB)
-inline constexpr unsigned WordBucketBits = 14;
 inline constexpr size_t MaxWordEntries = SignatureTableSize * WordStep;
 inline constexpr size_t MaxPairEntries = SignatureTableSize * PairStep;
-// A word's product: its top bits pick its filter word and its bucket, and
-// bits 32 to 43, which depend on every byte of the word, the two bits it
-// sets in its filter word.
+// A word's product: its top bits pick its filter word, and bits 32 to 43,
+// which depend on every byte of the word, the two bits it sets there.
 [[nodiscard]] inline uint64_t SampledWordHash(uint32_t word)
 {
     return uint64_t(word) * 0x9E3779B97F4A7C15u;
@@ -38,14 +36,6 @@ inline constexpr size_t MaxPairEntries = SignatureTableSize * PairStep;
 {
     return uint32_t(hash >> (64 - WordFilterBits));
 }
-[[nodiscard]] inline uint32_t SampledWordBucket(uint64_t hash)
-{
-    return uint32_t(hash >> (64 - WordBucketBits));
-}
-struct WordEntry {
-    uint32_t word = 0;
-    uint32_t distance = 0;   // from the pattern's start to the word
-};
 struct PairEntry {
     uint16_t pair = 0;   // low byte first
     uint8_t distance = 0;
@@ -82,9 +72,12 @@ struct SearchIndex {
     // in the same block.
     uint8_t* pairMarks = nullptr;
     uint64_t wordFilter[size_t(1) << WordFilterBits] = {};
-    // wordEntries[wordBucketStart[b] .. wordBucketStart[b + 1]) for bucket b.
-    uint16_t wordBucketStart[(size_t(1) << WordBucketBits) + 1] = {};
-    WordEntry wordEntries[MaxWordEntries] = {};
+    // The entries by filter word: for filter word f, the distances from a
+    // pattern's start to its word, of the words that set bits in f, are
+    // wordDistances[wordStart[f] .. wordStart[f + 1]). Each is tried
+    // whatever the word (so an entry is one byte).
+    uint16_t wordStart[(size_t(1) << WordFilterBits) + 1] = {};
+    uint8_t wordDistances[MaxWordEntries] = {};
     // Sorted by pair.
     PairEntry pairEntries[MaxPairEntries] = {};
     uint16_t pairEntryCount = 0;

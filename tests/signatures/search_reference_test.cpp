@@ -281,11 +281,13 @@ TEST_F(SignatureTest, ReferenceStandsApartFromTheLookupStructures)
              for (uint32_t k = 0; k + 4 <= r.length; ++k)
                  searchIndex.wordFilter[SampledWordFilterWord(SampledWordHash(WordOf(r.pattern + k)))] = 0;
          }},
-        {"its word entries gone",
+        {"its words' entries gone",
          [](SignatureRecord& r) {
-             for (WordEntry& entry : searchIndex.wordEntries)
-                 if (entry.distance + 4 <= r.length && entry.word == WordOf(r.pattern + entry.distance))
-                     entry.word ^= 1;
+             for (uint32_t k = 0; k + 4 <= r.length; ++k) {
+                 const uint32_t f = SampledWordFilterWord(SampledWordHash(WordOf(r.pattern + k)));
+                 for (uint32_t i = searchIndex.wordStart[f]; i < searchIndex.wordStart[f + 1]; ++i)
+                     searchIndex.wordDistances[i] = 255;   // a start no plant is at
+             }
          }},
         {"its stored key wrong", [](SignatureRecord& r) { r.key ^= 1; }},
         {"left out of its TABLE2 list",
