@@ -194,7 +194,9 @@ TEST(Safety, LargeProgramsAreCheckedAtTheirEndAndWhole)
         std::vector<std::string> arguments = {"--drive", "C:=" + tree.path, "C:\\BIG", "-BI", "-E"};
         if (c.wholeFile)
             arguments.emplace_back("-A");
-        const TlvscanRun run = RunTlvscan(arguments);
+        // Reading 4 GB takes a sanitizer build a minute on a loaded machine;
+        // the limit only guards against a hang.
+        const TlvscanRun run = RunTlvscan(arguments, {.timeoutSeconds = 240});
         if (c.infected) {
             EXPECT_NE(run.exitCode & ExitFlag::InfectedFile, 0) << run.stdoutText;
             EXPECT_THAT(run.stdoutText, HasSubstr("1 file infected"));
