@@ -23,7 +23,7 @@ static_assert(WordStep == 2 * PairStep);   // one word and two pairs a block
 // A record needs this many bytes to be entered under words.
 inline constexpr uint32_t WordKeyBytes = WordStep + 3;
 inline constexpr size_t PairMarksBytes = 65536;
-inline constexpr unsigned WordFilterBits = 12;   // 4096 filter words (32 KB)
+inline constexpr unsigned WordFilterBits = 13;   // 8192 filter words (64 KB)
 inline constexpr size_t MaxWordEntries = SignatureTableSize * WordStep;
 inline constexpr size_t MaxPairEntries = SignatureTableSize * PairStep;
 // A word's product: its top bits pick its filter word, and bits 32 to 43,
