@@ -34,6 +34,8 @@ while [ "$#" -gt 0 ]; do
     shift
 done
 [ -x "$binary" ] || { echo "library_scan.sh: no $binary: build it first" >&2; exit 2; }
+# The runs start in a directory of their own: a relative path is taken from here.
+binary=$(realpath "$binary")
 [ "${#sources[@]}" -gt 0 ] || sources=(/usr/lib)
 echo "load before: $(uptime)"
 
