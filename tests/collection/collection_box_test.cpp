@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -285,12 +286,13 @@ TEST_F(CollectionBox, SecondRunScansNothingAndAChangedImageIsScannedAgainAlone)
 }
 
 // The scan is killed with SIGKILL while the runs of the last hundred images
-// wait (a wrapper holds them until told), so the kill falls part-way
-// whatever the machine's speed. The database opens, holds what was
+// wait (a wrapper holds them until told, and says on a FIFO that one has
+// started), so the kill falls part-way whatever the machine's speed. The database opens, holds what was
 // finished, and a second run completes it with every item and finding once.
 TEST_F(CollectionBox, KilledPartWayAndResumedHoldsEveryItemOnce)
 {
     const std::string go = work / "go";
+    const std::string started = work / "started";
     const std::string wrapper = work / "tlvscan-held.sh";
     std::string held;
     for (int i = HeldFrom; i < ImageCount; ++i)
@@ -300,8 +302,16 @@ TEST_F(CollectionBox, KilledPartWayAndResumedHoldsEveryItemOnce)
     const int goLock = open(go.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     ASSERT_GE(goLock, 0);
     ASSERT_EQ(flock(goLock, LOCK_EX), 0);
+    // Each held run writes one byte here before it waits. The test keeps the
+    // FIFO open for writing too, so its reads block instead of ending.
+    ASSERT_EQ(mkfifo(started.c_str(), 0600), 0);
+    const int startedFifo = open(started.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(startedFifo, 0);
     WriteWholeHostFile(wrapper, TextBytes("#!/bin/sh\ncase \"$*\" in " + held +
                                           ")\n"
+                                          "    printf x >>" +
+                                          Quoted(started) +
+                                          "\n"
                                           "    flock -s " +
                                           Quoted(go) +
                                           " true;;\nesac\n"
@@ -331,20 +341,25 @@ TEST_F(CollectionBox, KilledPartWayAndResumedHoldsEveryItemOnce)
     ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
 
-    // Every image before the held ones finished (and the missing one,
-    // recorded first).
-    CollectionDatabase watch;
-    bool opened = false;
+    // Once a held run fills each of the three job slots, every image before
+    // the held ones has ended and been recorded (the scan records an ended
+    // run before it starts the next), and so has the missing one, first.
+    // The poll's limit only guards against a scan that never gets there.
+    int heldStarted = 0;
+    for (char byte = 0; heldStarted < 3;) {
+        struct pollfd ready = {startedFifo, POLLIN, 0};
+        if (poll(&ready, 1, 240000) <= 0 || read(startedFifo, &byte, 1) != 1)
+            break;
+        ++heldStarted;
+    }
+    close(startedFifo);
     bool reached = false;
-    for (int polls = 0; polls < 4000 && !reached; ++polls) {
+    if (heldStarted == 3) {
+        CollectionDatabase watch;
         std::string error;
         std::vector<std::vector<std::string>> rows;
-        if (!opened && access(db.c_str(), F_OK) == 0)
-            opened = watch.Open(db, false, error);
-        if (opened && watch.Query("SELECT count(*) FROM items", rows, error) && !rows.empty())
-            reached = std::stoi(rows[0][0]) >= HeldFrom + 1;
-        if (!reached)
-            usleep(50000);
+        reached = watch.Open(db, false, error) && watch.Query("SELECT count(*) FROM items", rows, error) &&
+                  !rows.empty() && std::stoi(rows[0][0]) >= HeldFrom + 1;
     }
     kill(pid, SIGKILL);
     int status = 0;
