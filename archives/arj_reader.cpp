@@ -41,14 +41,9 @@ class BitInput {
 public:
     void Start(FileHandle file, uint32_t from, uint32_t count)
     {
-        handle = file;
-        next = from;
-        end = from + count;
-        bufferCount = bufferAt = 0;
+        input.Start(file, from, count);
         bits = 0;
         held = 0;
-        overrun = 0;
-        failed = false;
     }
     // The next n (at most 16) bits, without taking them.
     uint16_t Peek(int n)
@@ -72,47 +67,20 @@ public:
     }
     // True once the decoder has read well past the packed bytes, or they
     // could not be read.
-    [[nodiscard]] bool Broken() const { return failed || overrun > 4; }
+    [[nodiscard]] bool Broken() const { return input.Broken(); }
 
 private:
     void Fill()
     {
         while (held <= 24) {
-            bits |= uint32_t(NextByte()) << (24 - held);
+            bits |= uint32_t(input.Next()) << (24 - held);
             held += 8;
         }
     }
-    uint8_t NextByte()
-    {
-        if (bufferAt == bufferCount) {
-            if (next >= end) {
-                ++overrun;
-                return 0;
-            }
-            const uint32_t want = end - next < InputBufferBytes ? end - next : InputBufferBytes;
-            bool bad = false;
-            bufferCount = ReadHandleAt(handle, next, {buffer, want}, bad);
-            bufferAt = 0;
-            if (bad || bufferCount == 0) {
-                failed = true;
-                bufferCount = 0;
-                return 0;
-            }
-            next += bufferCount;
-        }
-        return buffer[bufferAt++];
-    }
 
-    FileHandle handle;
-    uint32_t next = 0;
-    uint32_t end = 0;
-    uint8_t buffer[InputBufferBytes];
-    uint32_t bufferCount = 0;
-    uint32_t bufferAt = 0;
+    PackedBytes<InputBufferBytes> input;
     uint32_t bits = 0;   // held bits, left aligned
     int held = 0;
-    int overrun = 0;
-    bool failed = false;
 };
 
 // A canonical Huffman code as methods 1 to 3 send it: the bit lengths of

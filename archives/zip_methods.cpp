@@ -19,20 +19,15 @@ class BitInput {
 public:
     void Start(FileHandle file, uint32_t from, uint32_t count)
     {
-        handle = file;
-        next = from;
-        end = from + count < from ? UINT32_MAX : from + count;
-        bufferCount = bufferAt = 0;
+        input.Start(file, from, count);
         bits = 0;
         held = 0;
-        overrun = 0;
-        failed = false;
     }
     // n (at most 24) bits.
     uint32_t Take(int n)
     {
         while (held < n) {
-            bits |= uint32_t(NextByte()) << held;
+            bits |= uint32_t(input.Next()) << held;
             held += 8;
         }
         const uint32_t value = bits & ((1u << n) - 1);
@@ -40,40 +35,12 @@ public:
         held -= n;
         return value;
     }
-    [[nodiscard]] bool Broken() const { return failed || overrun > 4; }
+    [[nodiscard]] bool Broken() const { return input.Broken(); }
 
 private:
-    uint8_t NextByte()
-    {
-        if (bufferAt == bufferCount) {
-            if (next >= end || failed) {
-                ++overrun;
-                return 0;
-            }
-            const uint32_t want = end - next < InputBufferBytes ? end - next : InputBufferBytes;
-            bool bad = false;
-            bufferCount = ReadHandleAt(handle, next, {buffer, want}, bad);
-            bufferAt = 0;
-            if (bad || bufferCount == 0) {
-                failed = true;
-                bufferCount = 0;
-                return 0;
-            }
-            next += bufferCount;
-        }
-        return buffer[bufferAt++];
-    }
-
-    FileHandle handle;
-    uint32_t next = 0;
-    uint32_t end = 0;
-    uint8_t buffer[InputBufferBytes];
-    uint32_t bufferCount = 0;
-    uint32_t bufferAt = 0;
+    PackedBytes<InputBufferBytes> input;
     uint32_t bits = 0;   // held bits, the next one lowest
     int held = 0;
-    int overrun = 0;
-    bool failed = false;
 };
 
 // ---- Shrink ----

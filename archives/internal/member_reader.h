@@ -89,6 +89,54 @@ public:
 [[nodiscard]] uint32_t HandleSize(FileHandle handle);
 [[nodiscard]] uint32_t ReadHandleAt(FileHandle handle, uint32_t position, std::span<uint8_t> out, bool& failed);
 
+// A member's packed bytes read in order through a handle, Bytes at a time,
+// for the bit readers of our own decoders. Past their end they read as zero;
+// reading well past it, or a failed read, is damage.
+template <uint32_t Bytes>
+class PackedBytes {
+public:
+    void Start(FileHandle file, uint32_t from, uint32_t count)
+    {
+        handle = file;
+        next = from;
+        end = from + count < from ? UINT32_MAX : from + count;
+        bufferCount = bufferAt = 0;
+        overrun = 0;
+        failed = false;
+    }
+    uint8_t Next()
+    {
+        if (bufferAt == bufferCount) {
+            if (next >= end || failed) {
+                ++overrun;
+                return 0;
+            }
+            const uint32_t want = end - next < Bytes ? end - next : Bytes;
+            bool bad = false;
+            bufferCount = ReadHandleAt(handle, next, {buffer, want}, bad);
+            bufferAt = 0;
+            if (bad || bufferCount == 0) {
+                failed = true;
+                bufferCount = 0;
+                return 0;
+            }
+            next += bufferCount;
+        }
+        return buffer[bufferAt++];
+    }
+    [[nodiscard]] bool Broken() const { return failed || overrun > 4; }
+
+private:
+    FileHandle handle = {};
+    uint32_t next = 0;
+    uint32_t end = 0;
+    uint8_t buffer[Bytes];
+    uint32_t bufferCount = 0;
+    uint32_t bufferAt = 0;
+    int overrun = 0;
+    bool failed = false;
+};
+
 // A member's name from an archive's own spelling: '/' and '\' separate, a
 // leading separator, "." and empty components are dropped, ASCII letters
 // upper case.
