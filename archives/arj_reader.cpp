@@ -309,15 +309,18 @@ private:
     bool ReadTables(std::string& reason)
     {
         blockLeft = in.Take(16);
-        if (blockLeft == 0 || !ReadLengthCode(19, 5, 3) || !ReadCharCode() || !ReadPointerCode()) {
+        if (blockLeft == 0 || !ReadLengthCode(lengthCode, 19, 5, 3) || !ReadCharCode() ||
+            !ReadLengthCode(pointerCode, 17, 5, -1)) {
             reason = "damaged: a block's codes do not decode";
             return false;
         }
         return true;
     }
-    // The code of the code lengths (special: after that many lengths a
-    // two-bit count of zero lengths follows).
-    bool ReadLengthCode(int most, int countBits, int special)
+    // A code sent as lengths of three bits or more: the code of the code
+    // lengths (special: after that many lengths a two-bit count of zero
+    // lengths follows), and the pointer code (17 symbols, no zero run:
+    // special -1).
+    bool ReadLengthCode(Huffman& code, int most, int countBits, int special)
     {
         uint8_t lengths[19] = {};
         const int n = in.Take(countBits);
@@ -325,7 +328,7 @@ private:
             const uint16_t only = in.Take(countBits);
             if (only >= most)
                 return false;
-            lengthCode.Single(only);
+            code.Single(only);
             return true;
         }
         if (n > most)
@@ -351,7 +354,7 @@ private:
                     lengths[i++] = 0;
             }
         }
-        return lengthCode.Build(lengths, most);
+        return code.Build(lengths, most);
     }
     bool ReadCharCode()
     {
@@ -382,39 +385,6 @@ private:
             }
         }
         return charCode.Build(lengths, Symbols);
-    }
-    bool ReadPointerCode()
-    {
-        // Seventeen pointer symbols, sent as the length code is, without
-        // the zero run.
-        uint8_t lengths[19] = {};
-        constexpr int Symbols = 17;
-        const int n = in.Take(5);
-        if (n == 0) {
-            const uint16_t only = in.Take(5);
-            if (only >= Symbols)
-                return false;
-            pointerCode.Single(only);
-            return true;
-        }
-        if (n > Symbols)
-            return false;
-        for (int i = 0; i < n; ++i) {
-            int c = in.Peek(3);
-            if (c == 7) {
-                const uint16_t rest = in.Peek(16);
-                uint16_t mask = 1u << 12;
-                while ((rest & mask) != 0) {
-                    ++c;
-                    mask >>= 1;
-                    if (c > 16)
-                        return false;
-                }
-            }
-            in.Skip(c < 7 ? 3 : c - 3);
-            lengths[i] = uint8_t(c);
-        }
-        return pointerCode.Build(lengths, Symbols);
     }
 
     FileHandle handle;
