@@ -134,14 +134,15 @@ OpenFileResult HostDirectoryFileSystem::Open(const PathComponents& path, OpenMod
         TakenAhead ahead =
             reader != nullptr ? reader->Take(listed.parent->fd, listed.name, *closedAhead) : TakenAhead{};
         if (ahead.fd >= 0) {
-            // The reader's descriptor, opened as below on the same handle,
-            // serves when the name still leads to that very file (its
-            // inode cannot be reused while the descriptor holds it) and the
-            // file is unchanged since.
+            // The reader's descriptor, opened as below on the same handle
+            // and on the drive's own mount, serves when a status of it shows
+            // the file unchanged since and still under its names: removing
+            // or replacing the name lowers the link count, renaming the file
+            // moves its change time. No name is looked up again, so a mount
+            // made over the name meanwhile is not crossed either.
             struct stat st = {};
-            uint64_t mount = 0;
-            if (StatusAndMount(listed.parent->fd, listed.name.c_str(), st, mount) && S_ISREG(st.st_mode) &&
-                ahead.file->Same(st) && mount == ahead.file->mount && !ForeignMount(mount)) {
+            if (fstat(ahead.fd, &st) == 0 && S_ISREG(st.st_mode) && ahead.file->Same(st) &&
+                !ForeignMount(ahead.file->mount)) {
                 ++readAheadUsed;
                 auto file = MakeHostFile(ahead.fd, true, false, writeProtected, int64_t(st.st_size),
                                          std::move(ahead.file), closedAhead, true);

@@ -75,6 +75,7 @@ bool ReadEnds(int directoryFd, const std::string& name, Prefetched& file)
         return false;
     file.device = st.st_dev;
     file.inode = st.st_ino;
+    file.links = st.st_nlink;
     file.modified = st.st_mtim;
     file.changed = st.st_ctim;
     file.mount = 0;
@@ -219,6 +220,7 @@ void ReadAheadRing::Batch(int directoryFd, std::shared_ptr<const std::vector<std
         Shape(file, int64_t(st.stx_size));
         file.device = makedev(st.stx_dev_major, st.stx_dev_minor);
         file.inode = ino_t(st.stx_ino);
+        file.links = nlink_t(st.stx_nlink);
         file.modified = {time_t(st.stx_mtime.tv_sec), long(st.stx_mtime.tv_nsec)};
         file.changed = {time_t(st.stx_ctime.tv_sec), long(st.stx_ctime.tv_nsec)};
         file.mount = (st.stx_mask & STATX_MNT_ID) != 0 ? st.stx_mnt_id : 0;
@@ -278,8 +280,8 @@ AheadClosed::~AheadClosed()
 
 bool Prefetched::Same(const struct stat& st) const
 {
-    return st.st_dev == device && st.st_ino == inode && int64_t(st.st_size) == size && SameTime(st.st_mtim, modified) &&
-           SameTime(st.st_ctim, changed);
+    return st.st_dev == device && st.st_ino == inode && int64_t(st.st_size) == size && st.st_nlink == links &&
+           SameTime(st.st_mtim, modified) && SameTime(st.st_ctim, changed);
 }
 
 void SetHostReadAhead(HostReadAheadMode mode)

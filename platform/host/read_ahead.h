@@ -7,9 +7,10 @@
 //
 // Where the kernel allows io_uring, the reader opens, stats and reads a
 // batch of files in three submissions and keeps each file open: the
-// program's open then takes the descriptor too, after one status call by
-// name shows the name still leads to that very file, unchanged. Elsewhere
-// it reads file by file and closes each.
+// program's open then takes the descriptor too, after one status call on it
+// shows the file unchanged and still under its names (a name removed or
+// replaced lowers its link count; a rename moves its change time).
+// Elsewhere it reads file by file and closes each.
 #pragma once
 
 #include <sys/stat.h>
@@ -27,6 +28,7 @@ struct Prefetched {
     dev_t device = 0;
     ino_t inode = 0;
     int64_t size = 0;
+    nlink_t links = 0;   // names the file had: a name removed or replaced lowers it
     struct timespec modified = {};
     struct timespec changed = {};
     uint64_t mount = 0;          // the mount it was opened through; 0 when unknown

@@ -2,8 +2,9 @@
 // readers (io_uring where the kernel allows it, and the thread that reads
 // file by file): an open of a file read ahead and unchanged takes its
 // bytes; a file changed between the read-ahead and the open (rewritten in
-// place, cut, grown, replaced, made a link, removed) is read anew, or not
-// found, as it is then; no descriptor the reader opened outlives the walk.
+// place, cut, grown, replaced, moved away for another, made a link,
+// removed) is read anew, or not found, as it is then; no descriptor the
+// reader opened outlives the walk.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -42,6 +44,22 @@ public:
 private:
     DriveFileSystem& files;
 };
+
+// Waits until the coarse clock, which a file system may stamp changes with,
+// has passed the file's change time: a change made then moves it.
+void LetChangeTimePass(const std::string& path)
+{
+    struct stat st = {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+    struct timespec now = {};
+    for (;;) {
+        ASSERT_EQ(clock_gettime(CLOCK_REALTIME_COARSE, &now), 0);
+        if (now.tv_sec > st.st_ctim.tv_sec || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
+            return;
+        const struct timespec pause = {0, 1000000};
+        nanosleep(&pause, nullptr);
+    }
+}
 
 std::vector<uint8_t> Bytes(size_t size, uint8_t salt)
 {
@@ -167,6 +185,13 @@ TEST_P(ReadAheadBy, AFileChangedAfterItWasReadAheadIsReadAnew)
          [&](const std::string& path) {
              WriteHost(path + ".new", rewritten, O_CREAT | O_EXCL);
              ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+         },
+         rewritten},
+        {"moved away, another file put under its name",
+         [&](const std::string& path) {
+             LetChangeTimePass(path);
+             ASSERT_EQ(std::rename(path.c_str(), (path + ".old").c_str()), 0);
+             WriteHost(path, rewritten, O_CREAT | O_EXCL);
          },
          rewritten},
         {"made a link to another file of the drive",
