@@ -373,7 +373,12 @@ void ReadAhead::Start(std::shared_ptr<const void> newOwner, int newDirectoryFd, 
 
 bool ReadAhead::GiveBackDescriptors()
 {
-    const std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
+    // A batch being read holds descriptors too: its end is waited for, and
+    // what it kept is given back with the rest.
+    ++idleWaiters;
+    wake.wait(lock, [this] { return !busy; });
+    --idleWaiters;
     bool given = !closing.empty();
     CloseAll(closing);
     // The bytes stay: an open checks them against the file it opens itself.
@@ -426,9 +431,12 @@ TakenAhead ReadAhead::Take(int fd, const std::string& name, AheadClosed& closed)
         // Waiting: the reader need not read it any more; being read: what
         // the reader gets of it is not kept.
         slots[i] = Slot::Gone;
-        // A reader held back by mostAhead is woken once there is room for a batch.
+        // A reader held back by mostAhead is woken once there is room for a
+        // batch; one with nothing to read only once the descriptors it is
+        // to close reach as many as it may hold (else they go with its next
+        // batch's opens).
         wakeReader =
-            (workerFull && held + mostInBatch <= mostAhead) || (before < mostInBatch && closing.size() >= mostInBatch);
+            (workerFull && held + mostInBatch <= mostAhead) || (before < mostAhead && closing.size() >= mostAhead);
     }
     if (wakeReader)
         wake.notify_all();
@@ -476,7 +484,7 @@ void ReadAhead::Work()
             while (next < slots.size() && slots[next] != Slot::Waiting)
                 ++next;
             workerFull = held >= mostAhead;
-            return stopping || (next < slots.size() && !workerFull) || closing.size() >= mostInBatch;
+            return stopping || (next < slots.size() && !workerFull) || closing.size() >= mostAhead;
         };
         wake.wait(lock, Ready);
         workerFull = false;

@@ -100,7 +100,7 @@ public:
     // Whether the descriptor limit leaves the reader enough to read ahead.
     [[nodiscard]] bool Usable() const { return usable; }
     // Closes the descriptors the reader holds, when the scan runs out of
-    // them; true when there were any.
+    // them (after the batch being read, if any); true when there were any.
     bool GiveBackDescriptors();
 
 private:
