@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
 
 #include "filescan/scan_contents.h"
 #include "integrity/self_check_area.h"
@@ -28,18 +31,123 @@ struct SignatureRecord;
 [[nodiscard]] uint16_t IntegrityCode(std::span<const uint8_t> bytes, uint16_t code);
 
 // IntegrityCode's loop, inline for the self-check's summer, which the
-// sealing tool compiles in without the library. The code stays in a
-// register: every step waits on the one before, so nothing else may.
-[[nodiscard]] inline uint16_t AddToIntegrityCode(std::span<const uint8_t> bytes, uint16_t code)
+// sealing tool compiles in without the library, so that both sum with the
+// same code. The code is a chain through every non-zero byte (each step
+// waits on the one before), so the fast form drops the zero bytes 16 at a
+// time with byte shuffles and then runs the chain alone over what is left.
+namespace IntegrityCodeLoop {
+
+// The chain over bytes none of which is zero: add, rotate and exclusive or
+// on a 16-bit register are the whole path from one byte to the next.
+[[nodiscard]] inline uint16_t AddNonZero(const uint8_t* bytes, size_t count, uint16_t code)
 {
-    for (const uint8_t d : bytes) {
-        // Zero bytes leave the code alone, so padding with zeros changes nothing.
-        if (d == 0)
-            continue;
-        const uint16_t sum = uint16_t(code + d);
-        code = uint16_t(uint16_t(sum << 1 | sum >> 15) ^ d);
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t d = bytes[i];
+        code = uint16_t(code + d);
+        code = uint16_t(code << 1 | code >> 15);
+        code ^= d;
     }
     return code;
+}
+
+// Byte by byte, for short runs and processors without byte shuffles.
+[[nodiscard]] inline uint16_t AddBytes(const uint8_t* bytes, size_t count, uint16_t code)
+{
+    for (size_t i = 0; i < count; ++i) {
+        // Zero bytes leave the code alone, so padding with zeros changes nothing.
+        if (bytes[i] != 0)
+            code = AddNonZero(bytes + i, 1, code);
+    }
+    return code;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TLVSCAN_INTEGRITY_X86_VECTORS 1
+
+// For each pattern of non-zero bytes in 8, the shuffle that gathers them at
+// the front, and how many there are.
+struct GatherTable {
+    uint8_t lanes[256][8];
+    uint8_t count[256];
+};
+constexpr GatherTable MakeGatherTable()
+{
+    GatherTable table = {};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        uint8_t kept = 0;
+        for (uint8_t lane = 0; lane < 8; ++lane)
+            if ((mask >> lane & 1) != 0)
+                table.lanes[mask][kept++] = lane;
+        table.count[mask] = kept;
+        for (uint8_t lane = kept; lane < 8; ++lane)
+            table.lanes[mask][lane] = 0x80;   // a shuffle gives 0 here
+    }
+    return table;
+}
+inline constexpr GatherTable GatherLanes = MakeGatherTable();
+
+// The non-zero bytes of 16 gathered at out (two 8-byte stores, which may
+// write up to 16 bytes there); their count.
+[[gnu::target("ssse3")]] inline size_t KeepNonZero(const uint8_t* bytes, uint8_t* out)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const unsigned mask = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFF;
+    const unsigned low = mask & 0xFF;
+    const unsigned high = mask >> 8;
+    const __m128i lowLanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(GatherLanes.lanes[low]));
+    const __m128i highLanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(GatherLanes.lanes[high]));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(v, lowLanes));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + GatherLanes.count[low]),
+                     _mm_shuffle_epi8(_mm_srli_si128(v, 8), highLanes));
+    return size_t(GatherLanes.count[low]) + GatherLanes.count[high];
+}
+
+// The code with the zero bytes dropped first: chunks of 4 KB, the kept
+// bytes of each in a buffer on the stack. The chain over one chunk and the
+// dropping of the next one's zeros do not wait on each other, so they run
+// in one loop and the processor does both at once.
+[[gnu::target("ssse3")]] inline uint16_t AddWithShuffles(const uint8_t* bytes, size_t count, uint16_t code)
+{
+    constexpr size_t Chunk = 4096;
+    uint8_t kept[2][Chunk + 16];
+    const size_t vectors = count & ~size_t(15);   // the bytes taken 16 at a time
+    size_t done = 0;
+    size_t keptCount = 0;   // in kept[current]
+    unsigned current = 0;
+    for (;;) {
+        const size_t next = vectors - done < Chunk ? vectors - done : Chunk;
+        const uint8_t* from = bytes + done;
+        uint8_t* out = kept[current ^ 1];
+        const uint8_t* chain = kept[current];
+        size_t chained = 0;
+        size_t dropped = 0;
+        size_t nextKept = 0;
+        for (; chained + 16 <= keptCount && dropped < next; chained += 16, dropped += 16) {
+            nextKept += KeepNonZero(from + dropped, out + nextKept);
+            code = AddNonZero(chain + chained, 16, code);
+        }
+        code = AddNonZero(chain + chained, keptCount - chained, code);
+        for (; dropped < next; dropped += 16)
+            nextKept += KeepNonZero(from + dropped, out + nextKept);
+        if (next == 0)
+            break;
+        done += next;
+        keptCount = nextKept;
+        current ^= 1;
+    }
+    return AddBytes(bytes + vectors, count - vectors, code);
+}
+#endif
+
+}   // namespace IntegrityCodeLoop
+
+[[nodiscard]] inline uint16_t AddToIntegrityCode(std::span<const uint8_t> bytes, uint16_t code)
+{
+#ifdef TLVSCAN_INTEGRITY_X86_VECTORS
+    if (bytes.size() >= 64 && __builtin_cpu_supports("ssse3"))
+        return IntegrityCodeLoop::AddWithShuffles(bytes.data(), bytes.size(), code);
+#endif
+    return IntegrityCodeLoop::AddBytes(bytes.data(), bytes.size(), code);
 }
 
 // ---- The scan that also codes ----
@@ -181,6 +289,31 @@ struct SelfCheckSummer {
     }
 
 private:
+    // The first whole marker in bytes, or null. Where vectors are at hand,
+    // 16 places at a time are tested for the marker's first and last byte
+    // before the whole marker is compared.
+    const uint8_t* FindMarker(const uint8_t* bytes, size_t count) const
+    {
+        constexpr size_t Size = SelfCheckArea::MarkerSize;
+        size_t at = 0;
+#ifdef TLVSCAN_INTEGRITY_X86_VECTORS
+        const __m128i first = _mm_set1_epi8(char(marker[0]));
+        const __m128i last = _mm_set1_epi8(char(marker[Size - 1]));
+        for (; at + 16 + Size - 1 <= count; at += 16) {
+            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + Size - 1));
+            unsigned places =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+            for (; places != 0; places &= places - 1) {
+                const uint8_t* candidate = bytes + at + __builtin_ctz(places);
+                if (std::memcmp(candidate, marker, Size) == 0)
+                    return candidate;
+            }
+        }
+#endif
+        return static_cast<const uint8_t*>(memmem(bytes + at, count - at, marker, Size));
+    }
+
     // The length of block's start up to the end of the marker, when the
     // match (begun in an earlier block when matched is not 0) completes in
     // it; else the whole block, with matched the marker bytes its end holds.
@@ -199,9 +332,9 @@ private:
         if (matched == Size)
             return at;
         const size_t rest = block.size() - at;
-        if (const void* found = memmem(block.data() + at, rest, marker, Size)) {
+        if (const uint8_t* found = FindMarker(block.data() + at, rest)) {
             matched = uint16_t(Size);
-            return size_t(static_cast<const uint8_t*>(found) - block.data()) + Size;
+            return size_t(found - block.data()) + Size;
         }
         // No whole marker in the rest: its last bytes may begin one.
         at = rest < Size ? at : block.size() - (Size - 1);
