@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "signatures/internal/search_index.h"
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
@@ -101,6 +102,10 @@ struct EntryWindowRead {
     int64_t at = -1;
     uint16_t count = 0;
     uint8_t bytes[WindowBytes] = {};
+    // A window looked at by several entries is searched once for the
+    // records that may lie in it; the first entry is tried directly.
+    uint8_t looks = 0;
+    WildcardRecordSet candidates;
 };
 
 struct EntryWindow {
@@ -110,11 +115,26 @@ struct EntryWindow {
     uint32_t entry = 0;                // where the program's first instruction lies
     EntryWindowRead reads[Kept + 1];   // the last one holds a read that is not kept
     size_t kept = 0;
-    const EntryWindowRead* last = nullptr;   // the window looked at last
+    EntryWindowRead* last = nullptr;         // the window looked at last
     bool owed = false;                       // last came from memory: the file is not at its end
     // The window looked at last.
     [[nodiscard]] const uint8_t* Bytes() const { return last->bytes; }
     [[nodiscard]] uint16_t Count() const { return last->count; }
+    // Whether the wildcard record may lie in the window looked at last.
+    [[nodiscard]] bool MayHold(const SignatureRecord& record)
+    {
+        EntryWindowRead& read = *last;
+        if (read.looks == 0) {
+            read.looks = 1;
+            return true;
+        }
+        if (read.looks == 1) {
+            read.candidates = WildcardCandidates(read.bytes, read.count);
+            read.looks = 2;
+        }
+        const auto index = size_t(&record - WildcardTable);
+        return index >= WildcardTableSize || read.candidates.Has(index);
+    }
 };
 
 // The 256 bytes from offset bytes after the program entry (a seek before the
@@ -151,6 +171,7 @@ bool ReadEntryWindow(FileHandle file, int32_t offset, EntryWindow& window)
     const CountResult got = DosRead(file, {read.bytes, WindowBytes});
     read.count = uint16_t(got.count);
     read.at = at;
+    read.looks = 0;
     window.last = &read;
     if (got.error == DosError::None && window.kept < EntryWindow::Kept)
         ++window.kept;
@@ -431,7 +452,7 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
             record.key |= WildcardState::PositionOnly;
             if (!ReadEntryWindow(file, entry.entryOffset, entryWindow))
                 return nullptr;
-            if (WildcardInWindow(record, entryWindow.Bytes(), entryWindow.Count())) {
+            if (entryWindow.MayHold(record) && WildcardInWindow(record, entryWindow.Bytes(), entryWindow.Count())) {
                 found = &record;
                 break;
             }

@@ -451,12 +451,7 @@ bool WildcardMatch(const uint8_t* pattern, uint16_t patternLength, const uint8_t
 
 namespace {
 
-// A set of WildcardTable indexes.
-struct RecordSet {
-    uint64_t words[(WildcardTableSize + 63) / 64] = {};
-    [[nodiscard]] bool Has(size_t i) const { return (words[i / 64] >> (i % 64) & 1) != 0; }
-    void Add(size_t i) { words[i / 64] |= uint64_t(1) << (i % 64); }
-};
+using RecordSet = WildcardRecordSet;
 
 // Whether a run of a pattern lies at the given bytes; the pattern's first
 // element is a plain byte, elsewhere "?" matches anything.
@@ -545,6 +540,21 @@ int32_t TryPosition(const SignatureRecord& record, const uint8_t* buffer, uint32
     const void* at = std::memchr(buffer, record.pattern[0], length - record.length + 1);
     return at != nullptr ? int32_t(static_cast<const uint8_t*>(at) - buffer) : -1;
 }
+
+}   // namespace
+
+WildcardRecordSet WildcardCandidates(const uint8_t* buffer, uint32_t length)
+{
+    if (searchIndex.wildcardAnchorCount == 0 && searchIndex.unanchoredWildcardCount == 0) {
+        RecordSet all;
+        for (size_t i = 0; i < WildcardTableSize; ++i)
+            all.Add(i);
+        return all;
+    }
+    return CandidatesInBuffer(buffer, length);
+}
+
+namespace {
 
 struct Try {
     uint32_t position = 0;

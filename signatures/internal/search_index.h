@@ -103,3 +103,15 @@ extern SearchIndex searchIndex;
 // Enters every searchable record of the exact table under its sampled keys;
 // the pair marks need SparseArray2's block.
 void BuildSampledKeys();
+
+// A set of WildcardTable indexes.
+struct WildcardRecordSet {
+    uint64_t words[(WildcardTableSize + 63) / 64] = {};
+    [[nodiscard]] bool Has(size_t i) const { return (words[i / 64] >> (i % 64) & 1) != 0; }
+    void Add(size_t i) { words[i / 64] |= uint64_t(1) << (i % 64); }
+};
+// The wildcard records that may match somewhere in the buffer: those whose
+// anchored run lies in it and those without an anchor. A record outside the
+// set matches at no position of the buffer. With no anchors built, every
+// record.
+[[nodiscard]] WildcardRecordSet WildcardCandidates(const uint8_t* buffer, uint32_t length);

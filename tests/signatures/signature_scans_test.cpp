@@ -1,5 +1,6 @@
 // The file scans at fixed places: locators, the wildcard position table,
 // the wildcard windows and long form, and the shared file positioning.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -212,6 +213,89 @@ TEST_F(SignatureScanTest, PositionEntryWindowsAreFoundAndLeaveTheFileAtTheirEnd)
         (void)DosClose(opened.handle);
         InstallBackend(&sim);
     }
+}
+
+namespace {
+
+// The position check written the plain way: each entry's windows in table
+// order, each record tried at the first byte equal to its first element.
+// The file is a program without a header or a leading jump, so its entry
+// is its first byte.
+const SignatureRecord* ReferencePositionCheck(const std::vector<uint8_t>& file)
+{
+    auto window = [&](int64_t from, size_t size) {
+        const auto start = size_t(std::clamp<int64_t>(from, 0, int64_t(file.size())));
+        return std::vector<uint8_t>(file.begin() + start, file.begin() + std::min(file.size(), start + size));
+    };
+    auto holds = [](const SignatureRecord& record, const std::vector<uint8_t>& bytes) {
+        for (size_t k = 0; Searchable(record) && k < bytes.size(); ++k)
+            if (bytes[k] == record.pattern[0])
+                return WildcardMatch(record.pattern, record.length, bytes.data() + k, uint16_t(bytes.size() - k));
+        return false;
+    };
+    for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i) {
+        const WildcardPositionEntry& entry = WildcardPositionTable[i];
+        const SignatureRecord& record = *entry.record;
+        if (entry.startOffset != WindowSkipped && holds(record, window(entry.startOffset, 256)))
+            return &record;
+        const int64_t fromEnd = int64_t(file.size()) - entry.endOffset;
+        if (entry.endOffset != WindowSkipped && holds(record, window(fromEnd < 0 ? 0 : fromEnd, 510)))
+            return &record;
+        if (entry.entryOffset != WindowSkipped && holds(record, window(entry.entryOffset, 256)))
+            return &record;
+    }
+    return nullptr;
+}
+
+// Writes the record at `at` with each "?" a random byte and each gap up to
+// 31 random bytes, as much of it as fits.
+void PlantWildcard(std::mt19937& random, std::vector<uint8_t>& file, const SignatureRecord& record, size_t at)
+{
+    for (uint8_t k = 0; k < record.length && at < file.size(); ++k) {
+        if (record.pattern[k] == WildcardGap)
+            at += random() % 32;
+        else if (record.pattern[k] == WildcardAnyByte && k != 0)
+            file[at++] = uint8_t(random());
+        else
+            file[at++] = record.pattern[k];
+    }
+}
+
+}   // namespace
+
+// The windows of the position table answer as trying every entry's record
+// in each of its windows would: with records planted whole, with one byte
+// changed and cut short, several in one window (the later entries of a
+// window read before are looked at through the records it may hold), and
+// in the end windows of files of every size around them.
+TEST_F(SignatureScanTest, PositionCheckAnswersAsEveryEntryTried)
+{
+    std::vector<const WildcardPositionEntry*> entries;
+    for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i)
+        entries.push_back(&WildcardPositionTable[i]);
+    std::mt19937 random(31);
+    int found = 0;
+    for (int round = 0; round < 600; ++round) {
+        std::vector<uint8_t> file = RandomBytes(random, 300 + random() % 2700);
+        file[0] = 0x90;   // no header, no jump
+        for (int plant = 0; plant < round % 4; ++plant) {
+            const WildcardPositionEntry& entry = *entries[random() % entries.size()];
+            const int64_t from =
+                entry.entryOffset != WindowSkipped ? entry.entryOffset : int64_t(file.size()) - entry.endOffset;
+            const auto at = size_t(std::max<int64_t>(from, 0) + int64_t(random() % 200));
+            PlantWildcard(random, file, *entry.record, at);
+            if (round % 3 == 2 && at < file.size())
+                file[at + random() % std::min<size_t>(8, file.size() - at)] ^= uint8_t(1 + random() % 255);
+        }
+        if (round % 5 == 4)
+            file.resize(std::max<size_t>(3, file.size() - std::min<size_t>(file.size(), random() % 600)));
+        const SignatureRecord* expected = ReferencePositionCheck(file);
+        found += expected != nullptr ? 1 : 0;
+        const FileHandle handle = Open(file);
+        ASSERT_EQ(CheckWildcardPositions(handle), expected) << "round " << round;
+        (void)DosClose(handle);
+    }
+    EXPECT_GT(found, 100);
 }
 
 TEST_F(SignatureScanTest, WildcardWindowsAndLongForm)
