@@ -1,5 +1,10 @@
 // Raw images in place, other diskette formats through LibDsk (see
 // image_formats.h).
+//
+// LibDsk is loaded when the first image in one of its formats is read, not
+// at start-up: binding its driver tables took a tenth of the start-up of a
+// run that reads no such image. Its header gives the calls' types; the
+// library is bound by the name its build gives it (TLVSCAN_LIBDSK_SONAME).
 #include "platform/host/image_formats.h"
 
 #include <fcntl.h>
@@ -13,10 +18,17 @@
 #include <cstring>
 
 #ifdef TLVSCAN_HAVE_LIBDSK
+#include <dlfcn.h>
 #include <libdsk.h>
+
+#include <mutex>
 
 #include "platform/host/confined_reader.h"
 #include "platform/host/posix_file.h"
+
+#ifndef TLVSCAN_LIBDSK_SONAME
+#error "TLVSCAN_LIBDSK_SONAME names the LibDsk to load"
+#endif
 #endif
 
 namespace {
@@ -39,6 +51,65 @@ const Format* MarkedFormat(const std::string& path)
 }
 
 #ifdef TLVSCAN_HAVE_LIBDSK
+// The LibDsk calls the reader makes.
+#define LIBDSK_CALLS(X)                                                                                                \
+    X(dsk_getgeom)                                                                                                     \
+    X(dsk_open)                                                                                                        \
+    X(dsk_pread)                                                                                                       \
+    X(dsk_reportfunc_set)                                                                                              \
+    X(dsk_strerror)
+
+struct LibDsk {
+#define LIBDSK_MEMBER(name) decltype(&::name) name = nullptr;
+    LIBDSK_CALLS(LIBDSK_MEMBER)
+#undef LIBDSK_MEMBER
+    std::string failure;   // why it cannot be used; empty when it can
+};
+
+struct LibDskState {
+    std::mutex lock;
+    std::string name = TLVSCAN_LIBDSK_SONAME;
+    bool loaded = false;
+    LibDsk calls;
+};
+
+LibDskState& LibDskShared()
+{
+    static LibDskState state;
+    return state;
+}
+
+LibDsk Load(const std::string& name)
+{
+    LibDsk calls;
+    void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = dlerror();
+        calls.failure = "LibDsk cannot be loaded (" + (why != nullptr ? std::string(why) : name) + ")";
+        return calls;
+    }
+#define LIBDSK_BIND(name)                                                                                              \
+    calls.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));                                           \
+    if (calls.name == nullptr && calls.failure.empty())                                                                \
+        calls.failure = "LibDsk lacks " #name;
+    LIBDSK_CALLS(LIBDSK_BIND)
+#undef LIBDSK_BIND
+    return calls;
+}
+
+// The library, loaded at the first call (once, whichever thread calls);
+// the reader process inherits it.
+const LibDsk& Lib()
+{
+    LibDskState& state = LibDskShared();
+    const std::lock_guard<std::mutex> hold(state.lock);
+    if (!state.loaded) {
+        state.calls = Load(state.name);
+        state.loaded = true;
+    }
+    return state.calls;
+}
+
 void QuietReport(const char*)
 {}
 void QuietReportEnd()
@@ -67,13 +138,14 @@ constexpr size_t MaxPackedImageBytes = size_t(8) << 20;
         (void)WriteAll(fd, reply);
         _exit(0);
     };
-    dsk_reportfunc_set(QuietReport, QuietReportEnd);
+    const LibDsk& lib = Lib();
+    lib.dsk_reportfunc_set(QuietReport, QuietReportEnd);
     DSK_PDRIVER driver = nullptr;
-    dsk_err_t status = dsk_open(&driver, path.c_str(), format.libdskType, nullptr);
+    dsk_err_t status = lib.dsk_open(&driver, path.c_str(), format.libdskType, nullptr);
     if (status != DSK_ERR_OK)
-        fail(std::string("cannot read ") + format.name + " image " + name + ": " + dsk_strerror(status));
+        fail(std::string("cannot read ") + format.name + " image " + name + ": " + lib.dsk_strerror(status));
     DSK_GEOMETRY geometry = {};
-    status = dsk_getgeom(driver, &geometry);
+    status = lib.dsk_getgeom(driver, &geometry);
     if (status != DSK_ERR_OK || geometry.dg_secsize != 512 || geometry.dg_cylinders == 0 ||
         geometry.dg_cylinders > 255 || geometry.dg_heads == 0 || geometry.dg_heads > 2 || geometry.dg_sectors == 0 ||
         geometry.dg_sectors > 63)
@@ -85,7 +157,7 @@ constexpr size_t MaxPackedImageBytes = size_t(8) << 20;
     for (dsk_pcyl_t cylinder = 0; cylinder < geometry.dg_cylinders; ++cylinder)
         for (dsk_phead_t head = 0; head < geometry.dg_heads; ++head)
             for (dsk_psect_t sector = 0; sector < geometry.dg_sectors; ++sector, at += 512)
-                if (dsk_pread(driver, &geometry, bytes.data() + at, cylinder, head, geometry.dg_secbase + sector) !=
+                if (lib.dsk_pread(driver, &geometry, bytes.data() + at, cylinder, head, geometry.dg_secbase + sector) !=
                     DSK_ERR_OK) {
                     std::memset(bytes.data() + at, 0, 512);
                     ++missing;
@@ -111,6 +183,10 @@ bool ReadConfined(const std::string& path, std::span<const uint8_t> bytes, const
     // memory on TeleDisk and CopyQM files), so it reads them in a process
     // of its own that may only read files and answer through a pipe; a
     // crash there makes the image damaged, never the run.
+    if (!Lib().failure.empty()) {
+        error = std::string(format.name) + " image " + name + " cannot be read: " + Lib().failure;
+        return false;
+    }
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         error = std::string("cannot read ") + format.name + " image " + name + ": " + std::strerror(errno);
@@ -199,6 +275,18 @@ std::shared_ptr<DiskImage> OpenDiskImageFile(const std::string& path, bool readO
 #else
     error = std::string(format->name) + " image " + path + " cannot be read: this tlvscan was built without LibDsk";
     return nullptr;
+#endif
+}
+
+void LoadLibDskNamed(const std::string& name)
+{
+#ifdef TLVSCAN_HAVE_LIBDSK
+    LibDskState& state = LibDskShared();
+    const std::lock_guard<std::mutex> hold(state.lock);
+    state.name = name.empty() ? std::string(TLVSCAN_LIBDSK_SONAME) : name;
+    state.loaded = false;
+#else
+    (void)name;
 #endif
 }
 

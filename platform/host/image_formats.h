@@ -23,3 +23,8 @@ std::shared_ptr<DiskImage> OpenDiskImageFile(const std::string& path, bool readO
 // is held in bytes (a member of an archive), read by LibDsk in the confined
 // reader as the image drives' are. False with a message when it cannot be.
 bool UnpackDiskImageBytes(std::span<const uint8_t> bytes, std::vector<uint8_t>& sectors, std::string& error);
+// LibDsk is loaded by the first read of an image in one of its formats.
+// The tests load it by another name from then on ("" for the build's): a
+// name that cannot be loaded leaves raw images readable and refuses the
+// others with the reason.
+void LoadLibDskNamed(const std::string& name);
