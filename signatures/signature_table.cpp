@@ -50,23 +50,23 @@ void ReleaseSparseArrays()
     searchIndex.pairMarks = nullptr;
 }
 
-// Appends a record to the list of its fourth pattern byte. False when no
-// node could be had.
-bool AppendToTable2(const SignatureRecord& record)
+// Appends a record to the list of its fourth pattern byte, whose last node
+// is tails[byte] (nullptr for an empty list). False when no node could be
+// had.
+bool AppendToTable2(const SignatureRecord& record, Table2Node* (&tails)[256])
 {
-    Table2Node& head = signatureState.TABLE2[record.pattern[3]];
-    if (head.record == nullptr) {
-        head.record = &record;
+    Table2Node*& last = tails[record.pattern[3]];
+    if (last == nullptr) {
+        last = &signatureState.TABLE2[record.pattern[3]];
+        last->record = &record;
         return true;
     }
     auto* node = static_cast<Table2Node*>(AllocateSignatureMemory(sizeof(Table2Node)));
     if (node == nullptr)
         return false;
     *node = {&record, nullptr};
-    Table2Node* last = &head;
-    while (last->next != nullptr)
-        last = last->next;
     last->next = node;
+    last = node;
     return true;
 }
 
@@ -74,8 +74,9 @@ bool AppendToTable2(const SignatureRecord& record)
 bool BuildTable2()
 {
     signatureState.fastLookupOff = 0;
+    Table2Node* tails[256] = {};
     for (size_t i = 0; i < SignatureTableSize && HasName(SignatureTable[i]); ++i) {
-        if (Searchable(SignatureTable[i]) && !AppendToTable2(SignatureTable[i])) {
+        if (Searchable(SignatureTable[i]) && !AppendToTable2(SignatureTable[i], tails)) {
             ReleaseTable2();
             signatureState.fastLookupOff = 1;
             return false;
@@ -87,14 +88,10 @@ bool BuildTable2()
 // SparseArray2 gets the search's pair marks in the same block.
 void AllocateSparseArrays()
 {
-    signatureState.SparseArray1 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArrayBytes));
-    if (signatureState.SparseArray1 != nullptr)
-        std::memset(signatureState.SparseArray1, 0, SparseArrayBytes);
-    signatureState.SparseArray2 = static_cast<uint8_t*>(AllocateSignatureMemory(SparseArray2BlockBytes));
-    if (signatureState.SparseArray2 != nullptr) {
-        std::memset(signatureState.SparseArray2, 0, SparseArray2BlockBytes);
+    signatureState.SparseArray1 = static_cast<uint8_t*>(AllocateZeroedSignatureMemory(SparseArrayBytes));
+    signatureState.SparseArray2 = static_cast<uint8_t*>(AllocateZeroedSignatureMemory(SparseArray2BlockBytes));
+    if (signatureState.SparseArray2 != nullptr)
         searchIndex.pairMarks = signatureState.SparseArray2 + SparseArrayBytes;
-    }
 }
 
 // Decodes one escaped wildcard pattern in place: exactly length elements,
@@ -195,13 +192,7 @@ AnchorChoice ChooseAnchor(const SignatureRecord& record)
 
 void AddAnchorEntry(const WildcardAnchor& entry)
 {
-    // Insertion keeps the list sorted by pair; records come in table order.
-    size_t at = searchIndex.wildcardAnchorCount++;
-    while (at > 0 && searchIndex.wildcardAnchors[at - 1].pair > entry.pair) {
-        searchIndex.wildcardAnchors[at] = searchIndex.wildcardAnchors[at - 1];
-        --at;
-    }
-    searchIndex.wildcardAnchors[at] = entry;
+    searchIndex.wildcardAnchors[searchIndex.wildcardAnchorCount++] = entry;
     searchIndex.anchorPairMarks[entry.pair] = 1;
 }
 
@@ -225,6 +216,9 @@ void BuildWildcardAnchors()
                             uint8_t(choice.run), uint8_t(choice.runLength)});
         }
     }
+    // Sorted by pair; the records of one pair stay in table order.
+    std::stable_sort(searchIndex.wildcardAnchors, searchIndex.wildcardAnchors + searchIndex.wildcardAnchorCount,
+                     [](const WildcardAnchor& a, const WildcardAnchor& b) { return a.pair < b.pair; });
 }
 
 }   // namespace
@@ -237,6 +231,16 @@ void SetSignatureAllocator(SignatureAllocator replacement)
 void* AllocateSignatureMemory(size_t sizeBytes)
 {
     return allocator != nullptr ? allocator(sizeBytes) : std::malloc(sizeBytes);
+}
+
+void* AllocateZeroedSignatureMemory(size_t sizeBytes)
+{
+    if (allocator == nullptr)
+        return std::calloc(1, sizeBytes);
+    void* block = allocator(sizeBytes);
+    if (block != nullptr)
+        std::memset(block, 0, sizeBytes);
+    return block;
 }
 
 void ReleaseSignatureMemory(void* block)

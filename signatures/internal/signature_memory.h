@@ -10,6 +10,8 @@ using SignatureAllocator = void* (*)(size_t sizeBytes);
 void SetSignatureAllocator(SignatureAllocator allocator);
 // nullptr when the memory is not available.
 [[nodiscard]] void* AllocateSignatureMemory(size_t sizeBytes);
+// The same, cleared: memory fresh from the host is not written over.
+[[nodiscard]] void* AllocateZeroedSignatureMemory(size_t sizeBytes);
 void ReleaseSignatureMemory(void* block);
 
 // Request sizes (tests make a chosen one fail).
