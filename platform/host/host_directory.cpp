@@ -21,6 +21,7 @@
 #include <linux/openat2.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -162,8 +163,87 @@ bool MountPointBelow(std::string_view mountInfo, std::string_view root)
     return false;
 }
 
+namespace {
+
+#if defined(__NR_listmount) && defined(__NR_statmount)
+constexpr long ListMountCall = __NR_listmount;
+constexpr long StatMountCall = __NR_statmount;
+#elif defined(__x86_64__) || defined(__aarch64__)
+constexpr long ListMountCall = 458;
+constexpr long StatMountCall = 457;
+#else
+constexpr long ListMountCall = -1;
+constexpr long StatMountCall = -1;
+#endif
+constexpr uint32_t UniqueMountIdMask = 0x4000;   // STATX_MNT_ID_UNIQUE
+constexpr uint64_t MountPointMask = 0x10;        // STATMOUNT_MNT_POINT
+
+// What listmount and statmount are asked with.
+struct MountRequest {
+    uint32_t size = sizeof(MountRequest);
+    uint32_t spare = 0;
+    uint64_t mount = 0;
+    uint64_t param = 0;   // listmount: the last mount already had; statmount: what to tell
+};
+static_assert(sizeof(MountRequest) == 24);
+
+// The part of statmount's answer read here; the strings follow the fixed
+// part of StatMountFixedBytes.
+constexpr size_t StatMountFixedBytes = 512;
+constexpr size_t StatMountMaskAt = 8;
+constexpr size_t StatMountPointAt = 108;
+
+}   // namespace
+
+std::optional<bool> MountsBelowByMountCalls(const std::string& root)
+{
+    if (ListMountCall < 0)
+        return std::nullopt;
+    struct statx status = {};
+    if (statx(AT_FDCWD, root.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, UniqueMountIdMask, &status) != 0 ||
+        (status.stx_mask & UniqueMountIdMask) == 0)
+        return std::nullopt;
+    // A mount point below the root lies on the root's own mount, or below
+    // one that does: the mounts on the root's mount are the ones to look at.
+    MountRequest list;
+    list.mount = status.stx_mnt_id;
+    uint64_t children[64];
+    std::string prefix = root == "/" ? root : root + "/";
+    alignas(8) char answer[StatMountFixedBytes + PATH_MAX + 1];
+    for (;;) {
+        const long count = syscall(ListMountCall, &list, children, std::size(children), 0u);
+        if (count < 0)
+            return std::nullopt;
+        for (long i = 0; i < count; ++i) {
+            MountRequest ask;
+            ask.mount = children[i];
+            ask.param = MountPointMask;
+            if (syscall(StatMountCall, &ask, answer, sizeof answer, 0u) != 0)
+                return std::nullopt;
+            uint32_t size = 0;
+            uint64_t mask = 0;
+            uint32_t point = 0;
+            std::memcpy(&size, answer, sizeof size);
+            std::memcpy(&mask, answer + StatMountMaskAt, sizeof mask);
+            std::memcpy(&point, answer + StatMountPointAt, sizeof point);
+            if ((mask & MountPointMask) == 0 || size > sizeof answer || StatMountFixedBytes + point >= size)
+                return std::nullopt;
+            const char* text = answer + StatMountFixedBytes + point;
+            const std::string_view mountPoint(text, strnlen(text, size - StatMountFixedBytes - point));
+            if (mountPoint.size() > prefix.size() && mountPoint.starts_with(prefix))
+                return true;
+        }
+        if (size_t(count) < std::size(children))
+            return false;
+        list.param = children[count - 1];
+    }
+}
+
 bool MountsBelow(const std::string& root)
 {
+    const std::optional<bool> asked = MountsBelowByMountCalls(root);
+    if (asked.has_value())
+        return *asked;
     FILE* file = std::fopen("/proc/self/mountinfo", "re");
     if (file == nullptr)
         return true;

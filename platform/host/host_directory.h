@@ -29,6 +29,7 @@
 // with archive set).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,10 @@ std::unique_ptr<HostDirectoryDrive> MakeHostDirectoryFileSystem(const std::strin
 // point below the real path root (the root itself is not below it); true
 // for a line that cannot be read.
 [[nodiscard]] bool MountPointBelow(std::string_view mountInfo, std::string_view root);
+// The same asked of the kernel (listmount and statmount, Linux 6.8) for the
+// mounts on the root's own mount; nullopt where the host has no such calls
+// or refuses them.
+[[nodiscard]] std::optional<bool> MountsBelowByMountCalls(const std::string& root);
 
 // True when a host name can be shown as a DOS name (see above).
 [[nodiscard]] bool IsListableHostName(std::string_view name);

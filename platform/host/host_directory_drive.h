@@ -79,7 +79,9 @@ uint64_t MountOf(int directoryFd, const char* name);
 bool StatusAndMount(int directoryFd, const char* name, struct stat& st, uint64_t& mount);
 
 // Whether a mount point of this process lies below the real path root;
-// true when that cannot be told.
+// true when that cannot be told. The kernel is asked mount by mount where
+// it answers (MountsBelowByMountCalls), which costs far less than reading
+// the whole mount table; elsewhere the table is read.
 bool MountsBelow(const std::string& root);
 
 class HostDirectoryFileSystem final : public HostDirectoryDrive {

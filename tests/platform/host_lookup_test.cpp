@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -282,4 +284,32 @@ TEST(HostLookup, MountPointsBelowTheRootAreFoundInTheMountTable)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(MountPointBelow(c.table, c.root), c.below);
     }
+}
+
+// Where the kernel answers mount by mount, it answers as the mount table
+// does, for roots with mounts below them and without.
+TEST(HostLookup, MountCallsAnswerAsTheMountTable)
+{
+    std::ifstream file("/proc/self/mountinfo");
+    const std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(table.empty());
+    TempDirectory dir;
+    dir.AddDirectory("sub");
+    size_t answered = 0;
+    size_t withMountsBelow = 0;
+    for (const std::string& root :
+         {std::string("/"), std::string("/proc"), std::string("/sys"), std::string("/sys/fs"), std::string("/dev"),
+          std::string("/tmp"), fs::canonical(dir.path).string(), fs::canonical(dir / "sub").string()}) {
+        SCOPED_TRACE(root);
+        const std::optional<bool> asked = MountsBelowByMountCalls(root);
+        if (!asked.has_value())
+            continue;
+        ++answered;
+        const bool below = MountPointBelow(table, root);
+        withMountsBelow += below ? 1 : 0;
+        EXPECT_EQ(*asked, below);
+    }
+    if (answered == 0)
+        GTEST_SKIP() << "the kernel has no listmount and statmount (Linux 6.8)";
+    EXPECT_GT(withMountsBelow, 0u);   // "/" has /proc below it
 }
