@@ -568,13 +568,19 @@ bool ReadPrefetched(const Prefetched& file, int64_t offset, uint8_t* out, size_t
         return true;
     }
     const int64_t end = std::min<int64_t>(file.size, offset + int64_t(count));
-    if (end <= int64_t(file.head.size())) {
-        std::memcpy(out, file.head.data() + offset, size_t(end - offset));
-    } else if (offset >= file.tailStart) {
-        std::memcpy(out, file.tail.data() + (offset - file.tailStart), size_t(end - offset));
-    } else {
+    const auto headEnd = int64_t(file.head.size());
+    // A read from the head on into the tail is served where the two meet
+    // (a file read whole); one that starts between them is not.
+    if (offset < headEnd ? end > headEnd && file.tailStart != headEnd : offset < file.tailStart)
         return false;
+    int64_t at = offset;
+    if (at < headEnd) {
+        const int64_t part = std::min(end, headEnd) - at;
+        std::memcpy(out, file.head.data() + at, size_t(part));
+        at += part;
     }
+    if (at < end)
+        std::memcpy(out + (at - offset), file.tail.data() + (at - file.tailStart), size_t(end - at));
     got = size_t(end - offset);
     return true;
 }

@@ -146,5 +146,6 @@ private:
 };
 
 // Reads a prefetched file's bytes at offset: true with got set when they
-// lie in what was read ahead (a read past the end gets what is left).
+// lie in what was read ahead, in its head, its tail or both where they meet
+// (a read past the end gets what is left).
 bool ReadPrefetched(const Prefetched& file, int64_t offset, uint8_t* out, size_t count, size_t& got);

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -395,6 +396,48 @@ TEST(ReadAhead, WhichSettingsReadAhead)
     }
     SetHostReadAhead(HostReadAheadMode::Default);
     SetHostReadAheadRing(true);
+}
+
+// The bytes a read takes from what was read ahead: from the head, from the
+// tail, across both where they meet (a file read whole), none past the end;
+// a read that starts or ends in the gap between them goes to the file.
+TEST(ReadAhead, ReadsServedFromTheEnds)
+{
+    struct Read {
+        const char* name;
+        size_t size;   // of the file; its head is 4 KB, its tail from tailStart on
+        int64_t tailStart;
+        int64_t offset;
+        size_t count;
+        bool served;
+        size_t got;
+    };
+    const Read reads[] = {
+        {"in the head", 20000, 14000, 0, 2048, true, 2048},
+        {"in the tail, on past the end", 20000, 14000, 15904, 4097, true, 4096},
+        {"from the head into the gap", 20000, 14000, 3072, 2048, false, 0},
+        {"from the gap into the tail", 20000, 14000, 13000, 2000, false, 0},
+        {"whole, head and tail meeting", 5000, 4096, 0, 5001, true, 5000},
+        {"across where they meet", 7000, 4096, 3072, 4096, true, 3928},
+        {"at the end", 5000, 4096, 5000, 10, true, 0},
+        {"before the start", 5000, 4096, -1, 10, false, 0},
+    };
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.name);
+        const std::vector<uint8_t> content = Bytes(read.size, 5);
+        Prefetched file;
+        file.size = int64_t(read.size);
+        file.head.assign(content.begin(), content.begin() + 4096);
+        file.tailStart = read.tailStart;
+        file.tail.assign(content.begin() + read.tailStart, content.end());
+        std::vector<uint8_t> out(read.count, 0xEE);
+        size_t got = 0;
+        ASSERT_EQ(ReadPrefetched(file, read.offset, out.data(), out.size(), got), read.served);
+        if (!read.served)
+            continue;
+        ASSERT_EQ(got, read.got);
+        EXPECT_TRUE(std::equal(out.begin(), out.begin() + long(got), content.begin() + read.offset));
+    }
 }
 
 }   // namespace
