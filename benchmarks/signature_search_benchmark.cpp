@@ -104,6 +104,28 @@ void BM_FindWildcardSignatureProgram(benchmark::State& state)
     SetBytes(state);
 }
 
+// The windows a tree walk searches in each program file: the exact search
+// over the 1024-byte start window and the 4096-byte end window, the
+// wildcard search over the 256 bytes at the entry and the last 512 bytes.
+// Argument 0: random bytes, 1: program bytes; the rate is in files.
+void BM_WalkWindows(benchmark::State& state)
+{
+    PrepareOnce();
+    const std::vector<uint8_t> bytes = state.range(0) == 0 ? RandomBuffer() : ProgramBuffer();
+    constexpr size_t Start = 1024;
+    constexpr size_t End = 4096;
+    const uint8_t* end = bytes.data() + Start;
+    if (FindSignature(bytes.data(), Start).record != nullptr || FindSignature(end, End).record != nullptr)
+        state.SkipWithError("the windows hold a signature");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindSignature(bytes.data(), Start));
+        benchmark::DoNotOptimize(FindSignature(end, End));
+        benchmark::DoNotOptimize(FindWildcardSignature(bytes.data(), 256));
+        benchmark::DoNotOptimize(FindWildcardSignature(end + End - 512, 512));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
 // The floor: every byte read once.
 void BM_ReadEveryByte(benchmark::State& state)
 {
@@ -140,5 +162,6 @@ BENCHMARK(BM_FindSignatureRandom);
 BENCHMARK(BM_FindSignatureProgram);
 BENCHMARK(BM_FindWildcardSignatureRandom);
 BENCHMARK(BM_FindWildcardSignatureProgram);
+BENCHMARK(BM_WalkWindows)->Arg(0)->Arg(1);
 BENCHMARK(BM_ReadEveryByte);
 BENCHMARK_MAIN();

@@ -4,7 +4,8 @@
 // The exact search reports the earliest position at which a record's whole
 // pattern lies in the buffer, and at that position the earliest record.
 // Every filter below is a necessary condition of such a match (a sampled
-// key of the record, same first two bytes, same key, same fourth byte), so
+// key of the record with the record's first three bytes at its start, same
+// first two bytes, same key, same fourth byte), so
 // the order in which they are tried changes only the speed; with the arrays
 // present, most positions are passed over by sampling without being looked
 // at one by one.
@@ -71,21 +72,16 @@ uint64_t FilterMask(uint64_t h)
     return FilterMasks[h >> 32 & ((1u << MaskBits) - 1)];
 }
 
-// Whether a word of that product passes the filter, as 0 or 1.
-uint32_t WordPasses(uint64_t h)
+// Whether a key of that product passes the filter, as 0 or 1.
+uint32_t KeyPasses(uint64_t h)
 {
     const uint64_t mask = FilterMask(h);
-    return uint32_t((searchIndex.wordFilter[SampledWordFilterWord(h)] & mask) == mask);
+    return uint32_t((searchIndex.keyFilter[SampledKeyFilterWord(h)] & mask) == mask);
 }
 
-uint32_t WordAt(const uint8_t* bytes)
+uint32_t KeyAt(const uint8_t* bytes)
 {
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
-
-uint32_t PairAt(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8;
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16;
 }
 
 uint64_t BlockAt(const uint8_t* bytes)
@@ -103,14 +99,17 @@ struct Earliest {
     const SignatureRecord* record = nullptr;
 };
 
-// The start a key found at s leaves open, through the same filters as every
-// start: same first two bytes, same key, then the records themselves.
-void TryStart(const uint8_t* buffer, uint16_t length, uint32_t s, uint32_t distance, Earliest& earliest)
+// The start an entry of the key at s leaves open, if the entry's record
+// begins there with its three first bytes: then through the filters of
+// every start, same first two bytes, same key, and the records themselves.
+// (Another record at that start is met through an entry of its own.)
+void TryStart(const uint8_t* buffer, uint16_t length, uint32_t s, uint32_t entry, Earliest& earliest)
 {
+    const uint32_t distance = entry >> 24;
     if (distance > s)
         return;
     const uint32_t p = s - distance;
-    if (p + 11 > length || p >= earliest.start)
+    if (p + 11 > length || p >= earliest.start || KeyAt(buffer + p) != (entry & 0xFFFFFF))
         return;
     if (signatureState.SparseArray2[buffer[p] | buffer[p + 1] << 8] == 0)
         return;
@@ -121,44 +120,30 @@ void TryStart(const uint8_t* buffer, uint16_t length, uint32_t s, uint32_t dista
         earliest = {p, record};
 }
 
-void TryWord(const uint8_t* buffer, uint16_t length, uint32_t s, Earliest& earliest)
+void TryKey(const uint8_t* buffer, uint16_t length, uint32_t s, Earliest& earliest)
 {
-    const uint64_t h = SampledWordHash(WordAt(buffer + s));
-    if (WordPasses(h) == 0)
+    const uint64_t h = SampledKeyHash(KeyAt(buffer + s));
+    if (KeyPasses(h) == 0)
         return;
-    const uint32_t f = SampledWordFilterWord(h);
-    for (uint32_t i = searchIndex.wordStart[f]; i < searchIndex.wordStart[f + 1]; ++i)
-        TryStart(buffer, length, s, searchIndex.wordDistances[i], earliest);
+    const uint32_t f = SampledKeyFilterWord(h);
+    for (uint32_t i = searchIndex.keyStart[f]; i < searchIndex.keyStart[f + 1]; ++i)
+        TryStart(buffer, length, s, searchIndex.keyEntries[i], earliest);
 }
 
-void TryPair(const uint8_t* buffer, uint16_t length, uint32_t s, Earliest& earliest)
-{
-    const uint32_t pair = PairAt(buffer + s);
-    if (searchIndex.pairMarks[pair] == 0)
-        return;
-    const PairEntry* const begin = searchIndex.pairEntries;
-    const PairEntry* const end = begin + searchIndex.pairEntryCount;
-    const PairEntry* entry =
-        std::lower_bound(begin, end, pair, [](const PairEntry& e, uint32_t value) { return e.pair < value; });
-    for (; entry != end && entry->pair == pair; ++entry)
-        TryStart(buffer, length, s, entry->distance, earliest);
-}
-
-// Whether any key of the sixteen bytes at b passes: the words at 0 and 8,
-// the pairs at 0, 4, 8 and 12, tested without a branch and combined.
+// Whether any of the four keys of the 32 bytes at b passes, tested without
+// a branch and combined.
 uint32_t BlockPasses(const uint8_t* b)
 {
-    const uint64_t first = BlockAt(b);
-    const uint64_t second = BlockAt(b + WordStep);
-    const uint8_t* const marks = searchIndex.pairMarks;
-    return WordPasses(SampledWordHash(uint32_t(first))) | WordPasses(SampledWordHash(uint32_t(second))) |
-           marks[first & 0xFFFF] | marks[first >> 8 * PairStep & 0xFFFF] | marks[second & 0xFFFF] |
-           marks[second >> 8 * PairStep & 0xFFFF];
+    constexpr uint64_t Key = 0xFFFFFF;
+    return KeyPasses(SampledKeyHash(uint32_t(BlockAt(b) & Key))) |
+           KeyPasses(SampledKeyHash(uint32_t(BlockAt(b + KeyStep) & Key))) |
+           KeyPasses(SampledKeyHash(uint32_t(BlockAt(b + 2 * KeyStep) & Key))) |
+           KeyPasses(SampledKeyHash(uint32_t(BlockAt(b + 3 * KeyStep) & Key)));
 }
 
-// Sampling (see search_index.h), sixteen bytes a step with one branch on
-// the combined filter answers. A block's keys may give starts out of order,
-// so the earliest one found is kept, and the walk goes on as far as a key
+// Sampling (see search_index.h), 32 bytes a step with one branch on the
+// combined filter answers. A block's keys may give starts out of order, so
+// the earliest one found is kept, and the walk goes on as far as a key
 // could still give an earlier one.
 SignatureMatch FindBySampledKeys(const uint8_t* buffer, uint16_t length)
 {
@@ -166,24 +151,18 @@ SignatureMatch FindBySampledKeys(const uint8_t* buffer, uint16_t length)
     const uint32_t reach = searchIndex.maxKeyDistance;
     uint32_t limit = uint32_t(length) - 11 + reach;   // past it no start is examined
     uint32_t s = 0;
-    constexpr uint32_t Block = 2 * WordStep;
+    constexpr uint32_t Block = 4 * KeyStep;
     for (; s + Block <= length && s <= limit; s += Block) {
         if (BlockPasses(buffer + s) == 0)
             continue;
-        TryWord(buffer, length, s, earliest);
-        TryPair(buffer, length, s, earliest);
-        TryPair(buffer, length, s + PairStep, earliest);
-        TryWord(buffer, length, s + WordStep, earliest);
-        TryPair(buffer, length, s + WordStep, earliest);
-        TryPair(buffer, length, s + WordStep + PairStep, earliest);
+        for (uint32_t k = 0; k < Block; k += KeyStep)
+            TryKey(buffer, length, s + k, earliest);
         if (earliest.record != nullptr)
             limit = std::min(limit, earliest.start + reach);
     }
     // The last, short block.
-    for (; s + 2 <= length && s <= limit; s += PairStep) {
-        if (s % WordStep == 0 && s + 4 <= length)
-            TryWord(buffer, length, s, earliest);
-        TryPair(buffer, length, s, earliest);
+    for (; s + KeyBytes <= length && s <= limit; s += KeyStep) {
+        TryKey(buffer, length, s, earliest);
         if (earliest.record != nullptr)
             limit = std::min(limit, earliest.start + reach);
     }
@@ -192,7 +171,7 @@ SignatureMatch FindBySampledKeys(const uint8_t* buffer, uint16_t length)
     return Found(earliest.record, length, uint16_t(earliest.start));
 }
 
-// Without the pair marks: the rolling key of every ten-byte window.
+// Without the key entries: the rolling key of every ten-byte window.
 SignatureMatch FindByRollingKey(const uint8_t* buffer, uint16_t length)
 {
     uint8_t sum = 0;
@@ -224,7 +203,7 @@ SignatureMatch FindSignature(const uint8_t* buffer, uint16_t length)
     if (length <= 10)
         return {};
     const SignatureMatch builtin =
-        searchIndex.pairMarks != nullptr ? FindBySampledKeys(buffer, length) : FindByRollingKey(buffer, length);
+        searchIndex.keyEntries != nullptr ? FindBySampledKeys(buffer, length) : FindByRollingKey(buffer, length);
     if (builtin.record != nullptr || ExtraSignatureCount() == 0)
         return builtin;
     return FindExtraSignature(buffer, length);
@@ -284,24 +263,19 @@ uint32_t KeyPlace(const SignatureRecord& record, uint32_t keyBytes, uint32_t key
     return best;
 }
 
-bool EnteredUnderWords(const SignatureRecord& record)
-{
-    return record.length >= WordKeyBytes;
-}
-
-// Calls enter(word, distance) for each word entry of the table; place holds
+// Calls enter(key, distance) for each key entry of the table; place holds
 // each record's key place, found on the first call.
 template <typename Enter>
-void ForEachWordEntry(uint8_t (&place)[SignatureTableSize], bool placed, Enter enter)
+void ForEachKeyEntry(uint8_t (&place)[SignatureTableSize], bool placed, Enter enter)
 {
     for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].name != nullptr; ++i) {
         const SignatureRecord& record = SignatureTable[i];
-        if (!Searchable(record) || !EnteredUnderWords(record))
+        if (!Searchable(record))
             continue;
         if (!placed)
-            place[i] = uint8_t(KeyPlace(record, 4, WordStep));
-        for (uint32_t k = 0; k < WordStep; ++k)
-            enter(WordAt(record.pattern + place[i] + k), place[i] + k);
+            place[i] = uint8_t(KeyPlace(record, KeyBytes, KeyStep));
+        for (uint32_t k = 0; k < KeyStep; ++k)
+            enter(record, KeyAt(record.pattern + place[i] + k), place[i] + k);
     }
 }
 
@@ -310,42 +284,27 @@ void ForEachWordEntry(uint8_t (&place)[SignatureTableSize], bool placed, Enter e
 void BuildSampledKeys()
 {
     SearchIndex& index = searchIndex;
-    std::memset(index.wordFilter, 0, sizeof index.wordFilter);
-    std::memset(index.wordStart, 0, sizeof index.wordStart);
-    index.pairEntryCount = 0;
+    std::memset(index.keyFilter, 0, sizeof index.keyFilter);
+    std::memset(index.keyStart, 0, sizeof index.keyStart);
     index.maxKeyDistance = 0;
-    if (index.pairMarks == nullptr)
+    if (index.keyEntries == nullptr)
         return;
     // Entries by filter word: counted, then placed.
     uint8_t place[SignatureTableSize];
-    ForEachWordEntry(place, false, [&](uint32_t word, uint32_t) {
-        ++index.wordStart[SampledWordFilterWord(SampledWordHash(word)) + 1];
+    ForEachKeyEntry(place, false, [&](const SignatureRecord&, uint32_t key, uint32_t) {
+        ++index.keyStart[SampledKeyFilterWord(SampledKeyHash(key)) + 1];
     });
-    constexpr size_t FilterWords = size_t(1) << WordFilterBits;
+    constexpr size_t FilterWords = size_t(1) << KeyFilterBits;
     for (size_t f = 0; f < FilterWords; ++f)
-        index.wordStart[f + 1] = uint16_t(index.wordStart[f + 1] + index.wordStart[f]);
+        index.keyStart[f + 1] = uint16_t(index.keyStart[f + 1] + index.keyStart[f]);
     uint16_t fill[FilterWords];
-    std::memcpy(fill, index.wordStart, sizeof fill);
-    ForEachWordEntry(place, true, [&](uint32_t word, uint32_t distance) {
-        const uint64_t h = SampledWordHash(word);
-        index.wordDistances[fill[SampledWordFilterWord(h)]++] = uint8_t(distance);
-        index.wordFilter[SampledWordFilterWord(h)] |= FilterMask(h);
+    std::memcpy(fill, index.keyStart, sizeof fill);
+    ForEachKeyEntry(place, true, [&](const SignatureRecord& record, uint32_t key, uint32_t distance) {
+        const uint64_t h = SampledKeyHash(key);
+        index.keyEntries[fill[SampledKeyFilterWord(h)]++] = KeyEntry(KeyAt(record.pattern), distance);
+        index.keyFilter[SampledKeyFilterWord(h)] |= FilterMask(h);
         index.maxKeyDistance = std::max(index.maxKeyDistance, distance);
     });
-    for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].name != nullptr; ++i) {
-        const SignatureRecord& record = SignatureTable[i];
-        if (!Searchable(record) || EnteredUnderWords(record))
-            continue;
-        const uint32_t at = KeyPlace(record, 2, PairStep);
-        for (uint32_t k = 0; k < PairStep; ++k) {
-            const auto pair = uint16_t(PairAt(record.pattern + at + k));
-            index.pairMarks[pair] = 1;
-            index.pairEntries[index.pairEntryCount++] = {pair, uint8_t(at + k)};
-            index.maxKeyDistance = std::max(index.maxKeyDistance, at + k);
-        }
-    }
-    std::sort(index.pairEntries, index.pairEntries + index.pairEntryCount,
-              [](const PairEntry& a, const PairEntry& b) { return a.pair < b.pair; });
 }
 
 uint32_t ExactSearchOverlap()

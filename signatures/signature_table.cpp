@@ -16,7 +16,7 @@
 #include "signatures/internal/signature_memory.h"
 #include "signatures/signatures.h"
 
-static_assert(SparseArray2BlockBytes == SparseArrayBytes + PairMarksBytes);
+static_assert(SparseArray2BlockBytes - SparseArrayBytes >= MaxKeyEntries * sizeof(uint32_t));
 
 SignatureRecord* const SignatureTable = signatureTableImage.records;
 SignatureRecord* const DetectorRecords[DetectorRecordCount + 1] = {
@@ -47,7 +47,7 @@ void ReleaseSparseArrays()
     ReleaseSignatureMemory(signatureState.SparseArray2);
     signatureState.SparseArray1 = nullptr;
     signatureState.SparseArray2 = nullptr;
-    searchIndex.pairMarks = nullptr;
+    searchIndex.keyEntries = nullptr;
 }
 
 // Appends a record to the list of its fourth pattern byte, whose last node
@@ -85,13 +85,13 @@ bool BuildTable2()
     return true;
 }
 
-// SparseArray2 gets the search's pair marks in the same block.
+// SparseArray2 gets the search's key entries in the same block.
 void AllocateSparseArrays()
 {
     signatureState.SparseArray1 = static_cast<uint8_t*>(AllocateZeroedSignatureMemory(SparseArrayBytes));
     signatureState.SparseArray2 = static_cast<uint8_t*>(AllocateZeroedSignatureMemory(SparseArray2BlockBytes));
     if (signatureState.SparseArray2 != nullptr)
-        searchIndex.pairMarks = signatureState.SparseArray2 + SparseArrayBytes;
+        searchIndex.keyEntries = reinterpret_cast<uint32_t*>(signatureState.SparseArray2 + SparseArrayBytes);
 }
 
 // Decodes one escaped wildcard pattern in place: exactly length elements,

@@ -1,45 +1,40 @@
 // What the searches keep beside the tables' own lookup structures, and the
 // wildcard records grouped by first element.
 //
-// Sampling: every pattern is at least ten bytes long. A record of eleven
-// bytes or more is entered under the four-byte words at eight offsets in a
-// row of its pattern, so that reading the word at every eighth buffer
-// position meets each of its matches exactly once; a shorter one under the
-// byte pairs at four offsets in a row, read at every fourth position. Where
-// a pattern allows, its keys are taken where its bytes look least common in
-// programs. A filter rejects almost every word (one product of the word
-// picks a 64-bit filter word and the two bits it needs there), and a table
-// marks the pairs; each entry of a word or pair that passes gives one start
-// to try.
+// Sampling: every pattern is at least ten bytes long. A record is entered
+// under its three-byte keys at eight offsets in a row of its pattern, so
+// that reading the key at every eighth buffer position meets each of its
+// matches exactly once. Where a pattern allows, its keys are taken where
+// its bytes look least common in programs. A filter rejects almost every
+// key (one product of the key picks a 64-bit filter word and the two bits
+// it needs there); each entry of a key that passes gives one start to try,
+// with the first three bytes its record has there.
 #pragma once
 
 #include <cstdint>
 
 #include "signatures/signatures.h"
 
-inline constexpr uint32_t WordStep = 8;
-inline constexpr uint32_t PairStep = 4;
-static_assert(WordStep == 2 * PairStep);   // one word and two pairs a block
-// A record needs this many bytes to be entered under words.
-inline constexpr uint32_t WordKeyBytes = WordStep + 3;
-inline constexpr size_t PairMarksBytes = 65536;
-inline constexpr unsigned WordFilterBits = 13;   // 8192 filter words (64 KB)
-inline constexpr size_t MaxWordEntries = SignatureTableSize * WordStep;
-inline constexpr size_t MaxPairEntries = SignatureTableSize * PairStep;
-// A word's product: its top bits pick its filter word, and bits 32 to 43,
-// which depend on every byte of the word, the two bits it sets there.
-[[nodiscard]] inline uint64_t SampledWordHash(uint32_t word)
+inline constexpr uint32_t KeyStep = 8;
+inline constexpr uint32_t KeyBytes = 3;
+inline constexpr unsigned KeyFilterBits = 13;   // 8192 filter words (64 KB)
+inline constexpr size_t MaxKeyEntries = SignatureTableSize * KeyStep;
+// A key's product: its top bits pick its filter word, and bits 32 to 43,
+// which depend on every byte of the key, the two bits it sets there.
+[[nodiscard]] inline uint64_t SampledKeyHash(uint32_t key)
 {
-    return uint64_t(word) * 0x9E3779B97F4A7C15u;
+    return uint64_t(key) * 0x9E3779B97F4A7C15u;
 }
-[[nodiscard]] inline uint32_t SampledWordFilterWord(uint64_t hash)
+[[nodiscard]] inline uint32_t SampledKeyFilterWord(uint64_t hash)
 {
-    return uint32_t(hash >> (64 - WordFilterBits));
+    return uint32_t(hash >> (64 - KeyFilterBits));
 }
-struct PairEntry {
-    uint16_t pair = 0;   // low byte first
-    uint8_t distance = 0;
-};
+// An entry: the record's first three bytes (low byte first) in bits 0-23,
+// the distance from its start to the key in bits 24-31.
+[[nodiscard]] inline uint32_t KeyEntry(uint32_t head, uint32_t distance)
+{
+    return (head & 0xFFFFFF) | distance << 24;
+}
 
 // Wildcard anchors. Whatever WildcardMatch finds, each run of elements
 // between gaps lies in one piece in the buffer ("?" matching anything,
@@ -66,21 +61,14 @@ inline constexpr size_t MaxAnchorEntries = WildcardTableSize * AnchorStep;
 // The indexes themselves, built with the lookup tables; a fresh SearchIndex
 // is none built.
 struct SearchIndex {
-    // The sampled keys of the exact table. pairMarks: 65536 bytes, 1 for
-    // each pair of some pair entry, or nullptr when SparseArray2 is absent
-    // (the search then takes the rolling key); they lie behind SparseArray2
-    // in the same block.
-    uint8_t* pairMarks = nullptr;
-    uint64_t wordFilter[size_t(1) << WordFilterBits] = {};
-    // The entries by filter word: for filter word f, the distances from a
-    // pattern's start to its word, of the words that set bits in f, are
-    // wordDistances[wordStart[f] .. wordStart[f + 1]). Each is tried
-    // whatever the word (so an entry is one byte).
-    uint16_t wordStart[(size_t(1) << WordFilterBits) + 1] = {};
-    uint8_t wordDistances[MaxWordEntries] = {};
-    // Sorted by pair.
-    PairEntry pairEntries[MaxPairEntries] = {};
-    uint16_t pairEntryCount = 0;
+    // The sampled keys of the exact table. keyEntries: MaxKeyEntries
+    // entries behind SparseArray2 in its block, or nullptr when SparseArray2
+    // is absent (the search then takes the rolling key). For filter word f,
+    // the entries of the keys that set bits in f are
+    // keyEntries[keyStart[f] .. keyStart[f + 1]).
+    uint32_t* keyEntries = nullptr;
+    uint64_t keyFilter[size_t(1) << KeyFilterBits] = {};
+    uint16_t keyStart[(size_t(1) << KeyFilterBits) + 1] = {};
     // The largest distance of any entry.
     uint32_t maxKeyDistance = 0;
     // Wildcard table indexes in table order, grouped by first element:
@@ -101,7 +89,7 @@ struct SearchIndex {
 extern SearchIndex searchIndex;
 
 // Enters every searchable record of the exact table under its sampled keys;
-// the pair marks need SparseArray2's block.
+// the entries need SparseArray2's block.
 void BuildSampledKeys();
 
 // A set of WildcardTable indexes.

@@ -17,5 +17,5 @@ void ReleaseSignatureMemory(void* block);
 // Request sizes (tests make a chosen one fail).
 inline constexpr size_t ReserveBlockBytes = 8192;
 inline constexpr size_t SparseArrayBytes = 65536;
-// SparseArray2 and the search's pair marks behind it.
+// SparseArray2 and the search's key entries behind it.
 inline constexpr size_t SparseArray2BlockBytes = 2 * SparseArrayBytes;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "driver/internal/phases.h"
@@ -33,12 +34,28 @@ bool PatternAt(const SignatureRecord& record, const uint8_t* buffer, uint16_t le
     return true;
 }
 
-uint32_t WordOf(const uint8_t* bytes)
+uint32_t KeyOf(const uint8_t* bytes)
 {
-    uint32_t word = 0;
-    for (int i = 3; i >= 0; --i)
-        word = word << 8 | bytes[i];
-    return word;
+    uint32_t key = 0;
+    for (int i = 2; i >= 0; --i)
+        key = key << 8 | bytes[i];
+    return key;
+}
+
+// Changes each entry of the filter words of the record's keys once,
+// wherever its keys are sampled.
+template <typename Change>
+void ChangeKeyEntries(const SignatureRecord& r, Change change)
+{
+    std::vector<uint32_t> words;
+    for (uint32_t k = 0; k + 3 <= r.length; ++k) {
+        const uint32_t f = SampledKeyFilterWord(SampledKeyHash(KeyOf(r.pattern + k)));
+        if (std::find(words.begin(), words.end(), f) != words.end())
+            continue;
+        words.push_back(f);
+        for (uint32_t i = searchIndex.keyStart[f]; i < searchIndex.keyStart[f + 1]; ++i)
+            searchIndex.keyEntries[i] = change(searchIndex.keyEntries[i]);
+    }
 }
 
 }   // namespace
@@ -276,19 +293,18 @@ TEST_F(SignatureTest, ReferenceStandsApartFromTheLookupStructures)
          [](SignatureRecord& r) { signatureState.SparseArray1[r.key] = 0; }},
         {"its first pair's byte of sparse array 2 cleared",
          [](SignatureRecord& r) { signatureState.SparseArray2[r.pattern[0] | r.pattern[1] << 8] = 0; }},
-        {"its words cleared from the word filter",
+        {"its keys cleared from the key filter",
          [](SignatureRecord& r) {
-             for (uint32_t k = 0; k + 4 <= r.length; ++k)
-                 searchIndex.wordFilter[SampledWordFilterWord(SampledWordHash(WordOf(r.pattern + k)))] = 0;
+             for (uint32_t k = 0; k + 3 <= r.length; ++k)
+                 searchIndex.keyFilter[SampledKeyFilterWord(SampledKeyHash(KeyOf(r.pattern + k)))] = 0;
          }},
-        {"its words' entries gone",
+        {"its keys' entries gone",
          [](SignatureRecord& r) {
-             for (uint32_t k = 0; k + 4 <= r.length; ++k) {
-                 const uint32_t f = SampledWordFilterWord(SampledWordHash(WordOf(r.pattern + k)));
-                 for (uint32_t i = searchIndex.wordStart[f]; i < searchIndex.wordStart[f + 1]; ++i)
-                     searchIndex.wordDistances[i] = 255;   // a start no plant is at
-             }
+             // A start no plant is at.
+             ChangeKeyEntries(r, [](uint32_t entry) { return KeyEntry(entry, 255); });
          }},
+        {"its keys' entries naming other first bytes",
+         [](SignatureRecord& r) { ChangeKeyEntries(r, [](uint32_t entry) { return entry ^ 0x010000; }); }},
         {"its stored key wrong", [](SignatureRecord& r) { r.key ^= 1; }},
         {"left out of its TABLE2 list",
          [](SignatureRecord& r) {
