@@ -306,7 +306,7 @@ bool HostReadAheadRing()
 
 ReadAhead::ReadAhead()
 {
-    // The reader's descriptors (those it holds, and a batch's being read)
+    // The readers' descriptors (those they hold, and their batches' being read)
     // stay within an eighth of the process's limit, so that the scan's own
     // opens never run out for them; under a limit that leaves too few, it
     // does not read ahead at all.
@@ -318,11 +318,12 @@ ReadAhead::ReadAhead()
     mostInBatch = std::max<size_t>(1, std::min(MostInBatch, budget / 2));
     if (!usable)
         return;
-    // Made here, used on the reader's thread alone.
-    if (HostReadAheadRing()) {
+    // Made here, each used on its reader's thread alone.
+    for (size_t i = 0; i < Readers && HostReadAheadRing(); ++i) {
         auto made = std::make_unique<ReadAheadRing>();
-        if (made->ready)
-            ring = std::move(made);
+        if (!made->ready)
+            break;
+        rings.push_back(std::move(made));
     }
 }
 
@@ -333,14 +334,15 @@ ReadAhead::~ReadAhead()
         stopping = true;
     }
     wake.notify_all();
-    if (worker.joinable())
+    for (std::thread& worker : workers)
         worker.join();
     for (TakenAhead& file : kept)
         if (file.fd >= 0)
             close(file.fd);
     CloseAll(closing);
-    if (ring != nullptr && ring->failed)
-        (void)ring.release();   // its requests may still write to what it holds
+    for (std::unique_ptr<ReadAheadRing>& ring : rings)
+        if (ring->failed)
+            (void)ring.release();   // its requests may still write to what it holds
 }
 
 void ReadAhead::Start(std::shared_ptr<const void> newOwner, int newDirectoryFd, std::vector<std::string> list)
@@ -365,8 +367,9 @@ void ReadAhead::Start(std::shared_ptr<const void> newOwner, int newDirectoryFd, 
         held = 0;
         batch = 1;
         begun = false;
-        if (!worker.joinable())
-            worker = std::thread([this] { Work(); });
+        const size_t readers = rings.empty() ? 1 : rings.size();
+        for (size_t i = workers.size(); i < readers; ++i)
+            workers.emplace_back([this, i] { Work(i); });
     }
     wake.notify_all();
 }
@@ -377,7 +380,7 @@ bool ReadAhead::GiveBackDescriptors()
     // A batch being read holds descriptors too: its end is waited for, and
     // what it kept is given back with the rest.
     ++idleWaiters;
-    wake.wait(lock, [this] { return !busy; });
+    wake.wait(lock, [this] { return busy == 0; });
     --idleWaiters;
     bool given = !closing.empty();
     CloseAll(closing);
@@ -448,7 +451,7 @@ bool ReadAhead::Idle() const
     bool waiting = false;
     for (size_t i = next; i < slots.size() && !waiting; ++i)
         waiting = slots[i] == Slot::Waiting;
-    return (!waiting || held >= mostAhead) && !busy;
+    return (!waiting || held >= mostAhead) && busy == 0;
 }
 
 void ReadAhead::WaitIdle()
@@ -472,8 +475,9 @@ std::shared_ptr<Prefetched> ReadAhead::Buffer()
     return std::make_shared<Prefetched>();
 }
 
-void ReadAhead::Work()
+void ReadAhead::Work(size_t reader)
 {
+    ReadAheadRing* const ring = reader < rings.size() ? rings[reader].get() : nullptr;
     std::unique_lock<std::mutex> lock(mutex);
     std::vector<std::shared_ptr<Prefetched>> buffers;
     std::vector<TakenAhead> reads;
@@ -483,7 +487,7 @@ void ReadAhead::Work()
         const auto Ready = [this] {
             while (next < slots.size() && slots[next] != Slot::Waiting)
                 ++next;
-            workerFull = held >= mostAhead;
+            workerFull = held + reading >= mostAhead;
             return stopping || (next < slots.size() && !workerFull) || closing.size() >= mostAhead;
         };
         wake.wait(lock, Ready);
@@ -499,8 +503,8 @@ void ReadAhead::Work()
         // vain: a batch starts past the scan's next files and holds as many
         // as the reader is ahead of the scan.
         size_t count = 0;
-        if (next < slots.size() && held < mostAhead) {
-            size_t most = batched ? std::min(batch, mostAhead - held) : 1;
+        if (next < slots.size() && held + reading < mostAhead) {
+            size_t most = batched ? std::min(batch, mostAhead - held - reading) : 1;
             if (batched && begun) {
                 next = std::min(slots.size(), std::max(next, cursor + ScanLead));
                 while (next < slots.size() && slots[next] != Slot::Waiting)
@@ -522,7 +526,8 @@ void ReadAhead::Work()
         const int fd = directoryFd;
         const std::shared_ptr<const std::vector<std::string>> list = names;
         const std::shared_ptr<const void> keep = owner;   // the descriptor stays open while it is read
-        busy = true;
+        ++busy;
+        reading += count;
         lock.unlock();
         if (batched) {
             ring->Batch(fd, list, from, count, buffers, reads, fds);
@@ -534,7 +539,8 @@ void ReadAhead::Work()
                     reads[i].file = buffers[i];
         }
         lock.lock();
-        busy = false;
+        --busy;
+        reading -= count;
         for (size_t i = 0; i < count; ++i) {
             const bool wanted = asked == generation && reads[i].file != nullptr && slots[from + i] == Slot::Reading;
             if (wanted) {

@@ -5,12 +5,13 @@
 // (same device, inode, size, modification and change time), and its reads
 // inside them then cost no system call; anything else is read as ever.
 //
-// Where the kernel allows io_uring, the reader opens, stats and reads a
-// batch of files in three submissions and keeps each file open: the
+// Where the kernel allows io_uring, two readers, each with a ring of its
+// own, take turns at the next batch of files: each opens, stats and reads
+// its batch in three submissions and keeps each file open: the
 // program's open then takes the descriptor too, after one status call on it
 // shows the file unchanged and still under its names (a name removed or
 // replaced lowers its link count; a rename moves its change time).
-// Elsewhere it reads file by file and closes each.
+// Elsewhere one reader reads file by file and closes each.
 #pragma once
 
 #include <sys/stat.h>
@@ -96,7 +97,7 @@ public:
     // Files whose bytes an open took (tests).
     [[nodiscard]] uint64_t Taken() const { return taken; }
     // Whether the reader reads through io_uring.
-    [[nodiscard]] bool Ring() const { return ring != nullptr; }
+    [[nodiscard]] bool Ring() const { return !rings.empty(); }
     // Whether the descriptor limit leaves the reader enough to read ahead.
     [[nodiscard]] bool Usable() const { return usable; }
     // Closes the descriptors the reader holds, when the scan runs out of
@@ -105,21 +106,26 @@ public:
 
 private:
     enum class Slot : uint8_t { Waiting, Reading, Read, Gone };
-    void Work();
+    void Work(size_t reader);
     [[nodiscard]] size_t Find(const std::string& name);
     [[nodiscard]] bool Idle() const;
     std::shared_ptr<Prefetched> Buffer();
 
-    static constexpr size_t MostAhead = 64;   // files read and not taken yet
+    static constexpr size_t MostAhead = 64;   // files read or being read, and not taken yet
     static constexpr size_t MostInBatch = 32;
+    // Readers through io_uring at work at once, each on a batch of its own:
+    // one alone falls behind the scan whenever it waits for its batch or
+    // for the processor.
+    static constexpr size_t Readers = 2;
     static constexpr size_t ScanLead = 2;
     static constexpr size_t FewestDescriptors =
         8;   // below that, no read-ahead   // files past the scan's next open a batch starts at
     std::mutex mutex;
     std::condition_variable wake;
-    std::thread worker;
+    std::vector<std::thread> workers;
     bool stopping = false;
-    bool busy = false;
+    size_t busy = 0;           // readers on a batch
+    size_t reading = 0;        // files in those batches
     bool workerFull = false;   // the reader waits for an open to take a file
     int idleWaiters = 0;
     std::shared_ptr<const void> owner;
@@ -140,8 +146,9 @@ private:
     bool begun = false;                                     // the scan has opened a file of the directory
     std::vector<int> closing;                               // for the reader to close
     std::vector<std::shared_ptr<const Prefetched>> spare;   // buffers to fill again
-    // nullptr: the kernel refused io_uring, or it is not to be used.
-    std::unique_ptr<ReadAheadRing> ring;
+    // A ring for each reader; none: the kernel refused io_uring, or it is
+    // not to be used.
+    std::vector<std::unique_ptr<ReadAheadRing>> rings;
     uint64_t taken = 0;
 };
 
