@@ -111,7 +111,10 @@ private:
     [[nodiscard]] bool Idle() const;
     std::shared_ptr<Prefetched> Buffer();
 
-    static constexpr size_t MostAhead = 64;   // files read or being read, and not taken yet
+    // Files read or being read, and not taken yet: enough that the readers
+    // seldom wait in a directory of a hundred files for the scan to take
+    // some (each such wait costs the scan's thread a wake-up call).
+    static constexpr size_t MostAhead = 128;
     static constexpr size_t MostInBatch = 32;
     // Readers through io_uring at work at once, each on a batch of its own:
     // one alone falls behind the scan whenever it waits for its batch or
