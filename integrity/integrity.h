@@ -11,7 +11,7 @@
 #include <cstring>
 #include <span>
 #if defined(__x86_64__)
-#include <tmmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "filescan/scan_contents.h"
@@ -136,6 +136,48 @@ inline constexpr GatherTable GatherLanes = MakeGatherTable();
         current ^= 1;
     }
     return AddBytes(bytes + vectors, count - vectors, code);
+}
+
+// The self-check's marker in bytes from at: 16 or 32 places at a time are
+// tested for its first and last byte before the whole is compared. The
+// first marker found, or null with at moved past the places tested.
+inline const uint8_t* FindMarker16(const uint8_t* bytes, size_t count, const uint8_t* marker, size_t& at)
+{
+    constexpr size_t Size = SelfCheckArea::MarkerSize;
+    const __m128i first = _mm_set1_epi8(char(marker[0]));
+    const __m128i last = _mm_set1_epi8(char(marker[Size - 1]));
+    for (; at + 16 + Size - 1 <= count; at += 16) {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + Size - 1));
+        unsigned places =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+        for (; places != 0; places &= places - 1) {
+            const uint8_t* candidate = bytes + at + __builtin_ctz(places);
+            if (std::memcmp(candidate, marker, Size) == 0)
+                return candidate;
+        }
+    }
+    return nullptr;
+}
+
+[[gnu::target("avx2")]] inline const uint8_t* FindMarker32(const uint8_t* bytes, size_t count, const uint8_t* marker,
+                                                           size_t& at)
+{
+    constexpr size_t Size = SelfCheckArea::MarkerSize;
+    const __m256i first = _mm256_set1_epi8(char(marker[0]));
+    const __m256i last = _mm256_set1_epi8(char(marker[Size - 1]));
+    for (; at + 32 + Size - 1 <= count; at += 32) {
+        const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at));
+        const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at + Size - 1));
+        unsigned places = unsigned(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
+        for (; places != 0; places &= places - 1) {
+            const uint8_t* candidate = bytes + at + __builtin_ctz(places);
+            if (std::memcmp(candidate, marker, Size) == 0)
+                return candidate;
+        }
+    }
+    return nullptr;
 }
 #endif
 
@@ -289,29 +331,19 @@ struct SelfCheckSummer {
     }
 
 private:
-    // The first whole marker in bytes, or null. Where vectors are at hand,
-    // 16 places at a time are tested for the marker's first and last byte
-    // before the whole marker is compared.
+    // The first whole marker in bytes, or null.
     const uint8_t* FindMarker(const uint8_t* bytes, size_t count) const
     {
-        constexpr size_t Size = SelfCheckArea::MarkerSize;
         size_t at = 0;
 #ifdef TLVSCAN_INTEGRITY_X86_VECTORS
-        const __m128i first = _mm_set1_epi8(char(marker[0]));
-        const __m128i last = _mm_set1_epi8(char(marker[Size - 1]));
-        for (; at + 16 + Size - 1 <= count; at += 16) {
-            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + Size - 1));
-            unsigned places =
-                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
-            for (; places != 0; places &= places - 1) {
-                const uint8_t* candidate = bytes + at + __builtin_ctz(places);
-                if (std::memcmp(candidate, marker, Size) == 0)
-                    return candidate;
-            }
+        if (__builtin_cpu_supports("avx2")) {
+            if (const uint8_t* found = IntegrityCodeLoop::FindMarker32(bytes, count, marker, at))
+                return found;
         }
+        if (const uint8_t* found = IntegrityCodeLoop::FindMarker16(bytes, count, marker, at))
+            return found;
 #endif
-        return static_cast<const uint8_t*>(memmem(bytes + at, count - at, marker, Size));
+        return static_cast<const uint8_t*>(memmem(bytes + at, count - at, marker, SelfCheckArea::MarkerSize));
     }
 
     // The length of block's start up to the end of the marker, when the
