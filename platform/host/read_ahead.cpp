@@ -53,33 +53,50 @@ void Shape(Prefetched& file, int64_t size)
     file.tail.resize(size_t(size - file.tailStart));
 }
 
+// The status of an opened descriptor, not following a link: false when
+// the host does not give all of it or it is no regular file.
+bool RegularStatus(int fd, struct statx& st)
+{
+    return statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_MNT_ID,
+                 &st) == 0 &&
+           (st.stx_mask & STATX_BASIC_STATS) == STATX_BASIC_STATS && S_ISREG(st.stx_mode);
+}
+
+// Takes a regular file's identity from its status, and sizes its head and tail.
+void Identify(Prefetched& file, const struct statx& st)
+{
+    Shape(file, int64_t(st.stx_size));
+    file.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+    file.inode = ino_t(st.stx_ino);
+    file.links = nlink_t(st.stx_nlink);
+    file.modified = {time_t(st.stx_mtime.tv_sec), long(st.stx_mtime.tv_nsec)};
+    file.changed = {time_t(st.stx_ctime.tv_sec), long(st.stx_ctime.tv_nsec)};
+    file.mount = (st.stx_mask & STATX_MNT_ID) != 0 ? st.stx_mnt_id : 0;
+}
+
 // Opens name in the directory as the program's open would (no link, no
-// device, no pipe) and reads its ends into file; false when anything is
-// not so. The status is the one before the reads: a change while they ran
-// moves the change time, and the open that compares its own status with
-// it then reads the file anew.
-bool ReadEnds(int directoryFd, const std::string& name, Prefetched& file)
+// device, no pipe) and reads its ends into file: the descriptor, kept open
+// for the open that takes the file, or -1 when anything is not so. The
+// status is the one before the reads: a change while they ran moves the
+// change time, and the open that compares its own status with it then
+// reads the file anew.
+int ReadEnds(int directoryFd, const std::string& name, Prefetched& file)
 {
     const int fd = openat(directoryFd, name.c_str(), OpenFlags);
     if (fd < 0)
-        return false;
-    struct stat st = {};
-    bool good = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        return -1;
+    struct statx st = {};
+    bool good = RegularStatus(fd, st);
     if (good) {
-        Shape(file, int64_t(st.st_size));
+        Identify(file, st);
         good = ReadAt(fd, file.head.data(), file.head.size(), 0) &&
                ReadAt(fd, file.tail.data(), file.tail.size(), file.tailStart);
     }
-    close(fd);
-    if (!good)
-        return false;
-    file.device = st.st_dev;
-    file.inode = st.st_ino;
-    file.links = st.st_nlink;
-    file.modified = st.st_mtim;
-    file.changed = st.st_ctim;
-    file.mount = 0;
-    return true;
+    if (!good) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 void CloseAll(std::vector<int>& fds)
@@ -204,26 +221,17 @@ void ReadAheadRing::Batch(int directoryFd, std::shared_ptr<const std::vector<std
     // hands every status request to a worker thread of its own.
     for (size_t i = 0; i < count; ++i)
         if (fds[i] >= 0)
-            statted[i] = statx(fds[i], "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                               STATX_BASIC_STATS | STATX_MNT_ID, &status[i]);
+            statted[i] = RegularStatus(fds[i], status[i]) ? 0 : -1;
     size_t queued = 0;
     // The ends of each regular file.
     queued = 0;
     std::vector<bool> regular(count, false);
     for (size_t i = 0; i < count; ++i) {
-        const struct statx& st = status[i];
-        if (fds[i] < 0 || statted[i] != 0 || (st.stx_mask & STATX_BASIC_STATS) != STATX_BASIC_STATS ||
-            !S_ISREG(st.stx_mode))
+        if (fds[i] < 0 || statted[i] != 0)
             continue;
         regular[i] = true;
         Prefetched& file = *files[i];
-        Shape(file, int64_t(st.stx_size));
-        file.device = makedev(st.stx_dev_major, st.stx_dev_minor);
-        file.inode = ino_t(st.stx_ino);
-        file.links = nlink_t(st.stx_nlink);
-        file.modified = {time_t(st.stx_mtime.tv_sec), long(st.stx_mtime.tv_nsec)};
-        file.changed = {time_t(st.stx_ctime.tv_sec), long(st.stx_ctime.tv_nsec)};
-        file.mount = (st.stx_mask & STATX_MNT_ID) != 0 ? st.stx_mnt_id : 0;
+        Identify(file, status[i]);
         // A part not asked for counts as failed (-1); an empty one as read.
         results[2 * i] = file.head.empty() ? 0 : -1;
         results[2 * i + 1] = file.tail.empty() ? 0 : -1;
@@ -534,9 +542,11 @@ void ReadAhead::Work(size_t reader)
         } else {
             CloseAll(fds);
             reads.assign(count, {});
-            for (size_t i = 0; i < count; ++i)
-                if (ReadEnds(fd, (*list)[from + i], *buffers[i]))
-                    reads[i].file = buffers[i];
+            for (size_t i = 0; i < count; ++i) {
+                const int opened = ReadEnds(fd, (*list)[from + i], *buffers[i]);
+                if (opened >= 0)
+                    reads[i] = {buffers[i], opened};
+            }
         }
         lock.lock();
         --busy;

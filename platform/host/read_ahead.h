@@ -5,13 +5,13 @@
 // (same device, inode, size, modification and change time), and its reads
 // inside them then cost no system call; anything else is read as ever.
 //
-// Where the kernel allows io_uring, two readers, each with a ring of its
-// own, take turns at the next batch of files: each opens, stats and reads
-// its batch in three submissions and keeps each file open: the
-// program's open then takes the descriptor too, after one status call on it
-// shows the file unchanged and still under its names (a name removed or
-// replaced lowers its link count; a rename moves its change time).
-// Elsewhere one reader reads file by file and closes each.
+// Each file read is kept open: the program's open takes the descriptor
+// too, after one status call on it shows the file unchanged and still under
+// its names (a name removed or replaced lowers its link count; a rename
+// moves its change time). Where the kernel allows io_uring, two readers,
+// each with a ring of its own, take turns at the next batch of files, each
+// opening, stating and reading its batch in three submissions; elsewhere
+// one reader reads file by file.
 #pragma once
 
 #include <sys/stat.h>
