@@ -3998,7 +3998,7 @@ static_assert(sizeof wildcardPatternStore == 5811);
     {SignatureKind::File, wildcardPatternStore + 5777, 29, "Yosha-8(w)", RepairRoutine::None, WildcardState::StoredEscaped, 0x00}, /* 189 */ \
 
 SignatureTableImage signatureTableImage = {{'S', 'O', 'T', '=', '>'}, {TLVSCAN_EXACT_RECORDS}};
-const SignatureRecord builtinSignatureRecords[BuiltinSignatureCount] = {TLVSCAN_EXACT_RECORDS};
+const BuiltinRecordState builtinSignatureStates[BuiltinSignatureCount] = {TLVSCAN_EXACT_RECORDS};
 SignatureRecord WildcardTable[WildcardTableSize] = {TLVSCAN_WILDCARD_RECORDS};
 const SignatureRecord builtinWildcardRecords[BuiltinWildcardSignatures] = {TLVSCAN_WILDCARD_RECORDS};
 

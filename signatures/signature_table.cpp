@@ -265,9 +265,12 @@ uint16_t RestorePatterns()
     for (size_t i = 0; i < SignatureTableSize && SignatureTable[i].length != 0; ++i, ++count) {
         if (patternsRestored)
             continue;
-        SignatureRecord& record = SignatureTable[i];
-        for (uint8_t k = 0; k < record.length; ++k)
-            record.pattern[k] = uint8_t(record.pattern[k] - StoredPatternOffset);
+        // Locals: a store through the pattern could otherwise alias them.
+        uint8_t* const pattern = SignatureTable[i].pattern;
+        const uint8_t length = SignatureTable[i].length;
+        const uint8_t offset = StoredPatternOffset;
+        for (uint8_t k = 0; k < length; ++k)
+            pattern[k] = uint8_t(pattern[k] - offset);
     }
     patternsRestored = true;
     return count;
@@ -365,23 +368,35 @@ bool SameName(const char* a, const char* b)
     return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
 }
 
-// The built-in record of that name and kind that has a routine, from the
-// pristine copies (the live tables also hold what users added).
-const SignatureRecord* BuiltinRecordWithRoutine(const char* name, SignatureKind kind)
+// The built-in record of that name and kind that has a routine, as it was
+// built in (the live tables also hold what users added and changed); false
+// when there is none.
+bool BuiltinRecordWithRoutine(const char* name, SignatureKind kind, SignatureRecord& found)
 {
     auto fits = [&](const SignatureRecord& r) {
         return r.kind == kind && SameName(r.name, name) && HasRepairRoutine(r);
     };
-    for (const SignatureRecord& r : builtinSignatureRecords)
-        if (fits(r))
-            return &r;
+    for (size_t i = 0; i < BuiltinSignatureCount; ++i) {
+        const BuiltinRecordState& pristine = builtinSignatureStates[i];
+        SignatureRecord r = SignatureTable[i];
+        r.routine = pristine.routine;
+        r.flags = pristine.flags;
+        if (fits(r)) {
+            found = r;
+            return true;
+        }
+    }
     for (const SignatureRecord& r : builtinWildcardRecords)
-        if (fits(r))
-            return &r;
+        if (fits(r)) {
+            found = r;
+            return true;
+        }
     for (const SignatureRecord& r : detectorRecordStore)
-        if (fits(r))
-            return &r;
-    return nullptr;
+        if (fits(r)) {
+            found = r;
+            return true;
+        }
+    return false;
 }
 
 }   // namespace
@@ -392,12 +407,12 @@ bool LinkRoutineByName(SignatureRecord& record)
         record.routine = RepairRoutine::RunDisinfectionString;
         return true;
     }
-    const SignatureRecord* builtin = BuiltinRecordWithRoutine(record.name, record.kind);
-    if (builtin == nullptr)
+    SignatureRecord builtin;
+    if (!BuiltinRecordWithRoutine(record.name, record.kind, builtin))
         return false;
-    record.routine = builtin->routine;
-    if (builtin->routine == RepairRoutine::RunDisinfectionString)
-        record.flags = uint8_t((record.flags & SignatureFlag::Virulent) | (builtin->flags & ~SignatureFlag::Virulent));
+    record.routine = builtin.routine;
+    if (builtin.routine == RepairRoutine::RunDisinfectionString)
+        record.flags = uint8_t((record.flags & SignatureFlag::Virulent) | (builtin.flags & ~SignatureFlag::Virulent));
     return true;
 }
 
@@ -410,8 +425,16 @@ void ResetSignatureState()
     searchIndex = {};
     std::memcpy(exactPatternStore, builtinExactPatternStore, exactPatternStoreSize);
     std::memcpy(wildcardPatternStore, builtinWildcardPatternStore, wildcardPatternStoreSize);
-    for (size_t i = 0; i < SignatureTableSize; ++i)
-        SignatureTable[i] = i < BuiltinSignatureCount ? builtinSignatureRecords[i] : SignatureRecord{};
+    for (size_t i = 0; i < BuiltinSignatureCount; ++i) {
+        const BuiltinRecordState& pristine = builtinSignatureStates[i];
+        SignatureRecord& record = SignatureTable[i];
+        record.routine = pristine.routine;
+        record.key = pristine.key;
+        record.flags = pristine.flags;
+        record.rule = pristine.rule;
+    }
+    for (size_t i = BuiltinSignatureCount; i < SignatureTableSize; ++i)
+        SignatureTable[i] = {};
     for (size_t i = 0; i < WildcardTableSize; ++i)
         WildcardTable[i] = i < BuiltinWildcardSignatures ? builtinWildcardRecords[i] : SignatureRecord{};
     for (size_t i = 0; i < LocatorTableSize; ++i)

@@ -267,7 +267,7 @@ def generate(data_path, args_out):
                    f"{routine_of(rec)}, {state}, 0x{flags_of(rec):02X}{rule_of(rec)}}}, /* {i} */ \\")
     out.append("")
     out += ["SignatureTableImage signatureTableImage = {{'S', 'O', 'T', '=', '>'}, {TLVSCAN_EXACT_RECORDS}};",
-            "const SignatureRecord builtinSignatureRecords[BuiltinSignatureCount] = {TLVSCAN_EXACT_RECORDS};",
+            "const BuiltinRecordState builtinSignatureStates[BuiltinSignatureCount] = {TLVSCAN_EXACT_RECORDS};",
             "SignatureRecord WildcardTable[WildcardTableSize] = {TLVSCAN_WILDCARD_RECORDS};",
             "const SignatureRecord builtinWildcardRecords[BuiltinWildcardSignatures] = {TLVSCAN_WILDCARD_RECORDS};",
             ""]
