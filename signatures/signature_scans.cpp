@@ -101,7 +101,7 @@ EntryResult SeekProgramEntry(FileHandle file, LocatorObserver observer)
 struct EntryWindowRead {
     int64_t at = -1;
     uint16_t count = 0;
-    uint8_t bytes[WindowBytes] = {};
+    uint8_t bytes[WindowBytes];   // count of them read
     // A window looked at by several entries is searched once for the
     // records that may lie in it; the first entry is tried directly.
     uint8_t looks = 0;
@@ -228,7 +228,7 @@ const SignatureRecord* ScanOneLocator(FileHandle file, const LocatorEntry& entry
 // the last 512 bytes.
 const SignatureRecord* ScanWildcardWindows(FileHandle file)
 {
-    uint8_t bytes[TailBytes] = {};
+    uint8_t bytes[TailBytes];   // as many as each read gives are looked at
     (void)DosSeek(file, 0, SeekOrigin::Start);
     if (ReadInto(file, bytes, 3) < 3)
         return nullptr;
@@ -428,7 +428,7 @@ const SignatureRecord* ScanLocators(FileHandle file, LocatorObserver observer)
 
 const SignatureRecord* CheckWildcardPositions(FileHandle file)
 {
-    uint8_t bytes[EndWindowBytes] = {};
+    uint8_t bytes[EndWindowBytes];   // as many as each read gives are looked at
     EntryWindow entryWindow;
     const SignatureRecord* found = nullptr;
     for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i) {

@@ -433,10 +433,10 @@ bool RunAt(const uint8_t* pattern, const WildcardAnchor& anchor, const uint8_t* 
 // candidates.
 void TryAnchors(const uint8_t* buffer, uint32_t length, uint32_t p, uint16_t pair, RecordSet& candidates)
 {
-    const WildcardAnchor* const begin = searchIndex.wildcardAnchors;
-    const WildcardAnchor* const end = begin + searchIndex.wildcardAnchorCount;
-    const WildcardAnchor* anchor =
-        std::lower_bound(begin, end, pair, [](const WildcardAnchor& a, uint16_t value) { return a.pair < value; });
+    const WildcardAnchor* anchor = searchIndex.wildcardAnchors + searchIndex.wildcardAnchorStart[pair >> 8];
+    const WildcardAnchor* const end = searchIndex.wildcardAnchors + searchIndex.wildcardAnchorStart[(pair >> 8) + 1];
+    while (anchor != end && anchor->pair < pair)
+        ++anchor;
     for (; anchor != end && anchor->pair == pair; ++anchor) {
         if (candidates.Has(anchor->record) || p < anchor->distance)
             continue;
@@ -515,9 +515,10 @@ WildcardRecordSet WildcardCandidates(const uint8_t* buffer, uint32_t length)
 
 namespace {
 
+// (No initial values: the array of them is filled as far as it is read.)
 struct Try {
-    uint32_t position = 0;
-    uint8_t record = 0;
+    uint32_t position;
+    uint8_t record;
 };
 
 }   // namespace

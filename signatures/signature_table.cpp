@@ -219,6 +219,12 @@ void BuildWildcardAnchors()
     // Sorted by pair; the records of one pair stay in table order.
     std::stable_sort(searchIndex.wildcardAnchors, searchIndex.wildcardAnchors + searchIndex.wildcardAnchorCount,
                      [](const WildcardAnchor& a, const WildcardAnchor& b) { return a.pair < b.pair; });
+    size_t k = 0;
+    for (size_t b = 0; b <= 256; ++b) {
+        while (k < searchIndex.wildcardAnchorCount && searchIndex.wildcardAnchors[k].pair >> 8 < b)
+            ++k;
+        searchIndex.wildcardAnchorStart[b] = uint16_t(k);
+    }
 }
 
 }   // namespace

@@ -81,6 +81,9 @@ struct SearchIndex {
     // Sorted by pair, then by record.
     WildcardAnchor wildcardAnchors[MaxAnchorEntries] = {};
     uint16_t wildcardAnchorCount = 0;
+    // The entries whose pair has the second byte b are
+    // wildcardAnchors[wildcardAnchorStart[b] .. wildcardAnchorStart[b + 1]).
+    uint16_t wildcardAnchorStart[257] = {};
     // Records without an anchor of MinAnchorLength plain elements: always
     // tried.
     uint8_t unanchoredWildcards[WildcardTableSize] = {};
