@@ -17,15 +17,24 @@
 // the places where the keys fit, the one whose keys look least common
 // (fewest filler and repeated bytes, and no gap before them) is taken, so
 // that zeros and padding in a program do not pass the filters.
+//
+// The tables the search reads are flat arrays that hold no pointer, so the
+// index of the program's own data set is built at build time by this same
+// code and assembled into the program as it stands: a run with it sets
+// pointers and checks sizes, and touches only the pages its search reads.
+// A record handed out by a search is made the first time it is found.
 #include "signatures/extra_signatures.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
-#include <deque>
+#include <limits>
+#include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host_link/host_link.h"
@@ -47,96 +56,241 @@ static_assert(MinRun >= PairStep + 1);
 static_assert(WordStep == 2 * PairStep);   // one word and two pairs a block
 inline constexpr uint32_t VerifyBudget = 4096;
 inline constexpr uint32_t MaxExtraRecords = 65535 - 4096;   // room for the built-in count
+// An entry is its record and its key's offset from the record's anchor.
+inline constexpr unsigned WordKeyBits = 3;
+inline constexpr unsigned PairKeyBits = 2;
+static_assert(WordStep == 1u << WordKeyBits && PairStep == 1u << PairKeyBits);
+static_assert(uint64_t(MaxExtraRecords) << WordKeyBits <= UINT32_MAX);
 
+// A pattern as the search reads it.
 struct Pattern {
-    uint32_t first = 0;   // in elements
-    uint32_t count = 0;
-    uint32_t run = 0;   // where the anchor run begins (an index before the first gap)
-    uint32_t runLength = 0;
+    uint32_t first = 0;      // its first element
+    uint32_t count = 0;      // of elements
+    uint32_t special = 0;    // its first element other than a plain byte, or the next pattern's
+    uint32_t distance = 0;   // the fewest bytes from its start to its anchor
+    uint16_t anchor = 0;     // the element where its index keys begin
+    uint16_t spread = 0;     // how many more bytes the gaps before the anchor allow
 };
-
-struct IndexEntry {
-    uint32_t word = 0;
-    uint32_t distance = 0;   // from the pattern's start to the word
-    uint32_t record = 0;
+// An element other than a plain byte, by its place among all elements. The
+// table ends in one at NoSpecial, so that a walk over a pattern's elements
+// needs no other bound.
+struct Special {
+    uint32_t at = 0;
+    uint16_t min = 0;   // a gap's least and greatest skip
+    uint16_t max = 0;
+    uint32_t kind = 0;   // ElementKind
 };
+inline constexpr uint32_t NoSpecial = UINT32_MAX;
+// The generated index is these tables' bytes: no padding may hold chance bytes.
+static_assert(std::has_unique_object_representations_v<Pattern>);
+static_assert(std::has_unique_object_representations_v<Special>);
 
-// The filter and the buckets grow with the entries of a class, up to 65536
-// filter words (512 KB) and 65536 buckets.
+// The element bytes are kept masked by their place (a masked byte of a wild
+// element is a mask): the program file is searched by its own self-check,
+// which must not find the patterns it carries.
+uint8_t ByteMask(uint32_t at)
+{
+    return uint8_t(at * 0x9Du + 0x3Bu);
+}
+
+// The filter and the buckets grow with the word entries, up to 65536 filter
+// words (512 KB) and 65536 buckets.
 inline constexpr unsigned MaxFilterBits = 16;
 inline constexpr unsigned MaxBucketBits = 16;
 
-// The entries looked for at every step-th position, as built.
-struct SearchClass {
-    uint32_t step = 1;
-    unsigned filterBits = 1;   // of the filter's index: 1 << filterBits words of 64 bits
-    unsigned bucketBits = 1;
-    std::vector<IndexEntry> entries;     // by bucket, then word, then record
-    std::vector<uint32_t> bucketStart;   // 1 << BucketBits, and the end
-    std::vector<uint64_t> filter;
-    uint32_t maxDistance = 0;
+// Where the entries of each key begin, for keys 0 to keys (the last gives
+// the end): a base every 1 << shift keys and an offset from it for each key.
+template <typename Offset>
+struct Starts {
+    std::span<const uint32_t> base;
+    std::span<const Offset> offset;
+    uint32_t shift = 0;
+    [[nodiscard]] uint32_t operator[](uint32_t key) const { return base[key >> shift] + offset[key]; }
 };
+template <typename Offset>
+struct StartsTables {
+    std::vector<uint32_t> base;
+    std::vector<Offset> offset;
+    uint32_t shift = 0;
+    [[nodiscard]] Starts<Offset> View() const { return {base, offset, shift}; }
+};
+// The widest spacing of bases (at most one every 64 keys) whose offsets fit.
+template <typename Offset>
+StartsTables<Offset> MakeStarts(const std::vector<uint32_t>& start)
+{
+    const size_t keys = start.size() - 1;
+    for (uint32_t shift = 6;; --shift) {
+        StartsTables<Offset> tables;
+        tables.shift = shift;
+        tables.base.resize((keys >> shift) + 1);
+        for (size_t j = 0; j < tables.base.size(); ++j)
+            tables.base[j] = start[j << shift];
+        tables.offset.resize(start.size());
+        bool fits = true;
+        for (size_t key = 0; key < start.size() && fits; ++key) {
+            const uint32_t offset = start[key] - tables.base[key >> shift];
+            fits = offset <= std::numeric_limits<Offset>::max();
+            tables.offset[key] = Offset(offset);
+        }
+        if (fits || shift == 0)
+            return tables;
+    }
+}
+// A bucket of words may hold many entries (a word common to many records),
+// the pairs few.
+using WordStarts = Starts<uint16_t>;
+using PairStarts = Starts<uint8_t>;
 
 // What the search reads: the tables FinishExtraSignatures built, or those
 // generated into the program for its own data set.
 struct Index {
-    std::span<Element> elements;   // writable: wiped at exit
+    std::span<const uint8_t> bytes;   // of every element, masked
+    std::span<const Special> specials;
     std::span<const Pattern> patterns;
-    std::span<uint8_t> displayBytes;
-    unsigned filterBits = 1;
-    unsigned bucketBits = 1;
-    uint32_t maxDistance = 0;
-    std::span<const IndexEntry> entries;
-    std::span<const uint32_t> bucketStart;
+    std::span<const uint32_t> words;   // entries by bucket, then word, then record
+    WordStarts wordStarts;             // of each bucket
     std::span<const uint64_t> filter;
-    std::span<const IndexEntry> pairs;
-    std::span<const uint8_t> pairTable;    // 65536: 1 for a pair entered
-    std::span<const uint32_t> pairStart;   // each pair's first entry: pairs[pairStart[v] .. pairStart[v + 1])
-    std::span<const uint16_t> spreads;     // of each record: the starts a key leaves open, less one
-    uint32_t maxPairDistance = 0;
-    uint32_t longestSpan = 0;   // of the patterns indexed, a gap at its widest
+    std::span<const uint32_t> pairs;      // entries by pair, then record
+    PairStarts pairStarts;                // of each pair
+    std::span<const uint8_t> pairTable;   // 65536: 1 for a pair entered
+    // Of each record, for the record a search hands out.
+    std::span<const char> names;   // each ends in a zero
+    std::span<const uint32_t> nameStart;
+    std::span<const SignatureKind> kinds;
+    std::span<const RepairRoutine> routines;
+    std::span<const uint8_t> flags;
+    uint32_t filterBits = 1;   // of the filter's index: 1 << filterBits words of 64 bits
+    uint32_t bucketBits = 1;
+    uint32_t maxDistance = 0;       // of a word key from a start it leaves open
+    uint32_t maxPairDistance = 0;   // of a pair key
+    uint32_t longestSpan = 0;       // of the patterns indexed, a gap at its widest
 };
 
+// Each table of the index in turn, in the generated index's order; a
+// table's length is checked, where it follows from the others, by Fits.
+template <typename Visit>
+void EachTable(Index& index, Visit&& visit)
+{
+    visit(index.bytes);
+    visit(index.specials);
+    visit(index.patterns);
+    visit(index.words);
+    visit(index.wordStarts.base);
+    visit(index.wordStarts.offset);
+    visit(index.filter);
+    visit(index.pairs);
+    visit(index.pairStarts.base);
+    visit(index.pairStarts.offset);
+    visit(index.pairTable);
+    visit(index.names);
+    visit(index.nameStart);
+    visit(index.kinds);
+    visit(index.routines);
+    visit(index.flags);
+}
+
+template <typename Offset>
+bool StartsFit(const Starts<Offset>& starts, size_t keys, size_t entries)
+{
+    return starts.shift <= 6 && starts.base.size() == (keys >> starts.shift) + 1 && starts.offset.size() == keys + 1 &&
+           starts[uint32_t(keys)] == entries;
+}
+
+// The checks that cost no more than the number of tables: every table as
+// long as the header and the others say.
+bool Fits(const Index& index)
+{
+    const size_t n = index.patterns.size();
+    if (n == 0 || n > MaxExtraRecords || index.filterBits > MaxFilterBits || index.bucketBits > MaxBucketBits ||
+        index.filterBits == 0 || index.bucketBits == 0)
+        return false;
+    const Pattern& last = index.patterns.back();
+    return last.first <= index.bytes.size() && last.count <= index.bytes.size() - last.first &&
+           !index.specials.empty() && index.specials.back().at == NoSpecial && last.special < index.specials.size() &&
+           StartsFit(index.wordStarts, size_t(1) << index.bucketBits, index.words.size()) &&
+           index.filter.size() == size_t(1) << index.filterBits &&
+           StartsFit(index.pairStarts, 65536, index.pairs.size()) && index.pairTable.size() == 65536 &&
+           !index.names.empty() && index.names.back() == '\0' && index.nameStart.size() == n &&
+           index.kinds.size() == n && index.routines.size() == n && index.flags.size() == n;
+}
+
+// The records a search has handed out, each made when first found: room for
+// all, which the system gives zeroed and maps only where one is made.
+struct FreeMemory {
+    void operator()(void* memory) const { std::free(memory); }
+};
+struct Records {
+    std::unique_ptr<SignatureRecord[], FreeMemory> items;
+    std::unique_ptr<uint8_t[], FreeMemory> shown;   // each record's shown pattern, at ShownMax a record
+    size_t count = 0;
+    std::vector<uint32_t> made;
+};
+inline constexpr size_t ShownMax = 256;
+
 struct Store {
+    // The records added: their elements, their patterns (where their
+    // elements are) and their names and kinds.
     std::vector<Element> elements;
     std::vector<Pattern> patterns;
-    std::vector<uint8_t> displayBytes;   // each pattern's shown form, at most 255 elements
-    std::vector<uint32_t> displayStart;
-    std::deque<std::string> names;
+    std::string names;
+    std::vector<uint32_t> nameStart;
     std::vector<SignatureKind> kinds;
-    std::vector<SignatureRecord> records;   // filled by FinishExtraSignatures
-    SearchClass words;
-    std::vector<IndexEntry> pairs;   // by pair, then record
+    // The rest of the tables of the index FinishExtraSignatures builds.
+    std::vector<uint8_t> bytes;
+    std::vector<Special> specials;
+    std::vector<uint32_t> words;
+    StartsTables<uint16_t> wordStarts;
+    std::vector<uint64_t> filter;
+    std::vector<uint32_t> pairs;
+    StartsTables<uint8_t> pairStarts;
     std::vector<uint8_t> pairTable;
-    std::vector<uint32_t> pairStart;
-    std::vector<uint16_t> anchors;          // of each record, the element where its index keys begin
-    std::vector<uint32_t> anchorDistance;   // the fewest bytes from its start to that element
-    std::vector<uint16_t> spreads;          // and how many more the gaps before allow
+    std::vector<RepairRoutine> routines;
+    std::vector<uint8_t> flags;
     Index index;
+    Records records;
     bool finished = false;
 };
 Store store;
 
-// The store's tables as the index the search reads.
-void UseStoreTables(uint32_t maxPairDistance, uint32_t longestSpan)
+// Makes room for the records of the index in use and lets it be searched.
+void UseIndex(const Index& index)
 {
-    Index& index = store.index;
-    index.elements = store.elements;
-    index.patterns = store.patterns;
-    index.displayBytes = store.displayBytes;
-    index.filterBits = store.words.filterBits;
-    index.bucketBits = store.words.bucketBits;
-    index.maxDistance = store.words.maxDistance;
-    index.entries = store.words.entries;
-    index.bucketStart = store.words.bucketStart;
-    index.filter = store.words.filter;
-    index.pairs = store.pairs;
-    index.pairTable = store.pairTable;
-    index.pairStart = store.pairStart;
-    index.spreads = store.spreads;
-    index.maxPairDistance = maxPairDistance;
-    index.longestSpan = longestSpan;
-    store.finished = true;
+    store.index = index;
+    const size_t n = index.patterns.size();
+    store.records.count = n;
+    store.records.items.reset(static_cast<SignatureRecord*>(std::calloc(n, sizeof(SignatureRecord))));
+    store.records.shown.reset(static_cast<uint8_t*>(std::calloc(n, ShownMax)));
+    store.records.made.clear();
+    store.finished = n == 0 || (store.records.items != nullptr && store.records.shown != nullptr);
+}
+
+// The record as a search hands it out: its pattern shown as the search
+// tables show patterns (wild elements as their marks), at most 255 elements.
+const SignatureRecord& RecordOf(uint32_t r)
+{
+    SignatureRecord& record = store.records.items[r];
+    if (record.name != nullptr)
+        return record;
+    const Index& index = store.index;
+    const Pattern& p = index.patterns[r];
+    uint8_t* shown = store.records.shown.get() + size_t(r) * ShownMax;
+    const uint32_t length = std::min<uint32_t>(p.count, 255);
+    const Special* special = index.specials.data() + p.special;
+    for (uint32_t i = 0; i < length; ++i) {
+        const uint32_t at = p.first + i;
+        if (special->at == at)
+            shown[i] = (special++)->kind == uint32_t(ElementKind::Any) ? WildcardAnyByte : WildcardGap;
+        else
+            shown[i] = uint8_t(index.bytes[at] ^ ByteMask(at));
+    }
+    record.kind = index.kinds[r];
+    record.pattern = shown;
+    record.length = uint8_t(length);
+    record.name = index.names.data() + index.nameStart[r];
+    record.routine = index.routines[r];
+    record.flags = index.flags[r];
+    store.records.made.push_back(r);
+    return record;
 }
 
 // The most bytes the elements can match: a gap at its greatest skip, an
@@ -177,48 +331,72 @@ uint32_t WordAt(const uint8_t* bytes)
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
-// skips in turn, within a budget shared by the whole try.
-bool MatchFrom(const Element* e, size_t count, const uint8_t* bytes, uint32_t length, uint32_t pos, uint32_t& budget)
+// The key of keyBytes plain bytes at the record's anchor plus k.
+uint32_t KeyOf(const Index& index, uint32_t record, uint32_t k, uint32_t keyBytes)
 {
-    for (size_t i = 0; i < count; ++i) {
-        const Element& x = e[i];
-        if (x.kind == ElementKind::Gap) {
-            if (uint32_t(x.min) > length - pos)
+    const Pattern& p = index.patterns[record];
+    const uint32_t at = p.first + p.anchor + k;
+    uint32_t key = 0;
+    for (uint32_t b = 0; b < keyBytes; ++b)
+        key |= uint32_t(uint8_t(index.bytes[at + b] ^ ByteMask(at + b))) << 8 * b;
+    return key;
+}
+
+// Whether the elements from at to end match the bytes from pos, each gap's
+// skips in turn, within a budget shared by the whole try. special: the first
+// element other than a plain byte at or after at.
+bool MatchFrom(const Index& index, uint32_t at, uint32_t end, const Special* special, const uint8_t* bytes,
+               uint32_t length, uint32_t pos, uint32_t& budget)
+{
+    const uint8_t* masked = index.bytes.data();
+    for (; at < end; ++at) {
+        if (special->at != at) {
+            if (pos >= length || bytes[pos] != uint8_t(masked[at] ^ ByteMask(at)))
                 return false;
-            const uint32_t low = pos + x.min;
-            const uint32_t high = x.max == Unbounded ? length : std::min<uint32_t>(length, pos + x.max);
-            const Element& next = e[i + 1];   // a pattern never ends in a gap
-            for (uint32_t q = low; q <= high; ++q) {
-                if (budget == 0)
-                    return false;
-                --budget;
-                if (next.kind == ElementKind::Plain) {
-                    if (q >= length)
-                        return false;
-                    const void* found = std::memchr(bytes + q, next.byte, high - q + (high < length ? 1 : 0));
-                    if (found == nullptr)
-                        return false;
-                    q = uint32_t(static_cast<const uint8_t*>(found) - bytes);
-                }
-                if (MatchFrom(e + i + 1, count - i - 1, bytes, length, q, budget))
-                    return true;
-            }
-            return false;
+            ++pos;
+            continue;
         }
-        if (pos >= length)
+        const Special& x = *special++;
+        if (x.kind != uint32_t(ElementKind::Gap)) {   // any one byte
+            if (pos >= length)
+                return false;
+            ++pos;
+            continue;
+        }
+        if (uint32_t(x.min) > length - pos)
             return false;
-        if (x.kind == ElementKind::Plain && bytes[pos] != x.byte)
-            return false;
-        ++pos;
+        const uint32_t low = pos + x.min;
+        const uint32_t high = x.max == Unbounded ? length : std::min<uint32_t>(length, pos + x.max);
+        // A pattern never ends in a gap: the next element is a plain byte
+        // unless it is the next special one.
+        const bool nextPlain = special->at != at + 1;
+        const auto nextByte = uint8_t(masked[at + 1] ^ ByteMask(at + 1));
+        for (uint32_t q = low; q <= high; ++q) {
+            if (budget == 0)
+                return false;
+            --budget;
+            if (nextPlain) {
+                if (q >= length)
+                    return false;
+                const void* found = std::memchr(bytes + q, nextByte, high - q + (high < length ? 1 : 0));
+                if (found == nullptr)
+                    return false;
+                q = uint32_t(static_cast<const uint8_t*>(found) - bytes);
+            }
+            if (MatchFrom(index, at + 1, end, special, bytes, length, q, budget))
+                return true;
+        }
+        return false;
     }
     return true;
 }
 
-bool MatchesAt(uint32_t record, const uint8_t* bytes, uint32_t length, uint32_t start)
+bool MatchesAt(const Pattern& pattern, const uint8_t* bytes, uint32_t length, uint32_t start)
 {
-    const Pattern& pattern = store.index.patterns[record];
+    const Index& index = store.index;
     uint32_t budget = VerifyBudget;
-    return MatchFrom(store.index.elements.data() + pattern.first, pattern.count, bytes, length, start, budget);
+    return MatchFrom(index, pattern.first, pattern.first + pattern.count, index.specials.data() + pattern.special,
+                     bytes, length, start, budget);
 }
 
 struct Best {
@@ -227,33 +405,38 @@ struct Best {
     [[nodiscard]] bool Beaten(uint32_t s, uint32_t r) const { return s < start || (s == start && r < record); }
 };
 
-// The starts that the entry's key found at p leaves open, lowest first, as
-// far as one would beat the best match so far.
-void TryEntry(const IndexEntry& entry, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
+// The starts that the record's key at offset k from its anchor, found at p,
+// leaves open, lowest first, as far as one would beat the best match so far.
+void TryEntry(uint32_t record, uint32_t k, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
 {
-    if (p < entry.distance)
+    const Pattern& pattern = store.index.patterns[record];
+    const uint32_t distance = pattern.distance + k;
+    if (p < distance)
         return;
-    const uint32_t last = p - entry.distance;
-    const uint32_t spread = store.index.spreads[entry.record];
+    const uint32_t last = p - distance;
+    const uint32_t spread = pattern.spread;
     for (uint32_t start = last > spread ? last - spread : 0; start <= last; ++start) {
-        if (!best.Beaten(start, entry.record))
+        if (!best.Beaten(start, record))
             return;
-        if (MatchesAt(entry.record, bytes, length, start)) {
-            best = {start, entry.record};
+        if (MatchesAt(pattern, bytes, length, start)) {
+            best = {start, record};
             return;
         }
     }
 }
 
+// The entries of the word's bucket whose key is the word.
 void TryEntries(const Index& c, uint32_t word, uint64_t h, const uint8_t* bytes, uint32_t length, uint32_t p,
                 Best& best)
 {
     const auto bucket = uint32_t(h >> (64 - c.bucketBits));
-    const auto end = c.entries.begin() + c.bucketStart[bucket + 1];
-    auto at = std::lower_bound(c.entries.begin() + c.bucketStart[bucket], end, word,
-                               [](const IndexEntry& e, uint32_t w) { return e.word < w; });
-    for (; at != end && at->word == word; ++at)
-        TryEntry(*at, bytes, length, p, best);
+    const uint32_t end = c.wordStarts[bucket + 1];
+    for (uint32_t i = c.wordStarts[bucket]; i < end; ++i) {
+        const uint32_t record = c.words[i] >> WordKeyBits;
+        const uint32_t k = c.words[i] & (WordStep - 1);
+        if (KeyOf(c, record, k, 4) == word)
+            TryEntry(record, k, bytes, length, p, best);
+    }
 }
 
 // The word filter, held in locals through the search loop.
@@ -272,8 +455,9 @@ struct WordFilter {
 void TryPairs(uint32_t pair, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
 {
     const Index& index = store.index;
-    for (uint32_t i = index.pairStart[pair]; i < index.pairStart[pair + 1]; ++i)
-        TryEntry(index.pairs[i], bytes, length, p, best);
+    const uint32_t end = index.pairStarts[pair + 1];
+    for (uint32_t i = index.pairStarts[pair]; i < end; ++i)
+        TryEntry(index.pairs[i] >> PairKeyBits, index.pairs[i] & (PairStep - 1), bytes, length, p, best);
 }
 
 uint32_t PairAt(const uint8_t* bytes)
@@ -358,34 +542,62 @@ unsigned BitsFor(size_t count, unsigned least, unsigned most)
     return bits;
 }
 
-void BuildClass(SearchClass& c)
+// An index entry as it is built: its key, and the record and the key's
+// offset from the record's anchor.
+struct KeyEntry {
+    uint32_t key = 0;
+    uint32_t record = 0;
+    uint32_t k = 0;
+};
+bool KeyOrder(const KeyEntry& a, const KeyEntry& b)
 {
-    const size_t n = c.entries.size();
-    c.filterBits = BitsFor(n, 1, MaxFilterBits);
-    c.bucketBits = BitsFor(n, 1, MaxBucketBits);
-    const unsigned shift = 64 - c.bucketBits;
-    // Placed by bucket (a counting sort), then ordered by word within each.
-    c.bucketStart.assign((size_t(1) << c.bucketBits) + 1, 0);
-    for (const IndexEntry& e : c.entries)
-        ++c.bucketStart[(Hash(e.word) >> shift) + 1];
-    for (size_t b = 1; b < c.bucketStart.size(); ++b)
-        c.bucketStart[b] += c.bucketStart[b - 1];
-    std::vector<IndexEntry> placed(n);
-    std::vector<uint32_t> next(c.bucketStart.begin(), c.bucketStart.end() - 1);
-    for (const IndexEntry& e : c.entries)
-        placed[next[Hash(e.word) >> shift]++] = e;
-    for (size_t b = 0; b + 1 < c.bucketStart.size(); ++b) {
-        if (c.bucketStart[b + 1] - c.bucketStart[b] > 1)
-            std::sort(placed.begin() + c.bucketStart[b], placed.begin() + c.bucketStart[b + 1],
-                      [](const IndexEntry& a, const IndexEntry& b2) {
-                          return a.word != b2.word ? a.word < b2.word : a.record < b2.record;
-                      });
+    return a.key != b.key ? a.key < b.key : a.record != b.record ? a.record < b.record : a.k < b.k;
+}
+
+// The word entries by bucket (a counting sort), then word, then record; the
+// buckets' starts and the filter.
+void BuildWords(std::vector<KeyEntry>& entries, Index& index)
+{
+    const size_t n = entries.size();
+    index.filterBits = BitsFor(n, 1, MaxFilterBits);
+    index.bucketBits = BitsFor(n, 1, MaxBucketBits);
+    const unsigned shift = 64 - index.bucketBits;
+    std::vector<uint32_t> bucketStart((size_t(1) << index.bucketBits) + 1, 0);
+    for (const KeyEntry& e : entries)
+        ++bucketStart[(Hash(e.key) >> shift) + 1];
+    for (size_t b = 1; b < bucketStart.size(); ++b)
+        bucketStart[b] += bucketStart[b - 1];
+    std::vector<KeyEntry> placed(n);
+    std::vector<uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
+    for (const KeyEntry& e : entries)
+        placed[next[Hash(e.key) >> shift]++] = e;
+    for (size_t b = 0; b + 1 < bucketStart.size(); ++b)
+        if (bucketStart[b + 1] - bucketStart[b] > 1)
+            std::sort(placed.begin() + bucketStart[b], placed.begin() + bucketStart[b + 1], KeyOrder);
+    store.words.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        store.words[i] = placed[i].record << WordKeyBits | placed[i].k;
+    store.wordStarts = MakeStarts<uint16_t>(bucketStart);
+    store.filter.assign(size_t(1) << index.filterBits, 0);
+    for (const KeyEntry& e : placed)
+        store.filter[Hash(e.key) >> (64 - index.filterBits)] |= FilterMask(Hash(e.key));
+}
+
+// The pair entries by pair, then record; the pairs' starts and table.
+void BuildPairs(std::vector<KeyEntry>& entries)
+{
+    std::sort(entries.begin(), entries.end(), KeyOrder);
+    store.pairs.resize(entries.size());
+    store.pairTable.assign(65536, 0);
+    std::vector<uint32_t> pairStart(65536 + 1, 0);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        store.pairs[i] = entries[i].record << PairKeyBits | entries[i].k;
+        store.pairTable[entries[i].key] = 1;
+        ++pairStart[entries[i].key + 1];
     }
-    c.entries = std::move(placed);
-    c.filter.assign(size_t(1) << c.filterBits, 0);
-    for (const IndexEntry& e : c.entries) {
-        c.filter[Hash(e.word) >> (64 - c.filterBits)] |= FilterMask(Hash(e.word));
-    }
+    for (size_t v = 1; v < pairStart.size(); ++v)
+        pairStart[v] += pairStart[v - 1];
+    store.pairStarts = MakeStarts<uint8_t>(pairStart);
 }
 
 }   // namespace
@@ -397,7 +609,6 @@ uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, Sign
     std::vector<Element> elements;
     elements.reserve(256);
     store.elements.reserve(store.elements.size() + text.size() / 2);
-    store.displayBytes.reserve(store.displayBytes.size() + text.size() / 2);
     while (!text.empty()) {
         const size_t end = text.find('\n');
         const std::string_view raw = text.substr(0, end);
@@ -422,14 +633,14 @@ uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, Sign
                 report(origin, lineNumber, line, problem);
             continue;
         }
-        store.patterns.push_back({uint32_t(store.elements.size()), uint32_t(elements.size()), run, runLength});
+        Pattern pattern;
+        pattern.first = uint32_t(store.elements.size());
+        pattern.count = uint32_t(elements.size());
+        store.patterns.push_back(pattern);
         store.elements.insert(store.elements.end(), elements.begin(), elements.end());
-        store.displayStart.push_back(uint32_t(store.displayBytes.size()));
-        for (size_t i = 0; i < elements.size() && i < 255; ++i)
-            store.displayBytes.push_back(elements[i].kind == ElementKind::Plain ? elements[i].byte
-                                         : elements[i].kind == ElementKind::Any ? WildcardAnyByte
-                                                                                : WildcardGap);
-        store.names.emplace_back(name);
+        store.nameStart.push_back(uint32_t(store.names.size()));
+        store.names += name;
+        store.names += '\0';
         store.kinds.push_back(kind);
         store.finished = false;
         ++added;
@@ -440,90 +651,89 @@ uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, Sign
 void FinishExtraSignatures()
 {
     const size_t count = store.patterns.size();
-    store.records.assign(count, SignatureRecord{});
-    store.words = SearchClass{};
-    store.words.step = WordStep;
-    store.pairs.clear();
-    store.anchors.clear();
-    store.anchorDistance.clear();
-    store.spreads.clear();
-    Index& index = store.index;
-    index = Index{};
+    Index index;
+    store.bytes.resize(store.elements.size());
+    store.specials.clear();
+    for (uint32_t i = 0; i < store.elements.size(); ++i) {
+        const Element& e = store.elements[i];
+        store.bytes[i] = uint8_t((e.kind == ElementKind::Plain ? e.byte : 0) ^ ByteMask(i));
+        if (e.kind != ElementKind::Plain)
+            store.specials.push_back({i, e.min, e.max, uint32_t(e.kind)});
+    }
+    store.specials.push_back({NoSpecial, 0, 0, 0});
+    store.routines.assign(count, RepairRoutine::None);
+    store.flags.assign(count, 0);
+    std::vector<KeyEntry> words;
+    std::vector<KeyEntry> pairs;
+    uint32_t special = 0;
     for (uint32_t r = 0; r < count; ++r) {
-        const Pattern& pattern = store.patterns[r];
-        SignatureRecord& record = store.records[r];
-        index.longestSpan =
-            std::max(index.longestSpan, PatternSpan(store.elements.data() + pattern.first, pattern.count));
-        record.kind = store.kinds[r];
-        record.pattern = store.displayBytes.data() + store.displayStart[r];
-        record.length = uint8_t(std::min<uint32_t>(pattern.count, 255));
-        record.name = store.names[r].c_str();
-        (void)LinkRoutineByName(record);
+        Pattern& pattern = store.patterns[r];
         const Element* e = store.elements.data() + pattern.first;
+        index.longestSpan = std::max(index.longestSpan, PatternSpan(e, pattern.count));
+        while (store.specials[special].at < pattern.first)
+            ++special;
+        pattern.special = special;
+        SignatureRecord record;
+        record.kind = store.kinds[r];
+        record.name = store.names.data() + store.nameStart[r];
+        (void)LinkRoutineByName(record);
+        store.routines[r] = record.routine;
+        store.flags[r] = record.flags;
         const Anchor anchor = ChooseExtraAnchor(e, pattern.count);
-        store.anchors.push_back(uint16_t(anchor.at));
-        store.anchorDistance.push_back(anchor.distance);
-        store.spreads.push_back(uint16_t(anchor.spread));
-        if (anchor.words) {
-            for (uint32_t k = 0; k < WordStep; ++k) {
-                const uint32_t at = anchor.at + k;
+        pattern.anchor = uint16_t(anchor.at);
+        pattern.distance = anchor.distance;
+        pattern.spread = uint16_t(anchor.spread);
+        const uint32_t keys = anchor.words ? WordStep : PairStep;
+        for (uint32_t k = 0; k < keys; ++k) {
+            const uint32_t at = anchor.at + k;
+            uint32_t& reach = anchor.words ? index.maxDistance : index.maxPairDistance;
+            reach = std::max(reach, anchor.distance + k + anchor.spread);
+            if (anchor.words) {
                 const uint8_t word[4] = {e[at].byte, e[at + 1].byte, e[at + 2].byte, e[at + 3].byte};
-                store.words.entries.push_back({WordAt(word), anchor.distance + k, r});
-                store.words.maxDistance = std::max(store.words.maxDistance, anchor.distance + k + anchor.spread);
-            }
-        } else {
-            for (uint32_t k = 0; k < PairStep; ++k) {
-                const uint32_t at = anchor.at + k;
-                store.pairs.push_back({uint32_t(e[at].byte | e[at + 1].byte << 8), anchor.distance + k, r});
-                index.maxPairDistance = std::max(index.maxPairDistance, anchor.distance + k + anchor.spread);
+                words.push_back({WordAt(word), r, k});
+            } else {
+                pairs.push_back({uint32_t(e[at].byte | e[at + 1].byte << 8), r, k});
             }
         }
     }
-    BuildClass(store.words);
-    std::sort(store.pairs.begin(), store.pairs.end(), [](const IndexEntry& a, const IndexEntry& b) {
-        return a.word != b.word ? a.word < b.word : a.record < b.record;
-    });
-    store.pairTable.assign(65536, 0);
-    store.pairStart.assign(65536 + 1, 0);
-    for (const IndexEntry& e : store.pairs) {
-        store.pairTable[e.word] = 1;
-        ++store.pairStart[e.word + 1];
-    }
-    for (size_t v = 1; v < store.pairStart.size(); ++v)
-        store.pairStart[v] += store.pairStart[v - 1];
-    UseStoreTables(index.maxPairDistance, index.longestSpan);
+    BuildWords(words, index);
+    BuildPairs(pairs);
+    index.bytes = store.bytes;
+    index.specials = store.specials;
+    index.patterns = store.patterns;
+    index.words = store.words;
+    index.wordStarts = store.wordStarts.View();
+    index.filter = store.filter;
+    index.pairs = store.pairs;
+    index.pairStarts = store.pairStarts.View();
+    index.pairTable = store.pairTable;
+    index.names = std::span<const char>(store.names.data(), store.names.size());
+    index.nameStart = store.nameStart;
+    index.kinds = store.kinds;
+    index.routines = store.routines;
+    index.flags = store.flags;
+    UseIndex(index);
 }
 
 namespace {
 
-// The generated index: a header, then the tables in a fixed order, each as
-// its length in bytes (8 bytes) and its bytes, padded to 8 bytes. It holds
-// what takes time to work out (the parse, each record's anchor, the order
-// of the index entries, the repair routine linked by name) and leaves out
-// what is quick to derive from it (the shown patterns, the keys, the
-// filters and the buckets). No pattern byte is stored as itself: the program
-// file is searched by its own self-check, which must not find its patterns.
-// The header records the layout of the records, so that a blob made by
-// another build is refused rather than misread.
-inline constexpr uint32_t IndexMagic = 0x33584454;   // "TDX3"
+// The generated index: a header, then the index's tables in EachTable's
+// order and the lines the generator skipped, each table as its length in
+// bytes (8 bytes) and its bytes, padded to 8 bytes. The header records the
+// layout of the records, so that a blob made by another build is refused
+// rather than misread.
+inline constexpr uint32_t IndexMagic = 0x34584454;   // "TDX4"
 struct IndexHeader {
     uint32_t magic = IndexMagic;
     uint32_t layout = 0;
-    uint32_t records = 0;
-    uint32_t elements = 0;
     uint32_t filterBits = 0;
     uint32_t bucketBits = 0;
+    uint32_t wordShift = 0;
+    uint32_t pairShift = 0;
     uint32_t maxDistance = 0;
     uint32_t maxPairDistance = 0;
     uint32_t longestSpan = 0;
     uint32_t reserved = 0;
-};
-// An element other than a plain byte, by its place among all elements.
-struct IndexSpecial {
-    uint32_t at = 0;
-    uint16_t min = 0;
-    uint16_t max = 0;
-    uint32_t kind = 0;
 };
 struct IndexSkip {
     uint32_t boot = 0;   // 1: the boot strings, 0: the file strings
@@ -532,13 +742,7 @@ struct IndexSkip {
 };
 constexpr uint32_t IndexLayout()
 {
-    return uint32_t(sizeof(Pattern) | sizeof(IndexSpecial) << 8 | sizeof(SignatureKind) << 16 |
-                    sizeof(RepairRoutine) << 24);
-}
-// The mask of the pattern byte at element i.
-uint8_t ByteMask(uint32_t i)
-{
-    return uint8_t(i * 0x9Du + 0x3Bu);
+    return uint32_t(sizeof(Pattern) | sizeof(Special) << 8 | sizeof(SignatureKind) << 16 | sizeof(RepairRoutine) << 24);
 }
 
 template <typename T>
@@ -559,7 +763,7 @@ struct TableReader {
     const uint8_t* end;
     bool good = true;
     template <typename T>
-    std::span<const T> Next(size_t expected = SIZE_MAX)
+    std::span<const T> Next()
     {
         uint64_t bytes = 0;
         if (!good || end - at < 8) {
@@ -569,7 +773,6 @@ struct TableReader {
         std::memcpy(&bytes, at, 8);
         const uint64_t padded = (bytes + 7) & ~uint64_t(7);
         if (bytes % sizeof(T) != 0 || padded > uint64_t(end - at - 8) ||
-            (expected != SIZE_MAX && bytes / sizeof(T) != expected) ||
             reinterpret_cast<uintptr_t>(at + 8) % alignof(T) != 0) {
             good = false;
             return {};
@@ -580,35 +783,7 @@ struct TableReader {
     }
 };
 
-// Entries given as record << shift | k, at the record's anchor plus k, with
-// the key of keyBytes bytes read there. False when one reaches outside its
-// pattern.
-bool DeriveEntries(std::span<const uint32_t> order, unsigned shift, uint32_t keyBytes,
-                   std::span<const uint16_t> anchors, std::vector<IndexEntry>& out)
-{
-    out.resize(order.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        const uint32_t r = order[i] >> shift;
-        if (r >= store.patterns.size())
-            return false;
-        const uint32_t k = order[i] & ((1u << shift) - 1);
-        const uint32_t at = anchors[r] + k;
-        const Pattern& p = store.patterns[r];
-        if (at + keyBytes > p.count)
-            return false;
-        const Element* e = store.elements.data() + p.first + at;
-        uint32_t key = 0;
-        for (uint32_t b = 0; b < keyBytes; ++b) {
-            if (e[b].kind != ElementKind::Plain)
-                return false;
-            key |= uint32_t(e[b].byte) << 8 * b;
-        }
-        out[i] = {key, store.anchorDistance[r] + k, r};
-    }
-    return true;
-}
-
-// Takes the generated index of the data set as the store's; reports the
+// Takes the generated index of the data set as the one in use; reports the
 // lines the generator skipped as a parse would (through report, when
 // given). False, with nothing in use, when the program holds none or it
 // does not fit this build.
@@ -619,126 +794,31 @@ bool AttachGeneratedIndex(ExtraLineReport report)
     if (blob.size() < sizeof header || reinterpret_cast<uintptr_t>(blob.data()) % 8 != 0)
         return false;
     std::memcpy(&header, blob.data(), sizeof header);
-    if (header.magic != IndexMagic || header.layout != IndexLayout() || header.records > MaxExtraRecords ||
-        header.filterBits > MaxFilterBits || header.bucketBits > MaxBucketBits)
+    if (header.magic != IndexMagic || header.layout != IndexLayout())
         return false;
-    const size_t n = header.records;
+    Index index;
+    index.filterBits = header.filterBits;
+    index.bucketBits = header.bucketBits;
+    index.wordStarts.shift = header.wordShift;
+    index.pairStarts.shift = header.pairShift;
+    index.maxDistance = header.maxDistance;
+    index.maxPairDistance = header.maxPairDistance;
+    index.longestSpan = header.longestSpan;
     TableReader reader{blob.data() + sizeof header, blob.data() + blob.size()};
-    const std::span<const uint8_t> bytes = reader.Next<uint8_t>(header.elements);
-    const std::span<const IndexSpecial> specials = reader.Next<IndexSpecial>();
-    const std::span<const Pattern> patterns = reader.Next<Pattern>(n);
-    const std::span<const uint16_t> anchors = reader.Next<uint16_t>(n);
-    const std::span<const char> names = reader.Next<char>();
-    const std::span<const uint32_t> nameStart = reader.Next<uint32_t>(n);
-    const std::span<const SignatureKind> kinds = reader.Next<SignatureKind>(n);
-    const std::span<const RepairRoutine> routines = reader.Next<RepairRoutine>(n);
-    const std::span<const uint8_t> flags = reader.Next<uint8_t>(n);
-    const std::span<const uint32_t> wordOrder = reader.Next<uint32_t>();
-    const std::span<const uint32_t> pairOrder = reader.Next<uint32_t>();
+    EachTable(index, [&reader](auto& table) {
+        table = reader.Next<typename std::remove_reference_t<decltype(table)>::element_type>();
+    });
     const std::span<const IndexSkip> skips = reader.Next<IndexSkip>();
-    if (!reader.good || names.empty() || names.back() != '\0')
+    if (!reader.good || !Fits(index))
         return false;
     store = Store{};
-    store.elements.resize(bytes.size());
-    for (uint32_t i = 0; i < bytes.size(); ++i)
-        store.elements[i] = {ElementKind::Plain, uint8_t(bytes[i] ^ ByteMask(i)), 0, 0};
-    for (const IndexSpecial& special : specials) {
-        if (special.at >= bytes.size() ||
-            (special.kind != uint32_t(ElementKind::Any) && special.kind != uint32_t(ElementKind::Gap))) {
-            store = Store{};
-            return false;
-        }
-        store.elements[special.at] = {ElementKind(special.kind), 0, special.min, special.max};
-    }
-    store.patterns.assign(patterns.begin(), patterns.end());
-    store.displayStart.resize(n);
-    store.displayBytes.reserve(bytes.size());
-    for (size_t r = 0; r < n; ++r) {
-        const Pattern& p = patterns[r];
-        if (p.first > bytes.size() || p.count > bytes.size() - p.first || p.count == 0 ||
-            store.elements[p.first + p.count - 1].kind == ElementKind::Gap || nameStart[r] >= names.size()) {
-            store = Store{};
-            return false;
-        }
-        store.displayStart[r] = uint32_t(store.displayBytes.size());
-        const Element* e = store.elements.data() + p.first;
-        for (uint32_t i = 0; i < p.count && i < 255; ++i)
-            store.displayBytes.push_back(e[i].kind == ElementKind::Plain ? e[i].byte
-                                         : e[i].kind == ElementKind::Any ? WildcardAnyByte
-                                                                         : WildcardGap);
-    }
-    store.kinds.assign(kinds.begin(), kinds.end());
-    store.anchors.assign(anchors.begin(), anchors.end());
-    store.anchorDistance.resize(n);
-    store.spreads.resize(n);
-    for (size_t r = 0; r < n; ++r) {
-        uint32_t distance = 0;
-        uint32_t spread = 0;
-        if (anchors[r] >= patterns[r].count ||
-            !ExtraElementDistance(store.elements.data() + patterns[r].first, anchors[r], distance, spread)) {
-            store = Store{};
-            return false;
-        }
-        store.anchorDistance[r] = distance;
-        store.spreads[r] = uint16_t(spread);
-    }
-    SearchClass& words = store.words;
-    words.step = WordStep;
-    words.filterBits = header.filterBits;
-    words.bucketBits = header.bucketBits;
-    words.maxDistance = header.maxDistance;
-    if (!DeriveEntries(wordOrder, 3, 4, anchors, words.entries) ||
-        !DeriveEntries(pairOrder, 2, 2, anchors, store.pairs)) {
-        store = Store{};
+    UseIndex(index);
+    if (!store.finished)
         return false;
-    }
-    // The buckets and the filter of the word entries, which come in bucket
-    // order; the pairs' bitmap and starts, which come in pair order.
-    const unsigned shift = 64 - words.bucketBits;
-    words.bucketStart.assign((size_t(1) << words.bucketBits) + 1, 0);
-    words.filter.assign(size_t(1) << words.filterBits, 0);
-    uint32_t lastBucket = 0;
-    for (const IndexEntry& e : words.entries) {
-        const auto bucket = uint32_t(Hash(e.word) >> shift);
-        if (bucket < lastBucket || e.distance + store.spreads[e.record] > words.maxDistance) {
-            store = Store{};
-            return false;
-        }
-        lastBucket = bucket;
-        ++words.bucketStart[bucket + 1];
-        words.filter[Hash(e.word) >> (64 - words.filterBits)] |= FilterMask(Hash(e.word));
-    }
-    for (size_t b = 1; b < words.bucketStart.size(); ++b)
-        words.bucketStart[b] += words.bucketStart[b - 1];
-    store.pairTable.assign(65536, 0);
-    store.pairStart.assign(65536 + 1, 0);
-    uint32_t lastPair = 0;
-    for (const IndexEntry& e : store.pairs) {
-        if (e.word < lastPair || e.distance + store.spreads[e.record] > header.maxPairDistance) {
-            store = Store{};
-            return false;
-        }
-        lastPair = e.word;
-        store.pairTable[e.word] = 1;
-        ++store.pairStart[e.word + 1];
-    }
-    for (size_t v = 1; v < store.pairStart.size(); ++v)
-        store.pairStart[v] += store.pairStart[v - 1];
     for (const IndexSkip& skip : skips)
         if (report != nullptr)
             report(skip.boot != 0 ? "data set (boot)" : "data set (file)", skip.line, {},
                    ExtraLineProblem(skip.problem));
-    store.records.assign(n, SignatureRecord{});
-    for (size_t r = 0; r < n; ++r) {
-        SignatureRecord& record = store.records[r];
-        record.kind = kinds[r];
-        record.pattern = store.displayBytes.data() + store.displayStart[r];
-        record.length = uint8_t(std::min<uint32_t>(patterns[r].count, 255));
-        record.name = names.data() + nameStart[r];
-        record.routine = routines[r];
-        record.flags = flags[r];
-    }
-    UseStoreTables(header.maxPairDistance, header.longestSpan);
     return true;
 }
 
@@ -746,13 +826,24 @@ bool AttachGeneratedIndex(ExtraLineReport report)
 // databases of its own beside it.
 void AddGeneratedRecords()
 {
-    for (const SignatureRecord& record : store.records)
-        store.names.emplace_back(record.name);
-    store.records.clear();
-    store.words = SearchClass{};
-    store.pairs.clear();
-    store.index = Index{};
-    store.finished = false;
+    const Index index = store.index;
+    Store added;
+    added.elements.resize(index.bytes.size());
+    for (uint32_t i = 0; i < index.bytes.size(); ++i)
+        added.elements[i] = {ElementKind::Plain, uint8_t(index.bytes[i] ^ ByteMask(i)), 0, 0};
+    for (const Special& special : index.specials)
+        if (special.at != NoSpecial)
+            added.elements[special.at] = {ElementKind(special.kind), 0, special.min, special.max};
+    for (const Pattern& p : index.patterns) {
+        Pattern pattern;
+        pattern.first = p.first;
+        pattern.count = p.count;
+        added.patterns.push_back(pattern);
+    }
+    added.names.assign(index.names.begin(), index.names.end());
+    added.nameStart.assign(index.nameStart.begin(), index.nameStart.end());
+    added.kinds.assign(index.kinds.begin(), index.kinds.end());
+    store = std::move(added);
 }
 
 }   // namespace
@@ -760,58 +851,24 @@ void AddGeneratedRecords()
 std::vector<uint8_t> SerializeExtraIndex(std::span<const SkippedLine> skipped)
 {
     std::vector<uint8_t> out;
-    if (!store.finished || store.anchors.size() != store.records.size())
-        return out;   // only an index built here
+    if (!store.finished)
+        return out;
+    Index index = store.index;
     IndexHeader header;
     header.layout = IndexLayout();
-    header.records = uint32_t(store.records.size());
-    header.elements = uint32_t(store.elements.size());
-    header.filterBits = store.index.filterBits;
-    header.bucketBits = store.index.bucketBits;
-    header.maxDistance = store.index.maxDistance;
-    header.maxPairDistance = store.index.maxPairDistance;
-    header.longestSpan = store.index.longestSpan;
+    header.filterBits = index.filterBits;
+    header.bucketBits = index.bucketBits;
+    header.wordShift = index.wordStarts.shift;
+    header.pairShift = index.pairStarts.shift;
+    header.maxDistance = index.maxDistance;
+    header.maxPairDistance = index.maxPairDistance;
+    header.longestSpan = index.longestSpan;
     out.resize(sizeof header);
     std::memcpy(out.data(), &header, sizeof header);
-    std::vector<uint8_t> bytes(store.elements.size());
-    std::vector<IndexSpecial> specials;
-    for (uint32_t i = 0; i < store.elements.size(); ++i) {
-        const Element& e = store.elements[i];
-        bytes[i] = uint8_t((e.kind == ElementKind::Plain ? e.byte : 0) ^ ByteMask(i));
-        if (e.kind != ElementKind::Plain)
-            specials.push_back({i, e.min, e.max, uint32_t(e.kind)});
-    }
-    std::string names;
-    std::vector<uint32_t> nameStart;
-    std::vector<RepairRoutine> routines;
-    std::vector<uint8_t> flags;
-    for (const SignatureRecord& record : store.records) {
-        nameStart.push_back(uint32_t(names.size()));
-        names += record.name;
-        names += '\0';
-        routines.push_back(record.routine);
-        flags.push_back(record.flags);
-    }
-    std::vector<uint32_t> wordOrder;
-    for (const IndexEntry& e : store.words.entries)
-        wordOrder.push_back(e.record << 3 | (e.distance - store.anchorDistance[e.record]));
-    std::vector<uint32_t> pairOrder;
-    for (const IndexEntry& e : store.pairs)
-        pairOrder.push_back(e.record << 2 | (e.distance - store.anchorDistance[e.record]));
+    EachTable(index, [&out](const auto& table) { PutTable(out, table.data(), table.size()); });
     std::vector<IndexSkip> skips;
     for (const SkippedLine& line : skipped)
         skips.push_back({line.boot ? 1u : 0u, line.line, uint32_t(line.problem)});
-    PutTable(out, bytes.data(), bytes.size());
-    PutTable(out, specials.data(), specials.size());
-    PutTable(out, store.patterns.data(), store.patterns.size());
-    PutTable(out, store.anchors.data(), store.anchors.size());
-    PutTable(out, names.data(), names.size());
-    PutTable(out, nameStart.data(), nameStart.size());
-    PutTable(out, store.kinds.data(), store.kinds.size());
-    PutTable(out, routines.data(), routines.size());
-    PutTable(out, flags.data(), flags.size());
-    PutTable(out, wordOrder.data(), wordOrder.size());
-    PutTable(out, pairOrder.data(), pairOrder.size());
     PutTable(out, skips.data(), skips.size());
     return out;
 }
@@ -839,14 +896,14 @@ uint32_t LoadExtraSignatures(ExtraLineReport report, const LoaderTalk& talk)
 
 SignatureMatch FindExtraSignature(const uint8_t* buffer, uint32_t length)
 {
-    if (!store.finished || store.records.empty() || length < MinPlainBytes)
+    if (!store.finished || store.records.count == 0 || length < MinPlainBytes)
         return {};
     Best best;
     Search(buffer, length, best);
     if (best.record == UINT32_MAX)
         return {};
     SignatureMatch match;
-    match.record = &store.records[best.record];
+    match.record = &RecordOf(best.record);
     match.position = uint16_t(std::min<uint32_t>(best.start, 0xFFFF));
     match.remaining =
         length > 10 && length - 10 > best.start ? uint16_t(std::min<uint32_t>(length - 10 - best.start, 0xFFFF)) : 0;
@@ -860,18 +917,19 @@ uint32_t LongestExtraSpan()
 
 uint32_t ExtraSignatureCount()
 {
-    return store.finished ? uint32_t(store.records.size()) : 0;
+    return store.finished ? uint32_t(store.records.count) : 0;
 }
 
 bool IsExtraSignature(const SignatureRecord* record)
 {
-    return record != nullptr && !store.records.empty() && record >= store.records.data() &&
-           record < store.records.data() + store.records.size();
+    const SignatureRecord* items = store.records.items.get();
+    return record != nullptr && items != nullptr && record >= items && record < items + store.records.count;
 }
 
 void WipeExtraSignatures()
 {
-    std::fill(store.displayBytes.begin(), store.displayBytes.end(), uint8_t(0));
+    for (const uint32_t r : store.records.made)
+        std::memset(store.records.shown.get() + size_t(r) * ShownMax, 0, ShownMax);
     for (Element& e : store.elements)
         e.byte = 0;
 }

@@ -50,7 +50,8 @@ void FinishExtraSignatures();
 // generator (tools/extra_index) adds the data set, finishes it, and writes
 // SerializeExtraIndex's blob, which is assembled into the program and
 // handed out by GeneratedDataSetIndex; LoadExtraSignatures then uses that
-// blob as it stands instead of parsing the text. A line the generator
+// blob as it stands (its tables are those the search reads) instead of
+// parsing the text. A line the generator
 // skipped is reported at start-up as a parse would report it.
 struct SkippedLine {
     bool boot = false;   // of the boot strings, else of the file strings
@@ -80,7 +81,9 @@ uint32_t LoadExtraSignatures(ExtraLineReport report, const LoaderTalk& talk);
 [[nodiscard]] uint32_t LongestExtraSpan();
 // Whether the record comes from an extra database.
 [[nodiscard]] bool IsExtraSignature(const SignatureRecord* record);
-// Overwrites the patterns with zeros (at exit).
+// Overwrites the patterns held in writable memory with zeros (at exit): those
+// parsed and those shown by the records found (the generated index holds
+// them masked).
 void WipeExtraSignatures();
 // Back to none loaded.
 void ReleaseExtraSignatures();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -220,6 +221,58 @@ TEST_F(ExtraSignatures, EarliestMatchWinsAcrossKeyKinds)
     EXPECT_STREQ(Found(bytes), "Far");
     Put(bytes, 10, {0x00});
     EXPECT_STREQ(Found(bytes), "Near");
+}
+
+// Many records under the same keys (a stretch common to all, each told
+// apart by its own tail past a gap), with word keys and with pair keys: each
+// is found at its place, the same record every time, and of two that match
+// at one place the one added first.
+TEST_F(ExtraSignatures, ManyRecordsUnderOneKeyAreEachFound)
+{
+    struct Case {
+        const char* shared;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"0a1b2c3d4e5f60718293a4", {0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F, 0x60, 0x71, 0x82, 0x93, 0xA4}},
+        {"0a1b2c3d4e", {0x0A, 0x1B, 0x2C, 0x3D, 0x4E}},
+    };
+    constexpr uint32_t Records = 400;
+    const auto withTails = [](const std::vector<uint8_t>& shared, std::initializer_list<uint32_t> tails) {
+        std::vector<uint8_t> bytes(300, 0x90);
+        Put(bytes, 40, shared);
+        size_t at = 120;
+        for (const uint32_t i : tails) {
+            Put(bytes, at, {0xF0, uint8_t(i >> 8), uint8_t(i)});
+            at += 20;
+        }
+        return bytes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shared);
+        ReleaseExtraSignatures();
+        std::string text;
+        char tail[8];
+        for (uint32_t i = 0; i < Records; ++i) {
+            std::snprintf(tail, sizeof tail, "f0%04x", i);
+            text += "R" + std::to_string(i) + ":0:*:" + c.shared + "*" + tail + "\n";
+        }
+        ASSERT_EQ(Load(text), Records);
+        for (const uint32_t i : {0u, 1u, 63u, 255u, 256u, Records - 1}) {
+            const std::vector<uint8_t> bytes = withTails(c.bytes, {i});
+            const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+            ASSERT_NE(match.record, nullptr) << i;
+            EXPECT_EQ(std::string(match.record->name), "R" + std::to_string(i));
+            EXPECT_EQ(match.position, 40u);
+            EXPECT_TRUE(IsExtraSignature(match.record));
+            EXPECT_EQ(FindExtraSignature(bytes.data(), uint32_t(bytes.size())).record, match.record);
+        }
+        const std::vector<uint8_t> two = withTails(c.bytes, {300, 7});
+        const SignatureMatch first = FindExtraSignature(two.data(), uint32_t(two.size()));
+        ASSERT_NE(first.record, nullptr);
+        EXPECT_STREQ(first.record->name, "R7");
+        EXPECT_EQ(FindExtraSignature(two.data() + 41, uint32_t(two.size() - 41)).record, nullptr);
+    }
 }
 
 TEST_F(ExtraSignatures, BuiltInRecordsKeepTheirAnswers)
