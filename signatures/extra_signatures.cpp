@@ -21,8 +21,9 @@
 // The tables the search reads are flat arrays that hold no pointer, so the
 // index of the program's own data set is built at build time by this same
 // code and assembled into the program as it stands: a run with it sets
-// pointers and checks sizes, and touches only the pages its search reads.
-// A record handed out by a search is made the first time it is found.
+// pointers, checks sizes and derives only the word filter and the pair
+// table (DeriveTables), and reads only the pages its search reads. A record
+// handed out by a search is made the first time it is found.
 #include "signatures/extra_signatures.h"
 
 #include <algorithm>
@@ -69,7 +70,8 @@ struct Pattern {
     uint32_t special = 0;    // its first element other than a plain byte, or the next pattern's
     uint32_t distance = 0;   // the fewest bytes from its start to its anchor
     uint16_t anchor = 0;     // the element where its index keys begin
-    uint16_t spread = 0;     // how many more bytes the gaps before the anchor allow
+    uint8_t spread = 0;      // how many more bytes the gaps before the anchor allow
+    uint8_t words = 0;       // 1: its keys are words, 0: pairs
 };
 // An element other than a plain byte, by its place among all elements. The
 // table ends in one at NoSpecial, so that a walk over a pattern's elements
@@ -84,6 +86,7 @@ inline constexpr uint32_t NoSpecial = UINT32_MAX;
 // The generated index is these tables' bytes: no padding may hold chance bytes.
 static_assert(std::has_unique_object_representations_v<Pattern>);
 static_assert(std::has_unique_object_representations_v<Special>);
+static_assert(ExtraAnchorSpread <= UINT8_MAX && ExtraAnchorReach <= UINT16_MAX);
 
 // The element bytes are kept masked by their place (a masked byte of a wild
 // element is a mask): the program file is searched by its own self-check,
@@ -114,21 +117,24 @@ struct StartsTables {
     uint32_t shift = 0;
     [[nodiscard]] Starts<Offset> View() const { return {base, offset, shift}; }
 };
-// The widest spacing of bases (at most one every 64 keys) whose offsets fit.
+// The starts of keys 0 to keys for entries whose keys come in order, with
+// the widest spacing of bases (at most one every 64 keys) whose offsets fit.
 template <typename Offset>
-StartsTables<Offset> MakeStarts(const std::vector<uint32_t>& start)
+StartsTables<Offset> MakeStarts(const std::vector<uint32_t>& sortedKeys, size_t keys)
 {
-    const size_t keys = start.size() - 1;
     for (uint32_t shift = 6;; --shift) {
         StartsTables<Offset> tables;
         tables.shift = shift;
         tables.base.resize((keys >> shift) + 1);
-        for (size_t j = 0; j < tables.base.size(); ++j)
-            tables.base[j] = start[j << shift];
-        tables.offset.resize(start.size());
+        tables.offset.resize(keys + 1);
+        size_t entry = 0;
         bool fits = true;
-        for (size_t key = 0; key < start.size() && fits; ++key) {
-            const uint32_t offset = start[key] - tables.base[key >> shift];
+        for (size_t key = 0; key <= keys && fits; ++key) {
+            while (entry < sortedKeys.size() && sortedKeys[entry] < key)
+                ++entry;
+            if ((key & ((size_t(1) << shift) - 1)) == 0)
+                tables.base[key >> shift] = uint32_t(entry);
+            const uint32_t offset = uint32_t(entry) - tables.base[key >> shift];
             fits = offset <= std::numeric_limits<Offset>::max();
             tables.offset[key] = Offset(offset);
         }
@@ -149,8 +155,9 @@ struct Index {
     std::span<const Pattern> patterns;
     std::span<const uint32_t> words;   // entries by bucket, then word, then record
     WordStarts wordStarts;             // of each bucket
+    std::span<const uint32_t> pairs;   // entries by pair, then record
+    // Made from the tables above by DeriveTables.
     std::span<const uint64_t> filter;
-    std::span<const uint32_t> pairs;      // entries by pair, then record
     PairStarts pairStarts;                // of each pair
     std::span<const uint8_t> pairTable;   // 65536: 1 for a pair entered
     // Of each record, for the record a search hands out.
@@ -166,8 +173,10 @@ struct Index {
     uint32_t longestSpan = 0;       // of the patterns indexed, a gap at its widest
 };
 
-// Each table of the index in turn, in the generated index's order; a
-// table's length is checked, where it follows from the others, by Fits.
+// Each table of the index in turn that the generated index holds, in its
+// order; a table's length is checked, where it follows from the others, by
+// Fits. The rest are derived at start-up: each is quick to make in one pass,
+// and a larger program file costs every run with its self-check more.
 template <typename Visit>
 void EachTable(Index& index, Visit&& visit)
 {
@@ -177,11 +186,7 @@ void EachTable(Index& index, Visit&& visit)
     visit(index.words);
     visit(index.wordStarts.base);
     visit(index.wordStarts.offset);
-    visit(index.filter);
     visit(index.pairs);
-    visit(index.pairStarts.base);
-    visit(index.pairStarts.offset);
-    visit(index.pairTable);
     visit(index.names);
     visit(index.nameStart);
     visit(index.kinds);
@@ -207,11 +212,9 @@ bool Fits(const Index& index)
     const Pattern& last = index.patterns.back();
     return last.first <= index.bytes.size() && last.count <= index.bytes.size() - last.first &&
            !index.specials.empty() && index.specials.back().at == NoSpecial && last.special < index.specials.size() &&
-           StartsFit(index.wordStarts, size_t(1) << index.bucketBits, index.words.size()) &&
-           index.filter.size() == size_t(1) << index.filterBits &&
-           StartsFit(index.pairStarts, 65536, index.pairs.size()) && index.pairTable.size() == 65536 &&
-           !index.names.empty() && index.names.back() == '\0' && index.nameStart.size() == n &&
-           index.kinds.size() == n && index.routines.size() == n && index.flags.size() == n;
+           StartsFit(index.wordStarts, size_t(1) << index.bucketBits, index.words.size()) && !index.names.empty() &&
+           index.names.back() == '\0' && index.nameStart.size() == n && index.kinds.size() == n &&
+           index.routines.size() == n && index.flags.size() == n;
 }
 
 // The records a search has handed out, each made when first found: room for
@@ -554,8 +557,8 @@ bool KeyOrder(const KeyEntry& a, const KeyEntry& b)
     return a.key != b.key ? a.key < b.key : a.record != b.record ? a.record < b.record : a.k < b.k;
 }
 
-// The word entries by bucket (a counting sort), then word, then record; the
-// buckets' starts and the filter.
+// The word entries by bucket (a counting sort), then word, then record, and
+// the buckets' starts.
 void BuildWords(std::vector<KeyEntry>& entries, Index& index)
 {
     const size_t n = entries.size();
@@ -575,29 +578,53 @@ void BuildWords(std::vector<KeyEntry>& entries, Index& index)
         if (bucketStart[b + 1] - bucketStart[b] > 1)
             std::sort(placed.begin() + bucketStart[b], placed.begin() + bucketStart[b + 1], KeyOrder);
     store.words.resize(n);
-    for (size_t i = 0; i < n; ++i)
+    std::vector<uint32_t> buckets(n);
+    for (size_t i = 0; i < n; ++i) {
         store.words[i] = placed[i].record << WordKeyBits | placed[i].k;
-    store.wordStarts = MakeStarts<uint16_t>(bucketStart);
-    store.filter.assign(size_t(1) << index.filterBits, 0);
-    for (const KeyEntry& e : placed)
-        store.filter[Hash(e.key) >> (64 - index.filterBits)] |= FilterMask(Hash(e.key));
+        buckets[i] = uint32_t(Hash(placed[i].key) >> shift);
+    }
+    store.wordStarts = MakeStarts<uint16_t>(buckets, size_t(1) << index.bucketBits);
 }
 
-// The pair entries by pair, then record; the pairs' starts and table.
+// The pair entries by pair, then record.
 void BuildPairs(std::vector<KeyEntry>& entries)
 {
     std::sort(entries.begin(), entries.end(), KeyOrder);
     store.pairs.resize(entries.size());
-    store.pairTable.assign(65536, 0);
-    std::vector<uint32_t> pairStart(65536 + 1, 0);
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i)
         store.pairs[i] = entries[i].record << PairKeyBits | entries[i].k;
-        store.pairTable[entries[i].key] = 1;
-        ++pairStart[entries[i].key + 1];
+}
+
+// The tables that follow from the patterns and the entries: the word filter,
+// in one pass over the patterns whose keys are words (the eleven bytes from
+// each anchor give its eight words), and the pairs' table and starts from
+// the few pair entries.
+void DeriveTables(Index& index)
+{
+    store.filter.assign(size_t(1) << index.filterBits, 0);
+    const unsigned shift = 64 - index.filterBits;
+    for (const Pattern& p : index.patterns) {
+        if (p.words == 0)
+            continue;
+        const uint32_t at = p.first + p.anchor;
+        uint8_t keys[WordStep + 3];
+        for (uint32_t b = 0; b < WordStep + 3; ++b)
+            keys[b] = uint8_t(index.bytes[at + b] ^ ByteMask(at + b));
+        for (uint32_t k = 0; k < WordStep; ++k) {
+            const uint64_t h = Hash(WordAt(keys + k));
+            store.filter[h >> shift] |= FilterMask(h);
+        }
     }
-    for (size_t v = 1; v < pairStart.size(); ++v)
-        pairStart[v] += pairStart[v - 1];
-    store.pairStarts = MakeStarts<uint8_t>(pairStart);
+    store.pairTable.assign(65536, 0);
+    std::vector<uint32_t> pairKeys(index.pairs.size());
+    for (size_t i = 0; i < index.pairs.size(); ++i) {
+        pairKeys[i] = KeyOf(index, index.pairs[i] >> PairKeyBits, index.pairs[i] & (PairStep - 1), 2);
+        store.pairTable[pairKeys[i]] = 1;
+    }
+    store.pairStarts = MakeStarts<uint8_t>(pairKeys, 65536);
+    index.filter = store.filter;
+    index.pairTable = store.pairTable;
+    index.pairStarts = store.pairStarts.View();
 }
 
 }   // namespace
@@ -682,7 +709,8 @@ void FinishExtraSignatures()
         const Anchor anchor = ChooseExtraAnchor(e, pattern.count);
         pattern.anchor = uint16_t(anchor.at);
         pattern.distance = anchor.distance;
-        pattern.spread = uint16_t(anchor.spread);
+        pattern.spread = uint8_t(anchor.spread);
+        pattern.words = anchor.words ? 1 : 0;
         const uint32_t keys = anchor.words ? WordStep : PairStep;
         for (uint32_t k = 0; k < keys; ++k) {
             const uint32_t at = anchor.at + k;
@@ -703,15 +731,13 @@ void FinishExtraSignatures()
     index.patterns = store.patterns;
     index.words = store.words;
     index.wordStarts = store.wordStarts.View();
-    index.filter = store.filter;
     index.pairs = store.pairs;
-    index.pairStarts = store.pairStarts.View();
-    index.pairTable = store.pairTable;
     index.names = std::span<const char>(store.names.data(), store.names.size());
     index.nameStart = store.nameStart;
     index.kinds = store.kinds;
     index.routines = store.routines;
     index.flags = store.flags;
+    DeriveTables(index);
     UseIndex(index);
 }
 
@@ -722,7 +748,7 @@ namespace {
 // bytes (8 bytes) and its bytes, padded to 8 bytes. The header records the
 // layout of the records, so that a blob made by another build is refused
 // rather than misread.
-inline constexpr uint32_t IndexMagic = 0x34584454;   // "TDX4"
+inline constexpr uint32_t IndexMagic = 0x35584454;   // "TDX5"
 struct IndexHeader {
     uint32_t magic = IndexMagic;
     uint32_t layout = 0;
@@ -812,6 +838,7 @@ bool AttachGeneratedIndex(ExtraLineReport report)
     if (!reader.good || !Fits(index))
         return false;
     store = Store{};
+    DeriveTables(index);
     UseIndex(index);
     if (!store.finished)
         return false;
