@@ -91,10 +91,18 @@ static_assert(ExtraAnchorSpread <= UINT8_MAX && ExtraAnchorReach <= UINT16_MAX);
 // The element bytes are kept masked by their place (a masked byte of a wild
 // element is a mask): the program file is searched by its own self-check,
 // which must not find the patterns it carries.
-uint8_t ByteMask(uint32_t at)
+constexpr uint8_t ByteMask(uint32_t at)
 {
     return uint8_t(at * 0x9Du + 0x3Bu);
 }
+// The masks of the eight bytes from a place, by the place's low byte.
+constexpr std::array<uint64_t, 256> EightMasks = [] {
+    std::array<uint64_t, 256> masks{};
+    for (uint32_t at = 0; at < 256; ++at)
+        for (uint32_t b = 0; b < 8; ++b)
+            masks[at] |= uint64_t(ByteMask(at + b)) << 8 * b;
+    return masks;
+}();
 
 // The filter and the buckets grow with the word entries, up to 65536 filter
 // words (512 KB) and 65536 buckets.
@@ -606,12 +614,14 @@ void DeriveTables(Index& index)
     for (const Pattern& p : index.patterns) {
         if (p.words == 0)
             continue;
+        // Bytes 0 to 7 of the keys, and 8 to 10.
         const uint32_t at = p.first + p.anchor;
-        uint8_t keys[WordStep + 3];
-        for (uint32_t b = 0; b < WordStep + 3; ++b)
-            keys[b] = uint8_t(index.bytes[at + b] ^ ByteMask(at + b));
+        const uint8_t* bytes = index.bytes.data() + at;
+        const uint64_t low = BlockAt(bytes) ^ EightMasks[at & 0xFF];
+        const uint64_t high = (WordAt(bytes + 7) ^ uint32_t(EightMasks[(at + 7) & 0xFF])) >> 8;
         for (uint32_t k = 0; k < WordStep; ++k) {
-            const uint64_t h = Hash(WordAt(keys + k));
+            const uint32_t word = uint32_t(low >> 8 * k) | (k == 0 ? 0 : uint32_t(high << 8 * (WordStep - k)));
+            const uint64_t h = Hash(word);
             store.filter[h >> shift] |= FilterMask(h);
         }
     }
