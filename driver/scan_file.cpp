@@ -348,9 +348,12 @@ void ScanArchivePass(FileScan& scan, ArchiveFormat format)
 void ShowName(const FileScan& scan)
 {
     MoveCursor(int(std::strlen(scan.directory)) + 11, runState.screenLine);
-    char shown[16];
-    std::snprintf(shown, sizeof shown, "%-13.13s", scan.fileName);
-    ConsoleWrite(shown);
+    // The name in 13 columns, cut or padded with blanks.
+    char shown[13];
+    const size_t length = strnlen(scan.fileName, sizeof shown);
+    std::memcpy(shown, scan.fileName, length);
+    std::memset(shown + length, ' ', sizeof shown - length);
+    ConsoleWrite({shown, sizeof shown});
 }
 
 // One opening of the file. True when the file was disinfected and must be

@@ -19,9 +19,31 @@ DosPath FailedPath(DosError error)
     return path;
 }
 
-bool IsDeviceName(std::string_view name, const char* device)
+// device: in upper case.
+bool IsDeviceName(std::string_view name, std::string_view device)
 {
-    return UpperText(name) == device;
+    return name.size() == device.size() &&
+           std::equal(name.begin(), name.end(), device.begin(), [](char a, char b) { return FoldUpper(a) == b; });
+}
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+// Calls add for each non-empty part of text between separators ('\\', and
+// '/' where slashes separate too).
+template <typename Add>
+void ForEachPart(std::string_view text, bool slashes, Add add)
+{
+    size_t start = 0;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != '\\' && !(slashes && text[at] == '/'))
+            continue;
+        if (at > start)
+            add(text.substr(start, at - start));
+        start = at + 1;
+    }
 }
 
 // An entry shows when its hidden, system and directory bits are all in
@@ -65,43 +87,40 @@ DosPath DosFiles::Parse(const char* text, bool keepLast)
     DosPath path;
     if (text == nullptr || *text == '\0')
         return FailedPath(DosError::PathNotFound);
-    std::string rest = text;
-    std::replace(rest.begin(), rest.end(), '/', '\\');
+    std::string_view rest = text;
     path.letter = char('A' + table.CurrentDrive());
     if (rest.size() >= 2 && rest[1] == ':') {
         path.letter = FoldUpper(rest[0]);
         if (path.letter < 'A' || path.letter > 'Z')
             return FailedPath(DosError::InvalidDrive);
-        rest.erase(0, 2);
+        rest.remove_prefix(2);
     }
-    if (rest.rfind("\\\\", 0) == 0)
+    if (rest.size() >= 2 && IsSeparator(rest[0]) && IsSeparator(rest[1]))
         return FailedPath(DosError::PathNotFound);   // no network here
-    if (rest.empty() || rest[0] != '\\') {
-        const std::string_view current = table.Drive(path.letter, false).currentDirectory;
-        if (!current.empty())
-            rest = std::string(current) + "\\" + rest;
-    }
-    PathComponents raw;
-    size_t start = 0;
-    while (start <= rest.size()) {
-        size_t end = rest.find('\\', start);
-        if (end == std::string::npos)
-            end = rest.size();
-        if (end > start)
-            raw.push_back(rest.substr(start, end - start));
-        start = end + 1;
-    }
-    for (size_t i = 0; i < raw.size(); ++i) {
-        const bool last = i + 1 == raw.size();
+    // A relative path goes on from the current directory, whose parts are
+    // separated by '\\' alone.
+    std::string_view current;
+    if (rest.empty() || !IsSeparator(rest[0]))
+        current = table.Drive(path.letter, false).currentDirectory;
+    size_t parts = 0;
+    const auto count = [&](std::string_view) { ++parts; };
+    ForEachPart(current, false, count);
+    ForEachPart(rest, true, count);
+    path.components.reserve(parts);
+    size_t index = 0;
+    const auto add = [&](std::string_view part) {
+        const bool last = ++index == parts;
         if (last && keepLast) {
-            path.components.push_back(raw[i]);
-        } else if (raw[i] == "..") {
+            path.components.emplace_back(part);
+        } else if (part == "..") {
             if (!path.components.empty())
                 path.components.pop_back();
-        } else if (raw[i] != ".") {
-            path.components.push_back(raw[i]);
+        } else if (part != ".") {
+            path.components.emplace_back(part);
         }
-    }
+    };
+    ForEachPart(current, false, add);
+    ForEachPart(rest, true, add);
     // A substituted letter is its directory: ".." stops at its root, as at
     // any drive's.
     const auto substitute = substitutes.find(path.letter);
@@ -464,9 +483,10 @@ void DosFiles::Changed(char letter, const PathComponents& path)
 }
 
 DosError DosFiles::ListFor(DriveFileSystem* files, char letter, const PathComponents& directory,
-                           std::string_view pattern, bool namesOnly, std::vector<DriveEntry>& out)
+                           std::string_view pattern, bool namesOnly, std::vector<DriveEntry>& out, bool& matched)
 {
     const bool withDots = !directory.empty();
+    matched = false;
     if (!walk.active || letter != walk.letter || directory != walk.directory)
         return files->ListMatching(directory, withDots, pattern, out);
     if (!walk.read) {
@@ -477,15 +497,23 @@ DosError DosFiles::ListFor(DriveFileSystem* files, char letter, const PathCompon
             return listed;
         }
         walk.read = true;
-        // The files the walk's patterns will open, in the order it opens them.
-        std::vector<std::string> names;
-        for (const std::string& wanted : walk.readAhead)
-            for (const DriveEntry& entry : walk.entries)
-                if ((entry.attributes & (Attr::Directory | Attr::Volume)) == 0 && DosNameMatches(wanted, entry.name) &&
-                    std::find(names.begin(), names.end(), entry.name) == names.end())
-                    names.push_back(entry.name);
-        if (!names.empty())
-            files->ReadAhead(directory, names);
+        if (!walk.readAhead.empty() && files->ReadsAhead()) {
+            // The files the walk's patterns will open, in the order it opens
+            // them, each once.
+            std::vector<std::string> names;
+            std::vector<bool> taken(walk.entries.size());
+            for (const std::string& wanted : walk.readAhead)
+                for (size_t i = 0; i < walk.entries.size(); ++i) {
+                    const DriveEntry& entry = walk.entries[i];
+                    if (!taken[i] && (entry.attributes & (Attr::Directory | Attr::Volume)) == 0 &&
+                        DosNameMatches(wanted, entry.name)) {
+                        taken[i] = true;
+                        names.push_back(entry.name);
+                    }
+                }
+            if (!names.empty())
+                files->ReadAhead(directory, names);
+        }
     }
     // A file's status is read once, by the first listing that needs it,
     // and kept with the reading.
@@ -497,6 +525,7 @@ DosError DosFiles::ListFor(DriveFileSystem* files, char letter, const PathCompon
             files->Describe(directory, entry);
         out.push_back(entry);
     }
+    matched = true;
     return DosError::None;
 }
 
@@ -523,7 +552,8 @@ DosError DosFiles::FindFirst(const char* pattern, uint8_t attributeMask, FindSta
             if (HasWildcards(part))
                 return DosError::PathNotFound;
         std::vector<DriveEntry> entries;
-        const DosError listed = ListFor(files, path.letter, directory, last, state.namesOnly, entries);
+        bool matched = false;
+        const DosError listed = ListFor(files, path.letter, directory, last, state.namesOnly, entries, matched);
         if (listed != DosError::None)
             return listed;
         // A mask of exactly 08h lists the volume label only; other masks
@@ -532,7 +562,7 @@ DosError DosFiles::FindFirst(const char* pattern, uint8_t attributeMask, FindSta
         for (DriveEntry& entry : entries) {
             const bool label = (entry.attributes & Attr::Volume) != 0;
             if (label == labelOnly && (labelOnly || ShownByMask(entry.attributes, attributeMask)) &&
-                DosNameMatches(last, entry.name))
+                (matched || DosNameMatches(last, entry.name)))
                 listing.entries.push_back(std::move(entry));
         }
     }

@@ -153,11 +153,11 @@ private:
     // makes the walk's reading invalid when it falls in the walk's directory.
     void Changed(char letter, const PathComponents& path);
     // The entries of a listing of directory on files: from the walk's
-    // reading where it is the walk's directory.
     // reading where it is the walk's directory. namesOnly: a file's status
-    // may stay pending (see FindState).
+    // may stay pending (see FindState). matched: every entry given matches
+    // pattern (the drive's own listing may give more).
     DosError ListFor(DriveFileSystem* files, char letter, const PathComponents& directory, std::string_view pattern,
-                     bool namesOnly, std::vector<DriveEntry>& out);
+                     bool namesOnly, std::vector<DriveEntry>& out, bool& matched);
     // The file system of a parsed path; error InvalidDrive when it has none.
     DriveFileSystem* FilesOf(const DosPath& path, DosError& error);
     DosDevice DeviceOf(const DosPath& path, DosError& error);

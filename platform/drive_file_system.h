@@ -122,6 +122,8 @@ public:
         (void)directory;
         (void)names;
     }
+    // Whether ReadAhead may do anything, so that the names are worth finding.
+    [[nodiscard]] virtual bool ReadsAhead() const { return false; }
     // The path as listings spell it: existing components by their listed
     // names, a missing last component in upper case. PathNotFound when a
     // directory on the way does not exist.

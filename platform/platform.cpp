@@ -67,11 +67,11 @@ HandleResult DosCreateNew(const char* path, uint8_t attributes, FileMode fileMod
 
 CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
 {
+    CountResult cached;
+    if (ReadFromCache(handle, buffer, cached))   // never a supplied handle
+        return cached;
     if (IsSuppliedHandle(handle))
         return ReadSupplied(handle, buffer);
-    CountResult cached;
-    if (ReadFromCache(handle, buffer, cached))
-        return cached;
     if (TextHandle* text = FindText(handle))
         return ReadText(handle, *text, buffer);
     if (IsReadCacheCandidate(handle))
@@ -110,11 +110,11 @@ namespace {
 
 LargePositionResult SeekUpTo(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit)
 {
+    LargePositionResult answered;
+    if (SeekInCache(handle, offset, origin, limit, answered))   // never a supplied handle
+        return answered;
     if (IsSuppliedHandle(handle))
         return SeekSupplied(handle, offset, origin);
-    LargePositionResult answered;
-    if (SeekInCache(handle, offset, origin, limit, answered))
-        return answered;
     if (TextHandle* text = FindText(handle))
         text->endOfText = false;
     const LargePositionResult moved = WithCriticalRetry([&] { return backend->Seek(handle, offset, origin, limit); });

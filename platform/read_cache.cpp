@@ -283,6 +283,20 @@ bool ReadFromCache(FileHandle handle, std::span<uint8_t> buffer, CountResult& re
 {
     if (!IsCached(handle))   // never a text handle
         return false;
+    // Most reads of a scan lie wholly in blocks already held.
+    const uint64_t position = readCache.position;
+    if (!buffer.empty() && position < readCache.size && buffer.size() <= readCache.size - position) {
+        const auto n = uint32_t(buffer.size());
+        const auto first = uint32_t(position / CacheBlockBytes);
+        const auto last = uint32_t((position + n - 1) / CacheBlockBytes);
+        const uint64_t wanted = (~uint64_t(0) >> (63 - last)) & (~uint64_t(0) << first);
+        if ((readCache.held & wanted) == wanted) {
+            std::memcpy(buffer.data(), readCacheBytes + position, n);
+            readCache.position = position + n;
+            result = {DosError::None, n};
+            return true;
+        }
+    }
     if (ReadCached(handle, buffer, result))
         return true;
     DropReadCache();

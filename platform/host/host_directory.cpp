@@ -422,20 +422,25 @@ const std::string* HostDirectoryFileSystem::Lookup(const std::string& key, const
 bool HostDirectoryFileSystem::ExactFirst(const std::string& key, const std::string& name,
                                          const std::string** spelt) const
 {
-    for (const Listing& listing : listings) {
-        if (listing.directory != key)
-            continue;
-        if (std::binary_search(listing.names.begin(), listing.names.end(), name))
+    // The walk looks names up in one directory after another: the listing
+    // found last is tried first.
+    if (listings[lastExact].directory != key) {
+        const auto found = std::find_if(listings.begin(), listings.end(),
+                                        [&](const Listing& listing) { return listing.directory == key; });
+        if (found == listings.end())
             return true;
-        const std::pair<std::string, size_t> folded{UpperText(name), 0};
-        const auto match = std::lower_bound(listing.upper.begin(), listing.upper.end(), folded);
-        if (match == listing.upper.end() || match->first != folded.first)
-            return true;
-        if (spelt != nullptr)
-            *spelt = &listing.names[match->second];
-        return false;
+        lastExact = size_t(found - listings.begin());
     }
-    return true;
+    const Listing& listing = listings[lastExact];
+    if (std::binary_search(listing.names.begin(), listing.names.end(), name))
+        return true;
+    const std::pair<std::string, size_t> folded{UpperText(name), 0};
+    const auto match = std::lower_bound(listing.upper.begin(), listing.upper.end(), folded);
+    if (match == listing.upper.end() || match->first != folded.first)
+        return true;
+    if (spelt != nullptr)
+        *spelt = &listing.names[match->second];
+    return false;
 }
 
 Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missingLastAllowed, bool statLast,

@@ -119,6 +119,7 @@ public:
         holding = false;
     }
     void ReadAhead(const PathComponents& directory, const std::vector<std::string>& names) override;
+    [[nodiscard]] bool ReadsAhead() const override { return HostReadAhead() != HostReadAheadMode::Off; }
     void WaitForReadAhead() override
     {
         if (reader != nullptr)
@@ -276,6 +277,7 @@ private:
     static constexpr size_t CachedListings = 16;
     std::array<Listing, CachedListings> listings;
     uint64_t useCounter = 0;
+    mutable size_t lastExact = 0;   // the listing ExactFirst found last
     Listing unreadable;   // stays empty
     // The directory handles used last, by key.
     struct HeldSlot {

@@ -310,7 +310,8 @@ bool IsListableHostName(std::string_view name)
         return false;
     for (const char c : name) {
         const uint8_t byte = uint8_t(c);
-        if (byte < 0x20 || byte == 0x7F || std::strchr("\"*/:<>?\\|", c) != nullptr)
+        if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '*' || byte == '/' || byte == ':' || byte == '<' ||
+            byte == '>' || byte == '?' || byte == '\\' || byte == '|')
             return false;
     }
     return true;

@@ -81,6 +81,43 @@ TEST_F(SimMachineTest, DriveStatesGiveTheirErrors)
     EXPECT_EQ(DosIoctlIsRemovable(5).error, DosError::InvalidDrive);
 }
 
+TEST_F(SimMachineTest, PathsGoOnFromTheCurrentDirectory)
+{
+    sim.AddFile("C:\\GAMES\\SUB\\X.COM", Bytes(1));
+    sim.AddFile("C:\\GAMES\\Y.COM", Bytes(1));
+    sim.drives[2].currentDirectory = "GAMES\\SUB";
+    struct Case {
+        const char* path;
+        DosError error;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"x.com", DosError::None, "C:\\GAMES\\SUB\\X.COM"},
+        {"C:x.com", DosError::None, "C:\\GAMES\\SUB\\X.COM"},
+        {"..\\y.com", DosError::None, "C:\\GAMES\\Y.COM"},
+        {"../y.com", DosError::None, "C:\\GAMES\\Y.COM"},
+        {".\\..\\..\\..\\z.com", DosError::None, "C:\\Z.COM"},   // ".." stops at the root
+        {"C:", DosError::None, "C:\\GAMES\\SUB"},
+        {"..", DosError::None, "C:\\GAMES"},
+        {"\\y.com", DosError::None, "C:\\Y.COM"},
+        {"/games//sub\\\\x.com", DosError::None, "C:\\GAMES\\SUB\\X.COM"},
+        {"/\\SERVER\\X.COM", DosError::PathNotFound, ""},   // a network name
+        {"1:\\X.COM", DosError::InvalidDrive, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::array<char, 128> out = {};
+        EXPECT_EQ(DosTruename(c.path, out), c.error);
+        if (c.error == DosError::None) {
+            EXPECT_STREQ(out.data(), c.expected);
+        }
+    }
+    EXPECT_EQ(FileBytes(sim, "C:\\GAMES\\SUB\\X.COM"), Bytes(1));
+    const HandleResult opened = DosOpen("..\\SUB\\X.COM", OpenMode::Read);
+    ASSERT_EQ(opened.error, DosError::None);
+    (void)DosClose(opened.handle);
+}
+
 TEST_F(SimMachineTest, AbsoluteSectorZeroIsThePartitionsBootSector)
 {
     SimBiosDisk& disk = sim.biosDisks[2];
