@@ -3,7 +3,8 @@
 // (text_mode.cpp), the critical-error retry loop (critical_retry.cpp), the
 // pending control-break that runs the program's break dialog at a safe
 // point (pending_break.cpp), and the read cache that serves the many small
-// reads and seeks of a scan from memory (read_cache.cpp).
+// reads and seeks of a scan from memory (read_cache.cpp, where DosRead and
+// DosSeek are made).
 #include <cstdlib>
 
 #include "platform/backend.h"
@@ -65,23 +66,6 @@ HandleResult DosCreateNew(const char* path, uint8_t attributes, FileMode fileMod
     return CreateFile(path, attributes, true, fileMode);
 }
 
-CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
-{
-    CountResult cached;
-    if (ReadFromCache(handle, buffer, cached))   // never a supplied handle
-        return cached;
-    if (IsSuppliedHandle(handle))
-        return ReadSupplied(handle, buffer);
-    if (TextHandle* text = FindText(handle))
-        return ReadText(handle, *text, buffer);
-    if (IsReadCacheCandidate(handle))
-        return ReadCandidate(handle, buffer);
-    const CountResult got = WithCriticalRetry([&] { return backend->Read(handle, buffer); });
-    if (got.error != DosError::None)
-        return {got.error, 0};
-    return got;
-}
-
 CountResult DosWrite(FileHandle handle, std::span<const uint8_t> bytes)
 {
     if (IsSuppliedHandle(handle))
@@ -104,37 +88,6 @@ CountResult DosAppend(FileHandle handle, std::span<const uint8_t> bytes)
     if (wrote.error != DosError::None)
         return {wrote.error, 0};
     return wrote;
-}
-
-namespace {
-
-LargePositionResult SeekUpTo(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit)
-{
-    LargePositionResult answered;
-    if (SeekInCache(handle, offset, origin, limit, answered))   // never a supplied handle
-        return answered;
-    if (IsSuppliedHandle(handle))
-        return SeekSupplied(handle, offset, origin);
-    if (TextHandle* text = FindText(handle))
-        text->endOfText = false;
-    const LargePositionResult moved = WithCriticalRetry([&] { return backend->Seek(handle, offset, origin, limit); });
-    NoteMachineSeek(handle, moved);
-    return moved;
-}
-
-}   // namespace
-
-PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
-{
-    const LargePositionResult moved = SeekUpTo(handle, offset, origin, DosPositionLimit);
-    // Only a refusal leaves a position past 4 GB (one a 64-bit seek made):
-    // DOS cannot tell it.
-    return {moved.error, moved.position <= DosPositionLimit ? uint32_t(moved.position) : 0};
-}
-
-LargePositionResult DosSeek64(FileHandle handle, int64_t offset, SeekOrigin origin)
-{
-    return SeekUpTo(handle, offset, origin, LargePositionLimit);
 }
 
 int64_t DosSizeAtOpen(FileHandle handle)

@@ -24,6 +24,8 @@
 
 #include "platform/backend.h"
 #include "platform/internal/critical_retry.h"
+#include "platform/internal/supplied_files.h"
+#include "platform/internal/text_mode.h"
 
 namespace {
 
@@ -279,14 +281,18 @@ bool IsReadCacheCandidate(FileHandle handle)
     return handle.IsOpen() && readCache.value == handle.value;
 }
 
+namespace {
+
 bool ReadFromCache(FileHandle handle, std::span<uint8_t> buffer, CountResult& result)
 {
     if (!IsCached(handle))   // never a text handle
         return false;
-    // Most reads of a scan lie wholly in blocks already held.
+    // Most reads of a scan lie wholly in blocks already held, before the
+    // end or at an end already checked.
     const uint64_t position = readCache.position;
-    if (!buffer.empty() && position < readCache.size && buffer.size() <= readCache.size - position) {
-        const auto n = uint32_t(buffer.size());
+    if (!buffer.empty() && position < readCache.size &&
+        (buffer.size() <= readCache.size - position || readCache.sizeChecked)) {
+        const auto n = uint32_t(std::min<uint64_t>(buffer.size(), readCache.size - position));
         const auto first = uint32_t(position / CacheBlockBytes);
         const auto last = uint32_t((position + n - 1) / CacheBlockBytes);
         const uint64_t wanted = (~uint64_t(0) >> (63 - last)) & (~uint64_t(0) << first);
@@ -367,4 +373,51 @@ void NoteMachineSeek(FileHandle handle, const LargePositionResult& moved)
         readCache.position = moved.position;
     else
         readCache.positionKnown = false;
+}
+
+LargePositionResult SeekUpTo(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit)
+{
+    LargePositionResult answered;
+    if (SeekInCache(handle, offset, origin, limit, answered))   // never a supplied handle
+        return answered;
+    if (IsSuppliedHandle(handle))
+        return SeekSupplied(handle, offset, origin);
+    if (TextHandle* text = FindText(handle))
+        text->endOfText = false;
+    const LargePositionResult moved =
+        WithCriticalRetry([&] { return InstalledBackend()->Seek(handle, offset, origin, limit); });
+    NoteMachineSeek(handle, moved);
+    return moved;
+}
+
+}   // namespace
+
+CountResult DosRead(FileHandle handle, std::span<uint8_t> buffer)
+{
+    CountResult cached;
+    if (ReadFromCache(handle, buffer, cached))   // never a supplied handle
+        return cached;
+    if (IsSuppliedHandle(handle))
+        return ReadSupplied(handle, buffer);
+    if (TextHandle* text = FindText(handle))
+        return ReadText(handle, *text, buffer);
+    if (IsReadCacheCandidate(handle))
+        return ReadCandidate(handle, buffer);
+    const CountResult got = WithCriticalRetry([&] { return InstalledBackend()->Read(handle, buffer); });
+    if (got.error != DosError::None)
+        return {got.error, 0};
+    return got;
+}
+
+PositionResult DosSeek(FileHandle handle, int32_t offset, SeekOrigin origin)
+{
+    const LargePositionResult moved = SeekUpTo(handle, offset, origin, DosPositionLimit);
+    // Only a refusal leaves a position past 4 GB (one a 64-bit seek made):
+    // DOS cannot tell it.
+    return {moved.error, moved.position <= DosPositionLimit ? uint32_t(moved.position) : 0};
+}
+
+LargePositionResult DosSeek64(FileHandle handle, int64_t offset, SeekOrigin origin)
+{
+    return SeekUpTo(handle, offset, origin, LargePositionLimit);
 }

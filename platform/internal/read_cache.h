@@ -1,7 +1,9 @@
 // The read cache of the forwarding layer: the most recent binary read-only
 // handle is held in memory as it is read, so that the many small reads and
-// seeks of a scan cost the machine a read or two. Everything else the
-// forwarding layer does to files goes around it through these calls.
+// seeks of a scan cost the machine a read or two. The layer's reads and
+// seeks (DosRead, DosSeek, DosSeek64) are made beside it, in
+// read_cache.cpp; everything else the layer does to files goes around it
+// through these calls.
 #pragma once
 
 #include <span>
@@ -26,16 +28,3 @@ void ForgetReadCacheOf(FileHandle handle);
 
 // True when handle is the one the cache may hold, held yet or not.
 [[nodiscard]] bool IsReadCacheCandidate(FileHandle handle);
-
-// A read the cache answers: true with result set, false when the machine
-// must be asked (the handle is not held, or the cache failed and dropped it).
-bool ReadFromCache(FileHandle handle, std::span<uint8_t> buffer, CountResult& result);
-// The machine's read of the candidate not held yet; after its first
-// successful read the cache takes the file's size and holds it.
-CountResult ReadCandidate(FileHandle handle, std::span<uint8_t> buffer);
-
-// A seek the cache answers (the handle is held, or the seek does not move
-// a candidate whose position is known): true with result set.
-bool SeekInCache(FileHandle handle, int64_t offset, SeekOrigin origin, uint64_t limit, LargePositionResult& result);
-// The machine's answer to a seek of handle, for the candidate's position.
-void NoteMachineSeek(FileHandle handle, const LargePositionResult& moved);
