@@ -115,7 +115,9 @@ private:
     // seldom wait in a directory of a hundred files for the scan to take
     // some (each such wait costs the scan's thread a wake-up call).
     static constexpr size_t MostAhead = 128;
-    static constexpr size_t MostInBatch = 32;
+    // A batch's files are there for the scan only once all of them are
+    // read: a small batch is there sooner, before the scan reaches it.
+    static constexpr size_t MostInBatch = 8;
     // Readers through io_uring at work at once, each on a batch of its own:
     // one alone falls behind the scan whenever it waits for its batch or
     // for the processor.
