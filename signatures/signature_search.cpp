@@ -14,6 +14,9 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "signatures/extra_signatures.h"
 #include "signatures/internal/search_index.h"
@@ -141,34 +144,88 @@ uint32_t BlockPasses(const uint8_t* b)
            KeyPasses(SampledKeyHash(uint32_t(BlockAt(b + 3 * KeyStep) & Key)));
 }
 
+// Where the sampling walk stands: the earliest start found so far and the
+// last block start that can still give an earlier one.
+struct SampledWalk {
+    Earliest earliest;
+    uint32_t limit = 0;
+    uint32_t s = 0;
+};
+
+// The four keys of the block at s, each through its filter and entries.
+void TryBlock(const uint8_t* buffer, uint16_t length, uint32_t s, uint32_t keys, SampledWalk& walk)
+{
+    for (uint32_t k = 0; k < keys; ++k)
+        TryKey(buffer, length, s + k * KeyStep, walk.earliest);
+    if (walk.earliest.record != nullptr)
+        walk.limit = std::min(walk.limit, walk.earliest.start + searchIndex.maxKeyDistance);
+}
+
+#if defined(__x86_64__)
+// The filter test of eight keys at a time: the keys of the 64 bytes at s,
+// their products from two 32-bit multiplies each (a key has 24 bits), the
+// filter words gathered and the two bits of each shifted into place. A
+// block with a passing key is tried key by key.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i KeysPass(const uint8_t* at)
+{
+    constexpr uint64_t Multiplier = 0x9E3779B97F4A7C15u;
+    static_assert(SampledKeyHash(1) == Multiplier);
+    const __m256i one = _mm256_set1_epi64x(1);
+    const __m256i bit = _mm256_set1_epi64x(63);
+    const __m256i keys =
+        _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), _mm256_set1_epi64x(0xFFFFFF));
+    const __m256i low = _mm256_mul_epu32(keys, _mm256_set1_epi64x(int64_t(Multiplier & 0xFFFFFFFF)));
+    const __m256i high = _mm256_mul_epu32(keys, _mm256_set1_epi64x(int64_t(Multiplier >> 32)));
+    const __m256i h = _mm256_add_epi64(low, _mm256_slli_epi64(high, 32));
+    const __m256i words = _mm256_i64gather_epi64(reinterpret_cast<const long long*>(searchIndex.keyFilter),
+                                                 _mm256_srli_epi64(h, 64 - KeyFilterBits), 8);
+    const __m256i mask = _mm256_or_si256(_mm256_sllv_epi64(one, _mm256_and_si256(_mm256_srli_epi64(h, 32), bit)),
+                                         _mm256_sllv_epi64(one, _mm256_and_si256(_mm256_srli_epi64(h, 38), bit)));
+    return _mm256_cmpeq_epi64(_mm256_and_si256(words, mask), mask);
+}
+
+[[gnu::target("avx2")]] void SampleBlocksAvx2(const uint8_t* buffer, uint16_t length, SampledWalk& walk)
+{
+    constexpr uint32_t Block = 8 * KeyStep;
+    for (; walk.s + Block <= length && walk.s <= walk.limit; walk.s += Block) {
+        const uint8_t* at = buffer + walk.s;
+        if (_mm256_movemask_epi8(_mm256_or_si256(KeysPass(at), KeysPass(at + 4 * KeyStep))) != 0)
+            TryBlock(buffer, length, walk.s, 8, walk);
+    }
+}
+
+bool vectorKeysAllowed = true;
+
+bool VectorKeys()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && vectorKeysAllowed;
+}
+#endif
+
 // Sampling (see search_index.h), 32 bytes a step with one branch on the
-// combined filter answers. A block's keys may give starts out of order, so
-// the earliest one found is kept, and the walk goes on as far as a key
-// could still give an earlier one.
+// combined filter answers (64 with eight keys tested at once where the
+// processor can). A block's keys may give starts out of order, so the
+// earliest one found is kept, and the walk goes on as far as a key could
+// still give an earlier one.
 SignatureMatch FindBySampledKeys(const uint8_t* buffer, uint16_t length)
 {
-    Earliest earliest;
-    const uint32_t reach = searchIndex.maxKeyDistance;
-    uint32_t limit = uint32_t(length) - 11 + reach;   // past it no start is examined
-    uint32_t s = 0;
+    SampledWalk walk;
+    walk.limit = uint32_t(length) - 11 + searchIndex.maxKeyDistance;   // past it no start is examined
+#if defined(__x86_64__)
+    if (VectorKeys())
+        SampleBlocksAvx2(buffer, length, walk);
+#endif
     constexpr uint32_t Block = 4 * KeyStep;
-    for (; s + Block <= length && s <= limit; s += Block) {
-        if (BlockPasses(buffer + s) == 0)
-            continue;
-        for (uint32_t k = 0; k < Block; k += KeyStep)
-            TryKey(buffer, length, s + k, earliest);
-        if (earliest.record != nullptr)
-            limit = std::min(limit, earliest.start + reach);
-    }
+    for (; walk.s + Block <= length && walk.s <= walk.limit; walk.s += Block)
+        if (BlockPasses(buffer + walk.s) != 0)
+            TryBlock(buffer, length, walk.s, 4, walk);
     // The last, short block.
-    for (; s + KeyBytes <= length && s <= limit; s += KeyStep) {
-        TryKey(buffer, length, s, earliest);
-        if (earliest.record != nullptr)
-            limit = std::min(limit, earliest.start + reach);
-    }
-    if (earliest.record == nullptr)
+    for (; walk.s + KeyBytes <= length && walk.s <= walk.limit; walk.s += KeyStep)
+        TryBlock(buffer, length, walk.s, 1, walk);
+    if (walk.earliest.record == nullptr)
         return {};
-    return Found(earliest.record, length, uint16_t(earliest.start));
+    return Found(walk.earliest.record, length, uint16_t(walk.earliest.start));
 }
 
 // Without the key entries: the rolling key of every ten-byte window.
@@ -194,6 +251,15 @@ SignatureMatch FindByRollingKey(const uint8_t* buffer, uint16_t length)
 }
 
 }   // namespace
+
+void AllowVectorKeys(bool allowed)
+{
+#if defined(__x86_64__)
+    vectorKeysAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
 
 // A built-in record found anywhere in the buffer wins over the extra
 // databases, so that their records never hide a built-in name and its

@@ -21,7 +21,7 @@ inline constexpr unsigned KeyFilterBits = 13;   // 8192 filter words (64 KB)
 inline constexpr size_t MaxKeyEntries = SignatureTableSize * KeyStep;
 // A key's product: its top bits pick its filter word, and bits 32 to 43,
 // which depend on every byte of the key, the two bits it sets there.
-[[nodiscard]] inline uint64_t SampledKeyHash(uint32_t key)
+[[nodiscard]] constexpr uint64_t SampledKeyHash(uint32_t key)
 {
     return uint64_t(key) * 0x9E3779B97F4A7C15u;
 }
@@ -94,6 +94,10 @@ extern SearchIndex searchIndex;
 // Enters every searchable record of the exact table under its sampled keys;
 // the entries need SparseArray2's block.
 void BuildSampledKeys();
+
+// Whether the exact search may test eight keys at a time where the
+// processor can (the default); tests turn it off to check the plain path.
+void AllowVectorKeys(bool allowed);
 
 // A set of WildcardTable indexes.
 struct WildcardRecordSet {

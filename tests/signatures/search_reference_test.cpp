@@ -69,6 +69,7 @@ void SignatureTest::SetUp()
 
 void SignatureTest::TearDown()
 {
+    AllowVectorKeys(true);
     FailAllocations({});
     ResetSignatureState();
     SimTest::TearDown();
@@ -224,10 +225,15 @@ TEST_F(SignatureTest, FindSignatureEqualsReferenceUnderEverySetup)
                 round % 2 == 0 ? RandomBytes(random, size) : PlantedBuffer(random, size, 1 + round % 5, round % 4 == 3);
             const auto length = uint16_t(bytes.size());
             const SignatureMatch expected = ReferenceFindSignature(bytes.data(), length);
-            const SignatureMatch got = FindSignature(bytes.data(), length);
-            ASSERT_EQ(got.record, expected.record) << "round " << round;
-            EXPECT_EQ(got.position, expected.position);
-            EXPECT_EQ(got.remaining, expected.remaining);
+            // With eight keys tested at a time where the processor can, and
+            // with the plain test of each key.
+            for (const bool vector : {true, false}) {
+                AllowVectorKeys(vector);
+                const SignatureMatch got = FindSignature(bytes.data(), length);
+                ASSERT_EQ(got.record, expected.record) << "round " << round << (vector ? "" : ", plain keys");
+                EXPECT_EQ(got.position, expected.position);
+                EXPECT_EQ(got.remaining, expected.remaining);
+            }
         }
     }
 }

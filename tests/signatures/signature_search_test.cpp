@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/internal/phases.h"
+#include "signatures/internal/search_index.h"
 #include "signatures/internal/signature_memory.h"
 #include "tests/signatures/signature_fixture.h"
 
@@ -41,27 +42,30 @@ std::vector<uint8_t> FillerFor(std::mt19937& random, const SignatureRecord& reco
 TEST_F(SignatureTest, EveryExactRecordIsFoundWherePlanted)
 {
     for (const LookupCase& c : lookupCases) {
-        SCOPED_TRACE(c.name);
-        ResetSignatureState();
-        FailAllocations(c.fault);
-        PrepareTables();
-        std::mt19937 random(3);
-        for (size_t i = 0; i < BuiltinSignatureCount; ++i) {
-            const SignatureRecord& record = SignatureTable[i];
-            if (!Searchable(record))
-                continue;   // never found (signature_rules_test.cpp)
-            std::vector<uint8_t> bytes = RandomBytes(random, 300);
-            // Every start modulo the search's sixteen-byte step, record by
-            // record in turn.
-            const size_t at = 16 * (random() % 14) + i % 16;
-            std::memcpy(bytes.data() + at, record.pattern, record.length);
-            const SignatureMatch got = FindSignature(bytes.data(), uint16_t(bytes.size()));
-            ASSERT_NE(got.record, nullptr) << record.name;
-            EXPECT_EQ(got.position, at) << record.name;
-            EXPECT_EQ(got.remaining, bytes.size() - 10 - at) << record.name;
-            // An earlier record with the same pattern start may win.
-            EXPECT_LE(TableIndex(got.record), i) << record.name;
-            EXPECT_EQ(std::memcmp(got.record->pattern, bytes.data() + at, got.record->length), 0) << record.name;
+        for (const bool vector : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (vector ? "" : ", plain keys"));
+            AllowVectorKeys(vector);
+            ResetSignatureState();
+            FailAllocations(c.fault);
+            PrepareTables();
+            std::mt19937 random(3);
+            for (size_t i = 0; i < BuiltinSignatureCount; ++i) {
+                const SignatureRecord& record = SignatureTable[i];
+                if (!Searchable(record))
+                    continue;   // never found (signature_rules_test.cpp)
+                std::vector<uint8_t> bytes = RandomBytes(random, 300);
+                // Every start modulo the search's 64-byte step, record by
+                // record in turn.
+                const size_t at = 64 * (random() % 3) + i % 64;
+                std::memcpy(bytes.data() + at, record.pattern, record.length);
+                const SignatureMatch got = FindSignature(bytes.data(), uint16_t(bytes.size()));
+                ASSERT_NE(got.record, nullptr) << record.name;
+                EXPECT_EQ(got.position, at) << record.name;
+                EXPECT_EQ(got.remaining, bytes.size() - 10 - at) << record.name;
+                // An earlier record with the same pattern start may win.
+                EXPECT_LE(TableIndex(got.record), i) << record.name;
+                EXPECT_EQ(std::memcmp(got.record->pattern, bytes.data() + at, got.record->length), 0) << record.name;
+            }
         }
     }
 }
