@@ -485,50 +485,71 @@ uint64_t BlockAt(const uint8_t* b)
     return block;
 }
 
-// Whether any key of the sixteen bytes at b passes its filter: the words
-// at 0 and 8, the pairs at 0, 4, 8 and 12. No branch: the filter words and
-// the pair table are loaded for every key, and the tests are combined.
-uint32_t BlockPasses(const uint8_t* b, const WordFilter& filter, const uint8_t* pairTable)
+// The keys of the sixteen bytes at p of a block whose filter tests passed,
+// each tried whose test passes. Kept out of the search loop, whose locals
+// then stay in registers.
+[[gnu::noinline]] void TryBlock(const Index& c, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
 {
-    const uint64_t first = BlockAt(b);
-    const uint64_t second = BlockAt(b + WordStep);
-    return filter.Passes(Hash(uint32_t(first))) | filter.Passes(Hash(uint32_t(second))) | pairTable[first & 0xFFFF] |
-           pairTable[first >> 8 * PairStep & 0xFFFF] | pairTable[second & 0xFFFF] |
-           pairTable[second >> 8 * PairStep & 0xFFFF];
+    const WordFilter filter(c);
+    for (uint32_t at = p; at < p + 2 * WordStep; at += PairStep) {
+        if (at % WordStep == 0) {
+            const uint32_t word = WordAt(bytes + at);
+            const uint64_t h = Hash(word);
+            if (filter.Passes(h) != 0)
+                TryEntries(c, word, h, bytes, length, at, best);
+        }
+        const uint32_t pair = PairAt(bytes + at);
+        if (c.pairTable[pair] != 0)
+            TryPairs(pair, bytes, length, at, best);
+    }
 }
 
 // Words at every eighth position and pairs at every fourth, read together:
 // each block of sixteen bytes gives two words and four pairs, whose filter
-// tests are combined before a single branch, so that the few blocks that
-// pass cost a branch and the tests again, and the many that do not cost no
-// branch of their own.
+// tests are combined before a single branch (the filter words and the pair
+// table are loaded for every key), so that the few blocks that pass cost a
+// branch and the tests again, and the many that do not cost no branch of
+// their own. Blocks from p on, up to the last whole one or the last from
+// which a key could give a start before the best one found; returns where
+// it stopped. With FilterBits other than 0 the filter has that many bits of
+// index, a shift the loop need not hold in a register.
+template <unsigned FilterBits>
+uint32_t SearchBlocks(const Index& c, const uint8_t* bytes, uint32_t length, Best& best)
+{
+    const uint64_t* filter = c.filter.data();
+    const unsigned shift = FilterBits != 0 ? 64 - FilterBits : 64 - c.filterBits;
+    const uint8_t* pairTable = c.pairTable.data();
+    const uint32_t reach = std::max(c.maxDistance, c.maxPairDistance);
+    constexpr uint32_t Block = 2 * WordStep;
+    const auto passes = [&](uint64_t h) {
+        const uint64_t mask = FilterMask(h);
+        return uint32_t((filter[h >> shift] & mask) == mask);
+    };
+    uint32_t p = 0;
+    uint32_t stop = length - Block;
+    for (; length >= Block && p <= stop; p += Block) {
+        const uint64_t first = BlockAt(bytes + p);
+        const uint64_t second = BlockAt(bytes + p + WordStep);
+        const uint32_t passed = passes(Hash(uint32_t(first))) | passes(Hash(uint32_t(second))) |
+                                pairTable[first & 0xFFFF] | pairTable[first >> 8 * PairStep & 0xFFFF] |
+                                pairTable[second & 0xFFFF] | pairTable[second >> 8 * PairStep & 0xFFFF];
+        if (passed == 0)
+            continue;
+        TryBlock(c, bytes, length, p, best);
+        if (best.start != UINT32_MAX && best.start + reach < stop)
+            stop = best.start + reach;
+    }
+    return p;
+}
+
 void Search(const uint8_t* bytes, uint32_t length, Best& best)
 {
     const Index& c = store.index;
     const WordFilter filter(c);
     const uint8_t* pairTable = c.pairTable.data();
     const uint32_t reach = std::max(c.maxDistance, c.maxPairDistance);
-    // Past limit no key can give a start before the best one found.
-    uint32_t limit = UINT32_MAX;
-    uint32_t p = 0;
-    constexpr uint32_t Block = 2 * WordStep;
-    for (; p + Block <= length && p <= limit; p += Block) {
-        if (BlockPasses(bytes + p, filter, pairTable) == 0)
-            continue;
-        for (uint32_t at = p; at < p + Block; at += PairStep) {
-            if (at % WordStep == 0) {
-                const uint32_t word = WordAt(bytes + at);
-                const uint64_t h = Hash(word);
-                if (filter.Passes(h) != 0)
-                    TryEntries(c, word, h, bytes, length, at, best);
-            }
-            const uint32_t pair = PairAt(bytes + at);
-            if (pairTable[pair] != 0)
-                TryPairs(pair, bytes, length, at, best);
-        }
-        if (best.start != UINT32_MAX)
-            limit = best.start + reach;
-    }
+    uint32_t p = c.filterBits == MaxFilterBits ? SearchBlocks<MaxFilterBits>(c, bytes, length, best)
+                                               : SearchBlocks<0>(c, bytes, length, best);
     // The last, short block.
     for (; p + 2 <= length; p += PairStep) {
         if (best.start != UINT32_MAX && p > best.start + reach)
