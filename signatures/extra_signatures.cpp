@@ -61,7 +61,13 @@ inline constexpr uint32_t MaxExtraRecords = 65535 - 4096;   // room for the buil
 inline constexpr unsigned WordKeyBits = 3;
 inline constexpr unsigned PairKeyBits = 2;
 static_assert(WordStep == 1u << WordKeyBits && PairStep == 1u << PairKeyBits);
-static_assert(uint64_t(MaxExtraRecords) << WordKeyBits <= UINT32_MAX);
+// A word entry also holds a tag of its word (bits of the word's product
+// that neither its bucket nor the filter uses), so that a lookup reads the
+// key from the pattern only for an entry whose tag is the word's.
+inline constexpr unsigned WordRecordBits = 16;
+inline constexpr unsigned WordTagShift = WordKeyBits + WordRecordBits;
+inline constexpr unsigned WordTagBits = 32 - WordTagShift;
+static_assert(MaxExtraRecords < 1u << WordRecordBits && uint64_t(MaxExtraRecords) << PairKeyBits <= UINT32_MAX);
 
 // A pattern as the search reads it.
 struct Pattern {
@@ -337,6 +343,12 @@ uint64_t FilterMask(uint64_t h)
     return FilterMasks[h >> 32 & ((1u << MaskBits) - 1)];
 }
 
+// Bits 19 to 31 of a word's product.
+uint32_t WordTag(uint64_t h)
+{
+    return uint32_t(h >> 19) & ((1u << WordTagBits) - 1);
+}
+
 uint32_t WordAt(const uint8_t* bytes)
 {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
@@ -441,10 +453,14 @@ void TryEntries(const Index& c, uint32_t word, uint64_t h, const uint8_t* bytes,
                 Best& best)
 {
     const auto bucket = uint32_t(h >> (64 - c.bucketBits));
+    const uint32_t tag = WordTag(h);
     const uint32_t end = c.wordStarts[bucket + 1];
     for (uint32_t i = c.wordStarts[bucket]; i < end; ++i) {
-        const uint32_t record = c.words[i] >> WordKeyBits;
-        const uint32_t k = c.words[i] & (WordStep - 1);
+        const uint32_t entry = c.words[i];
+        if (entry >> WordTagShift != tag)
+            continue;
+        const uint32_t record = entry >> WordKeyBits & ((1u << WordRecordBits) - 1);
+        const uint32_t k = entry & (WordStep - 1);
         if (KeyOf(c, record, k, 4) == word)
             TryEntry(record, k, bytes, length, p, best);
     }
@@ -609,7 +625,7 @@ void BuildWords(std::vector<KeyEntry>& entries, Index& index)
     store.words.resize(n);
     std::vector<uint32_t> buckets(n);
     for (size_t i = 0; i < n; ++i) {
-        store.words[i] = placed[i].record << WordKeyBits | placed[i].k;
+        store.words[i] = WordTag(Hash(placed[i].key)) << WordTagShift | placed[i].record << WordKeyBits | placed[i].k;
         buckets[i] = uint32_t(Hash(placed[i].key) >> shift);
     }
     store.wordStarts = MakeStarts<uint16_t>(buckets, size_t(1) << index.bucketBits);
@@ -779,7 +795,7 @@ namespace {
 // bytes (8 bytes) and its bytes, padded to 8 bytes. The header records the
 // layout of the records, so that a blob made by another build is refused
 // rather than misread.
-inline constexpr uint32_t IndexMagic = 0x35584454;   // "TDX5"
+inline constexpr uint32_t IndexMagic = 0x36584454;   // "TDX6"
 struct IndexHeader {
     uint32_t magic = IndexMagic;
     uint32_t layout = 0;
