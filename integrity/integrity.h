@@ -11,13 +11,13 @@
 #include <cstring>
 #include <span>
 #if defined(__x86_64__)
-#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
 #include "filescan/scan_contents.h"
 #include "integrity/self_check_area.h"
 #include "platform/platform.h"
+#include "platform/x86_vectors.h"
 #include "run_state/run_state.h"
 #include "run_state/settings.h"
 
@@ -64,36 +64,6 @@ namespace IntegrityCodeLoop {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TLVSCAN_INTEGRITY_X86_VECTORS 1
-
-// The vector instructions the processor offers, asked when first needed.
-// (__builtin_cpu_supports links in a constructor that asks at every start,
-// which cost a twentieth of a short run's start-up where the processor
-// identification is slow, as in a virtual machine.)
-struct X86Vectors {
-    bool ssse3 = false;
-    bool avx2 = false;   // and the system keeps the wide registers
-};
-inline X86Vectors AskX86Vectors()
-{
-    X86Vectors vectors;
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) == 0)
-        return vectors;
-    vectors.ssse3 = (c & bit_SSSE3) != 0;
-    if ((c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0)
-        return vectors;
-    uint32_t low = 0;
-    uint32_t high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    if ((low & 6) == 6 && __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0)
-        vectors.avx2 = (b & bit_AVX2) != 0;
-    return vectors;
-}
-inline const X86Vectors& HostX86Vectors()
-{
-    static const X86Vectors vectors = AskX86Vectors();
-    return vectors;
-}
 
 // For each pattern of non-zero bytes in 8, the shuffle that gathers them at
 // the front, and how many there are.
@@ -217,7 +187,7 @@ inline const uint8_t* FindMarker16(const uint8_t* bytes, size_t count, const uin
 [[nodiscard]] inline uint16_t AddToIntegrityCode(std::span<const uint8_t> bytes, uint16_t code)
 {
 #ifdef TLVSCAN_INTEGRITY_X86_VECTORS
-    if (bytes.size() >= 64 && IntegrityCodeLoop::HostX86Vectors().ssse3)
+    if (bytes.size() >= 64 && HostX86Vectors().ssse3)
         return IntegrityCodeLoop::AddWithShuffles(bytes.data(), bytes.size(), code);
 #endif
     return IntegrityCodeLoop::AddBytes(bytes.data(), bytes.size(), code);
@@ -367,7 +337,7 @@ private:
     {
         size_t at = 0;
 #ifdef TLVSCAN_INTEGRITY_X86_VECTORS
-        if (IntegrityCodeLoop::HostX86Vectors().avx2) {
+        if (HostX86Vectors().avx2) {
             if (const uint8_t* found = IntegrityCodeLoop::FindMarker32(bytes, count, marker, at))
                 return found;
         }

@@ -18,6 +18,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/x86_vectors.h"
 #include "signatures/extra_signatures.h"
 #include "signatures/internal/search_index.h"
 #include "signatures/signatures.h"
@@ -198,8 +199,7 @@ bool vectorKeysAllowed = true;
 
 bool VectorKeys()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && vectorKeysAllowed;
+    return HostX86Vectors().avx2 && vectorKeysAllowed;
 }
 #endif
 

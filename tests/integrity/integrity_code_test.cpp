@@ -105,16 +105,6 @@ TEST(IntegrityCode, EveryFormGivesThePlainCode)
     }
 }
 
-#ifdef TLVSCAN_INTEGRITY_X86_VECTORS
-// The vector forms are chosen by what the processor offers, as the
-// compiler's own test of it tells.
-TEST(IntegrityCode, VectorFormsChosenAsTheCompilerTellsTheProcessor)
-{
-    EXPECT_EQ(IntegrityCodeLoop::HostX86Vectors().ssse3, __builtin_cpu_supports("ssse3") != 0);
-    EXPECT_EQ(IntegrityCodeLoop::HostX86Vectors().avx2, __builtin_cpu_supports("avx2") != 0);
-}
-#endif
-
 TEST(PathHash, WorkedExamplesAndCase)
 {
     struct Case {
