@@ -375,7 +375,7 @@ void ReadAhead::Start(std::shared_ptr<const void> newOwner, int newDirectoryFd, 
         held = 0;
         batch = 1;
         begun = false;
-        const size_t readers = rings.empty() ? 1 : rings.size();
+        const size_t readers = rings.empty() ? Readers : rings.size();
         for (size_t i = workers.size(); i < readers; ++i)
             workers.emplace_back([this, i] { Work(i); });
     }

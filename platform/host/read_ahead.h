@@ -8,10 +8,10 @@
 // Each file read is kept open: the program's open takes the descriptor
 // too, after one status call on it shows the file unchanged and still under
 // its names (a name removed or replaced lowers its link count; a rename
-// moves its change time). Where the kernel allows io_uring, two readers,
-// each with a ring of its own, take turns at the next batch of files, each
+// moves its change time). Two readers take turns at the next batch of
+// files: where the kernel allows io_uring, each with a ring of its own,
 // opening, stating and reading its batch in three submissions; elsewhere
-// one reader reads file by file.
+// file by file.
 #pragma once
 
 #include <sys/stat.h>
@@ -40,9 +40,9 @@ struct Prefetched {
     [[nodiscard]] bool Same(const struct stat& st) const;
 };
 
-// Whether directories are read ahead: by default where the reader can use
-// io_uring (the reader that reads file by file costs the scan more than it
-// saves); --read-ahead reads ahead by either, --no-read-ahead not at all.
+// Whether directories are read ahead: by default where the readers can use
+// io_uring, as the help tells; --read-ahead reads ahead by either kind of
+// reader, --no-read-ahead not at all.
 enum class HostReadAheadMode : uint8_t { Default, On, Off };
 void SetHostReadAhead(HostReadAheadMode mode);
 [[nodiscard]] HostReadAheadMode HostReadAhead();
@@ -118,13 +118,11 @@ private:
     // A batch's files are there for the scan only once all of them are
     // read: a small batch is there sooner, before the scan reaches it.
     static constexpr size_t MostInBatch = 8;
-    // Readers through io_uring at work at once, each on a batch of its own:
-    // one alone falls behind the scan whenever it waits for its batch or
-    // for the processor.
+    // Readers at work at once, each on a batch of its own: one alone falls
+    // behind the scan whenever it waits for its batch or for the processor.
     static constexpr size_t Readers = 2;
-    static constexpr size_t ScanLead = 2;
-    static constexpr size_t FewestDescriptors =
-        8;   // below that, no read-ahead   // files past the scan's next open a batch starts at
+    static constexpr size_t ScanLead = 2;            // files past the scan's next open a batch starts at
+    static constexpr size_t FewestDescriptors = 8;   // below that, no read-ahead
     std::mutex mutex;
     std::condition_variable wake;
     std::vector<std::thread> workers;
