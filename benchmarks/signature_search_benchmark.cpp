@@ -126,6 +126,19 @@ void BM_WalkWindows(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
+// The encryptor test over the 1024-byte windows it reads at a program's
+// entry and end, for both plaintext sets. Argument as above.
+void BM_KnownPlaintextTest(benchmark::State& state)
+{
+    const std::vector<uint8_t> bytes = state.range(0) == 0 ? RandomBuffer() : ProgramBuffer();
+    for (auto _ : state)
+        for (size_t at = 0; at + 1024 <= bytes.size(); at += 1024) {
+            benchmark::DoNotOptimize(KnownPlaintextTest(bytes.data() + at, 1024, TpePlaintext));
+            benchmark::DoNotOptimize(KnownPlaintextTest(bytes.data() + at, 1024, NukePlaintext));
+        }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size() / 1024 * 1024));
+}
+
 // The floor: every byte read once.
 void BM_ReadEveryByte(benchmark::State& state)
 {
@@ -163,5 +176,6 @@ BENCHMARK(BM_FindSignatureProgram);
 BENCHMARK(BM_FindWildcardSignatureRandom);
 BENCHMARK(BM_FindWildcardSignatureProgram);
 BENCHMARK(BM_WalkWindows)->Arg(0)->Arg(1);
+BENCHMARK(BM_KnownPlaintextTest)->Arg(0)->Arg(1);
 BENCHMARK(BM_ReadEveryByte);
 BENCHMARK_MAIN();

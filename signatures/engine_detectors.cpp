@@ -8,6 +8,9 @@
 //   Mutation Engine:  50 push ax ... 8B 05 mov ax,[di] ... 31 05 xor [di],ax
 //                     ... 47 inc di ... 75 F0 jnz back ... C3 ret
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/platform.h"
 #include "signatures/internal/detector_reads.h"
@@ -369,17 +372,73 @@ const SignatureRecord* DetectMutationEngine(FileHandle file)
     return nullptr;
 }
 
+#if defined(__SSE2__)
+// The words at the eight positions from at, as 16-bit lanes.
+__m128i WordsAt(const uint8_t* at)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+    const __m128i high = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + 1)), zero);
+    return _mm_or_si128(low, _mm_slli_epi16(high, 8));
+}
+
+// MayPass at the eight positions from i (i + 9 <= length), as a mask with
+// two bits for each position that may pass.
+unsigned MayPassAt8(const PlaintextFilter& f, const uint8_t* buffer, uint32_t i)
+{
+    const __m128i c0 = WordsAt(buffer + i);
+    const __m128i c1 = WordsAt(buffer + i - 2);
+    const __m128i c2 = WordsAt(buffer + i - 4);
+    const __m128i difference = _mm_sub_epi16(c1, c0);
+    const __m128i sum = _mm_add_epi16(c0, c1);
+    const __m128i second = _mm_add_epi16(_mm_sub_epi16(c0, _mm_add_epi16(c1, c1)), c2);
+    auto is = [](__m128i lanes, uint16_t value) { return _mm_cmpeq_epi16(lanes, _mm_set1_epi16(int16_t(value))); };
+    const __m128i any =
+        _mm_or_si128(_mm_or_si128(_mm_or_si128(is(_mm_xor_si128(c0, c1), f.exclusiveOr), is(difference, f.differenceA)),
+                                  _mm_or_si128(is(difference, f.differenceB), is(sum, f.sumA))),
+                     _mm_or_si128(_mm_or_si128(is(sum, f.sumB), is(second, f.secondA)), is(second, f.secondB)));
+    return unsigned(_mm_movemask_epi8(any));
+}
+#endif
+
+// The seven tests at one position, with the window's sum and exclusive-or
+// taken afresh: the eight words at i, i - 2, ... i - 14.
+bool PassesAt(const uint8_t* buffer, uint32_t i, const KnownPlaintextSet& set)
+{
+    uint16_t sum = 0;
+    uint16_t exclusiveOr = 0;
+    for (uint32_t at = i - 14; at <= i; at += 2) {
+        sum = uint16_t(sum + Word(buffer, at));
+        exclusiveOr ^= Word(buffer, at);
+    }
+    const uint16_t c[4] = {Word(buffer, i), Word(buffer, i - 2), Word(buffer, i - 4), Word(buffer, i - 6)};
+    return WindowPasses(sum, exclusiveOr, c, set);
+}
+
 int32_t KnownPlaintextTest(const uint8_t* buffer, uint16_t length, const KnownPlaintextSet& set)
 {
+    const PlaintextFilter filter = FilterOf(set);
+    uint32_t from = 16;
+#if defined(__SSE2__)
+    // Eight positions at a time through the filter; a position that may
+    // pass is tested whole, in order.
+    for (; from + 9 <= length; from += 8) {
+        // One bit of each lane's two.
+        for (unsigned may = MayPassAt8(filter, buffer, from) & 0x5555u; may != 0; may &= may - 1) {
+            const uint32_t i = from + unsigned(__builtin_ctz(may)) / 2;
+            if (PassesAt(buffer, i, set))
+                return int32_t(i);
+        }
+    }
+#endif
     // Sums and exclusive-ors of the windows at even and at odd positions,
     // each slid by one word per step of its own parity.
     uint16_t sums[2] = {};
     uint16_t exclusiveOrs[2] = {};
-    const PlaintextFilter filter = FilterOf(set);
-    for (uint32_t i = 16; i + 2 <= length; ++i) {
+    for (uint32_t i = from; i + 2 <= length; ++i) {
         uint16_t& sum = sums[i & 1];
         uint16_t& exclusiveOr = exclusiveOrs[i & 1];
-        if (i < 18) {
+        if (i < from + 2) {
             for (uint32_t at = i - 14; at <= i; at += 2) {
                 sum = uint16_t(sum + Word(buffer, at));
                 exclusiveOr ^= Word(buffer, at);
