@@ -438,6 +438,39 @@ TEST_F(ExtraSignatures, GeneratedIndexMatchesTheDataFiles)
     SetSignatureDatabases({});
 }
 
+// The wipe at exit clears the shown pattern of every record a search has
+// handed out, of parsed databases and of the program's own data set.
+TEST_F(ExtraSignatures, WipeClearsTheShownPatternsOfRecordsFound)
+{
+    ASSERT_EQ(Load("Shown:0:*:c1c2c3c4c5??c7c8c9{2}cacb\n"), 1u);
+    std::vector<uint8_t> bytes = Filler(100);
+    Put(bytes, 20, {0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0x00, 0xC7, 0xC8, 0xC9, 0x00, 0x00, 0xCA, 0xCB});
+    const SignatureRecord* parsed = FindExtraSignature(bytes.data(), uint32_t(bytes.size())).record;
+    ASSERT_NE(parsed, nullptr);
+    const std::vector<uint8_t> shown = {0xC1, 0xC2, 0xC3, 0xC4,        0xC5, WildcardAnyByte,
+                                        0xC7, 0xC8, 0xC9, WildcardGap, 0xCA, 0xCB};
+    ASSERT_EQ(std::vector<uint8_t>(parsed->pattern, parsed->pattern + parsed->length), shown);
+    WipeExtraSignatures();
+    EXPECT_EQ(std::vector<uint8_t>(parsed->pattern, parsed->pattern + parsed->length),
+              std::vector<uint8_t>(shown.size(), 0));
+
+    ReleaseExtraSignatures();
+    SetSignatureDatabases({{}, true});
+    ASSERT_GT(LoadExtraSignatures(nullptr, ConsoleTalk), 0u);
+    const std::vector<std::vector<uint8_t>> buffers = DataSetBuffers();
+    std::vector<const SignatureRecord*> found;
+    for (size_t i = 0; i < buffers.size() && found.size() < 20; i += 50)
+        if (const SignatureRecord* record = FindExtraSignature(buffers[i].data(), uint32_t(buffers[i].size())).record)
+            found.push_back(record);
+    ASSERT_FALSE(found.empty());
+    WipeExtraSignatures();
+    for (const SignatureRecord* record : found)
+        EXPECT_EQ(std::vector<uint8_t>(record->pattern, record->pattern + record->length),
+                  std::vector<uint8_t>(record->length, 0))
+            << record->name;
+    SetSignatureDatabases({});
+}
+
 // The extra search written the slow and obvious way: every record tried at
 // every position, lowest position first and at one position the record
 // added first, with a plain backtracking match and no index.
