@@ -735,8 +735,11 @@ void FinishExtraSignatures()
             store.specials.push_back({i, e.min, e.max, uint32_t(e.kind)});
     }
     store.specials.push_back({NoSpecial, 0, 0, 0});
-    store.routines.assign(count, RepairRoutine::None);
-    store.flags.assign(count, 0);
+    // The records linked by an earlier finish (or given with the generated
+    // index) keep their routines and flags: each is looked up by name.
+    const size_t linked = std::min(store.routines.size(), count);
+    store.routines.resize(count, RepairRoutine::None);
+    store.flags.resize(count, 0);
     std::vector<KeyEntry> words;
     std::vector<KeyEntry> pairs;
     uint32_t special = 0;
@@ -747,12 +750,14 @@ void FinishExtraSignatures()
         while (store.specials[special].at < pattern.first)
             ++special;
         pattern.special = special;
-        SignatureRecord record;
-        record.kind = store.kinds[r];
-        record.name = store.names.data() + store.nameStart[r];
-        (void)LinkRoutineByName(record);
-        store.routines[r] = record.routine;
-        store.flags[r] = record.flags;
+        if (r >= linked) {
+            SignatureRecord record;
+            record.kind = store.kinds[r];
+            record.name = store.names.data() + store.nameStart[r];
+            (void)LinkRoutineByName(record);
+            store.routines[r] = record.routine;
+            store.flags[r] = record.flags;
+        }
         const Anchor anchor = ChooseExtraAnchor(e, pattern.count);
         pattern.anchor = uint16_t(anchor.at);
         pattern.distance = anchor.distance;
@@ -917,6 +922,8 @@ void AddGeneratedRecords()
     added.names.assign(index.names.begin(), index.names.end());
     added.nameStart.assign(index.nameStart.begin(), index.nameStart.end());
     added.kinds.assign(index.kinds.begin(), index.kinds.end());
+    added.routines.assign(index.routines.begin(), index.routines.end());
+    added.flags.assign(index.flags.begin(), index.flags.end());
     store = std::move(added);
 }
 
