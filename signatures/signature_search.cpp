@@ -329,6 +329,15 @@ uint32_t KeyPlace(const SignatureRecord& record, uint32_t keyBytes, uint32_t key
     return best;
 }
 
+// The built-in record's place from the build where it fits the record.
+uint8_t PlaceOf(const SignatureRecord& record, size_t i)
+{
+    const std::span<const uint8_t> generated = GeneratedKeyPlaces();
+    if (i < generated.size() && generated[i] + KeyStep - 1 + KeyBytes <= record.length)
+        return generated[i];
+    return uint8_t(KeyPlace(record, KeyBytes, KeyStep));
+}
+
 // Calls enter(key, distance) for each key entry of the table; place holds
 // each record's key place, found on the first call.
 template <typename Enter>
@@ -339,13 +348,18 @@ void ForEachKeyEntry(uint8_t (&place)[SignatureTableSize], bool placed, Enter en
         if (!Searchable(record))
             continue;
         if (!placed)
-            place[i] = uint8_t(KeyPlace(record, KeyBytes, KeyStep));
+            place[i] = PlaceOf(record, i);
         for (uint32_t k = 0; k < KeyStep; ++k)
             enter(record, KeyAt(record.pattern + place[i] + k), place[i] + k);
     }
 }
 
 }   // namespace
+
+uint8_t SampledKeyPlace(const SignatureRecord& record)
+{
+    return uint8_t(KeyPlace(record, KeyBytes, KeyStep));
+}
 
 void BuildSampledKeys()
 {

@@ -241,6 +241,15 @@ struct LookupTableShortfall {
     bool sparseArray2 = false;   // SparseArray2 (and the pair offsets) absent
 };
 LookupTableShortfall BuildLookupTables();
+// Where the exact search's sampled keys of a record begin: the place of
+// least weakness, earliest first.
+[[nodiscard]] uint8_t SampledKeyPlace(const SignatureRecord& record);
+// SampledKeyPlace of each built-in record of the exact table (0 for one the
+// searches do not compare), worked out at build time by tools/key_places so
+// that a start need not; empty in that tool itself. Any place the record's
+// length allows finds the same matches, so a record whose bytes were
+// changed since is still found.
+[[nodiscard]] std::span<const uint8_t> GeneratedKeyPlaces();
 void ReleaseTable2();
 // The number the start-up line shows: named exact records, otherSignatureCount
 // and the wildcard records the signature file added.

@@ -70,6 +70,19 @@ TEST_F(SignatureTest, EveryExactRecordIsFoundWherePlanted)
     }
 }
 
+// The places worked out at build time are those a start would work out, so
+// the keys a start enters are the ones chosen for the built-in records.
+TEST_F(SignatureTest, GeneratedKeyPlacesAreTheBuiltInRecordsOwn)
+{
+    PrepareTables();
+    ASSERT_EQ(GeneratedKeyPlaces().size(), BuiltinSignatureCount);
+    for (size_t i = 0; i < BuiltinSignatureCount; ++i) {
+        if (Searchable(SignatureTable[i])) {
+            EXPECT_EQ(GeneratedKeyPlaces()[i], SampledKeyPlace(SignatureTable[i])) << SignatureTable[i].name;
+        }
+    }
+}
+
 TEST_F(SignatureTest, EveryWildcardRecordIsFoundWherePlanted)
 {
     PrepareTables();

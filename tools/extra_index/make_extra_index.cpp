@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "signatures/extra_signatures.h"
+#include "signatures/signatures.h"
 #include "tools/extra_index/data_set_text.h"
 
-// This program is the one build without a generated index.
+// This program is the one build without a generated index, and needs no
+// generated key places.
 std::span<const uint8_t> GeneratedDataSetIndex()
+{
+    return {};
+}
+std::span<const uint8_t> GeneratedKeyPlaces()
 {
     return {};
 }
