@@ -37,10 +37,14 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "host_link/host_link.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "platform/x86_vectors.h"
 #include "signatures/internal/extra_format.h"
 
 namespace {
@@ -174,6 +178,7 @@ struct Index {
     std::span<const uint64_t> filter;
     PairStarts pairStarts;                // of each pair
     std::span<const uint8_t> pairTable;   // 65536: 1 for a pair entered
+    std::span<const uint32_t> pairBits;   // the same as 65536 bits, low bit first
     // Of each record, for the record a search hands out.
     std::span<const char> names;   // each ends in a zero
     std::span<const uint32_t> nameStart;
@@ -261,6 +266,7 @@ struct Store {
     std::vector<uint32_t> pairs;
     StartsTables<uint8_t> pairStarts;
     std::vector<uint8_t> pairTable;
+    std::vector<uint32_t> pairBits;
     std::vector<RepairRoutine> routines;
     std::vector<uint8_t> flags;
     Index index;
@@ -324,7 +330,7 @@ uint32_t PatternSpan(const Element* e, uint32_t count)
 // A word's product: its top bits pick its filter word and its bucket, and
 // bits 32 to 43, which depend on every byte of the word, the two bits it
 // sets in its filter word.
-uint64_t Hash(uint32_t word)
+constexpr uint64_t Hash(uint32_t word)
 {
     return uint64_t(word) * 0x9E3779B97F4A7C15u;
 }
@@ -530,7 +536,7 @@ uint64_t BlockAt(const uint8_t* b)
 // it stopped. With FilterBits other than 0 the filter has that many bits of
 // index, a shift the loop need not hold in a register.
 template <unsigned FilterBits>
-uint32_t SearchBlocks(const Index& c, const uint8_t* bytes, uint32_t length, Best& best)
+uint32_t SearchBlocks(const Index& c, const uint8_t* bytes, uint32_t length, uint32_t p, Best& best)
 {
     const uint64_t* filter = c.filter.data();
     const unsigned shift = FilterBits != 0 ? 64 - FilterBits : 64 - c.filterBits;
@@ -541,8 +547,9 @@ uint32_t SearchBlocks(const Index& c, const uint8_t* bytes, uint32_t length, Bes
         const uint64_t mask = FilterMask(h);
         return uint32_t((filter[h >> shift] & mask) == mask);
     };
-    uint32_t p = 0;
     uint32_t stop = length - Block;
+    if (best.start != UINT32_MAX && best.start + reach < stop)
+        stop = best.start + reach;
     for (; length >= Block && p <= stop; p += Block) {
         const uint64_t first = BlockAt(bytes + p);
         const uint64_t second = BlockAt(bytes + p + WordStep);
@@ -558,14 +565,93 @@ uint32_t SearchBlocks(const Index& c, const uint8_t* bytes, uint32_t length, Bes
     return p;
 }
 
+#if defined(__x86_64__)
+// The filter tests of the thirty-two bytes at b at once: the words at 0, 8,
+// 16 and 24 (the low halves of the four 64-bit lanes), their products from
+// two 32-bit multiplies each, the filter words gathered and each word's two
+// bits shifted into place; the pairs at every fourth byte (the low halves of
+// the eight 32-bit lanes), each pair's bit shifted to the top of its lane.
+// Gives a bit for each word and each pair that passes.
+struct Passed {
+    uint32_t words;   // bit j: the word at 8 j
+    uint32_t pairs;   // bit j: the pair at 4 j
+};
+[[gnu::target("avx2"), gnu::always_inline]] inline Passed KeysPass(const uint8_t* b, const uint64_t* filter,
+                                                                   __m128i filterShift, const uint32_t* pairBits)
+{
+    constexpr uint64_t Multiplier = Hash(1);
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+    const __m256i low = _mm256_mul_epu32(v, _mm256_set1_epi64x(int64_t(Multiplier & 0xFFFFFFFF)));
+    const __m256i high = _mm256_mul_epu32(v, _mm256_set1_epi64x(int64_t(Multiplier >> 32)));
+    const __m256i h = _mm256_add_epi64(low, _mm256_slli_epi64(high, 32));
+    const __m256i words =
+        _mm256_i64gather_epi64(reinterpret_cast<const long long*>(filter), _mm256_srl_epi64(h, filterShift), 8);
+    const __m256i one = _mm256_set1_epi64x(1);
+    const __m256i bit = _mm256_set1_epi64x(63);
+    const __m256i mask = _mm256_or_si256(_mm256_sllv_epi64(one, _mm256_and_si256(_mm256_srli_epi64(h, 32), bit)),
+                                         _mm256_sllv_epi64(one, _mm256_and_si256(_mm256_srli_epi64(h, 38), bit)));
+    const __m256i wordsPass = _mm256_cmpeq_epi64(_mm256_and_si256(words, mask), mask);
+    const __m256i pairs = _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF));
+    const __m256i marks =
+        _mm256_i32gather_epi32(reinterpret_cast<const int*>(pairBits), _mm256_srli_epi32(pairs, 5), 4);
+    const __m256i pairsPass = _mm256_sllv_epi32(
+        marks, _mm256_sub_epi32(_mm256_set1_epi32(31), _mm256_and_si256(pairs, _mm256_set1_epi32(31))));
+    return {uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(wordsPass))),
+            uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(pairsPass)))};
+}
+
+// Blocks of thirty-two bytes from 0 on, as SearchBlocks takes them sixteen
+// at a time; in a block with a passing key, the entries of each key that
+// passed are tried. Returns where it stopped.
+[[gnu::target("avx2")]] uint32_t SearchBlocksAvx2(const Index& c, const uint8_t* bytes, uint32_t length, Best& best)
+{
+    constexpr uint32_t Block = 4 * WordStep;
+    const uint32_t reach = std::max(c.maxDistance, c.maxPairDistance);
+    const uint64_t* filter = c.filter.data();
+    const __m128i filterShift = _mm_cvtsi32_si128(int(64 - c.filterBits));
+    const uint32_t* pairBits = c.pairBits.data();
+    uint32_t p = 0;
+    uint32_t stop = length - Block;
+    for (; length >= Block && p <= stop; p += Block) {
+        const Passed passed = KeysPass(bytes + p, filter, filterShift, pairBits);
+        if ((passed.words | passed.pairs) == 0)
+            continue;
+        for (uint32_t w = passed.words; w != 0; w &= w - 1) {
+            const uint32_t at = p + WordStep * uint32_t(std::countr_zero(w));
+            const uint32_t word = WordAt(bytes + at);
+            TryEntries(c, word, Hash(word), bytes, length, at, best);
+        }
+        for (uint32_t q = passed.pairs; q != 0; q &= q - 1) {
+            const uint32_t at = p + PairStep * uint32_t(std::countr_zero(q));
+            TryPairs(PairAt(bytes + at), bytes, length, at, best);
+        }
+        if (best.start != UINT32_MAX && best.start + reach < stop)
+            stop = best.start + reach;
+    }
+    return p;
+}
+
+bool vectorSearchAllowed = true;
+
+bool VectorSearch()
+{
+    return HostX86Vectors().avx2 && vectorSearchAllowed;
+}
+#endif
+
 void Search(const uint8_t* bytes, uint32_t length, Best& best)
 {
     const Index& c = store.index;
     const WordFilter filter(c);
     const uint8_t* pairTable = c.pairTable.data();
     const uint32_t reach = std::max(c.maxDistance, c.maxPairDistance);
-    uint32_t p = c.filterBits == MaxFilterBits ? SearchBlocks<MaxFilterBits>(c, bytes, length, best)
-                                               : SearchBlocks<0>(c, bytes, length, best);
+    uint32_t p = 0;
+#if defined(__x86_64__)
+    if (VectorSearch())
+        p = SearchBlocksAvx2(c, bytes, length, best);
+#endif
+    p = c.filterBits == MaxFilterBits ? SearchBlocks<MaxFilterBits>(c, bytes, length, p, best)
+                                      : SearchBlocks<0>(c, bytes, length, p, best);
     // The last, short block.
     for (; p + 2 <= length; p += PairStep) {
         if (best.start != UINT32_MAX && p > best.start + reach)
@@ -663,18 +749,30 @@ void DeriveTables(Index& index)
         }
     }
     store.pairTable.assign(65536, 0);
+    store.pairBits.assign(65536 / 32, 0);
     std::vector<uint32_t> pairKeys(index.pairs.size());
     for (size_t i = 0; i < index.pairs.size(); ++i) {
         pairKeys[i] = KeyOf(index, index.pairs[i] >> PairKeyBits, index.pairs[i] & (PairStep - 1), 2);
         store.pairTable[pairKeys[i]] = 1;
+        store.pairBits[pairKeys[i] >> 5] |= 1u << (pairKeys[i] & 31);
     }
     store.pairStarts = MakeStarts<uint8_t>(pairKeys, 65536);
     index.filter = store.filter;
     index.pairTable = store.pairTable;
+    index.pairBits = store.pairBits;
     index.pairStarts = store.pairStarts.View();
 }
 
 }   // namespace
+
+void AllowVectorExtraSearch(bool allowed)
+{
+#if defined(__x86_64__)
+    vectorSearchAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
 
 uint32_t AddExtraSignatures(std::string_view text, std::string_view origin, SignatureKind kind, ExtraLineReport report)
 {

@@ -58,3 +58,8 @@ struct ExtraAnchor {
 // The distance and spread of element at, as ChooseExtraAnchor gives them;
 // false past an unbounded gap or a spread over ExtraAnchorSpread.
 [[nodiscard]] bool ExtraElementDistance(const ExtraElement* e, uint32_t at, uint32_t& distance, uint32_t& spread);
+
+// Whether the extra search may test the keys of thirty-two bytes at a time
+// where the processor can (the default); tests turn it off to check the
+// plain path.
+void AllowVectorExtraSearch(bool allowed);

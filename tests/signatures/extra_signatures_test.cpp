@@ -43,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        AllowVectorExtraSearch(true);
         ReleaseExtraSignatures();
         SignatureTest::TearDown();
     }
@@ -181,13 +182,18 @@ TEST_F(ExtraSignatures, FoundAtEveryAlignmentAndBufferEdge)
         for (size_t at = 0; at + pattern.size() <= 64; ++at) {
             std::vector<uint8_t> bytes = Filler(64, unsigned(at));
             Put(bytes, at, pattern);
-            const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
-            ASSERT_NE(match.record, nullptr) << name << " at " << at;
-            EXPECT_STREQ(match.record->name, name);
-            EXPECT_EQ(match.position, at);
-            // Cut one byte short of the pattern's end: no match.
-            EXPECT_EQ(FindExtraSignature(bytes.data(), uint32_t(at + pattern.size() - 1)).record, nullptr)
-                << name << " at " << at;
+            // With the keys of thirty-two bytes tested at once where the
+            // processor can, and with the plain tests.
+            for (const bool vector : {true, false}) {
+                AllowVectorExtraSearch(vector);
+                const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+                ASSERT_NE(match.record, nullptr) << name << " at " << at << (vector ? "" : ", plain tests");
+                EXPECT_STREQ(match.record->name, name);
+                EXPECT_EQ(match.position, at);
+                // Cut one byte short of the pattern's end: no match.
+                EXPECT_EQ(FindExtraSignature(bytes.data(), uint32_t(at + pattern.size() - 1)).record, nullptr)
+                    << name << " at " << at;
+            }
         }
     }
 }
@@ -600,13 +606,17 @@ TEST_F(ExtraSignatures, SearchEqualsEveryRecordTriedAtEveryPosition)
     size_t found = 0;
     for (const std::vector<uint8_t>& bytes : buffers) {
         const auto expected = reference.Find(bytes);
-        const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
-        ASSERT_EQ(match.record != nullptr, expected.has_value()) << "buffer of " << bytes.size();
-        if (match.record == nullptr)
-            continue;
-        ++found;
-        EXPECT_EQ(match.record->name, expected->first);
-        EXPECT_EQ(match.position, expected->second);
+        for (const bool vector : {true, false}) {
+            AllowVectorExtraSearch(vector);
+            const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+            ASSERT_EQ(match.record != nullptr, expected.has_value())
+                << "buffer of " << bytes.size() << (vector ? "" : ", plain tests");
+            if (match.record == nullptr)
+                continue;
+            found += vector ? 1 : 0;
+            EXPECT_EQ(match.record->name, expected->first);
+            EXPECT_EQ(match.position, expected->second);
+        }
     }
     EXPECT_GT(found, 600u);
 }
@@ -652,13 +662,17 @@ TEST_F(ExtraSignatures, KeysPastShortRunsWildcardsAndGapsFindEveryMatch)
     for (size_t size = 8; size < 700; size += 3) {
         const std::vector<uint8_t> bytes = ProgramLikeBytes(random, pieces, size);
         const auto expected = reference.Find(bytes);
-        const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
-        ASSERT_EQ(match.record != nullptr, expected.has_value()) << "buffer of " << bytes.size();
-        if (match.record == nullptr)
-            continue;
-        ++found;
-        EXPECT_EQ(match.record->name, expected->first);
-        EXPECT_EQ(match.position, expected->second);
+        for (const bool vector : {true, false}) {
+            AllowVectorExtraSearch(vector);
+            const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+            ASSERT_EQ(match.record != nullptr, expected.has_value())
+                << "buffer of " << bytes.size() << (vector ? "" : ", plain tests");
+            if (match.record == nullptr)
+                continue;
+            found += vector ? 1 : 0;
+            EXPECT_EQ(match.record->name, expected->first);
+            EXPECT_EQ(match.position, expected->second);
+        }
     }
     EXPECT_GT(found, 100u);
 }
