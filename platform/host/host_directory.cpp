@@ -709,7 +709,7 @@ void HostDirectoryFileSystem::ReadAhead(const PathComponents& directory, const s
         return;
     if (reader == nullptr)
         reader = std::make_unique<::ReadAhead>();
-    if (!reader->Usable() || (!reader->Ring() && HostReadAhead() != HostReadAheadMode::On))
+    if (!reader->Usable())
         return;
     if (walkHold.handle == nullptr) {
         const Resolved found = Resolve(directory, false);

@@ -40,9 +40,9 @@ struct Prefetched {
     [[nodiscard]] bool Same(const struct stat& st) const;
 };
 
-// Whether directories are read ahead: by default where the readers can use
-// io_uring, as the help tells; --read-ahead reads ahead by either kind of
-// reader, --no-read-ahead not at all.
+// Whether directories are read ahead: by default and with --read-ahead by
+// the readers through io_uring, or file by file where the kernel refuses
+// it; --no-read-ahead not at all.
 enum class HostReadAheadMode : uint8_t { Default, On, Off };
 void SetHostReadAhead(HostReadAheadMode mode);
 [[nodiscard]] HostReadAheadMode HostReadAhead();

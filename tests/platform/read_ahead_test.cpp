@@ -357,11 +357,12 @@ TEST(ReadAhead, WhichSettingsReadAhead)
         const char* name;
         HostReadAheadMode mode;
         bool ringAllowed;
-        bool readsAhead;   // where the kernel allows io_uring
+        bool readsAhead;   // through io_uring or, where it is refused, file by file
     };
     const Setting settings[] = {
         {"--no-read-ahead", HostReadAheadMode::Off, true, false},
-        {"default, io_uring refused", HostReadAheadMode::Default, false, false},
+        {"--no-read-ahead, io_uring refused", HostReadAheadMode::Off, false, false},
+        {"default, io_uring refused", HostReadAheadMode::Default, false, true},
         {"default", HostReadAheadMode::Default, true, true},
         {"--read-ahead, io_uring refused", HostReadAheadMode::On, false, true},
     };
@@ -386,13 +387,7 @@ TEST(ReadAhead, WhichSettingsReadAhead)
         for (size_t i = 0; i < ReadAhead::FewestFiles; ++i)
             EXPECT_EQ(ReadThrough(dos, "C:\\D\\F" + std::to_string(i) + ".COM"), Bytes(9000, uint8_t(i)));
         dos.EndDirectoryWalk();
-        const bool ring = drive->ReadAheadThroughRing();
-        if (setting.mode == HostReadAheadMode::Default && setting.ringAllowed && !ring) {
-            std::printf("note: io_uring is refused here; by default nothing is read ahead\n");
-            EXPECT_EQ(drive->ReadAheadTaken(), 0u);
-        } else {
-            EXPECT_EQ(drive->ReadAheadTaken(), setting.readsAhead ? ReadAhead::FewestFiles : 0u);
-        }
+        EXPECT_EQ(drive->ReadAheadTaken(), setting.readsAhead ? ReadAhead::FewestFiles : 0u);
     }
     SetHostReadAhead(HostReadAheadMode::Default);
     SetHostReadAheadRing(true);
