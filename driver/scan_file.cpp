@@ -418,7 +418,7 @@ ScanResult ScanPasses(FileScan& scan, bool showName, CompressionState* compressi
     const char* const directory = scan.directory;
     const char* const fileName = scan.fileName;
     // A path longer than DOS paths may be is reported as not opened.
-    if (!FormatText(scan.path, "%s%s", directory, fileName)) {
+    if (!JoinText(scan.path, directory, fileName)) {
         scan.path[0] = '\0';
         return ReportNotOpened(scan);
     }

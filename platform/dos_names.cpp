@@ -12,12 +12,12 @@ struct NameParts {
 
 NameParts Split(std::string_view text)
 {
-    if (text == "." || text == "..")
+    if (text.size() <= 2 && (text == "." || text == ".."))
         return {text, {}};
-    const size_t dot = text.rfind('.');
-    if (dot == std::string_view::npos)
-        return {text, {}};
-    return {text.substr(0, dot), text.substr(dot + 1)};
+    for (size_t dot = text.size(); dot-- > 0;)
+        if (text[dot] == '.')
+            return {text.substr(0, dot), text.substr(dot + 1)};
+    return {text, {}};
 }
 
 // One part, compared as blank-padded fields: past its end a pattern matches

@@ -29,6 +29,21 @@ inline bool CopyText(char* out, size_t size, std::string_view text)
     return true;
 }
 
+// first and then second into out; false, and out left empty, when they do
+// not fit.
+template <size_t N>
+bool JoinText(char (&out)[N], std::string_view first, std::string_view second)
+{
+    if (first.size() + second.size() >= N) {
+        out[0] = '\0';
+        return false;
+    }
+    std::memcpy(out, first.data(), first.size());
+    std::memcpy(out + first.size(), second.data(), second.size());
+    out[first.size() + second.size()] = '\0';
+    return true;
+}
+
 // snprintf into a fixed buffer; false when the result was cut.
 template <size_t N, typename... Args>
 bool FormatText(char (&out)[N], const char* format, Args... args)

@@ -185,8 +185,17 @@ void HostConsoleFlush()
 void HostConsoleWrite(std::string_view text)
 {
     ConsoleState& console = TheConsole();
-    for (const char c : text)
-        TeletypeByte(console, uint8_t(c));
+    for (const char c : text) {
+        // A byte that is no control and not the row's last lands in its cell.
+        const auto byte = uint8_t(c);
+        if (byte != 0x0D && byte != 0x0A && byte != 0x08 && byte != 0x07 && console.column >= 1 &&
+            console.column < ScreenColumns) {
+            CellAt(console, console.column, console.row) = Cell{byte, console.attribute};
+            ++console.column;
+            continue;
+        }
+        TeletypeByte(console, byte);
+    }
     MaybeFlush(console);
 }
 

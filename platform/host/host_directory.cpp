@@ -496,7 +496,7 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
         }
         if (found) {
             if (last && !statLast) {
-                unlooked = name;
+                unlooked = std::move(name);
                 break;
             }
             looked = StatusAndMount(directory->fd, name.c_str(), st, mount);
@@ -579,10 +579,10 @@ Resolved HostDirectoryFileSystem::Resolve(const PathComponents& path, bool missi
     }
     if (!statLast && !result.exists) {
         // The loop stopped at the last component before looking it up.
-        result.parent = directory;
-        result.parentKey = key;
-        result.name = unlooked;
-        result.key = Join(key, result.name);
+        result.parent = std::move(directory);
+        result.key = Join(key, unlooked);
+        result.parentKey = std::move(key);
+        result.name = std::move(unlooked);
         result.exists = true;
         // ListedPath is never asked without statLast.
     }
