@@ -47,6 +47,7 @@ struct ReadCache {
     uint32_t size = 0;
     int64_t machinePosition = -1;   // while filled: the machine's position, -1 unknown
     uint64_t held = 0;              // bit b: block b's bytes are in readCacheBytes
+    uint32_t tailFrom = UINT32_MAX;   // the bytes from here to size are in readCacheBytes too
     int64_t sizeAtOpen = -1;        // the size the machine told at the open; -1 not told
     bool sizeChecked = true;        // while filled: a read stopped at size's end
 };
@@ -79,14 +80,24 @@ bool Held(uint32_t block)
     return ((readCache.held >> block) & 1) != 0;
 }
 
-// Reads blocks first..last (and on to CacheLoadBytes) from the machine. A
-// load that reaches an end not checked yet asks one byte more: the machine
-// must stop short of it. False when the file is not as long as the cache
-// holds it to be.
-bool LoadBlocks(FileHandle handle, uint32_t first, uint32_t last)
+// Whether the bytes [from, to) are in readCacheBytes: those below tailFrom
+// in held blocks.
+bool HeldRange(uint32_t from, uint32_t to)
 {
-    const uint32_t start = first * CacheBlockBytes;
-    const uint32_t end = std::min(readCache.size, std::max((last + 1) * CacheBlockBytes, start + CacheLoadBytes));
+    to = std::min(to, std::max(from, readCache.tailFrom));
+    if (to <= from)
+        return true;
+    const uint32_t first = from / CacheBlockBytes;
+    const uint32_t last = (to - 1) / CacheBlockBytes;
+    const uint64_t wanted = (~uint64_t(0) >> (63 - last)) & (~uint64_t(0) << first);
+    return (readCache.held & wanted) == wanted;
+}
+
+// Reads the bytes [start, end) from the machine. A load that reaches an end
+// not checked yet asks one byte more: the machine must stop short of it.
+// False when the file is not as long as the cache holds it to be.
+bool LoadRange(FileHandle handle, uint32_t start, uint32_t end)
+{
     const bool checksEnd = end == readCache.size && !readCache.sizeChecked;
     if (readCache.machinePosition != int64_t(start)) {
         readCache.machinePosition = -1;
@@ -106,20 +117,31 @@ bool LoadBlocks(FileHandle handle, uint32_t first, uint32_t last)
     if (checksEnd)
         readCache.sizeChecked = true;
     MarkHeld(start, end);
+    if (end == readCache.size)
+        readCache.tailFrom = std::min(readCache.tailFrom, start);
     return true;
 }
 
+// Reads blocks first..last (and on to CacheLoadBytes) from the machine.
+bool LoadBlocks(FileHandle handle, uint32_t first, uint32_t last)
+{
+    const uint32_t start = first * CacheBlockBytes;
+    return LoadRange(handle, start,
+                     std::min(readCache.size, std::max((last + 1) * CacheBlockBytes, start + CacheLoadBytes)));
+}
+
 // Checks a size told at the open before an answer depends on it, by reading
-// the file's last blocks (which a scan reads next anyway).
+// the file's last TailBytes (which a scan reads next anyway), from the
+// first of them not held yet.
 bool CheckSize(FileHandle handle)
 {
     if (readCache.sizeChecked)
         return true;
     const uint32_t last = (readCache.size - 1) / CacheBlockBytes;
-    uint32_t first = (readCache.size > TailBytes ? readCache.size - TailBytes : 0) / CacheBlockBytes;
-    while (first < last && Held(first))
-        ++first;
-    return LoadBlocks(handle, first, last);
+    uint32_t start = readCache.size > TailBytes ? readCache.size - TailBytes : 0;
+    while (start / CacheBlockBytes < last && Held(start / CacheBlockBytes))
+        start = (start / CacheBlockBytes + 1) * CacheBlockBytes;
+    return LoadRange(handle, start, readCache.size);
 }
 
 // After the first successful read of the candidate: takes the file's size
@@ -161,6 +183,7 @@ void FillReadCache(FileHandle handle, std::span<const uint8_t> justRead, bool at
     readCache.size = uint32_t(size);
     readCache.machinePosition = int64_t(size);
     readCache.held = 0;
+    readCache.tailFrom = UINT32_MAX;
     const uint32_t start = uint32_t(here - justRead.size());
     if (!justRead.empty()) {
         std::memcpy(readCacheBytes + start, justRead.data(), justRead.size());
@@ -180,9 +203,12 @@ bool ReadCached(FileHandle handle, std::span<uint8_t> buffer, CountResult& resul
     if (readCache.position >= readCache.size)
         return true;
     const uint32_t n = uint32_t(std::min<size_t>(buffer.size(), readCache.size - readCache.position));
-    const uint32_t firstBlock = uint32_t(readCache.position / CacheBlockBytes);
-    const uint32_t lastBlock = uint32_t((readCache.position + n - 1) / CacheBlockBytes);
-    uint32_t firstMissing = firstBlock;
+    const auto from = uint32_t(readCache.position);
+    // What lies from tailFrom on is held.
+    const uint32_t to = std::min(from + n, std::max(from, readCache.tailFrom));
+    const uint32_t firstBlock = from / CacheBlockBytes;
+    const uint32_t lastBlock = to > from ? (to - 1) / CacheBlockBytes : firstBlock;
+    uint32_t firstMissing = to > from ? firstBlock : lastBlock + 1;
     while (firstMissing <= lastBlock && Held(firstMissing))
         ++firstMissing;
     if (firstMissing <= lastBlock) {
@@ -232,6 +258,7 @@ bool ReadFirstBlock(FileHandle handle, std::span<uint8_t> buffer, CountResult& r
     }
     readCache.filled = true;
     readCache.held = 0;
+    readCache.tailFrom = UINT32_MAX;
     readCache.sizeChecked = checksEnd || got.count < end - start;   // a short read stopped at the end
     readCache.size = readCache.sizeChecked ? start + got.count : told;
     readCache.machinePosition = start + got.count;
@@ -293,10 +320,7 @@ bool ReadFromCache(FileHandle handle, std::span<uint8_t> buffer, CountResult& re
     if (!buffer.empty() && position < readCache.size &&
         (buffer.size() <= readCache.size - position || readCache.sizeChecked)) {
         const auto n = uint32_t(std::min<uint64_t>(buffer.size(), readCache.size - position));
-        const auto first = uint32_t(position / CacheBlockBytes);
-        const auto last = uint32_t((position + n - 1) / CacheBlockBytes);
-        const uint64_t wanted = (~uint64_t(0) >> (63 - last)) & (~uint64_t(0) << first);
-        if ((readCache.held & wanted) == wanted) {
+        if (HeldRange(uint32_t(position), uint32_t(position) + n)) {
             std::memcpy(buffer.data(), readCacheBytes + position, n);
             readCache.position = position + n;
             result = {DosError::None, n};

@@ -144,6 +144,9 @@ TEST_P(ReadCache, SeeksAndReadsAnswerAsTheMachineDoes)
          {SeekTo(0, SeekOrigin::End), ReadOf(2), SeekTo(-3, SeekOrigin::Current), ReadOf(2), ReadOf(2)}},
         {"the end before the start",
          {ReadOf(3), SeekTo(-1, SeekOrigin::End), ReadOf(1), SeekTo(1000, SeekOrigin::Start), ReadOf(2000)}},
+        {"reads across where the end's read began",
+         {ReadOf(3), SeekTo(-4096, SeekOrigin::End), SeekTo(-4200, SeekOrigin::End), ReadOf(300),
+          SeekTo(-4097, SeekOrigin::End), ReadOf(2), SeekTo(-5000, SeekOrigin::End), ReadOf(5000)}},
     };
     uint8_t salt = 0;
     for (const size_t size :
