@@ -139,7 +139,9 @@ ExtraLineProblem ParseHex(std::string_view text, std::vector<Element>& out)
 }
 
 // How common a byte is likely to be in programs and data: zeros most, then
-// other filler bytes, then letters of text.
+// other filler bytes and the commonest bytes of machine code (the 64-bit
+// operand prefix, moves, two-byte opcodes, stack addressing, small
+// numbers), then letters of text and other frequent instruction bytes.
 constexpr std::array<uint8_t, 256> ByteCommonness = [] {
     std::array<uint8_t, 256> commonness{};
     for (int b = 'a'; b <= 'z'; ++b)
@@ -149,6 +151,11 @@ constexpr std::array<uint8_t, 256> ByteCommonness = [] {
     commonness[0x20] = 2;
     commonness[0x90] = 2;
     commonness[0xCC] = 2;
+    for (const int b : {0x83, 0x8D, 0xE8})
+        commonness[size_t(b)] = 1;
+    for (const int b : {0x01, 0x0F, 0x24, 0x89, 0x8B})
+        commonness[size_t(b)] = 2;
+    commonness[0x48] = 3;
     commonness[0xFF] = 3;
     commonness[0x00] = 4;
     return commonness;
