@@ -429,6 +429,11 @@ const SignatureRecord* ScanLocators(FileHandle file, LocatorObserver observer)
 const SignatureRecord* CheckWildcardPositions(FileHandle file)
 {
     uint8_t bytes[EndWindowBytes];   // as many as each read gives are looked at
+    uint16_t count = 0;
+    // The end window read last, when nothing was read or looked at after it
+    // and it read without an error: the next entry at that offset looks at
+    // it again, and the file stands where a second read would leave it.
+    int32_t heldEnd = WindowSkipped;
     EntryWindow entryWindow;
     const SignatureRecord* found = nullptr;
     for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i) {
@@ -437,6 +442,7 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
         if (entry.startOffset != WindowSkipped) {
             record.key |= WildcardState::PositionOnly;
             entryWindow.owed = false;
+            heldEnd = WindowSkipped;
             (void)SeekOrRewind(file, entry.startOffset, SeekOrigin::Start);
             if (WildcardInWindow(record, bytes, ReadInto(file, bytes, WindowBytes)))
                 return &record;
@@ -444,11 +450,17 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
         if (entry.endOffset != WindowSkipped) {
             record.key |= WildcardState::PositionOnly;
             entryWindow.owed = false;
-            (void)SeekOrRewind(file, -entry.endOffset, SeekOrigin::End);
-            if (WildcardInWindow(record, bytes, ReadInto(file, bytes, EndWindowBytes)))
+            if (heldEnd != entry.endOffset) {
+                (void)SeekOrRewind(file, -entry.endOffset, SeekOrigin::End);
+                const CountResult got = DosRead(file, {bytes, EndWindowBytes});
+                count = uint16_t(got.count);
+                heldEnd = got.error == DosError::None ? entry.endOffset : WindowSkipped;
+            }
+            if (WildcardInWindow(record, bytes, count))
                 return &record;
         }
         if (entry.entryOffset != WindowSkipped) {
+            heldEnd = WindowSkipped;
             record.key |= WildcardState::PositionOnly;
             if (!ReadEntryWindow(file, entry.entryOffset, entryWindow))
                 return nullptr;

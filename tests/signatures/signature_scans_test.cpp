@@ -215,6 +215,46 @@ TEST_F(SignatureScanTest, PositionEntryWindowsAreFoundAndLeaveTheFileAtTheirEnd)
     }
 }
 
+// Two entries at the same end offset look at one window; a read of it that
+// failed is made again for the second (a file past what the read cache
+// holds, so that each read reaches the machine).
+TEST_F(SignatureScanTest, EndWindowSharedByTwoEntriesIsReadAgainAfterAnError)
+{
+    const SignatureRecord* first = WildcardNamed("Chemmy (W)");
+    const SignatureRecord* second = WildcardNamed("Cheeba (W)");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    struct FailingMachine : SimMachine {
+        CountResult Read(FileHandle handle, std::span<uint8_t> buffer) override
+        {
+            if (buffer.size() == 510 && ++endReads == failingEndRead)
+                return {DosError::DataError, 0};
+            return SimMachine::Read(handle, buffer);
+        }
+        size_t endReads = 0;
+        size_t failingEndRead = 0;
+    };
+    constexpr size_t Size = 70000;
+    const std::vector<uint8_t> pattern = Spelled(*second);
+    std::vector<uint8_t> file(Size, 0x90);
+    Put(file, Size - 480 + 30, pattern.data(), pattern.size());
+    for (const size_t failing : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE("failing end read " + std::to_string(failing));
+        FailingMachine machine;
+        machine.drives[2].present = true;
+        AddFile(machine, "C:\\F.COM", file);
+        InstallBackend(&machine);
+        const HandleResult opened = DosOpen("C:\\F.COM", OpenMode::Read);
+        ASSERT_EQ(opened.error, DosError::None);
+        machine.failingEndRead = failing;
+        EXPECT_EQ(CheckWildcardPositions(opened.handle), second);
+        EXPECT_EQ(machine.endReads, failing == 0 ? 1u : 2u);
+        EXPECT_EQ(DosSeek(opened.handle, 0, SeekOrigin::Current).position, uint32_t(Size));
+        (void)DosClose(opened.handle);
+        InstallBackend(&sim);
+    }
+}
+
 namespace {
 
 // The position check written the plain way: each entry's windows in table
