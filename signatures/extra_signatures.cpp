@@ -833,8 +833,8 @@ void FinishExtraSignatures()
             store.specials.push_back({i, e.min, e.max, uint32_t(e.kind)});
     }
     store.specials.push_back({NoSpecial, 0, 0, 0});
-    // The records linked by an earlier finish (or given with the generated
-    // index) keep their routines and flags: each is looked up by name.
+    // The records of an earlier finish (or of the generated index) keep
+    // their anchors, routines and flags: a routine is looked up by name.
     const size_t linked = std::min(store.routines.size(), count);
     store.routines.resize(count, RepairRoutine::None);
     store.flags.resize(count, 0);
@@ -856,7 +856,8 @@ void FinishExtraSignatures()
             store.routines[r] = record.routine;
             store.flags[r] = record.flags;
         }
-        const Anchor anchor = ChooseExtraAnchor(e, pattern.count);
+        const Anchor anchor = r < linked ? Anchor{pattern.anchor, pattern.words != 0, pattern.distance, pattern.spread}
+                                         : ChooseExtraAnchor(e, pattern.count);
         pattern.anchor = uint16_t(anchor.at);
         pattern.distance = anchor.distance;
         pattern.spread = uint8_t(anchor.spread);
@@ -1011,12 +1012,7 @@ void AddGeneratedRecords()
     for (const Special& special : index.specials)
         if (special.at != NoSpecial)
             added.elements[special.at] = {ElementKind(special.kind), 0, special.min, special.max};
-    for (const Pattern& p : index.patterns) {
-        Pattern pattern;
-        pattern.first = p.first;
-        pattern.count = p.count;
-        added.patterns.push_back(pattern);
-    }
+    added.patterns.assign(index.patterns.begin(), index.patterns.end());
     added.names.assign(index.names.begin(), index.names.end());
     added.nameStart.assign(index.nameStart.begin(), index.nameStart.end());
     added.kinds.assign(index.kinds.begin(), index.kinds.end());
