@@ -518,8 +518,10 @@ DosError DosFiles::ListFor(DriveFileSystem* files, char letter, const PathCompon
     // A file's status is read once, by the first listing that needs it,
     // and kept with the reading.
     out.clear();
+    out.reserve(walk.entries.size());
+    const DosNamePattern matcher(pattern);
     for (DriveEntry& entry : walk.entries) {
-        if (!DosNameMatches(pattern, entry.name))
+        if (!matcher.Matches(entry.name))
             continue;
         if (entry.statusPending && !namesOnly)
             files->Describe(directory, entry);
@@ -559,10 +561,12 @@ DosError DosFiles::FindFirst(const char* pattern, uint8_t attributeMask, FindSta
         // A mask of exactly 08h lists the volume label only; other masks
         // never show it.
         const bool labelOnly = attributeMask == Attr::Volume;
+        const DosNamePattern matcher(last);
+        listing.entries.reserve(entries.size());
         for (DriveEntry& entry : entries) {
             const bool label = (entry.attributes & Attr::Volume) != 0;
             if (label == labelOnly && (labelOnly || ShownByMask(entry.attributes, attributeMask)) &&
-                (matched || DosNameMatches(last, entry.name)))
+                (matched || matcher.Matches(entry.name)))
                 listing.entries.push_back(std::move(entry));
         }
     }

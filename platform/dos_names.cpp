@@ -40,13 +40,24 @@ bool PartMatches(std::string_view pattern, std::string_view name)
 
 }   // namespace
 
-bool DosNameMatches(std::string_view pattern, std::string_view name)
+DosNamePattern::DosNamePattern(std::string_view pattern)
+{
+    const NameParts parts = Split(pattern);
+    base = parts.base;
+    extension = parts.extension;
+}
+
+bool DosNamePattern::Matches(std::string_view name) const
 {
     if (name.empty())
         return false;
-    const NameParts want = Split(pattern);
     const NameParts have = Split(name);
-    return PartMatches(want.base, have.base) && PartMatches(want.extension, have.extension);
+    return PartMatches(extension, have.extension) && PartMatches(base, have.base);
+}
+
+bool DosNameMatches(std::string_view pattern, std::string_view name)
+{
+    return DosNamePattern(pattern).Matches(name);
 }
 
 bool HasWildcards(std::string_view text)

@@ -14,5 +14,17 @@
 
 [[nodiscard]] bool DosNameMatches(std::string_view pattern, std::string_view name);
 
+// A pattern split once, for matching many names (the pattern's text must
+// outlive it).
+class DosNamePattern {
+public:
+    explicit DosNamePattern(std::string_view pattern);
+    [[nodiscard]] bool Matches(std::string_view name) const;
+
+private:
+    std::string_view base;
+    std::string_view extension;
+};
+
 // True when the text holds '*' or '?'.
 [[nodiscard]] bool HasWildcards(std::string_view text);
