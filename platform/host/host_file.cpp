@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -304,16 +305,27 @@ std::unique_ptr<DriveFile> MakeHostFile(int fd, bool canRead, bool canWrite, boo
                                       std::move(closedLater), readerFd);
 }
 
+namespace {
+
+// The bytes no listed name holds: controls, DEL and "*/:<>?\|.
+constexpr std::array<bool, 256> UnlistableBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (size_t byte = 0; byte < 0x20; ++byte)
+        bytes[byte] = true;
+    for (const char c : std::string_view("\x7F\"*/:<>?\\|"))
+        bytes[uint8_t(c)] = true;
+    return bytes;
+}();
+
+}   // namespace
+
 bool IsListableHostName(std::string_view name)
 {
     if (name.empty() || name.size() >= FindNameSize)
         return false;
-    for (const char c : name) {
-        const uint8_t byte = uint8_t(c);
-        if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '*' || byte == '/' || byte == ':' || byte == '<' ||
-            byte == '>' || byte == '?' || byte == '\\' || byte == '|')
+    for (const char c : name)
+        if (UnlistableBytes[uint8_t(c)])
             return false;
-    }
     return true;
 }
 
