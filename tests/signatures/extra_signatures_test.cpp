@@ -580,6 +580,25 @@ std::vector<uint8_t> ProgramLikeBytes(std::mt19937& random, const std::vector<st
     return bytes;
 }
 
+// Whether the search, with its vector tests and with the plain ones, finds
+// in bytes what the reference finds (record and position); true when both
+// found a match.
+bool FoundAsTheReferenceFinds(const ReferenceExtraSearch& reference, const std::vector<uint8_t>& bytes)
+{
+    const auto expected = reference.Find(bytes);
+    for (const bool vector : {true, false}) {
+        SCOPED_TRACE(vector ? "vector tests" : "plain tests");
+        AllowVectorExtraSearch(vector);
+        const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
+        EXPECT_EQ(match.record != nullptr, expected.has_value()) << "buffer of " << bytes.size();
+        if (match.record == nullptr || !expected.has_value())
+            return false;
+        EXPECT_EQ(match.record->name, expected->first) << "buffer of " << bytes.size();
+        EXPECT_EQ(match.position, expected->second) << "buffer of " << bytes.size();
+    }
+    return true;
+}
+
 // The index finds what trying every record at every position finds: the
 // program's data set over buffers that plant its patterns, over program-like
 // bytes of every length near a block of eight, and a database whose keys
@@ -604,20 +623,8 @@ TEST_F(ExtraSignatures, SearchEqualsEveryRecordTriedAtEveryPosition)
     for (size_t size = 8; size < 1200; size += 7)
         buffers.push_back(ProgramLikeBytes(random, pieces, size));
     size_t found = 0;
-    for (const std::vector<uint8_t>& bytes : buffers) {
-        const auto expected = reference.Find(bytes);
-        for (const bool vector : {true, false}) {
-            AllowVectorExtraSearch(vector);
-            const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
-            ASSERT_EQ(match.record != nullptr, expected.has_value())
-                << "buffer of " << bytes.size() << (vector ? "" : ", plain tests");
-            if (match.record == nullptr)
-                continue;
-            found += vector ? 1 : 0;
-            EXPECT_EQ(match.record->name, expected->first);
-            EXPECT_EQ(match.position, expected->second);
-        }
-    }
+    for (const std::vector<uint8_t>& bytes : buffers)
+        found += FoundAsTheReferenceFinds(reference, bytes) ? 1 : 0;
     EXPECT_GT(found, 600u);
 }
 
@@ -659,21 +666,8 @@ TEST_F(ExtraSignatures, KeysPastShortRunsWildcardsAndGapsFindEveryMatch)
     }
     std::mt19937 random(5);
     size_t found = 0;
-    for (size_t size = 8; size < 700; size += 3) {
-        const std::vector<uint8_t> bytes = ProgramLikeBytes(random, pieces, size);
-        const auto expected = reference.Find(bytes);
-        for (const bool vector : {true, false}) {
-            AllowVectorExtraSearch(vector);
-            const SignatureMatch match = FindExtraSignature(bytes.data(), uint32_t(bytes.size()));
-            ASSERT_EQ(match.record != nullptr, expected.has_value())
-                << "buffer of " << bytes.size() << (vector ? "" : ", plain tests");
-            if (match.record == nullptr)
-                continue;
-            found += vector ? 1 : 0;
-            EXPECT_EQ(match.record->name, expected->first);
-            EXPECT_EQ(match.position, expected->second);
-        }
-    }
+    for (size_t size = 8; size < 700; size += 3)
+        found += FoundAsTheReferenceFinds(reference, ProgramLikeBytes(random, pieces, size)) ? 1 : 0;
     EXPECT_GT(found, 100u);
 }
 
