@@ -135,6 +135,15 @@ struct EntryWindow {
         const auto index = size_t(&record - WildcardTable);
         return index >= WildcardTableSize || read.candidates.Has(index);
     }
+    // The records that may lie in these bytes, when a window searched for
+    // them held the same; nullptr otherwise.
+    [[nodiscard]] const WildcardRecordSet* CandidatesFor(const uint8_t* bytes, uint16_t count) const
+    {
+        for (const EntryWindowRead& read : reads)
+            if (read.looks == 2 && read.count == count && std::memcmp(read.bytes, bytes, count) == 0)
+                return &read.candidates;
+        return nullptr;
+    }
 };
 
 // The 256 bytes from offset bytes after the program entry (a seek before the
@@ -225,8 +234,9 @@ const SignatureRecord* ScanOneLocator(FileHandle file, const LocatorEntry& entry
 }
 
 // The wildcard search over the start window (after the entry jumps) and
-// the last 512 bytes.
-const SignatureRecord* ScanWildcardWindows(FileHandle file)
+// the last 512 bytes. The position check has mostly searched the start
+// window's bytes for their records already.
+const SignatureRecord* ScanWildcardWindows(FileHandle file, const EntryWindow& entryWindow)
 {
     uint8_t bytes[TailBytes];   // as many as each read gives are looked at
     (void)DosSeek(file, 0, SeekOrigin::Start);
@@ -246,7 +256,8 @@ const SignatureRecord* ScanWildcardWindows(FileHandle file)
     else
         (void)SeekOrRewind(file, -3, SeekOrigin::Current);
     uint16_t count = ReadInto(file, bytes, WindowBytes);
-    if (const SignatureRecord* found = FindWildcardSignature(bytes, count))
+    if (const SignatureRecord* found =
+            FindWildcardSignatureAmong(bytes, count, entryWindow.CandidatesFor(bytes, count)))
         return found;
     const uint32_t length = FileLength(file);
     if (length > TailBytes)
@@ -426,7 +437,9 @@ const SignatureRecord* ScanLocators(FileHandle file, LocatorObserver observer)
     return nullptr;
 }
 
-const SignatureRecord* CheckWildcardPositions(FileHandle file)
+namespace {
+
+const SignatureRecord* CheckPositions(FileHandle file, EntryWindow& entryWindow)
 {
     uint8_t bytes[EndWindowBytes];   // as many as each read gives are looked at
     uint16_t count = 0;
@@ -434,7 +447,6 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
     // and it read without an error: the next entry at that offset looks at
     // it again, and the file stands where a second read would leave it.
     int32_t heldEnd = WindowSkipped;
-    EntryWindow entryWindow;
     const SignatureRecord* found = nullptr;
     for (size_t i = 0; i < WildcardPositionTableSize && WildcardPositionTable[i].record != nullptr; ++i) {
         const WildcardPositionEntry& entry = WildcardPositionTable[i];
@@ -474,10 +486,19 @@ const SignatureRecord* CheckWildcardPositions(FileHandle file)
     return found;
 }
 
+}   // namespace
+
+const SignatureRecord* CheckWildcardPositions(FileHandle file)
+{
+    EntryWindow entryWindow;
+    return CheckPositions(file, entryWindow);
+}
+
 const SignatureRecord* ScanWildcardSignatures(FileHandle file, WildcardReach reach)
 {
-    if (const SignatureRecord* found = CheckWildcardPositions(file))
+    EntryWindow entryWindow;
+    if (const SignatureRecord* found = CheckPositions(file, entryWindow))
         return found;
     (void)DosSeek(file, 0, SeekOrigin::Start);
-    return reach == WildcardReach::WholeFile ? ScanWildcardWholeFile(file) : ScanWildcardWindows(file);
+    return reach == WildcardReach::WholeFile ? ScanWildcardWholeFile(file) : ScanWildcardWindows(file, entryWindow);
 }

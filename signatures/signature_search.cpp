@@ -611,11 +611,19 @@ struct Try {
 // others are passed over and keep their untried bit.
 const SignatureRecord* FindWildcardSignature(const uint8_t* buffer, uint16_t length)
 {
+    return FindWildcardSignatureAmong(buffer, length, nullptr);
+}
+
+const SignatureRecord* FindWildcardSignatureAmong(const uint8_t* buffer, uint16_t length,
+                                                  const WildcardRecordSet* known)
+{
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
         WildcardTable[i].key |= WildcardState::Untried;
     if (length < signatureState.minWildcardLength)
         return nullptr;
-    const RecordSet candidates = CandidatesInBuffer(buffer, length);
+    // With no anchors built the known set is every record, not the buffer's.
+    const bool built = searchIndex.wildcardAnchorCount != 0 || searchIndex.unanchoredWildcardCount != 0;
+    const RecordSet candidates = known != nullptr && built ? *known : CandidatesInBuffer(buffer, length);
     Try tries[WildcardTableSize];
     size_t count = 0;
     for (size_t w = 0; w < std::size(candidates.words); ++w) {

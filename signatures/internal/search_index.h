@@ -110,3 +110,7 @@ struct WildcardRecordSet {
 // set matches at no position of the buffer. With no anchors built, every
 // record.
 [[nodiscard]] WildcardRecordSet WildcardCandidates(const uint8_t* buffer, uint32_t length);
+// FindWildcardSignature given WildcardCandidates of the same bytes, when
+// known is not nullptr.
+[[nodiscard]] const SignatureRecord* FindWildcardSignatureAmong(const uint8_t* buffer, uint16_t length,
+                                                                const WildcardRecordSet* known);
