@@ -617,8 +617,17 @@ const SignatureRecord* FindWildcardSignature(const uint8_t* buffer, uint16_t len
 const SignatureRecord* FindWildcardSignatureAmong(const uint8_t* buffer, uint16_t length,
                                                   const WildcardRecordSet* known)
 {
-    for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
-        WildcardTable[i].key |= WildcardState::Untried;
+    // Every record untried again: the whole table after it was built, else
+    // the records the last search tried (the others kept the bit).
+    if (!searchIndex.untriedAllSet) {
+        for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
+            WildcardTable[i].key |= WildcardState::Untried;
+        searchIndex.untriedAllSet = true;
+    } else {
+        for (size_t k = 0; k < searchIndex.untriedClearedCount; ++k)
+            WildcardTable[searchIndex.untriedCleared[k]].key |= WildcardState::Untried;
+    }
+    searchIndex.untriedClearedCount = 0;
     if (length < signatureState.minWildcardLength)
         return nullptr;
     // With no anchors built the known set is every record, not the buffer's.
@@ -647,6 +656,7 @@ const SignatureRecord* FindWildcardSignatureAmong(const uint8_t* buffer, uint16_
     for (size_t k = 0; k < count; ++k) {
         SignatureRecord& record = WildcardTable[tries[k].record];
         record.key &= uint16_t(~WildcardState::Untried);
+        searchIndex.untriedCleared[searchIndex.untriedClearedCount++] = tries[k].record;
         const uint32_t p = tries[k].position;
         if (WildcardMatch(record.pattern, record.length, buffer + p, uint16_t(length - p)))
             return &record;

@@ -201,6 +201,7 @@ void BuildWildcardAnchors()
     std::memset(searchIndex.anchorPairMarks, 0, sizeof searchIndex.anchorPairMarks);
     searchIndex.wildcardAnchorCount = 0;
     searchIndex.unanchoredWildcardCount = 0;
+    searchIndex.untriedAllSet = false;   // the table may have changed
     for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i) {
         if (!Searchable(WildcardTable[i]))
             continue;   // never a candidate

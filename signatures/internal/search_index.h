@@ -88,6 +88,12 @@ struct SearchIndex {
     // tried.
     uint8_t unanchoredWildcards[WildcardTableSize] = {};
     uint16_t unanchoredWildcardCount = 0;
+    // The wildcard records whose untried bit the last search cleared; every
+    // other record still has it, once a search has set it on the whole
+    // table since the table was last built (untriedAllSet).
+    uint8_t untriedCleared[WildcardTableSize] = {};
+    uint16_t untriedClearedCount = 0;
+    bool untriedAllSet = false;
 };
 extern SearchIndex searchIndex;
 

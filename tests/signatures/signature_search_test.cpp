@@ -229,6 +229,38 @@ TEST(WildcardMatch, GapsAnyBytesAndRestarts)
     }
 }
 
+// A record tried in one buffer is untried again in the next one, where it
+// is not met: each search leaves the bits a search of its buffer alone
+// leaves, also after the table was built anew.
+TEST_F(SignatureTest, WildcardRecordsAreUntriedAgainInTheNextBuffer)
+{
+    PrepareTables();
+    uint8_t unused = 0;
+    while (signatureState.firstByteCounts[unused] != 0)
+        ++unused;
+    const std::vector<uint8_t> nothing(200, unused);   // no record's first element
+    std::mt19937 random(17);
+    for (const size_t index : {size_t(0), size_t(1), size_t(0)}) {
+        const SignatureRecord& record = WildcardTable[index];
+        SCOPED_TRACE(record.name);
+        std::vector<uint8_t> bytes = FillerFor(random, record, 200);
+        for (uint8_t k = 0; k < record.length; ++k)
+            bytes[50 + k] = record.pattern[k] == WildcardGap ? bytes[50 + k] : record.pattern[k];
+        ASSERT_EQ(FindWildcardSignature(bytes.data(), 200), &record);
+        EXPECT_EQ(record.key & WildcardState::Untried, 0);
+        EXPECT_EQ(FindWildcardSignature(nothing.data(), 200), nullptr);
+        for (size_t i = 0; i < WildcardTableSize && WildcardTable[i].length != 0; ++i)
+            EXPECT_NE(WildcardTable[i].key & WildcardState::Untried, 0) << WildcardTable[i].name;
+        ASSERT_EQ(FindWildcardSignature(bytes.data(), 200), &record);
+        // A record the last search did not try, its bit cleared as a table
+        // built anew may leave it (a record put in its place).
+        PrepareWildcardTable();
+        WildcardTable[2].key &= uint16_t(~WildcardState::Untried);
+        EXPECT_EQ(FindWildcardSignature(nothing.data(), 200), nullptr);
+        EXPECT_NE(WildcardTable[2].key & WildcardState::Untried, 0);
+    }
+}
+
 TEST_F(SignatureTest, WildcardRecordIsTriedOncePerBuffer)
 {
     PrepareTables();
