@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,7 +48,9 @@ private:
 };
 
 // Waits until the coarse clock, which a file system may stamp changes with,
-// has passed the file's change time: a change made then moves it.
+// has passed the file's change time: a change made then moves it. The wait
+// is for that condition alone (at most one tick of the clock), giving the
+// processor up between looks rather than sleeping for a set time.
 void LetChangeTimePass(const std::string& path)
 {
     struct stat st = {};
@@ -57,8 +60,7 @@ void LetChangeTimePass(const std::string& path)
         ASSERT_EQ(clock_gettime(CLOCK_REALTIME_COARSE, &now), 0);
         if (now.tv_sec > st.st_ctim.tv_sec || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
             return;
-        const struct timespec pause = {0, 1000000};
-        nanosleep(&pause, nullptr);
+        sched_yield();
     }
 }
 
