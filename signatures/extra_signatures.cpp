@@ -46,6 +46,7 @@
 #include "platform/text.h"
 #include "platform/x86_vectors.h"
 #include "signatures/internal/extra_format.h"
+#include "signatures/internal/filter_masks.h"
 
 namespace {
 
@@ -333,20 +334,6 @@ uint32_t PatternSpan(const Element* e, uint32_t count)
 constexpr uint64_t Hash(uint32_t word)
 {
     return uint64_t(word) * 0x9E3779B97F4A7C15u;
-}
-
-// The two bits a word sets in its filter word, by twelve bits of its
-// product: a load instead of two variable shifts in the search loop.
-inline constexpr unsigned MaskBits = 12;
-constexpr std::array<uint64_t, size_t(1) << MaskBits> FilterMasks = [] {
-    std::array<uint64_t, size_t(1) << MaskBits> masks{};
-    for (size_t i = 0; i < masks.size(); ++i)
-        masks[i] = uint64_t(1) << (i & 63) | uint64_t(1) << (i >> 6);
-    return masks;
-}();
-uint64_t FilterMask(uint64_t h)
-{
-    return FilterMasks[h >> 32 & ((1u << MaskBits) - 1)];
 }
 
 // Bits 19 to 31 of a word's product.

@@ -20,6 +20,7 @@
 
 #include "platform/x86_vectors.h"
 #include "signatures/extra_signatures.h"
+#include "signatures/internal/filter_masks.h"
 #include "signatures/internal/search_index.h"
 #include "signatures/signatures.h"
 
@@ -59,21 +60,6 @@ const SignatureRecord* MatchAt(const uint8_t* buffer, uint16_t length, uint16_t 
 SignatureMatch Found(const SignatureRecord* record, uint16_t length, uint16_t p)
 {
     return {record, p, uint16_t(length - 10 - p)};
-}
-
-// The two filter bits by twelve bits of the product: one load instead of
-// two variable shifts in the search loop.
-inline constexpr unsigned MaskBits = 12;
-constexpr std::array<uint64_t, size_t(1) << MaskBits> FilterMasks = [] {
-    std::array<uint64_t, size_t(1) << MaskBits> masks{};
-    for (size_t i = 0; i < masks.size(); ++i)
-        masks[i] = uint64_t(1) << (i & 63) | uint64_t(1) << (i >> 6);
-    return masks;
-}();
-
-uint64_t FilterMask(uint64_t h)
-{
-    return FilterMasks[h >> 32 & ((1u << MaskBits) - 1)];
 }
 
 // Whether a key of that product passes the filter, as 0 or 1.
